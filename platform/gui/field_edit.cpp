@@ -288,18 +288,22 @@ int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
     std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
     std::string text = shown;
     text.erase(0, text.find_first_not_of(' '));
-    Editor ed = Make_Editor(x, y, chars, 40, true, text);
-    const int result = Run_Editor(ed);
-    if (LAST_SHEET_EDIT_KEY == ZEB_KEY_ESC) return result;
-    double v = 0.0;
-    const bool is_number = Read_Number(ed.text, &v);
-    if (!is_number || (ranged && !Is_In_Value_Range(range, v))) {
+    for (;;) {
+        Editor ed = Make_Editor(x, y, chars, 40, true, text);
+        const int result = Run_Editor(ed);
+        if (LAST_SHEET_EDIT_KEY == ZEB_KEY_ESC) return result;
+        double v = 0.0;
+        const bool is_number = Read_Number(ed.text, &v);
+        if (is_number && (!ranged || Is_In_Value_Range(range, v))) {
+            *value = v;
+            Hand_On_Click(ed);
+            return result;
+        }
         Refuse_Number(ed.text, is_number, ranged ? &range : nullptr);
-        return 0;
+        // Left by a click, the field is done with (the click goes with the message). Left by a key,
+        // it is edited again from the value in use: what is typed on after the message goes in.
+        if (ed.clicked_out || Close_Requested()) return 0;
     }
-    *value = v;
-    Hand_On_Click(ed);
-    return result;
 }
 
 // The box is as wide as the field shows the value (its format's width), at least 4 characters:

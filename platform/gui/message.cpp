@@ -46,7 +46,8 @@ void Draw_Box_Lines(const Pixel_Rect& r)
     Push_RFont();
 }
 
-// A modal box on the screen: 1 for OK or Ja, 0 for Nein (Esc, the close button).
+// A modal box on the screen: 1 for OK or Ja, 0 for Nein (Esc, the close button); a message's Esc
+// is its OK.
 int Run_Box(bool question)
 {
     const Pixel_Rect r = Box_Rect();
@@ -55,6 +56,9 @@ int Run_Box(bool question)
     const int yes = Add_Single_Button_to_PS(question ? mid - 50 : mid - 16, by, 1, Code_Yes, 0, SYMBOLIC_OK_RASTER, 0);
     if (question) Add_Single_Button_to_PS(mid + 18, by, 1, Code_No, 0, SYMBOLIC_BREAK_RASTER, 0);
     Set_Windows_OK_Button(question ? Code_No : Code_Yes);
+    // Esc closes the box as its cancel or close button does; what else is typed while it stands
+    // waits for the field behind it.
+    Top_Sheet()->keeps_keys = true;
     Move_Mouse_Cursor_to_Button_of_PS(yes, 0, 0);
     Activate_Prop_Sheet();
     Draw_Box_Lines(r);

@@ -117,9 +117,11 @@ extern int LAST_SHEET_EDIT_KEY;
 // and returns 1; Up or Down keeps it and returns 0; Esc restores the old one and returns 0; a
 // click outside keeps it, returns 0 and is then taken by the sheet. Numbers take a decimal comma
 // or point. A text that is no number, or a number outside the range set for the edit, is refused:
-// a message names it (and the range), the old value stays, the edit returns 0 and a click that
-// ended it is dropped. A text field takes no more characters than it holds and, with a code page
-// set, only characters a file in that code page holds: a key refused so is told once an edit.
+// a message names it (and the range) and the old value stays. An edit a key ended then goes on
+// from the old value, so that what is typed on after the message goes in; one a click ended
+// returns 0 and the click is dropped. A text field takes no more characters than it holds and,
+// with a code page set, only characters a file in that code page holds: a key refused so is told
+// once an edit.
 // A number's box is as wide as its format shows the value, at least 4 characters; F1 opens the
 // help of the sheet and the edit goes on.
 int  Short_Edit_Float(int x, int y, const char* format, double* value);

@@ -1,7 +1,8 @@
 // Edit_Prop_Sheet: waits for one event at a time and dispatches it in a fixed order: a close
 // request, a key, a left press (title bar, member, button, help, slider, float field, escape
 // area, outside), a move over a move-reporting escape area, the wheel over a scrollable area.
-// Esc on a popup without a cancel button counts as a click outside it.
+// Esc on a popup without a cancel button counts as a click outside it; on a message box it is the
+// box's close button.
 #include "gui/input_internal.h"
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
@@ -285,9 +286,17 @@ Sheet_Answer Sheet_Key(Sheet& s, int key, std::string* topic, int* result)
     }
     const Face_Raster_Record* face = key == ZEB_KEY_ESC ? SYMBOLIC_BREAK_RASTER : key == ZEB_KEY_ENTER ? SYMBOLIC_OK_RASTER : nullptr;
     const int b = face ? Button_With(s, face, true) : -1;
-    if (b < 0) return Sheet_Answer::None;
-    *result = s.elems[static_cast<std::size_t>(b)].code;
-    return Sheet_Answer::Button;
+    if (b >= 0) {
+        *result = s.elems[static_cast<std::size_t>(b)].code;
+        return Sheet_Answer::Button;
+    }
+    // A box without a cancel button (a message with OK alone) is closed by Esc as by its window's
+    // close button.
+    if (key == ZEB_KEY_ESC && s.keeps_keys && s.close_result != 0) {
+        *result = s.close_result;
+        return Sheet_Answer::Button;
+    }
+    return Sheet_Answer::None;
 }
 
 // A key acts on the sheet wherever the pointer is: its buttons, help and scroll keys first. A key
@@ -308,6 +317,9 @@ bool Key(Sheet& s, int key, int* result)
         *result = s.elems[static_cast<std::size_t>(area)].code;
         return true;
     }
+    // Typed while a message box stands, the key is the field's behind it (typed on after a
+    // refusal): it waits there for the field's editor.
+    if (s.keeps_keys) return false;
     Drop_Key();
     if (key == ZEB_KEY_ESC && s.click_outside != 0) {
         *result = s.click_outside;
@@ -322,6 +334,8 @@ bool Key(Sheet& s, int key, int* result)
 // (before this one was opened). True with *result when one ends the edit.
 bool Queued_Keys(Sheet& s, int* result)
 {
+    // A message box leaves the keys typed before it for the field they were typed into.
+    if (s.keeps_keys) return false;
     const bool mine = s.serial == Last_Ended_Sheet;
     while (hitkey() != -1) {
         if (!mine) {

@@ -56,6 +56,7 @@ struct Sheet {
     std::string help_topic;    // F1 on a sheet without a help button
     int key_scrolled = -1;     // the scrollable area the scroll keys move (index), -1 none
     long serial = 0;           // one number for each sheet defined in the run
+    bool keeps_keys = false;   // a message box: keys it has nothing for stay queued for after it
     Pixel_Block underlay;
 };
 

@@ -242,7 +242,7 @@ int Run_TypV_IM_Refresh()
     }
     // Combinations that all carry no load leave nothing to prove: the list says so in its final
     // result, and the run does not report success for it.
-    if (TypV_IM_Input.loads.kind != LOAD_KIND_NONE && Count_Nonzero_Load_Cases(&TypV_IM_Input.loads) == 0) {
+    if (Is_TypV_IM_Without_Loads(&TypV_IM_Input)) {
         std::fprintf(stderr, "typverb_im: keine Lastkombination enthält eine Belastung (alle Schnittgrößen 0): es "
                              "wurde kein Nachweis geführt (s. Liste)\n");
         return TYPV_IM_REFRESH_FAILED;

@@ -10,25 +10,48 @@
 #include "base/oli.h"
 #include "base/readers.h"
 #include "base/zeb_mem.h"
+#include "gui/px.h"
 #include "gui/zeb.h"
 #include "toolkit/message.h"
 
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 // File-Id and Pos-Id name the position's files: each is a whole decimal number from 0 to
-// INT_MAX ("abc" or 99999999999 would name the files of another position).
-bool Read_Id_Argument(const char *text, const char *name, int *value)
+// INT_MAX ("abc" or 99999999999 would name the files of another position). A refusal is said on
+// standard error, the desktop's log.
+bool Read_Id_Argument(const char *text, const char *name, int *value, std::string *refusal)
 {
     long long v = 0;
     if (Parse_Int_Token(text, 0, INT_MAX, &v) == 0) {
         *value = static_cast<int>(v);
         return true;
     }
-    std::fprintf(stderr, "typverb_im: %s \"%.40s\" ist keine ganze Zahl von 0 bis %d\n", name, text, INT_MAX);
+    char said[120];
+    std::snprintf(said, sizeof said, "%s \"%.40s\" ist keine ganze Zahl von 0 bis %d", name, text, INT_MAX);
+    *refusal = said;
+    std::fprintf(stderr, "typverb_im: %s\n", said);
     return false;
+}
+
+// A start for the sheet that is refused is also shown where the engineer looks for the sheet: in a
+// box on the desktop's background (without a screen the box goes to standard error as well).
+void Show_Start_Refusal(const std::string &refusal)
+{
+    Init_RFont();
+    Init_Grafik_Mode();
+    pxFgc(GetZEBColor(-1));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Message();
+    Set_Message_Title("Programmstart");
+    Fill_Message("Das Programm wurde mit einer ungültigen Positionsangabe aufgerufen:");
+    Fill_Message(refusal.c_str());
+    Fill_Message("Die Position kann nicht bearbeitet werden.");
+    Draw_Message();
+    Exit_Grafik_Mode();
 }
 
 // The fifth argument is read into a field of its own width: a longer word cannot overrun it.
@@ -56,9 +79,12 @@ int Start_TypV_IM_Program(int argc, const char *const *argv, int *result)
     // The Icon-Id is read and not used: whatever it holds is no reason to refuse a start.
     long long icon_id = 0;
     start.icon_id = Parse_Int_Token(argv[2], INT_MIN, INT_MAX, &icon_id) == 0 ? static_cast<int>(icon_id) : 0;
-    if (!Read_Id_Argument(argv[3], "File-Id", &start.file_id) ||
-        !Read_Id_Argument(argv[4], "Pos-Id", &start.position_id)) {
-        *result = Refresh_Mode ? TYPV_IM_REFRESH_FAILED : 0;
+    std::string refusal;
+    if (!Read_Id_Argument(argv[3], "File-Id", &start.file_id, &refusal) ||
+        !Read_Id_Argument(argv[4], "Pos-Id", &start.position_id, &refusal)) {
+        // The start failed: not the code of a sheet ended without saving.
+        *result = Refresh_Mode ? TYPV_IM_REFRESH_FAILED : TYPV_IM_START_FAILED;
+        if (!Refresh_Mode) Show_Start_Refusal(refusal);
         return 0;
     }
     const char *prefix = Set_Component_Prefix(argv[1]);

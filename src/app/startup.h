@@ -5,10 +5,13 @@
 #include "frame/start_record.h"
 
 // Process results of an interactive run: ended without saving, saved, or the position or its
-// list could not be written (the last good files stay).
+// list could not be written (the last good files stay). A start the program refuses (a File-Id or
+// Pos-Id that is no whole number) ends with the failure code of the refresh run, which the
+// desktop reads as a run that did not do its work.
 constexpr int TYPV_IM_END_WITHOUT_SAVING = 0;
 constexpr int TYPV_IM_END_SAVED = 1;
 constexpr int TYPV_IM_END_FAILED = 2;
+constexpr int TYPV_IM_START_FAILED = 2;
 
 // Start-up steps 1 to 7: arguments, file names, title, environment, stdio. 1 when the run goes
 // on, 0 when it ends here with *result.

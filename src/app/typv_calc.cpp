@@ -14,6 +14,7 @@
 #include "frame/list_picture.h"
 #include "frame/print_control_list.h"
 #include "app/startup.h"
+#include "app/typv_datacheck.h"
 #include "app/typv_joint.h"
 #include "app/typv_resistance.h"
 #include "base/datafile.h"
@@ -322,7 +323,7 @@ void Print_Loads(FILE *f, const TypV_IM_Record *r)
     const int kind = r->loads.kind;
     const Load_Case_Row_Record *cases = Get_Active_Load_Cases(&r->loads);
     if (kind == LOAD_KIND_NONE || !cases || r->loads.count < 1) return;
-    if (r->loads.count == 1 && !Is_Load_Case_Nonzero(&r->loads, 0)) return;
+    if (Has_TypV_IM_No_Combination(&r->loads)) return;
     End_OLI_Paragraph(f);
     OLI_storeYPosition(f, 1);
     OLI_setMarginsCM(f, 1, 14.0, 0.0);
@@ -534,6 +535,16 @@ int Run_Proofs(Joint_Record *joint, FILE *list)
 
 std::string Open_List_Name;
 std::string Open_List_Temp_Name;
+
+// Why the record makes no joint before it is built: a column that makes no section (a neck weld
+// without throat among them) is never computed as if it did.
+std::string Find_Build_Problem(const TypV_IM_Record *r)
+{
+    if (r->row.id == 0) return "keine Verbindung aus dem Katalog gewählt";
+    std::string problem;
+    if (r->connection_type == 0 && !Check_TypV_IM_Column_Section(r->column, nullptr, &problem)) return problem;
+    return "";
+}
 }
 
 int (*TypV_IM_Run_Proofs)(Joint_Record *joint, FILE *list) = Run_Proofs;
@@ -563,9 +574,16 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     Free_Joint_Results(j);
     // Built before the head, which states the grade each part is computed with and sizes the
     // column's stiffeners as the joint takes them; the build is silent.
-    const bool built = r->row.id != 0 && Build_TypV_IM_Joint(r, j) == 0;
+    r->not_computed = Find_Build_Problem(r);
+    const bool built = r->not_computed.empty() && Build_TypV_IM_Joint(r, j) == 0;
+    if (!built && r->not_computed.empty())
+        r->not_computed = "der Anschluss kann aus den Eingabedaten nicht gebildet werden";
+    // The position's summary below the title is the first part of the input protocol: its heading
+    // stands above it, and the run's own input follows under the same heading.
+    const bool input_heading = list && (r->print_control.input || r->print_control.material_factors);
     if (list) {
         Print_Title(list);
+        if (input_heading) Open_Joint_Input_Heading(list);
         Print_Notes(list, r);
         if (r->row.id >= 1) Print_Row(list, r);
         if (r->connection_type == 0) Print_Column(list, r, built ? j : nullptr);
@@ -581,7 +599,9 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     Refresh_Mode = 1;
     const int table = Get_TypV_IM_Table_Index(r->grade_index, r->bolt_class_index);
     Joint_Catalogue_Source = table >= 0 ? Get_TypV_IM_Table_Source(table) : nullptr;
+    Joint_Input_Heading_Open = input_heading ? 1 : 0;
     TypV_IM_Run_Proofs(j, list);
+    Joint_Input_Heading_Open = 0;
     Refresh_Mode = refresh ? 1 : 0;
     if (j->splice_shear_proof) {
         Copy_Results_With_Loads(r, j);

@@ -7,6 +7,7 @@
 
 #include "app/typv_calc.h"
 #include "base/datafile.h"
+#include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
@@ -296,7 +297,7 @@ const char *const TYPV_IM_SEARCH_WITHOUT_LOADS =
     "Es wurde keine effiziente Verbindung gesucht:\n"
     "Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln).\n"
     "Die Suche vergleicht die Ausnutzungen unter den Lastkombinationen\n"
-    "des Registers Belastung.";
+    "des Registers Lasten.";
 
 void Init_TypV_IM_Choice()
 {

@@ -20,7 +20,7 @@
 const Value_Range TypV_IM_Bounds[TYPV_IM_BOUNDS] = {
     {0.0, 5000.0, 1, "mm"},     {0.0, 5000.0, 0, "mm"}, {0.0, 200.0, 1, "mm"}, {0.0, 200.0, 0, "mm"},
     {0.0, 100.0, 0, "mm"},      {0.0, 2000.0, 1, "N/mm²"}, {0.0, 1e6, 1, "N/mm²"}, {0.0, 2.0, 1, ""},
-    {-1e6, 1e6, 0, "kN"},       {-1e6, 1e6, 0, "kNm"},
+    {-1e6, 1e6, 0, "kN"},       {-1e6, 1e6, 0, "kNm"},  {0.0, 100.0, 1, "mm"},
 };
 
 namespace {
@@ -131,7 +131,7 @@ std::vector<Section_Rule> Column_Section_Rules(const Profile_Record &c)
         const Section_Term r = {2.0, &Profile_Record::R, "Ausrundungsradius r"};
         rules.push_back({{r, t_f, h}, "2·t_f + 2·r < h"});
         rules.push_back({{r, t_w, b_f}, "t_w + 2·r < b_f"});
-    } else if (!c.Full_Pen_O) {
+    } else if (Has_TypV_IM_Fillet_Neck_Welds(c)) {
         const Section_Term a = {2.0 * std::sqrt(2.0), &Profile_Record::A_O, "Halsnaht a"};
         rules.push_back({{a, t_f, h}, "2·t_f + 2·√2·a < h"});
         rules.push_back({{a, t_w, b_f}, "t_w + 2·√2·a < b_f"});
@@ -139,14 +139,54 @@ std::vector<Section_Rule> Column_Section_Rules(const Profile_Record &c)
     return rules;
 }
 
-// The limit of one term of a rule that does not hold: the value the term's dimension must stay
-// under (or above, for a negative coefficient) while the others stay as they are.
-std::string Section_Problem(const Profile_Record &c, const Section_Rule &rule, size_t named, double sum)
+// The limit of one dimension that all rules holding it give together, while the others stay as
+// they are: each rule bounds it where its sum reaches 0 (from above for a positive coefficient,
+// from below for a negative one, the same sign in every rule), and the tightest bound is the limit,
+// told with the rule that sets it.
+struct Field_Limit {
+    double bound = 0.0;
+    double coefficient = 0.0;
+    const Section_Rule *rule = nullptr;
+};
+
+Field_Limit Get_Field_Limit(const Profile_Record &c, const std::vector<Section_Rule> &rules,
+                            double Profile_Record::*field)
 {
-    const Section_Term &t = rule.terms[named];
-    const double value = c.*t.field, bound = value - sum / t.coefficient;
-    return std::string("Stütze: ") + t.name + " = " + Shown(value) + " mm (zulässig: " +
-           (t.coefficient > 0 ? "unter " : "über ") + Shown(bound) + " mm, damit " + rule.text + ")";
+    Field_Limit limit;
+    for (const Section_Rule &rule : rules) {
+        double sum = 0.0, coefficient = 0.0;
+        for (const Section_Term &t : rule.terms) {
+            sum += t.coefficient * (c.*t.field);
+            if (t.field == field) coefficient = t.coefficient;
+        }
+        if (coefficient == 0.0) continue;
+        const double bound = c.*field - sum / coefficient;
+        const bool tighter = coefficient > 0 ? bound < limit.bound : bound > limit.bound;
+        if (!limit.rule || tighter) limit = {bound, coefficient, &rule};
+    }
+    return limit;
+}
+
+// The limit in whole millimetres, as the fields' ranges give theirs: a bound within the 0.001 mm of
+// geometric limits of a whole one as that ("unter 150 mm", "über 65 mm": the profile tables hold
+// their sizes as single floats, 27 mm as 27.0000006), any other as the last whole millimetre that
+// keeps the rule with the 0.001 mm it holds to ("bis 92 mm" under 92.63 mm, "ab 26 mm" over
+// 25.14 mm).
+std::string Limit_Text(const Field_Limit &limit)
+{
+    const double whole = std::round(limit.bound);
+    if (std::fabs(limit.bound - whole) < 0.001)
+        return (limit.coefficient > 0 ? "unter " : "über ") + Shown(whole) + " mm";
+    const double spare = 0.001 / std::fabs(limit.coefficient);
+    return limit.coefficient > 0 ? "bis " + Shown(std::floor(limit.bound - spare)) + " mm"
+                                 : "ab " + Shown(std::ceil(limit.bound + spare)) + " mm";
+}
+
+std::string Section_Problem(const Profile_Record &c, const std::vector<Section_Rule> &rules, const Section_Term &t)
+{
+    const Field_Limit limit = Get_Field_Limit(c, rules, t.field);
+    return std::string("Stütze: ") + t.name + " = " + Shown(c.*t.field) + " mm (zulässig: " + Limit_Text(limit) +
+           ", damit " + limit.rule->text + ")";
 }
 
 // The engineer's own grade of the column is computed with as given (Get_TypV_IM_Column_Grade):
@@ -290,7 +330,12 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
     if (column.Kind != 0 || !Is_I_Profile_Type(column.Shape_Type)) return true;
     Profile_Record c = column;
     Set_Profile_Symmetric(&c);
-    for (const Section_Rule &rule : Column_Section_Rules(c)) {
+    // Without a throat the flanges are not joined to the web: no section, and nothing computed as
+    // if the weld were there.
+    const Size neck_weld = {"Stütze: Halsnaht a", c.A_O, TYPV_IM_BOUND_NECK_WELD};
+    if (Has_TypV_IM_Fillet_Neck_Welds(c) && !Check_Sizes({neck_weld}, problem)) return false;
+    const std::vector<Section_Rule> rules = Column_Section_Rules(c);
+    for (const Section_Rule &rule : rules) {
         double sum = 0.0;
         for (const Section_Term &t : rule.terms) sum += t.coefficient * (c.*t.field);
         // Geometric limits hold with 0.001 mm to spare: a web or outstand of no width is none.
@@ -301,7 +346,7 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
                 named = i;
                 break;
             }
-        *problem = Section_Problem(c, rule, named, sum);
+        *problem = Section_Problem(c, rules, rule.terms[named]);
         return false;
     }
     return true;

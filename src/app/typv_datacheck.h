@@ -24,6 +24,7 @@ enum TypV_IM_Bound_Kind {
     TYPV_IM_BOUND_BETA_W,       // the correlation factor of fillet welds
     TYPV_IM_BOUND_FORCE,
     TYPV_IM_BOUND_MOMENT,
+    TYPV_IM_BOUND_NECK_WELD,    // the fillet welds of a welded column's flanges: above 0
     TYPV_IM_BOUNDS
 };
 extern const Value_Range TypV_IM_Bounds[TYPV_IM_BOUNDS];
@@ -36,8 +37,10 @@ constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
 // welds (2·t_f + 2·r < h), and the flanges room beside the web and them (t_w + 2·r < b_f); a fillet
 // weld's leg is a·√2. Outside these, no section is built. true when the column holds them (a
 // column from the profile tables always does); else problem names a field and its limit, "Stütze:
-// Flanschdicke t_f = 160 mm (zulässig: unter 150 mm, damit 2·t_f < h)". before (may be null): the
-// column as it was; a field changed since is the one named.
+// Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)", the limit that all
+// rules holding the field give together. A fillet-welded column's flanges hold to the web only
+// with a neck weld of a throat above 0. before (may be null): the column as it was; a field
+// changed since is the one named.
 bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Record *before, std::string *problem);
 
 // 0 when the position can be computed; else 1 and problem names the first wrong field and its value.

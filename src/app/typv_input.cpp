@@ -120,6 +120,7 @@ void Reset_TypV_IM_Results(TypV_IM_Record *r, int n)
     r->error_flag = 0;
     r->S_j_ini = r->M_j1_Rd = r->M_j2_Rd = r->N_jt_Rd = r->N_jc_Rd = r->V_j_Rd = r->M_c_Rd = 0;
     r->loads_given = 0;
+    r->not_computed.clear();
 }
 
 void Init_TypV_IM_Record(TypV_IM_Record *record)
@@ -149,6 +150,16 @@ void Free_TypV_IM_Record(TypV_IM_Record *record)
     record->results = nullptr;
     Free_Load_Cases(&record->loads);
     Free_Print_Control(&record->print_control);
+}
+
+bool Has_TypV_IM_No_Combination(const Load_Cases_Record *loads)
+{
+    return loads->count == 1 && !Is_Load_Case_Nonzero(loads, 0);
+}
+
+bool Is_TypV_IM_Without_Loads(const TypV_IM_Record *record)
+{
+    return record->loads.kind != LOAD_KIND_NONE && Count_Nonzero_Load_Cases(&record->loads) == 0;
 }
 
 int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *r)

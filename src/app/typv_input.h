@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "frame/print_control.h"
 #include "app/typv_catalogue.h"
@@ -43,6 +44,11 @@ struct TypV_IM_Record {
     double V_j_Rd;               // kN
     double M_c_Rd;               // kNm
     int loads_given;
+    // Why the last computation built no joint and so computed nothing, empty when it built one:
+    // no catalogue row chosen, a column that makes no section (named with its field and limit, as
+    // the input check names it), or a joint the data check refuses. The pages say it in place of
+    // results.
+    std::string not_computed;
 };
 
 extern TypV_IM_Record TypV_IM_Input;
@@ -54,5 +60,13 @@ void Reset_TypV_IM_Record_Example(TypV_IM_Record *record);
 void Free_TypV_IM_Record(TypV_IM_Record *record);
 // A fresh zeroed result array of max(n, 1) rows and all result values reset.
 void Reset_TypV_IM_Results(TypV_IM_Record *record, int n);
+// The loads hold no combination: a table without rows (cleared, or every row deleted) leaves one
+// case without any load in the record, whose count never falls below 1. The list prints no loads
+// for it and the results page lists none.
+bool Has_TypV_IM_No_Combination(const Load_Cases_Record *loads);
+// Loads are asked for (not the resistances alone) but no combination carries one: nothing is
+// proved. A refresh run of such a position ends with its failure code; the sheet asks before it
+// saves one.
+bool Is_TypV_IM_Without_Loads(const TypV_IM_Record *record);
 int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *record);
 int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *record);

@@ -2,6 +2,7 @@
 #include "app/typv_joint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -206,6 +207,26 @@ int Get_TypV_IM_Column_Grade(const TypV_IM_Record *record, Material_Record *grad
     else grade->Grade_Index = record->grade_index;
     Check_Material(grade, 0.0, nullptr, 0, nullptr);
     return named ? 1 : 0;
+}
+
+bool Has_TypV_IM_Fillet_Neck_Welds(const Profile_Record &column)
+{
+    return column.Rolled == 0 && column.Full_Pen_O == 0;
+}
+
+double Get_TypV_IM_Neck_Weld_Throat(const TypV_IM_Record *record)
+{
+    constexpr double a_min = 3.0;  // EN 1993-1-8 4.5.2(2)
+    Material_Record grade, web;
+    Get_TypV_IM_Column_Grade(record, &grade);
+    const double t_w = record->column.T_W;
+    Copy_Material_For_Thickness(&grade, &web, t_w);
+    double gamma[9];
+    Get_Gamma_M_Array(0, gamma);
+    const double gamma_M0 = gamma[0], gamma_M2 = gamma[2];
+    if (web.Fu <= 0.0 || gamma_M0 <= 0.0) return a_min;
+    const double a = t_w * web.Fy * grade.Beta_W * gamma_M2 / (2.0 * web.Fu * gamma_M0);
+    return std::max(a_min, std::ceil(a - 1e-9));
 }
 
 int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j)

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/typv_input.h"
+#include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "gui/px.h"
 #include "base/text_time.h"
@@ -48,6 +50,15 @@ void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, do
     std::snprintf(text, sizeof text, "%.3lf%s%s", u, u > 1.0 ? "  > 1  " : "  ≤ 1  ",
                   carried ? Get_TypV_IM_Verdict_Ok(u, tolerance).c_str() : "nicht ok !!");
     Add_Text_to_View_Area(area, value_x, y + 30, text, TYPV_FONT_BOLD, carried ? TypV_Green() : TypV_Red(), 0);
+}
+
+bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int y)
+{
+    const std::string& reason = record.not_computed;
+    if (reason.empty()) return false;
+    Add_Text_to_View_Area(area, x, y, "Die Position kann so nicht berechnet werden:", TYPV_FONT_BOLD, TypV_Red(), 0);
+    Add_Text_to_View_Area(area, x, y + 16, reason.c_str(), TYPV_FONT_NORMAL, TypV_Red(), 0);
+    return true;
 }
 
 std::string Get_TypV_IM_Verdict_Ok(double u, double tolerance)

@@ -28,6 +28,12 @@ void Add_TypV_IM_Panel(int area, int x1, int y1, int x2, int y2);
 // above 999.9, or below 0.01 when low_is_unknown, shows "XXXXXX" in grey.
 void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, double u, double tolerance,
                                  int low_is_unknown);
+// When the last computation of the position built no joint, why nothing is computed, in place of
+// its results:
+// "Die Position kann so nicht berechnet werden:" (bold, red) at (x, y) and the reason 16 px below;
+// true then, false (nothing added) when it computed.
+struct TypV_IM_Record;
+bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int y);
 // The word of a carried utilisation: "ok", or "ok (2 % Toleranz)" when only the tolerance of the
 // final result (per cent) carries it.
 std::string Get_TypV_IM_Verdict_Ok(double u, double tolerance);

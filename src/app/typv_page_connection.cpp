@@ -12,6 +12,7 @@
 #include "app/typv_choice.h"
 #include "app/typv_datacheck.h"
 #include "app/typv_input.h"
+#include "app/typv_joint.h"
 #include "app/typv_page_common.h"
 #include "app/typv_sheet.h"
 #include "graphics/screen_draw.h"
@@ -178,6 +179,7 @@ void Add_Export_Block(int area, int x, int y)
     Add_Action_Button(area, x + 690, y, &TypV_IM_Requests.export_request, label, 0);
     Add_Bitmap_to_View_Area(area, "ZazV6.bmp", picture_x, y - 12, picture_x + 55, y + 2, Nearest_Color_Index(255, 255, 255));
     const TypV_IM_Record& r = TypV_IM_Input;
+    if (Add_TypV_IM_Not_Computed(r, area, x + 690, y + 40)) return;
     if (TypV_IM_Page_Fresh && r.max_utilisation > 0.01) {
         Add_TypV_IM_Max_Utilisation(area, x + 690, y + 30, "Maximale Ausnutzung", r.max_utilisation,
                                     r.print_control.tolerance, 0);
@@ -227,6 +229,11 @@ std::string Told_Column_Problem;
 void Refuse_Impossible_Column()
 {
     Profile_Record& column = TypV_IM_Input.column;
+    // A column just made a welded one gets neck welds that hold its flanges to the web, as the web
+    // needs them: the engineer may change the throat, never to 0.
+    if (Column_Accepted && column.Kind == 0 && Has_TypV_IM_Fillet_Neck_Welds(column) &&
+        !Has_TypV_IM_Fillet_Neck_Welds(Accepted_Column) && column.A_O <= 0.0)
+        column.A_O = column.A_U = Get_TypV_IM_Neck_Weld_Throat(&TypV_IM_Input);
     std::string problem;
     if (TypV_IM_Radios.connection != 1 ||
         Check_TypV_IM_Column_Section(column, Column_Accepted ? &Accepted_Column : nullptr, &problem)) {

@@ -18,6 +18,7 @@
 #include "base/datafile.h"
 #include "base/oli_symbols.h"
 #include "base/zeb_mem.h"
+#include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "graphics/screen_draw.h"
 #include "gui/event_source.h"
@@ -265,6 +266,10 @@ void Draw_TypV_IM_Resistance_Table(const TypV_IM_Record* r, int area, int x, int
     int* inactive = Take_Item_Active_Slot(0);
     const int* col = popup ? POPUP_COLUMNS : PAGE_COLUMNS;
     if (!popup) Add_Choice_Columns(area, x, *y, pitch, inactive);
+    if (Add_TypV_IM_Not_Computed(*r, area, x + col[1], *y)) {
+        *y += 3 * pitch;
+        return;
+    }
     if (r->loads_given) {
         static const char* const symbols[8][2] = {{"Lk", ""},     {"M", "c,Rd"},  {"M", "j,Rd"}, {"N", "jt,Rd"},
                                                   {"N", "jc,Rd"}, {"V", "j,Rd"}, {"S", "j,Rd"}, {"U", ""}};

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
+#include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "frame/sheet_widgets.h"
 #include "app/startup.h"
@@ -64,9 +66,7 @@ const Bar_Colours& Get_Bar_Colours()
 void Add_Percent(int area, int y, double u, int font)
 {
     if (u <= -0.1) return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0lf%%", 100.0 * u);
-    Add_Text_to_View_Area(area, VALUE_RIGHT, y, text, font, TypV_Black(), 1);
+    Add_Text_to_View_Area(area, VALUE_RIGHT, y, Get_TypV_IM_Percent_Text(u).c_str(), font, TypV_Black(), 1);
 }
 
 // Stiffness (Nmm/rad) in kNm/rad and rotation (rad) in degrees, right-aligned; 1e20 and more
@@ -211,6 +211,18 @@ void Draw_Utilisation_Bar(int area, int x, int y, double u, double tolerance)
     if (carried) Add_Text_to_View_Area(area, x + 2, y - 2, TYPV_IM_BAR_TOLERANCE_TEXT, TYPV_FONT_SMALL, c.white, 0);
 }
 
+std::string Get_TypV_IM_Percent_Text(double u)
+{
+    // Whole per cent, but a U above 1 never reads "100%", which would say that it is carried
+    // exactly: it keeps as many decimals (up to three) as show it above 100.
+    char text[32] = "";
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*lf%%", decimals, 100.0 * u);
+        if (u <= 1.0 || std::strtod(text, nullptr) > 100.0) break;
+    }
+    return text;
+}
+
 double Get_TypV_IM_Combination_Utilisation(const double* v)
 {
     const int slots[] = {R_BEAM, R_COLUMN, R_UNHAUNCHED, R_JOINT, R_PLATE_SPLICE};
@@ -232,8 +244,12 @@ void Draw_TypV_IM_Results_Page(int area)
                               TypV_Black(), 0);
         return;
     }
+    if (Add_TypV_IM_Not_Computed(r, area, 40, 40)) return;
     Add_Heading(area);
-    const int n = r.loads.count;
+    // A table without rows leaves one empty case in the record, without a result: it is no
+    // combination to list.
+    const bool none = Has_TypV_IM_No_Combination(&r.loads) && Is_TypV_IM_Empty_Combination(Result_Values(r, 0));
+    const int n = none ? 0 : r.loads.count;
     const int label_font = n <= MANY_COMBINATIONS ? TYPV_FONT_BOLD : TYPV_FONT_NORMAL;
     bool button_placed = false, failed = false, any_combination = false;
     int y = 70;

@@ -269,6 +269,19 @@ int Write_Input_File()
     return replaced ? 0 : 2;
 }
 
+// Loads asked for but none in any combination (a cleared table): the position would be saved with
+// a list that proves nothing. The engineer is told so and may go back to the loads.
+bool Without_Loads_Is_Confirmed()
+{
+    if (!Is_TypV_IM_Without_Loads(&TypV_IM_Input)) return true;
+    Init_Message();
+    Set_Message_Title("Keine Belastung");
+    Fill_Message("Keine Lastkombination enthält eine Belastung (alle Schnittgrößen 0).");
+    Fill_Message("Die Position wird so nicht berechnet: die Liste führt keine Nachweise.");
+    Fill_Message("Trotzdem speichern und beenden?");
+    return Answer_is_Yes(0) != 0;
+}
+
 // The position first, then its list. The list is written from the position as saved and read
 // back, as a refresh run reads it: the file keeps six decimals, and a value printed at a tie of
 // its last digit could round differently from the list of a refresh run. A position that cannot
@@ -285,6 +298,7 @@ int Save_Position()
         Show_Box("Eingabefehler", "Die Position kann so nicht gespeichert werden:", problem.c_str());
         return GO_ON;
     }
+    if (!Without_Loads_Is_Confirmed()) return GO_ON;
     if (Write_Input_File() != 0) {
         // The last saved input stays: so do the list and plot file that belong to it.
         Restore_Session_Outputs();
@@ -331,7 +345,7 @@ void Set_Up_Screen()
     Set_Loads_Table_Ranges(&TypV_IM_Bounds[TYPV_IM_BOUND_FORCE], &TypV_IM_Bounds[TYPV_IM_BOUND_MOMENT]);
     static const Profile_Block_Ranges column_ranges = {
         &TypV_IM_Bounds[TYPV_IM_BOUND_SIDE], &TypV_IM_Bounds[TYPV_IM_BOUND_THICKNESS],
-        &TypV_IM_Bounds[TYPV_IM_BOUND_RADIUS], &TypV_IM_Bounds[TYPV_IM_BOUND_THROAT]};
+        &TypV_IM_Bounds[TYPV_IM_BOUND_RADIUS], &TypV_IM_Bounds[TYPV_IM_BOUND_NECK_WELD]};
     Set_Profile_Block_Ranges(&column_ranges);
     Set_View_Area_Text_Code_Page(850);
 

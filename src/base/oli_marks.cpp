@@ -4,6 +4,7 @@
 
 #include "base/oli.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 
 #include <cmath>
 #include <cstdio>
@@ -98,17 +99,19 @@ const char* Get_OLI_Mark_Not_Ok()
     return Mark(mark, Get_OLI_Colour_Red(), "\xCEHnicht ok !!", true);
 }
 
-namespace {
-const char* (*Utilisation_Mark_Rule)(double U) = nullptr;
-}
-
-void Set_Utilisation_Mark_Rule(const char* (*rule)(double U)) { Utilisation_Mark_Rule = rule; }
-
-const char* Get_Utilisation_Mark(double U)
+const char* Get_Utilisation_Mark_For(double U, double tolerance)
 {
-    if (Utilisation_Mark_Rule) return Utilisation_Mark_Rule(U);
-    return U > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok();
+    if (!Is_Utilisation_Ok_For(U, tolerance)) return Get_OLI_Mark_Not_Ok();
+    const std::string note = Get_Utilisation_Tolerance_Note(U, tolerance);
+    if (note.empty()) return Get_OLI_Mark_Ok();
+    // Its own storage: an "ok" and a "nicht ok !!" of the same line keep theirs.
+    static std::string mark;
+    mark = Get_OLI_Mark_Ok();
+    mark += "  " + note;
+    return mark.c_str();
 }
+
+const char* Get_Utilisation_Mark(double U) { return Get_Utilisation_Mark_For(U, Get_Utilisation_Tolerance()); }
 
 const char* Get_OLI_Mark_EC3_Condition()
 {

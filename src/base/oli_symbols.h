@@ -52,9 +52,15 @@
 #define SYM_TIMES OLI_SUP "." OLI_RST
 // Half the plastic shear resistance of the beam web, the limit the typed connections set on V_Ed.
 #define SYM_HALF_V_PL "0.5" SYM_TIMES "V" OLI_SUB "pl,Rd" OLI_RST
-// A load case's sum of its bolt rows' tension resistances F_tr,Rd*: the component method's value of
-// that case, named apart from the joint's tension resistance (which the final result names).
-#define SYM_F_TR_RD_SUM SYM_SUM "F" OLI_SUB "tr,Rd" OLI_SUP "*" OLI_RST
+// A bolt row's tension resistance F_tr,Rd* of a side in pure tension (EN 1993-1-8 6.2.7.2(6) and
+// (8), without the reduction by the compression side of 6.2.7.2(7)), and a load case's sum of them:
+// the component method's value of that case, named apart from the joint's tension resistance (which
+// the final result names).
+#define SYM_F_TR_RD_STAR "F" OLI_SUB "tr,Rd" OLI_SUP "*" OLI_RST
+#define SYM_F_TR_RD_SUM SYM_SUM SYM_F_TR_RD_STAR
+// A flange's compression resistance F_c,Rd* and the sum of both flanges, a side in pure compression.
+#define SYM_F_C_RD_STAR "F" OLI_SUB "c,Rd" OLI_SUP "*" OLI_RST
+#define SYM_F_C_RD_SUM SYM_SUM SYM_F_C_RD_STAR
 #define SYM_LE "\xF3"
 #define SYM_GE "\xF2"
 #define SYM_CUBED "\xFA"

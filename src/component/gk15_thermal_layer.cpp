@@ -165,7 +165,7 @@ int Check_GK15_Thermal_Layer(GK15_Thermal_Layer_Record *rec, FILE *out, int, int
 {
   if (!rec) return 0;
   int error = 0;
-  if (std::fabs(rec->N) < 0.001 && std::fabs(rec->M) < 0.001 && rec->F_p_C < 0.001) {
+  if (!Has_GK15_Layer_Load(rec)) {
     if (out)
       Printf_OLI(out, "%skeine Belastung vorhanden  " SYM_ARROW "  Tragfähigkeit nicht ermittelbar %s\n", OLI_Line_Prefix,
                  Get_OLI_Mark_Red_Alert());

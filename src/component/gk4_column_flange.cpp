@@ -7,6 +7,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 #include "base/stdio_table.h"
 #include "component/bolt_rows_stiffener.h"
 #include "component/component_names.h"
@@ -354,7 +355,7 @@ int Run_Welded(GK4_Column_Flange_Record &r, FILE *out, int level)
     if (out)
       Printf_OLI(out, "%sNachweis: F" OLI_SUB "Ed" OLI_RST "/F" OLI_SUB "Rd" OLI_RST " = %.3lf  %s  1  %s\n", P, U, Get_Relation_Sign_LE((float)U, 1.0f),
                  Get_Utilisation_Mark(U));
-    if (U > 1.001) {
+    if (!Is_Utilisation_Ok(U)) {
       if (out) Printf_OLI(out, "%sU > 1  " SYM_ARROW "  Verfahren nicht anwendbar %s\n", P, Get_OLI_Mark_Red_Alert());
       b_eff = 0.0;
     }

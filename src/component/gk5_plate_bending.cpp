@@ -150,7 +150,9 @@ int Calc_Group_Top_Row_Lengths(Plate_Bending &c, int k)
 
 void Begin_Row_Heading(Plate_Bending &c, int k, bool bold)
 {
-  if (!bold) Keep_OLI_Caption_With_Next(c.out, 2);
+  // The row's first lines are the captions of its effective lengths and of its limit forces, which
+  // the list keeps with their lines: seven lines, and one more for the spaces between paragraphs.
+  if (!bold) Keep_OLI_Caption_With_Next(c.out, 8);
   Printf_OLI(c.out, "%s%sReihe %d", OLI_Line_Prefix, bold ? OLI_HEAD : "", k + 1);
   if (c.n_sr == 4) Printf_OLI(c.out, "  " OLI_RST OLI_SMALL "(%d Schrauben je Reihe)", c.bolts_per_row[k]);
   Printf_OLI(c.out, "\n");

@@ -270,6 +270,8 @@ int Calc_GK7_Flange_Compression(GK7_Flange_Compression_Record *record, FILE *lis
   const double lever = r.H - r.T_F;
   r.F_C_Fb_Rd = lever > 0.001 ? M_c / lever : 0.0;
   if (list) {
+    // A plain caption stays on the page of its value.
+    if (level < 2) Keep_OLI_Caption_With_Next(list, 1);
     Printf_OLI(list, "%s%sTragfähigkeit eines Flanschs (und Stegs) mit Druck\n", p, level >= 2 ? OLI_HEAD : "");
     Add_OLI_Para_Indent(0.3);
     Printf_OLI(list, "%sF" SUB("c,f,Rd") " = M" SUB("c,Rd") " / (h - t" SUB("f") ") = %.2lf kN", p, r.F_C_Fb_Rd * 0.001);

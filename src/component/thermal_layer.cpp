@@ -8,6 +8,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 #include "fastener/bolt_conn.h"
 #include "fastener/bolt_proof.h"
 #include "material/gamma_m.h"
@@ -242,7 +243,7 @@ void Print_Layer_Proof(const GK15_Thermal_Layer_Record *rec, const Layer_State &
   } else {
     Printf_OLI(out, " " SYM_SIGMA OLI_SUB "m" OLI_RST "/" SYM_SIGMA OLI_SUB "m,zul" OLI_RST " =");
   }
-  Printf_OLI(out, " %.3lf  %s  1  %s\n", eta, Get_Relation_Sign_LE((float)eta, 1.0f), eta > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+  Printf_OLI(out, " %.3lf  %s  1  %s\n", eta, Get_Relation_Sign_LE((float)eta, 1.0f), Get_Utilisation_Mark(eta));
   if (level >= 2) Add_OLI_Para_Indent(-0.3);
 }
 
@@ -338,11 +339,22 @@ void Print_No_Compression(FILE *out, int level, const char *why)
 
 }  // namespace
 
+bool Has_GK15_Layer_Pressure(const GK15_Thermal_Layer_Record *rec)
+{
+  return std::fabs(rec->N) >= 0.001 || std::fabs(rec->M) >= 0.001 || rec->F_p_C >= 0.001;
+}
+
+bool Has_GK15_Layer_Load(const GK15_Thermal_Layer_Record *rec)
+{
+  return Has_GK15_Layer_Pressure(rec) || std::fabs(rec->V_Ed) > 0.001;
+}
+
 double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int level)
 {
   if (!rec) return -1.0;
-  if (std::fabs(rec->N) < 0.001 && std::fabs(rec->M) < 0.001 && rec->F_p_C < 0.001) return 0.0;
   Indent_Keeper keeper(out);
+  // Without N, M and preload the layer carries no pressure; a shear force still loads its bolts.
+  if (!Has_GK15_Layer_Pressure(rec)) return No_Compression(rec, out, level, Row_Count(rec));
   Layer_State s{};
   const int n = Row_Count(rec);
   const double b_e = rec->Layer.B, l_e = rec->Layer.L, t_e = rec->Layer.T;
@@ -403,6 +415,6 @@ double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int leve
   }
   rec->Eta = Round_Utilisation(s.sigma_m / rec->Sigma_m_zul);
   if (out) Print_Layer_Proof(rec, s, out, level);
-  if (rec->Eta > 1.0) return -1.0;
+  if (!Is_Utilisation_Ok(rec->Eta)) return -1.0;
   return Prove_Layer_Bolts(rec, out, level, s.n_d, s.h_m);
 }

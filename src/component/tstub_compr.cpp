@@ -10,6 +10,7 @@
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
+#include "base/utilisation_rule.h"
 #include "component/gk_family.h"
 #include "fastener/fastener_util.h"
 #include "material/plate.h"
@@ -170,9 +171,9 @@ static void Print_Closing(TStub_Compr_Record &r, FILE *list, int level)
     Add_OLI_Para_Space(0.3);
     Printf_OLI(list, "%s%s", OLI_Line_Prefix, level > 1 ? OLI_HEAD "maximale Ausnutzung U" SUB("max") OLI_HEAD : "maximale Ausnutzung U" SUB("max"));
     Printf_OLI(list, " = %.3lf  %s  1  %s\n", r.U, Get_Relation_Sign_LE(static_cast<float>(r.U), 1.0f),
-               r.U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+               Get_Utilisation_Mark(r.U));
   }
-  if (r.U < -0.001 || r.U > 1.0 || (r.Status & 2)) {
+  if (!Is_Utilisation_Ok(r.U) || (r.Status & 2)) {
     Add_OLI_Para_Space(0.3);
     Printf_OLI(list, "%s" OLI_ESC "B%s\n", OLI_Line_Prefix, Get_OLI_Capacity_Failed_Text());
   } else if (level >= 1) {
@@ -196,14 +197,13 @@ static void Prove(TStub_Compr_Record &r, FILE *list, int level)
   } else if (r.F_C_Rd < 0.001) {
     if (list) Printf_OLI(list, "%sF" SUB("C,Rd") " = 0  " SYM_ARROW "  Nachweis wird nicht geführt %s\n", p, Get_OLI_Mark_Blue_Alert());
   } else {
-    double U = r.F_C_Ed / r.F_C_Rd;
-    if (U > 1.0 && U < 1.001) U = 1.0;
+    const double U = Round_Utilisation(r.F_C_Ed / r.F_C_Rd);
     if (list)
       Printf_OLI(list, "%sF" SUB("C,Ed") " = %.1lf kN  %s  F" SUB("C,Rd") " = %.2lf kN  " SYM_ARROW "  Ausnutzung U = %.3lf  %s  1  %s\n", p, r.F_C_Ed * 0.001,
                  Get_Relation_Sign_LE(static_cast<float>(r.F_C_Ed), static_cast<float>(r.F_C_Rd)), r.F_C_Rd * 0.001, U,
-                 Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), U <= 1.001 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+                 Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Get_Utilisation_Mark(U));
     r.U = U;
-    if (U > 1.001) r.Status |= 2;
+    if (!Is_Utilisation_Ok(U)) r.Status |= 2;
   }
   if (list && level >= 1) Add_OLI_Para_Indent(-0.3);
 }

@@ -575,6 +575,8 @@ namespace {
 
 void Fill_Row(const TStub_Record *r, TStub_Row_Record *row, int part)
 {
+  // Every field, results included: the group below copies the record for each kind of row.
+  *row = TStub_Row_Record{};
   row->Individual = r->Individual;
   row->Adjacent = r->Adjacent;
   row->Inner = r->Inner;
@@ -707,16 +709,19 @@ void Calc_TStub_Effective_Lengths(TStub_Record *record, int part, double d_p, FI
       plain.Adjacent = 0;
       Run_Row(&plain, part, four, method, out, row_level);
     }
-    double sum_cp, sum_nc;
-    int inner_rows;
+    // One end row, the row next to the stiffener or flange when adjacent, inner rows for the rest;
+    // a kind of row the group does not hold adds nothing (0 times a length that was never
+    // computed is not 0 when that length is not a number).
+    const TStub_Row_Record &other = r.Adjacent ? plain : inner;
+    const int inner_rows = r.N_B - (r.Adjacent ? 2 : 1);
+    double sum_cp = outer.L_Cp_A, sum_nc = outer.L_Nc_A;
     if (r.Adjacent) {
-      inner_rows = r.N_B - 2;
-      sum_cp = outer.L_Cp_A + inner.L_Cp_Si + inner_rows * plain.L_Cp_I;
-      sum_nc = outer.L_Nc_A + inner.L_Nc_Si + inner_rows * plain.L_Nc_I;
-    } else {
-      inner_rows = r.N_B - 1;
-      sum_cp = outer.L_Cp_A + inner_rows * inner.L_Cp_I;
-      sum_nc = outer.L_Nc_A + inner_rows * inner.L_Nc_I;
+      sum_cp += inner.L_Cp_Si;
+      sum_nc += inner.L_Nc_Si;
+    }
+    if (inner_rows > 0) {
+      sum_cp += inner_rows * other.L_Cp_I;
+      sum_nc += inner_rows * other.L_Nc_I;
     }
     r.L_Eff_1 = std::min(sum_nc, sum_cp);
     r.L_Eff_2 = sum_nc;

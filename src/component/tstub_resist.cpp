@@ -9,6 +9,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 #include "component/tstub.h"
 #include "component/tstub_internal.h"
 #include "fastener/bolt_calc.h"
@@ -209,9 +210,9 @@ void Prove_TStub(TStub_Record &r, FILE *out, int level)
       if (one_bolt && level >= 1) Printf_OLI(out, "/%d = ", n_sr);
       Printf_OLI(out, " = %.2lf kN  " SYM_ARROW "  Ausnutzung U = %.3lf  %s  1", F_Rd * 0.001, U,
                  Get_Relation_Sign_LE(static_cast<float>(U), 1.0f));
-      Printf_OLI(out, "  %s\n", U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+      Printf_OLI(out, "  %s\n", Get_Utilisation_Mark(U));
     }
-    if (U > 1.0) r.Error_Bits |= 1;
+    if (!Is_Utilisation_Ok(U)) r.Error_Bits |= 1;
   }
   Add_OLI_Para_Indent(-0.3);
 }
@@ -223,9 +224,9 @@ void Print_Summary(TStub_Record &r, FILE *out, int level)
     Add_OLI_Para_Space(0.3);
     Printf_OLI(out, "%s%s", OLI_Line_Prefix, level == 1 ? "maximale Ausnutzung U" SUB("max") : OLI_HEAD "maximale Ausnutzung U" SUB("max") OLI_HEAD);
     Printf_OLI(out, " = %.3lf  %s  1  %s\n", r.U_Max, Get_Relation_Sign_LE(static_cast<float>(r.U_Max), 1.0f),
-               r.U_Max <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+               Get_Utilisation_Mark(r.U_Max));
   }
-  if (r.U_Max < -0.001 || r.U_Max > 1.0 || (r.Error_Bits & 1)) {
+  if (!Is_Utilisation_Ok(r.U_Max) || (r.Error_Bits & 1)) {
     Add_OLI_Para_Space(0.3);
     Printf_OLI(out, "%s" OLI_ESC "B%s\n", OLI_Line_Prefix, Get_OLI_Capacity_Failed_Text());
   } else if (level >= 1) {

@@ -9,6 +9,7 @@
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 #include "fastener/bolt_proof.h"
 #include "listlayout/oli_layout.h"
 #include "material/gamma_m.h"
@@ -209,23 +210,24 @@ void Print_Element_Section(Element_Check_Record &r, int kind, FILE *list)
   Add_OLI_Para_Space(0.3);
 }
 
-// The closing line of the result: failed, fulfilled, or fulfilled within the tolerance.
+// The closing line of the result: failed, fulfilled, or fulfilled within the tolerance, by the one
+// rule of a utilisation that the joint's final result follows too.
 void Print_Final_Line(const Element_Check_Record &r, FILE *list, int error_printed)
 {
   const char *P = OLI_Line_Prefix;
-  const double U = r.U_Max;
   const double t = r.Print_Control.tolerance;
+  const bool carried = Is_Utilisation_Ok_For(r.U_Max, t);
+  const std::string note = Get_Utilisation_Tolerance_Note(r.U_Max, t);
   Add_OLI_Para_Space(0.3);
   if (r.TStub_Compr_Check_On && Has_Element_Error(r, ELEMENT_TSTUB_COMPR)) {
     Printf_OLI(list, "%sFehler - T-Stummel unter Druckbelastung %s\n", P, Get_OLI_Mark_Red_Alert());
     Printf_OLI(list, "%s" OLI_ESC "B%s\n", P, Get_OLI_Capacity_Failed_Text());
-  } else if (U >= NEGATIVE_U && U <= 1.0) {
-    if (error_printed) Printf_OLI(list, "%s" OLI_ESC "B%s\n", P, Get_OLI_Capacity_Failed_Text());
-    else if (r.Print_Control.detail >= 1) Printf_OLI(list, "%s" OLI_ESC "B%s\n", P, Get_OLI_Proof_Ok_Text());
-  } else if (!error_printed && U > 1.0 && U < 1.0 + t / 100.0) {
-    Printf_OLI(list, "%s" OLI_ESC "B%s" OLI_RST "  (%.0lf%% Toleranz)\n", P, Get_OLI_Proof_Ok_Text(), t);
-  } else {
+  } else if (!carried || error_printed) {
     Printf_OLI(list, "%s" OLI_ESC "B%s\n", P, Get_OLI_Capacity_Failed_Text());
+  } else if (!note.empty()) {
+    Printf_OLI(list, "%s" OLI_ESC "B%s" OLI_RST "  %s\n", P, Get_OLI_Proof_Ok_Text(), note.c_str());
+  } else if (r.Print_Control.detail >= 1) {
+    Printf_OLI(list, "%s" OLI_ESC "B%s\n", P, Get_OLI_Proof_Ok_Text());
   }
   Add_OLI_Para_Space(0.3);
 }
@@ -243,7 +245,7 @@ void Print_Result_Section(const Element_Check_Record &r, FILE *list)
   if (U > 0.001 && U < 999.999) {
     Printf_OLI(list, "%s" OLI_HEAD "Maximale Ausnutzung:  ", P);
     Printf_OLI(list, "U" OLI_SUB "max" OLI_RST OLI_HEAD " = %.3lf  %s  1  %s", U,
-               Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+               Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Get_Utilisation_Mark(U));
     Printf_OLI(list, "\n");
   }
   static const char *const error_lines[] = {"%sFehler - Schraubenverbindung %s\n", "%sFehler - Schweißverbindung %s\n",
@@ -311,6 +313,8 @@ void Calc_Element_Check(Element_Check_Record *record, FILE *list)
   if (!record) return;
   Element_Check_Record &r = *record;
   r.U_Max = 0.0;
+  // Every proof of the elements judges its U as the result does, with the engineer's tolerance.
+  const Utilisation_Tolerance_Scope tolerance(r.Print_Control.tolerance);
   if (!list) {
     Refresh_Gamma_M(r.Gamma_M);
     for (int kind = 0; kind < ELEMENT_COUNT; ++kind) {

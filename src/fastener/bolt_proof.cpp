@@ -9,6 +9,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 #include "fastener/bolt_calc.h"
 #include "fastener/bolt_resist.h"
 #include "fastener/bolt_tables.h"
@@ -358,9 +359,9 @@ void Check_Shear_Tension(Bolt_Conn_Record *rec, FILE *out, int level)
       Printf_OLI(out, "%s%s/F" OLI_SUB "v,Rd" OLI_RST " + F" OLI_SUB "t,Ed" OLI_RST "/(1.4%sF" OLI_SUB "t,Rd" OLI_RST ") = %.3lf  %s  1",
                  OLI_Line_Prefix, Two_Planes(rec) ? "(F" OLI_SUB "v,Ed" OLI_RST "/2)" : "F" OLI_SUB "v,Ed" OLI_RST, OLI_Times_Sign, U_r,
                  Get_Relation_Sign_LE((float)U_r, 1.0f));
-      Printf_OLI(out, "  %s\n", U_r > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+      Printf_OLI(out, "  %s\n", Get_Utilisation_Mark(U_r));
     }
-    if (U_r > 1.0) rec->Error_Bits |= BC_ERR_ANY | BC_ERR_SHEAR | BC_ERR_TENSION;
+    if (!Is_Utilisation_Ok(U_r)) rec->Error_Bits |= BC_ERR_ANY | BC_ERR_SHEAR | BC_ERR_TENSION;
   }
   End_Heading(out, level);
 }
@@ -493,12 +494,12 @@ int Print_Summary(Bolt_Conn_Record *rec, FILE *out, int level)
   Printf_OLI(out, "%s%sMaximale Ausnutzung", OLI_Line_Prefix, level >= 2 ? OLI_HEAD : "");
   if (U_max > 0.001 && U_max < 999.999) {
     Printf_OLI(out, " U" OLI_SUB "max" OLI_RST " = %.3lf  %s  1  %s\n", U_max, Get_Relation_Sign_LE((float)U_max, 1.0f),
-               U_max <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+               Get_Utilisation_Mark(U_max));
     if (rec->Error_Bits & BC_ERR_GEOMETRY) Print_OLI_Red_Line(out, "Voraussetzungen nicht erfüllt (Geometrie)");
   } else if (failed) {
     Printf_OLI(out, " nicht ermittelbar\n");
   }
-  if (U_max < -0.001 || U_max > 1.0 || failed) {
+  if (!Is_Utilisation_Ok(U_max) || failed) {
     Add_OLI_Para_Space(0.3);
     Printf_OLI(out, "%s" OLI_ESC "B%s\n", OLI_Line_Prefix, Get_OLI_Capacity_Failed_Text());
   } else if (level >= 1) {
@@ -554,9 +555,9 @@ void Compare_Proof_Check(Bolt_Conn_Record *rec, FILE *out, int level, const Proo
                              check.r_format + "  " SYM_ARROW "  U = %.3lf  %s  1";
     Printf_OLI(out, line.c_str(), OLI_Line_Prefix, E * check.scale, Get_Relation_Sign_LE((float)E, (float)R), R * check.scale, U,
                Get_Relation_Sign_LE((float)U, 1.0f));
-    Printf_OLI(out, "  %s\n", U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+    Printf_OLI(out, "  %s\n", Get_Utilisation_Mark(U));
   }
-  if (U > 1.0) rec->Error_Bits |= check.bits;
+  if (!Is_Utilisation_Ok(U)) rec->Error_Bits |= check.bits;
 }
 
 int Calc_Bolt_Conn_Proof(Bolt_Conn_Record *rec, FILE *out, int level)

@@ -8,6 +8,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 #include "fastener/bolt_proof.h"
 #include "fastener/bolt_resist.h"
 #include "fastener/fastener_util.h"
@@ -352,8 +353,8 @@ void Print_Interaction(Bolt_Conn_Record *rec, FILE *out, double U)
   const double U_r = Rate_Utilisation(U, 1.0, &rec->Results[BC_U_MAX]);
   if (out)
     Printf_OLI(out, " = %.3lf  %s  1  %s\n", U_r, Get_Relation_Sign_LE((float)U_r, 1.0f),
-               U_r > 1.0 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
-  if (U_r > 1.0) rec->Error_Bits |= BC_ERR_ANY;
+               Get_Utilisation_Mark(U_r));
+  if (!Is_Utilisation_Ok(U_r)) rec->Error_Bits |= BC_ERR_ANY;
 }
 
 // Table 3.10: (F_v,Ed/F_v,Rd)^2 + (M_Ed/M_Rd)^2 <= 1, and shear with tension as for bolts.

@@ -5,6 +5,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 #include "fastener/fastener_util.h"
 #include "fastener/weld_conn.h"
 #include "fastener/weld_internal.h"
@@ -131,7 +132,7 @@ void Calc_Packing_Weld(Weld_Conn_Record *rec, FILE *out, int level)
     const double r = a <= 0.001 ? 1000.0 : a_erf / a;
     Printf_OLI(out, "%sNahtdicke a = %.1lf mm  %s  a" OLI_SUB "erf" OLI_RST " = %.1lf mm", P, a, Get_Relation_Sign_LE((float)a, (float)a_erf),
                a_erf);
-    Printf_OLI(out, "  %s\n", r <= 1.0 || r < 1.001 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+    Printf_OLI(out, "  %s\n", Get_Utilisation_Mark(r));
   } else if (out && level == 0) {
     Printf_OLI(out, bridged ? "%sa" OLI_SUB "erf" OLI_RST " = %.1lf mm\n" : "%s2 x a" OLI_SUB "erf" OLI_RST " = %.1lf mm\n", P, a_erf);
   }
@@ -150,7 +151,7 @@ void Print_Weld_Summary(const Weld_Conn_Record *rec, FILE *out, int level)
     Printf_OLI(out, " = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE((float)U, 1.0f), Get_Utilisation_Mark(U));
   }
   Add_OLI_Para_Space(0.3);
-  const bool failed = U < -0.001 || U > 1.0 || (rec->Result_Flags & WC_INPUT_ERROR);
+  const bool failed = !Is_Utilisation_Ok(U) || (rec->Result_Flags & WC_INPUT_ERROR);
   if (failed) Printf_OLI(out, "%s" OLI_ESC "B%s\n", P, Get_OLI_Capacity_Failed_Text());
   else if (level >= 1) Printf_OLI(out, "%s" OLI_ESC "B%s\n", P, Get_OLI_Proof_Ok_Text());
   Print_OLI_ZO318_Condition_Once(out);

@@ -188,11 +188,3 @@ void Clamp_Float_0_10(double* value)
     if (*value < 0) *value = 0;
     if (*value > 10) *value = 10;
 }
-
-double Get_Carried_Utilisation_Limit(double tolerance) { return 1.0 + (tolerance > 0.0 ? tolerance : 0.0) / 100.0; }
-
-bool Is_Utilisation_Carried(double u, double tolerance)
-{
-    // A utilisation below zero is no result at all (a check that could not be made).
-    return u >= -0.001 && u <= Get_Carried_Utilisation_Limit(tolerance);
-}

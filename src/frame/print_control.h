@@ -43,11 +43,6 @@ int Write_Print_Control(FILE* file, Print_Control_Record* record);
 int Wrap_Print_Control_Remarks(Print_Control_Record* record);
 // Field callback of the tolerance: holds the value within 0 to 10 (per cent).
 void Clamp_Float_0_10(double* value);
-// The verdict on a utilisation u, one for the list's final result and every page: carried up to
-// 1, or up to 1 + tolerance/100 with the tolerance of the final result (per cent); a negative u
-// (no result determined) is never carried. The limit alone for a search that keeps below it.
-double Get_Carried_Utilisation_Limit(double tolerance);
-bool Is_Utilisation_Carried(double u, double tolerance);
 // How the switches and the result mode are read: the typed program's position file holds them as
 // its dialog stores them (each switch 0 or 1, the mode 0 to 5), and another value there is an input
 // error; the files of the other programs take any switch but 0 for on. Scale and tolerance are read

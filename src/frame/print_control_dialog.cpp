@@ -95,7 +95,7 @@ void Add_Print_Control_Items(Print_Control_Record* record, int area)
     Band(area, 5, 25, "Eingabeprotokoll");
     Add_Action_Button(area, 55, 47, &Remarks_Request, "Vorbemerkungen", 0);
     char lines[32];
-    std::snprintf(lines, sizeof lines, "(%d Zeilen)", Remark_Lines);
+    std::snprintf(lines, sizeof lines, Remark_Lines == 1 ? "(%d Zeile)" : "(%d Zeilen)", Remark_Lines);
     Add_Text_to_View_Area(area, 175, 47, lines, FONT_NORMAL, black, 0);
     Add_Check_Box_to_View_Area(area, 55, 69, "Grafik", FONT_NORMAL, black, &record->graphics, active);
     if (record->graphics) {

@@ -35,12 +35,14 @@ double Calc_Row_Sum(const Row_Sum_Input& in, const Joint_Geometry_Record* g, int
         Printf_OLI(list, "%sGruppentragfähigkeit nach EC 3-1-8, 6.2.7.2(8):\n", OLI_Line_Prefix);
     double A = 0.0, S = 0.0;
     for (int i = 0; i < n; ++i) {
-        double F = std::min(in.row[i], c);
+        // The cap of a full row, for the bolts this row holds.
+        const double c_i = c < 1e10 ? c * Get_Row_Bolt_Share(&g->side[side], r, i) : c;
+        double F = std::min(in.row[i], c_i);
         const bool member = group && in.flag[i];
-        if (in.beam_web && !member && F < 0.001 && r->l_eff_ep_row[i] > 0.001 && c < 1e10) F = c;
+        if (in.beam_web && !member && F < 0.001 && r->l_eff_ep_row[i] > 0.001 && c_i < 1e10) F = c_i;
         if (list && derivation && group)
             Printf_OLI(list, "%s╬tF╬\\Rd,%d╬r = min(%.2lf,%.2lf) = %.2lf kN", OLI_Line_Prefix, i + 1, in.row[i] * 0.001,
-                       std::min(c, 1e10) * 0.001, F * 0.001);
+                       std::min(c_i, 1e10) * 0.001, F * 0.001);
         if (member) {
             A += F;
             if (list && derivation) Printf_OLI(list, "  ê  Gruppe");
@@ -155,8 +157,8 @@ double Calc_Bolt_Group_Resistance(int gk, int variant, const Joint_Geometry_Reco
                                   const Joint_Side_Result_Record* r, FILE* list, int detail)
 {
     const Joint_Side_Record* s = &g->side[side];
-    const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
-    // Row cap: 1.9 F_t,Rd of one bolt for a two-bolt row, the full row value otherwise.
+    // Row cap: 1.9 F_t,Rd of one bolt for a two-bolt row, the full row value otherwise; a row
+    // takes it for the bolts it holds.
     const double f = s->bolts_per_row == 2 ? 0.95 : 1.0;
     double c = f * r->F_t_Rd_row_bolts;
     if (c < 0.001) c = 1e20;
@@ -228,7 +230,7 @@ double Calc_Bolt_Group_Resistance(int gk, int variant, const Joint_Geometry_Reco
         if (!v0) return 0.0;
         const int n = std::min(g->opt_rows_individually ? r->tension_rows : r->tension_group_rows, SIDE_RESULT_ROWS);
         double F = 0.0;
-        for (int i = 0; i < n; ++i) F += r->row_bolts[i] * f * r->F_t_Rd_row_bolts / bpr;
+        for (int i = 0; i < n; ++i) F += f * Get_Row_Bolt_Share(s, r, i) * r->F_t_Rd_row_bolts;
         if (list && F > 0.001)
             Printf_OLI(list, "%sF╬\\Rd╬r = ▓%g%sF╬\\t,Rd,i╬r = %.1lf kN", OLI_Line_Prefix, f, OLI_Times_Sign, F * 0.001);
         return F;

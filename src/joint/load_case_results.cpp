@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/numeric.h"
 #include "base/zeb_mem.h"
 #include "material/gamma_m.h"
 #include "joint/case_summary_store.h"
@@ -30,7 +31,7 @@ double Ratio_Utilisation(double E, double R)
     if (R <= 0.001) return 0.0;
     double U = E / R;
     if (U < 0.001) return 0.0;
-    return U > 1.0 && U < 1.001 ? 1.0 : U;
+    return Round_Utilisation(U);
 }
 
 void Free_Joint_Results(Joint_Record* joint)

@@ -7,6 +7,7 @@
 #include "joint/loads_import.h"
 #include "frame/question_dialog.h"
 #include "gui/px.h"
+#include "gui/zeb.h"
 #include "render/text_codec.h"
 #include "widgets/sheet_table.h"
 #include "widgets/view_area.h"
@@ -407,6 +408,33 @@ void Reset_Loads_Table_Connection(void)
     Reset_Loads_Table(Get_Loads_Table_Kind(Current_Loads_Table));
 }
 
+// The rows of a table that hold a load or a label: the work that clearing it would throw away.
+int Count_Filled_Rows(int table, int table_kind)
+{
+    int n = 0;
+    for (void* data = Get_First_Sheet_Table_Row(table); data; data = Get_Next_Sheet_Table_Row(table)) {
+        Load_Case_Row_Record c{};
+        Fill_Case_From_Row(&c, *static_cast<const Loads_Table_Row_Record*>(data), table_kind);
+        if (!Is_Blank_Load_Case(c)) ++n;
+    }
+    return n;
+}
+
+// Clearing throws the rows away for good: a table that holds any is cleared only when the engineer
+// says so.
+bool Clear_Is_Confirmed(int table_kind)
+{
+    const int n = Count_Filled_Rows(Current_Loads_Table, table_kind);
+    if (n == 0) return true;
+    Init_Message();
+    Set_Message_Title("Tabelle löschen");
+    Fill_Message(n == 1 ? "Die Tabelle enthält 1 Lastkombination."
+                        : ("Die Tabelle enthält " + std::to_string(n) + " Lastkombinationen.").c_str());
+    Fill_Message("Sollen alle Zeilen der Tabelle gelöscht werden?");
+    Fill_Message("Gelöschte Zeilen können nicht wiederhergestellt werden.");
+    return Answer_is_Yes(0) != 0;
+}
+
 int Import_Info_Box_Height(void)
 {
     const int lines_height = INFO_LINE_HEIGHT * Count_Import_Info_Lines() + INFO_BOX_MARGIN;
@@ -558,12 +586,13 @@ int Handle_Loads_Page_Result(void)
     const int table_kind = Get_Loads_Table_Kind(Current_Loads_Table);
     if (table_kind < 0) return 0;
     if (Loads_Clear_Request) {
+        Loads_Clear_Request = 0;
+        if (!Clear_Is_Confirmed(table_kind)) return -1;
         if (Is_Connection_Table(table_kind))
             Reset_Loads_Table_Connection();
         else
             Reset_Loads_Table(table_kind);
         Open_Import_Info_File(1, 0);
-        Loads_Clear_Request = 0;
         return -1;
     }
     return Handle_Loads_Table_Connection_Result();

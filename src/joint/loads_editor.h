@@ -28,7 +28,8 @@ extern int Current_Loads_Table;
 // request and the importers work on it.
 extern Loads_Page_Layout Loads_Current_Layout;
 extern int Loads_Current_View_Area, Loads_Current_X, Loads_Current_Top;
-// Requests that the page's buttons set to 1; Handle_Loads_Page_Result serves and clears them.
+// Requests that the page's buttons set to 1; Handle_Loads_Page_Result serves and clears them (the
+// clear request asks first when the table holds a combination: "Nein" leaves it as it is).
 extern int Loads_Clear_Request, Loads_Component_Import_Request, Loads_Text_Import_Request, Loads_Import_Info_Request;
 
 // The pages add their title bitmap and picture to the view area and make sure the page's table

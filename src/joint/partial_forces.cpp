@@ -426,12 +426,18 @@ double Reduced_Flange_Force(const Joint_Geometry_Record* g, int s, const Joint_S
     }
     const bool with_M = std::fabs(r->M_d) > 0.001;
     if (std::fabs(z - z_part) >= 0.001) {
-        Printf_OLI(list, tension ? "%s%s = (-N╬\\d╬r%sz╬\\bu╬r" : "%s%s = (N╬\\d╬r%sz╬\\bo╬r", OLI_Line_Prefix, name,
-                   OLI_Times_Sign);
+        // z_b (compression) lies between the flange centres; over z_eq the lever of N_d is z_t.
+        const bool flange_centres = r->load_kind == 1;
+        if (tension)
+            Printf_OLI(list, "%s%s = (-N╬\\d╬r%sz╬\\bu╬r", OLI_Line_Prefix, name, OLI_Times_Sign);
+        else
+            Printf_OLI(list, "%s%s = (N╬\\d╬r%s%s", OLI_Line_Prefix, name, OLI_Times_Sign,
+                       Get_Tension_Lever_Symbol(flange_centres));
         if (with_M) Printf_OLI(list, " + M╬\\d╬r");
         Printf_OLI(list, ") / z = %.2lf kN", N * 0.001);
-        Printf_OLI(list, ",  z%s", Lever_Label(r->load_kind));
-        Printf_OLI(list, tension ? " = %.1lf mm,  z╬\\bu╬r = %.1lf mm" : " = %.1lf mm,  z╬\\bo╬r = %.1lf mm", z, z_part);
+        Printf_OLI(list, ",  z%s = %.1lf mm", Lever_Label(r->load_kind), z);
+        if (tension) Printf_OLI(list, ",  z╬\\bu╬r = %.1lf mm", z_part);
+        else Print_Tension_Lever(list, flange_centres, z_part);
     } else {
         Printf_OLI(list, tension ? "%s%s = -N╬\\d╬r" : "%s%s = N╬\\d╬r", OLI_Line_Prefix, name);
         if (with_M) {
@@ -459,4 +465,15 @@ double Calc_Compression_Flange_Force(const Joint_Geometry_Record* geometry, int 
                                      const Joint_Side_Result_Record* result, FILE* list, int level)
 {
     return Reduced_Flange_Force(geometry, s, result, list, level, false);
+}
+
+const char* Get_Tension_Lever_Symbol(bool flange_centres)
+{
+    return flange_centres ? "z╬\\bo╬r" : "z╬\\t╬r";
+}
+
+void Print_Tension_Lever(FILE* list, bool flange_centres, double value)
+{
+    Printf_OLI(list, ",  %s%s = %.1lf mm", Get_Tension_Lever_Symbol(flange_centres), flange_centres ? "" : " = z - z╬\\bu╬r",
+               value);
 }

@@ -19,3 +19,11 @@ double Calc_Tension_Flange_Force(const Joint_Geometry_Record* geometry, int s, c
                                  FILE* list, int level);
 double Calc_Compression_Flange_Force(const Joint_Geometry_Record* geometry, int s,
                                      const Joint_Side_Result_Record* result, FILE* list, int level);
+
+// The lever of N_d about the tension point, where a compression flange force is formed over the
+// side's lever arm z: z_bo, the centroid's distance to the upper flange's centre, only where z is
+// z_b between the flange centres; over z_eq (or any other z) z_t = z - z_bu, the centroid's
+// distance to the tension point, named apart so that z_bo keeps its one figure in the list.
+const char* Get_Tension_Lever_Symbol(bool flange_centres);
+// Writes ",  z_bo = v mm" or ",  z_t = z - z_bu = v mm" (its definition with it).
+void Print_Tension_Lever(FILE* list, bool flange_centres, double value);

@@ -11,6 +11,12 @@ static_assert(std::is_trivially_copyable_v<Load_Case_Result_Record> &&
                   std::is_trivially_copyable_v<Load_Case_Summary_Record>,
               "result records are allocated zero-filled and copied as bytes");
 
+double Get_Row_Bolt_Share(const Joint_Side_Record* side, const Joint_Side_Result_Record* r, int i)
+{
+    const int bpr = side->bolts_per_row > 0 ? side->bolts_per_row : 2;
+    return r->row_bolts[i] / double(bpr);
+}
+
 void Copy_Case_Summary(const Load_Case_Result_Record* from, Load_Case_Summary_Record* to)
 {
     to->U_Joint = from->U_Joint;

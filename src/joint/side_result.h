@@ -181,6 +181,11 @@ struct Load_Case_Summary_Record {
     Joint_Side_Summary_Record side[2];
 };
 
+// The share of a full row's bolts (the side's bolts_per_row, 2 where none is given) that bolt row i
+// of the case holds: a row's bolt tension resistance is this share of basic component 10's
+// F_t_Rd_row_bolts, which is the value of a full row.
+double Get_Row_Bolt_Share(const Joint_Side_Record* side, const Joint_Side_Result_Record* r, int i);
+
 // The summary of a computed case.
 void Copy_Case_Summary(const Load_Case_Result_Record* from, Load_Case_Summary_Record* to);
 

@@ -232,6 +232,8 @@ int Check_Splice_Plate_Widths(Splice_Plates_Record* sp, const Profile_Record* b1
     if (l1.rows < 1 || l1.columns < 1 || l2.rows < 1 || l2.columns < 1) return 0;
     const double l = sp->outer_plate.L;
     sp->w1 = l - l2.e1 - (l2.rows - 1) * l2.p1 - (l1.rows - 1) * l1.p1 - l1.e1;
+    // e_11: from a beam's first row to its cut end, half the plate less half the gap beyond it; the
+    // beam's own end distance where its bolts bear toward that end.
     for (Splice_Bolt_Layout_Record* lk : {&l1, &l2}) lk->e11 = (l - s) / 2 - lk->e1 - (lk->rows - 1) * lk->p1;
     if (kind == SPLICE_WEB) return Check_Web_Splice_Plate(sp, b1, b2, dz, c, list, msg, prefix);
     return Check_Flange_Splice_Plates(sp, b1, b2, dz, kind, list, msg, prefix);

@@ -3,6 +3,7 @@
 #include "material/profil_table.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "gui/string_list.h"
 #include "gui/zeb.h"
 #include "material/profman.h"
+#include "material/profile_value_rules.h"
 #include "text/value_range.h"
 
 const Tube_Size_Row Tube_Size_Table[TUBE_DIAMETER_COUNT] = {
@@ -223,46 +225,18 @@ std::string Profile_Refusal;
 
 constexpr int H = 0, B = 1, T_W = 2, T_F = 3, AREA = 4, I_Y = 9, I_Z = 10, I_T = 23, R = 25, R_2 = 26;
 
-// The values of a table record that a refusal names, in the unit it shows them in and its factor
-// from the table's cm; any other value is named by its index.
-struct Named_Value {
-  int index;
-  const char* name;
-  const char* unit;
-  double factor;
-};
-constexpr Named_Value Named_Values[] = {
-    {H, "Höhe h", " mm", 10.0},
-    {B, "Breite b", " mm", 10.0},
-    {T_W, "Stegdicke t_w", " mm", 10.0},
-    {T_F, "Flanschdicke t_f", " mm", 10.0},
-    {AREA, "Fläche A", " mm²", 100.0},
-    {I_Y, "Flächenmoment I_y", " mm⁴", 1e4},
-    {I_Z, "Flächenmoment I_z", " mm⁴", 1e4},
-    {I_T, "Torsionsflächenmoment I_T", " mm⁴", 1e4},
-    {R, "Ausrundungsradius r", " mm", 10.0},
-    {R_2, "Ausrundungsradius r_2", " mm", 10.0},
-};
-
-// "Breite b = 150 mm" of a value in the table's cm.
-std::string Shown_Value(const float* v, int index) {
-  for (const Named_Value& n : Named_Values)
-    if (n.index == index) return std::string(n.name) + " = " + Value_Range_Number(double(v[index]) * n.factor) + n.unit;
-  return "Tabellenwert " + std::to_string(index) + " = " + Value_Range_Number(v[index]);
-}
-
 std::string Shown_Length(double cm) { return Value_Range_Number(10.0 * cm) + " mm"; }
 
 // "Flanschdicke t_f = 160 mm passt nicht in den Querschnitt: 2·t_f = 320 mm ist nicht kleiner als
 // h = 300 mm": the value that breaks a relation of two sizes (cm) and the relation.
 std::string Misfit(const float* v, int index, const char* what, double a, const char* than, double b) {
-  return Shown_Value(v, index) + " passt nicht in den Querschnitt: " + what + " = " + Shown_Length(a) +
+  return Show_Profile_Value(v, index) + " passt nicht in den Querschnitt: " + what + " = " + Shown_Length(a) +
          " ist nicht kleiner als " + than + " = " + Shown_Length(b);
 }
 
 // The same for a toe or corner radius that must not exceed a size: "... ist größer als t_f = 10.7 mm".
 std::string Too_Large(const float* v, int index, const char* than, double b) {
-  return Shown_Value(v, index) + " passt nicht in den Querschnitt: er ist größer als " + than + " = " + Shown_Length(b);
+  return Show_Profile_Value(v, index) + " passt nicht in den Querschnitt: er ist größer als " + than + " = " + Shown_Length(b);
 }
 
 // 5 m is beyond every rolled profile: a damaged size (1e30) never reaches the section model.
@@ -284,16 +258,26 @@ constexpr Shape_Rule Shape_Rules[] = {
     {'K', {H, T_W, -1}, -1},        {'E', {H, B, T_F, -1}, -1},     {'F', {H, B, -1}, -1},
     {'O', {H, -1}, -1},
 };
-constexpr Shape_Rule Other_Shape = {'?', {H, -1}, -1};
-
+// The rule of a letter that Is_Profile_Shape_Letter knows.
 const Shape_Rule& Rule_Of(int letter) {
   for (const Shape_Rule& rule : Shape_Rules)
     if (rule.letter == letter) return rule;
-  return Other_Shape;
+  assert(!"every shape letter has its rule");
+  return Shape_Rules[0];
+}
+
+// "Formbuchstabe \"X\"", a byte that is no printable character by its code.
+std::string Shown_Letter(int letter) {
+  const unsigned char c = static_cast<unsigned char>(letter);
+  char text[24];
+  if (c > ' ' && c < 0x7F) std::snprintf(text, sizeof text, "\"%c\"", c);
+  else std::snprintf(text, sizeof text, "0x%02X", c);
+  return std::string("Formbuchstabe ") + text;
 }
 
 // Flanges within the height, the web within the width, the root radius between web and flange edge
-// and between the flanges, the toe radius within the flange: the outline the section model lays.
+// and between the flanges, the toe radius within the flange and beside the root fillet, a hollow
+// section's inner corners within its void: the outline the section model and the check lay.
 std::string Find_Impossible_Relation(const float* v, int letter) {
   const double h = v[H], b = v[B], t_w = v[T_W], t_f = v[T_F], r = v[R];
   const double r_2 = std::max(0.0, double(v[R_2]));   // a negative toe radius reads as none
@@ -308,6 +292,12 @@ std::string Find_Impossible_Relation(const float* v, int letter) {
       if (across >= b) return Misfit(v, R, channel ? "t_w + r" : "t_w + 2·r", across, "b", b);
       if (along >= h) return Misfit(v, R, tee ? "t_f + r" : "2·t_f + 2·r", along, "h", h);
       if (r_2 > t_f) return Too_Large(v, R_2, "t_f", t_f);
+      // A tee's and a Z's flange tips are rounded by r_2 beside the root fillet; a tee's stem end
+      // takes two toe roundings after its root fillet.
+      if ((tee || letter == 'Z') && t_w + 2.0 * (r + r_2) >= b)
+        return Misfit(v, R_2, "t_w + 2·r + 2·r_2", t_w + 2.0 * (r + r_2), "b", b);
+      if (tee && 2.0 * r_2 > t_w) return Too_Large(v, R_2, "t_w/2", t_w / 2);
+      if (tee && along + r_2 >= h) return Misfit(v, R_2, "t_f + r + r_2", along + r_2, "h", h);
       return "";
     }
     case 'L': {
@@ -316,6 +306,9 @@ std::string Find_Impossible_Relation(const float* v, int letter) {
       if (t_w + r >= b) return Misfit(v, R, "t_w + r", t_w + r, "b", b);
       if (t_2 + r >= h) return Misfit(v, R, "t + r", t_2 + r, "h", h);
       if (r_2 > std::min(t_w, t_2)) return Too_Large(v, R_2, "t", std::min(t_w, t_2));
+      // Each leg's inner face takes the root fillet and the toe rounding of the other leg's tip.
+      if (t_w + r + r_2 >= b) return Misfit(v, R_2, "t_w + r + r_2", t_w + r + r_2, "b", b);
+      if (t_2 + r + r_2 >= h) return Misfit(v, R_2, "t + r + r_2", t_2 + r + r_2, "h", h);
       return "";
     }
     case 'R': {
@@ -323,7 +316,11 @@ std::string Find_Impossible_Relation(const float* v, int letter) {
       if (2.0 * t_w >= side) return Misfit(v, T_W, "2·t_w", 2.0 * t_w, "die kleinere Seite", side);
       if (2.0 * t_f >= h) return Misfit(v, T_F, "2·t_f", 2.0 * t_f, "h", h);
       if (2.0 * r > side) return Too_Large(v, R, "die halbe kleinere Seite", side / 2);
-      if (2.0 * r_2 > side) return Too_Large(v, R_2, "die halbe kleinere Seite", side / 2);
+      // r rounds the outer corners, r_2 the inner ones: r_2 fits the void, and along the diagonal
+      // the outer rounding stays outside the inner one, (r - r_2)·(√2 - 1) < √2·t.
+      if (2.0 * r_2 > side - 2.0 * t_w) return Too_Large(v, R_2, "die halbe kleinere lichte Seite", side / 2 - t_w);
+      if ((r - r_2) * (M_SQRT2 - 1.0) >= M_SQRT2 * t_w)
+        return Misfit(v, R, "(r - r_2)·(√2 - 1)", (r - r_2) * (M_SQRT2 - 1.0), "√2·t_w", M_SQRT2 * t_w);
       return "";
     }
     case 'K':
@@ -338,14 +335,46 @@ std::string Find_Impossible_Relation(const float* v, int letter) {
 }
 
 std::string Refused_Range(const float* v, int index, const Value_Range& range) {
-  return Shown_Value(v, index) + " (zulässig: " + Value_Range_Text(range) + ")";
+  return Show_Profile_Value(v, index) + " (zulässig: " + Value_Range_Text(range) + ")";
+}
+
+// The slopes (%) of sloping flanges and stems: 0 for parallel faces, up to 20 % (DIN 1025-1 IPN has
+// 14 %); a slope leaves the flange tip (at a quarter of the width from the nominal t_f of an I
+// section or a tee, half the width of a channel) and a tee's stem end (half-way down from the
+// nominal t_w) some thickness.
+const Value_Range Slope_Range = {0.0, 20.0, 0, "%"};
+
+std::string Find_Impossible_Slope(const float* v, int letter, const float* slopes) {
+  const char* names[2] = {"Flanschneigung s_f", "Stegneigung s_w"};
+  for (int i = 0; i < 2; ++i)
+    if (!Is_In_Value_Range(Slope_Range, slopes[i]))
+      return std::string(names[i]) + " = " + Value_Range_Number(slopes[i]) + " % (zulässig: " +
+             Value_Range_Text(Slope_Range) + ")";
+  const double s_f = slopes[0] / 100.0, s_w = slopes[1] / 100.0, h = v[H], b = v[B], t_w = v[T_W], t_f = v[T_F];
+  const bool channel = letter == 'U';
+  if (letter == 'D' || channel || letter == 'T') {
+    const double tip = t_f - s_f * (channel ? b / 2 : b / 4);
+    if (tip <= 0.0)
+      return std::string(names[0]) + " = " + Value_Range_Number(slopes[0]) + " % passt nicht in den Querschnitt: " +
+             (channel ? "t_f - s_f·b/2 = " : "t_f - s_f·b/4 = ") + Shown_Length(tip) +
+             " an der Flanschspitze ist nicht größer als 0";
+  }
+  const double end = t_w / 2 - s_w * (h - t_f) / 2;
+  if (letter == 'T' && end <= 0.0)
+    return std::string(names[1]) + " = " + Value_Range_Number(slopes[1]) +
+           " % passt nicht in den Querschnitt: t_w/2 - s_w·(h - t_f)/2 = " + Shown_Length(end) +
+           " am Stegende ist nicht größer als 0";
+  return "";
 }
 
 }  // namespace
 
-std::string Find_Impossible_Profile_Value(const float* v, int letter) {
+std::string Find_Impossible_Profile_Value(const float* v, int letter, const float* slopes) {
   for (int i = 0; i < PROFILE_VALUE_COUNT; ++i)
-    if (!std::isfinite(v[i])) return Shown_Value(v, i) + " ist keine Zahl";
+    if (!std::isfinite(v[i])) return Show_Profile_Value(v, i) + " ist keine Zahl";
+  // Only a shape whose outline is known can be held to what its sizes give.
+  if (!Is_Profile_Shape_Letter(letter))
+    return Shown_Letter(letter) + " ist keine der Profilformen D, U, T, L, Z, R, K, E, F, O";
   const Shape_Rule& rule = Rule_Of(letter);
   for (const int* i = rule.needed; *i >= 0; ++i)
     if (!Is_In_Value_Range(Table_Size_Range, 10.0 * v[*i])) return Refused_Range(v, *i, Table_Size_Range);
@@ -357,12 +386,18 @@ std::string Find_Impossible_Profile_Value(const float* v, int letter) {
   }
   // No section has a negative area or second moment, nor more area than the square of its larger side.
   for (int i : {AREA, I_Y, I_Z, I_T})
-    if (v[i] < 0.0f) return Shown_Value(v, i) + " ist negativ";
+    if (v[i] < 0.0f) return Show_Profile_Value(v, i) + " ist negativ";
   const double largest = std::max(v[H], v[B]);
   if (v[AREA] > 1.01 * largest * largest)
-    return Shown_Value(v, AREA) + " ist größer als das Quadrat der größeren Seite " +
+    return Show_Profile_Value(v, AREA) + " ist größer als das Quadrat der größeren Seite " +
            Value_Range_Number(100.0 * largest * largest) + " mm²";
-  return Find_Impossible_Relation(v, letter);
+  const std::string relation = Find_Impossible_Relation(v, letter);
+  if (!relation.empty()) return relation;
+  if (slopes) {
+    const std::string slope = Find_Impossible_Slope(v, letter, slopes);
+    if (!slope.empty()) return slope;
+  }
+  return Find_Profile_Value_Misfit(v, letter, slopes);
 }
 
 void Map_Profile_Manager_Numbers(const Profile_Manager_Record* rec, float* values) {

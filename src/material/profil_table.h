@@ -42,13 +42,19 @@ int Get_Profile_Values(const char* name, float* values, char* code);
 // Whether a profile of the tables (PROFIL or the profile manager's file) can be a section of its
 // shape, before anything is computed from it. values: the 35 table values in cm; letter: the shape
 // letter of its record (D I-section, U channel, T, L angle, R rectangular and K circular hollow
-// section, Z, E elliptical hollow section, F flat, O round bar). Every value is a finite number; the
-// sizes the shape needs lie above 0 and within 5 m, the others are not negative; no area or second
-// moment is negative; flanges, web and radii fit the section (2 t_f < h, t_w < b, the root radius
-// between web and flange edge and above 0 for the rolled open shapes, the toe radius within the
-// flange). "" when it can, otherwise the first value that cannot be, named with its value in mm:
-// "Ausrundungsradius r = -10 mm (zulässig: über 0 bis 5000 mm)".
-std::string Find_Impossible_Profile_Value(const float* values, int letter);
+// section, Z, E elliptical hollow section, F flat, O round bar; any other letter is refused). Every
+// value is a finite number; the sizes the shape needs lie above 0 and within 5 m, the others are not
+// negative; no area or second moment is negative; flanges, web and radii fit the section (2 t_f < h,
+// t_w < b, the root radius between web and flange edge and above 0 for the rolled open shapes, the
+// toe radius within the flange); and every section value keeps its rule against what the sizes give
+// (Find_Profile_Value_Misfit: the rule and tolerance of each value). "" when it can, otherwise the
+// first value that cannot be, named with its value in mm:
+// "Ausrundungsradius r = -10 mm (zulässig: über 0 bis 5000 mm)", "Hauptachsenneigung tan α = -1 passt
+// nicht zu den Abmessungen: sie ergeben 0 (Toleranz ± 0.001)". slopes: the slopes (%) of the
+// flanges' inner faces and of a tee's stem faces of a record that carries them (the profile
+// manager's numbers 37 and 38: 0 to 20 %, a flange tip and a stem end of some thickness left); null
+// for PROFIL, which carries none.
+std::string Find_Impossible_Profile_Value(const float* values, int letter, const float* slopes = nullptr);
 // The refusal of the last look-up whose profile was found but could not be taken: file, profile and
 // value ("/data/PROFIL: Profil \"IPE300\": Breite b = nan mm ist keine Zahl"); empty when the last
 // look-up took its profile or found none. Every look-up by name starts by clearing it.

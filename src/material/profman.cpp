@@ -98,14 +98,16 @@ std::string Shown_Manager_Number(const Profile_Manager_Record* r, int i) {
   return (name ? std::string(name) : "Zahl " + std::to_string(i)) + " = " + Value_Range_Number(r->Numbers[i]);
 }
 
-// A record is taken only when every one of its numbers is finite and its sizes can be a section of
-// its shape (the rule of the profile table's records); "" then, else what cannot be.
+// A record is taken only when every one of its numbers is finite and its values can be those of a
+// section of its shape with its slopes (the rule of the profile table's records); "" then, else
+// what cannot be.
 std::string Find_Impossible_Manager_Value(const Profile_Manager_Record* r) {
   for (int i : {9, 28, 35, 36, 37, 38})
     if (!std::isfinite(r->Numbers[i])) return Shown_Manager_Number(r, i) + " ist keine Zahl";
   float values[PROFILE_VALUE_COUNT];
   Map_Profile_Manager_Numbers(r, values);
-  return Find_Impossible_Profile_Value(values, r->Shape_Letter);
+  const float slopes[2] = {r->Numbers[37], r->Numbers[38]};
+  return Find_Impossible_Profile_Value(values, r->Shape_Letter, slopes);
 }
 
 bool Read_At(FILE* file, long index, Profile_Manager_Record* r) {

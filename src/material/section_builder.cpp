@@ -87,8 +87,8 @@ void Set_Bar_Key(Section_Model_Key* key, int kind, double d1, double d2, int* mo
 bool Four_Stress_Points(int mode) { return mode == 1 || mode == 2 || mode == 5 || mode == 6 || mode == 7; }
 
 // The stress points of a section given by values under a mode: 0 two points (modes 0, 3, 4),
-// 1 four corners with the given shear areas (1, 2), 2 four corners with the resultant shear
-// 1.5/A (5, 6, 7).
+// 1 four corners (1, 2), 2 four corners under the resultant shear (5, 6, 7), where a section
+// without a shear area of its own takes 1.5/A (see Shear_Coefficient).
 int Values_Layout(int mode) {
   if (!Four_Stress_Points(mode)) return 0;
   return mode >= 5 ? 2 : 1;
@@ -158,8 +158,12 @@ bool Compose_Key(Section_Model_Key* key, const double* tr, const Section_Code_Re
       std::memcpy(key->Key_Numbers, Cached_Key.Key_Numbers, sizeof key->Key_Numbers);
       return true;
     }
-    Get_Profile_Values(key->Key_Name, v, found);
-    if (found[0] == 'E') Message(msg, "Profil nicht bekannt.");
+    // A profile the tables do not give (unknown, or refused for impossible values) is not built
+    // with zero values either.
+    if (Get_Profile_Values(key->Key_Name, v, found) == 0 || found[0] == 'E') {
+      Message(msg, "Profil nicht bekannt.");
+      return false;
+    }
     for (int i = 0; i < PROFILE_VALUE_COUNT; ++i) key->Key_Numbers[i] = v[i];
     return true;
   }
@@ -183,6 +187,17 @@ void Set_Stress_Point(int p, double y, double z, double t) {
 }
 
 double Inv(double d) { return d != 0.0 ? 1.0 / d : 0.0; }
+
+// The shear stress per unit shear force, τ/V = 1/A_s, by the section's own shear area A_s (value
+// `area` of the key) in every mode: the elastic maximum of the closed formulas, 2A/3 for a
+// rectangle, 3A/4 for a solid circle and A/2 for a tube, whose wall carries 2V/A at the neutral
+// axis (1.5/A there would be 25 % low). The rectangle and the circle have the same A_s in every
+// direction, so the resultant shear of modes 5 to 7 meets it as well. A section given by values
+// brings no shear area: under the resultant shear it keeps the rectangle's 1.5/A.
+double Shear_Coefficient(const float* k, int area, int mode) {
+  if (k[area] != 0.0f) return Inv(k[area]);
+  return mode >= 5 ? 1.5 * Inv(k[0]) : 0.0;
+}
 
 // Stage 1: a section given by its values: no plate model, two or four stress points.
 int Build_From_Values(const Section_Model_Key& key, int mode) {
@@ -215,9 +230,8 @@ int Build_From_Values(const Section_Model_Key& key, int mode) {
       s.Coef_N[p] = Inv(k[0]);
       s.Coef_My[p] = p < 2 ? Inv(k[2]) : Inv(k[3]);
       s.Coef_Mz[p] = (p % 2 == 0) ? Inv(k[6]) : Inv(k[7]);
-      bool resultant = mode >= 5;
-      s.Coef_Vy[p] = resultant ? 1.5 * Inv(k[0]) : Inv(k[8]);
-      s.Coef_Vz[p] = resultant ? 1.5 * Inv(k[0]) : Inv(k[4]);
+      s.Coef_Vy[p] = Shear_Coefficient(k, 8, mode);
+      s.Coef_Vz[p] = Shear_Coefficient(k, 4, mode);
       s.Coef_T[p] = Inv(k[9]);
     }
   } else {
@@ -227,7 +241,7 @@ int Build_From_Values(const Section_Model_Key& key, int mode) {
     for (int p = 0; p < 2; ++p) {
       s.Coef_N[p] = Inv(k[0]);
       s.Coef_My[p] = p == 0 ? Inv(k[2]) : Inv(k[3]);
-      s.Coef_Vz[p] = Inv(k[4]);
+      s.Coef_Vz[p] = Shear_Coefficient(k, 4, mode);
     }
   }
   if (key.Key_Transformed) {
@@ -471,6 +485,10 @@ void Set_Table_Values(const Section_Model_Key& key, double y_c, double z_c) {
     r[DWQB_W_V_UMAX] = std::fabs(k[19]);
     r[DWQB_W_V_UMIN] = -std::fabs(k[20]);
   }
+  // A record the look-up takes has W_pl,y, W_pl,z and I_T above 0, and so I_w of its I sections,
+  // channels and Z sections (Find_Impossible_Profile_Value): the tests below fail only for the I_w
+  // of a shape whose thin walls give none (tees, angles, hollow sections, flats, bars), which PROFIL
+  // writes as 0 and ProfilData.bin may mark as not given (below 0); the model computes it then.
   if ((Section_Value_Mask & 0x10) && k[17] > 0 && k[22] > 0) {
     opt |= DWQB_OPT_GIVEN_WPL;
     r[DWQB_W_PL_Y] = k[17];

@@ -9,6 +9,7 @@
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "component/gk7_flange_compression.h"
+#include "method/component_notes.h"
 #include "joint/kept_components.h"
 #include "material/plate_assembly.h"
 #include "material/profile_check.h"
@@ -187,15 +188,13 @@ int Calc_Joint_GK7(const Joint_Record* joint, int side, Joint_Side_Result_Record
     GK7_Flange_Compression_Record rec;
     if (Fill_GK7(joint, r, &rec, list)) return 1;
     if (Open_Component_Sketch(sketch, list)) Show_GK7_Sketch(&rec, list);
-    // At detail level 0 only the compression flange's value is listed: the upper one has no heading there.
+    // At detail level 0 only the compression flange's value is listed: neither has a heading there.
+    if (P) Print_Flange_Block_Heading(list, FLANGE_LOWER);
     Calc_GK7_Flange_Compression(&rec, list, level);
     r->F_c_fb_Rd_lower = rec.F_C_Fb_Rd;
     if (r->rib_active) r->F_c_fb_Rd_lower = Add_Rib_Share(joint, side, r, r->hp_u, rec.F_C_Fb_Rd, list, level);
     r->component_flags |= GK_Bit(7);
-    if (P) {
-        Add_OLI_Para_Space(0.3);
-        Printf_OLI(list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n", OLI_Line_Prefix);
-    }
+    if (P) Print_Flange_Block_Heading(list, FLANGE_UPPER);
     return Calc_GK7_Upper(joint, side, r, &rec, list, level, &r->F_c_fb_Rd_upper);
 }
 

@@ -227,6 +227,8 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
         return 1;
     }
     if (Open_Component_Sketch(sketch, list)) Show_GK2_Sketch(&rec, list);
+    // Beside flange cleats both flanges are one: otherwise the blocks of the two flanges are named alike.
+    if (P && !cleats) Print_Flange_Block_Heading(list, FLANGE_LOWER);
     Calc_GK2_Web_Compression(&rec, list, level);
     r->F_c_wc_Rd_lower = rec.F_C_Wc_Rd;
     r->b_eff_c_wc = rec.B_Eff_C_Wc;
@@ -236,10 +238,7 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
         return 0;
     }
     // Upper flange: its thickness and weld; the end-plate dispersion of the upper overhang.
-    if (P) {
-        Add_OLI_Para_Space(0.3);
-        Printf_OLI(list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n", OLI_Line_Prefix);
-    }
+    if (P) Print_Flange_Block_Heading(list, FLANGE_UPPER);
     rec.T_FB = section->T_FO;
     rec.A_B = r->weld_tension_flange.A;
     if (end_plate)

@@ -1,4 +1,4 @@
-// One-line notes of the basic-component selection.
+// One-line notes of the basic-component selection and the headings of a component's flange blocks.
 #include "method/component_notes.h"
 
 #include "base/oli.h"
@@ -17,3 +17,11 @@ void Print_GK_Not_Required_Note(FILE* list)
     Printf_OLI(list, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
 }
 
+
+void Print_Flange_Block_Heading(FILE* list, Flange_Block flange)
+{
+    if (!list) return;
+    Add_OLI_Para_Space(0.3);
+    Printf_OLI(list, "%s╬HTragfähigkeit des %s Trägerflanschs:\n", OLI_Line_Prefix,
+               flange == FLANGE_LOWER ? "unteren" : "oberen");
+}

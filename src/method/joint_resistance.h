@@ -102,6 +102,13 @@ int Calc_Joint_Shear_Resistances(const Joint_Record* joint, int side, Joint_Side
 int Calc_Joint_NMV_Resistance(const Joint_Record* joint, int side, Joint_Side_Result_Record* result, double z,
                               Joint_Resistance_Print* print);
 
+// The star of F_tr,Rd* and of F_c,Rd* is said once in a list, below the line that first uses it;
+// a run of the proofs with a list starts the notes afresh.
+constexpr int RESISTANCE_STAR_TENSION = 1;
+constexpr int RESISTANCE_STAR_COMPRESSION = 2;
+void Reset_Resistance_Star_Notes();
+void Print_Resistance_Star_Note(FILE* list, int star);
+
 // Lines shared by the resistance routes: the flanges' compression resistance and the results
 // M_j,Rd, N_j,t,Rd, N_j,c,Rd of the side.
 void Print_Flange_Compression(FILE* list, const Joint_Side_Result_Record* result, int detail, bool with_kind);

@@ -125,8 +125,7 @@ Group_List Binding_Groups(const Group_List& groups, std::span<const double> FR_r
 // Per-row bolt limit of this mode: 0.95 F_t,Rd per bolt, also in rows of four bolts.
 double Row_Bolt_Limit(const Joint_Side_Record* s, const Joint_Side_Result_Record* r, int i)
 {
-    const int bpr = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
-    return 0.95 * r->row_bolts[i] * r->F_t_Rd_row_bolts / bpr;
+    return 0.95 * Get_Row_Bolt_Share(s, r, i) * r->F_t_Rd_row_bolts;
 }
 
 // Tension limit of row i alone: the smallest row value of components 3, 4, 5 and 8, capped by the

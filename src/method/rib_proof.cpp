@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "component/gk19_weld.h"
@@ -21,12 +22,6 @@ const char* Force_Symbol(int kind)
     return kind == RIB_TENSION ? "t" : kind == RIB_DIAGONAL ? "d" : "c";
 }
 
-// A utilisation just above 1 is a rounding of an exact fit.
-double Round_Utilisation(double U)
-{
-    return U > 1.0 && U < 1.001 ? 1.0 : U;
-}
-
 // The proof line of one cross-section or weld; unit "kN" or "kN/cm" with its scale.
 double Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, double scale)
 {
@@ -35,7 +30,7 @@ double Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, 
     if (list)
         Printf_OLI(list, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %.3lf  %s  1  %s\n", OLI_Line_Prefix,
                    F_Ed * scale, unit, Get_Relation_Sign_LE(F_Ed, F_Rd), F_Rd * scale, unit, U,
-                   Get_Relation_Sign_LE(U, 1.0), U >= 1.001 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+                   Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
     return U;
 }
 
@@ -242,7 +237,8 @@ void Calc_Rib_Dimensions(const Profile_Record* p, const Plate_Record* plate, dou
 
 int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_method, double F, int n,
                          const Plate_Record* plate, double r_st, double a_f, double a_w, double phi, double gamma_M0,
-                         double gamma_M2, double* U_out, double* web_share_out, FILE* list, int detail)
+                         double gamma_M2, double* U_out, double* web_share_out, FILE* list, int detail,
+                         const char* web_share_carrier)
 {
     const char* P = OLI_Line_Prefix;
     const char* X = OLI_Times_Sign;
@@ -300,8 +296,11 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
         // The lever arms are listed with the dimensions from detail 2 on; below, here with H.
         if (detail < 2) Printf_OLI(list, ",  e╬\\F╬r = %.1lf mm,  e╬\\H╬r = %.1lf mm", d.e_F, d.e_H);
         Printf_OLI(list, "\n");
-        if (web_share > 0.1)
-            Printf_OLI(list, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n", P, sym, n, X, web_share * 0.001);
+        if (web_share > 0.1) {
+            Printf_OLI(list, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN", P, sym, n, X, web_share * 0.001);
+            if (web_share_carrier) Printf_OLI(list, ": %s", web_share_carrier);
+            Printf_OLI(list, "\n");
+        }
         // The widths the checks below take, with the snipe that the width at the flange loses.
         if (detail < 2) {
             // The simplified method names the connection over its own weld forces below.

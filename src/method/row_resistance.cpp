@@ -415,21 +415,23 @@ int Check_Linear_Rule(Row_Pass* p)
     return 0;
 }
 
-// The starred row values F_tr,Rd* and their sum ΣF_tr,Rd* in one line, for the short list: the sum
+// The starred row values F_tr,Rd* summed to ΣF_tr,Rd* in one line, for the short list: the sum
 // printed later can be traced to its rows.
 void Print_Tension_Copy_Line(const Row_Pass* p)
 {
     const Joint_Side_Result_Record* r = p->r;
     FILE* list = p->print->list;
     double sum = 0.0;
-    Printf_OLI(list, "%sTragfähigkeit je Schraubenreihe (Zug):  F╬\\tr,Rd╬/*╬r = ", OLI_Line_Prefix);
+    Printf_OLI(list, "%sTragfähigkeit je Schraubenreihe (Zug):  " SYM_F_TR_RD_SUM " = ", OLI_Line_Prefix);
     for (int i = 0; i < p->n; ++i) {
         Printf_OLI(list, "%s%.1lf", i ? " + " : "", r->F_tr_Rd[i] * 0.001);
         sum += r->F_tr_Rd[i];
     }
     Printf_OLI(list, " = %.1lf kN\n", sum * 0.001);
+    Print_Resistance_Star_Note(list, RESISTANCE_STAR_TENSION);
 }
 
+// The same values a row a line, each starred as the final rows' F_tr,Rd are not.
 void Print_Tension_Copy(const Row_Pass* p)
 {
     const Joint_Side_Result_Record* r = p->r;
@@ -440,11 +442,12 @@ void Print_Tension_Copy(const Row_Pass* p)
     Printf_OLI(list, "╬r (Zug)\n");
     Set_OLI_Para_Single_Tab(1, p->n >= 10 ? 7.5 : 7.0);
     for (int i = 0; i < p->n; ++i) {
-        Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
+        Printf_OLI(list, "%sReihe %d: ╬t" SYM_F_TR_RD_STAR " = %.1lf kN", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
         Print_Row_Bolts_Note(list, r, i);
         Printf_OLI(list, "\n");
     }
-    Printf_OLI(list, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", OLI_Line_Prefix, "╬/*", sum * 0.001);
+    Printf_OLI(list, "%s╬t" SYM_F_TR_RD_SUM " = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
+    Print_Resistance_Star_Note(list, RESISTANCE_STAR_TENSION);
     Clear_OLI_Para_Tabs();
     Add_OLI_Para_Space(0.3);
 }
@@ -537,13 +540,39 @@ void Print_Moment_Heading(FILE* list, int detail)
     Printf_OLI(list, "\n");
 }
 
+namespace {
+
+int Star_Notes_Said = 0;
+
+}  // namespace
+
+void Reset_Resistance_Star_Notes()
+{
+    Star_Notes_Said = 0;
+}
+
+void Print_Resistance_Star_Note(FILE* list, int star)
+{
+    if (!list || (Star_Notes_Said & star)) return;
+    Star_Notes_Said |= star;
+    if (star == RESISTANCE_STAR_TENSION)
+        Printf_OLI(list, "%s" SYM_F_TR_RD_STAR ": Tragfähigkeit der Reihe bei reinem Zug (EC 3-1-8, 6.2.7.2(6), (8); ohne "
+                         "Abminderung durch die Druckseite, (7))\n",
+                   OLI_Line_Prefix);
+    else
+        Printf_OLI(list, "%s" SYM_F_C_RD_STAR ": Drucktragfähigkeit eines Flanschs, kleinster Wert aus Gk 1, 2, 7, 15, 20; "
+                         SYM_F_C_RD_SUM ": beide Flansche, reiner Druck\n",
+                   OLI_Line_Prefix);
+}
+
 void Print_Flange_Compression(FILE* list, const Joint_Side_Result_Record* r, int detail, bool with_kind)
 {
     if (detail < 1) Keep_OLI_Caption_With_Next(list, 1);
     Printf_OLI(list, "%s%sTragfähigkeit der Flansche", OLI_Line_Prefix, detail >= 1 ? "╬H" : "");
     if (with_kind) Printf_OLI(list, "╬r (Druck)");
     Printf_OLI(list, "\n");
-    Printf_OLI(list, "%s▓F╬\\c,Rd╬/*╬r = %.1lf kN\n", OLI_Line_Prefix, (r->F_c_Rd_lower + r->F_c_Rd_upper) * 0.001);
+    Printf_OLI(list, "%s" SYM_F_C_RD_SUM " = %.1lf kN\n", OLI_Line_Prefix, (r->F_c_Rd_lower + r->F_c_Rd_upper) * 0.001);
+    Print_Resistance_Star_Note(list, RESISTANCE_STAR_COMPRESSION);
     if (detail >= 1) Add_OLI_Para_Space(0.3);
 }
 
@@ -560,11 +589,13 @@ void Print_Side_Results(FILE* list, const Joint_Side_Result_Record* r, int detai
         if (detail >= 1) Printf_OLI(list, "%s%sZugtragfähigkeit\n", OLI_Line_Prefix, "╬H");
         Printf_OLI(list, "%s" SYM_F_TR_RD_SUM " = %.1lf kN  (Komponentenmethode, Zugreihen dieses Lastfalls)\n",
                    OLI_Line_Prefix, r->N_j_t_Rd * 0.001);
+        Print_Resistance_Star_Note(list, RESISTANCE_STAR_TENSION);
     }
     if (r->N_j_c_Rd > 0.001) {
         if (detail >= 1) Printf_OLI(list, "%s%sDrucktragfähigkeit\n", OLI_Line_Prefix, "╬H");
-        Printf_OLI(list, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd%s╬r = %.1lf kN  (Komponentenmethode, Flansche dieses Lastfalls)\n",
-                   OLI_Line_Prefix, "╬/*", r->N_j_c_Rd * 0.001);
+        Printf_OLI(list, "%sN╬\\j,c,Rd╬r = " SYM_F_C_RD_SUM " = %.1lf kN  (Komponentenmethode, Flansche dieses Lastfalls)\n",
+                   OLI_Line_Prefix, r->N_j_c_Rd * 0.001);
+        Print_Resistance_Star_Note(list, RESISTANCE_STAR_COMPRESSION);
         Add_OLI_Para_Space(0.3);
     }
 }

@@ -84,7 +84,7 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
     if (sum > 0.001 && Computed(r, 10)) {
         const bool simplified = end_plate && joint->geometry.opt_simplified_shear;
         bool odd_rows = false;
-        for (int i = rows.first; i <= rows.last; ++i) odd_rows = odd_rows || r->row_bolts[i] != bpr;
+        for (int i = rows.first; i <= rows.last; ++i) odd_rows = odd_rows || Get_Row_Bolt_Share(s, r, i) != 1.0;
         if (full) {
             const int kinds[2] = {1, 1};
             const double positions[2] = {tab, 32.0};
@@ -113,7 +113,7 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
                                i + 1, OLI_Times_Sign, F * 0.001, r->F_vr_Rd[i] * 0.001);
                 continue;
             }
-            const double sum_F_t_Rd = r->row_bolts[i] / double(bpr) * r->F_t_Rd_row_bolts;
+            const double sum_F_t_Rd = Get_Row_Bolt_Share(s, r, i) * r->F_t_Rd_row_bolts;
             const double F_t = r->load_kind == 2 ? r->F_tr_Rd_before_compression[i] : r->F_tr_Rd[i];
             const double f_vt = sum_F_t_Rd <= 0.001 ? 1.0 : std::max(0.0, 1.0 - F_t / (1.4 * sum_F_t_Rd));
             r->F_vr_Rd[i] = f_vt * F;

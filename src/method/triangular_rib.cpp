@@ -7,6 +7,7 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "fastener/weld_conn.h"
 #include "material/gamma_m.h"
 #include "material/plate_resistance.h"
@@ -60,7 +61,7 @@ bool Check_Rib_At_Force(const Plate_Record* rib, double F, double c_R, double a_
     double U = 0.0;
     const int error = Check_Rib_Connection(&member, RIB_TRIANGULAR, 0, F, 1, &plate, c_R, a_R, a_R, 0.0, gamma_M0,
                                            gamma_M2, &U, nullptr, P2 ? list : nullptr, P2 ? 1 : 0);
-    return error == 0 && U <= 1.001;
+    return error == 0 && Is_Utilisation_Ok(U);
 }
 
 double Ineffective(FILE* list, int level)

@@ -5,6 +5,7 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "method/joint_resistance.h"
 
 namespace {
@@ -135,7 +136,8 @@ void Calc_Welded_Side_Resistance(const Joint_Record* joint, int side, Joint_Side
     }
     if (r->N_j_c_Rd > 0.001) {
         if (print->detail >= 1) Printf_OLI(list, "%s%sDrucktragfähigkeit\n", OLI_Line_Prefix, "╬H");
-        Printf_OLI(list, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd%s╬r = %.1lf kN\n", OLI_Line_Prefix, "╬/*", r->N_j_c_Rd * 0.001);
+        Printf_OLI(list, "%sN╬\\j,c,Rd╬r = " SYM_F_C_RD_SUM " = %.1lf kN\n", OLI_Line_Prefix, r->N_j_c_Rd * 0.001);
+        Print_Resistance_Star_Note(list, RESISTANCE_STAR_COMPRESSION);
         Add_OLI_Para_Space(0.3);
     }
 }
@@ -172,8 +174,9 @@ void Calc_Cleat_Side_Resistance(const Joint_Record* joint, int side, Joint_Side_
                 Printf_OLI(list, "╬r (Zug)\n");
                 Set_OLI_Para_Single_Tab(1, 7.0);
                 for (int i = 0; i < 2; ++i)
-                    Printf_OLI(list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, F_t * 0.001);
-                Printf_OLI(list, "%s╬t▓F╬\\tr,Rd%s╬r = %.1lf kN\n", OLI_Line_Prefix, "╬/*", 2.0 * F_t * 0.001);
+                    Printf_OLI(list, "%sReihe %d: ╬t" SYM_F_TR_RD_STAR " = %.1lf kN\n", OLI_Line_Prefix, i + 1, F_t * 0.001);
+                Printf_OLI(list, "%s╬t" SYM_F_TR_RD_SUM " = %.1lf kN\n", OLI_Line_Prefix, 2.0 * F_t * 0.001);
+                Print_Resistance_Star_Note(list, RESISTANCE_STAR_TENSION);
                 Clear_OLI_Para_Tabs();
                 Add_OLI_Para_Space(0.3);
             }
@@ -212,8 +215,8 @@ void Calc_Cleat_Side_Resistance(const Joint_Record* joint, int side, Joint_Side_
     }
     if (list && r->load_kind != 2) {
         Printf_OLI(list, "%s%sTragfähigkeit der Flansche╬r (Druck)\n", OLI_Line_Prefix, print->detail >= 1 ? "╬H" : "");
-        Printf_OLI(list, "%s▓F╬\\c,Rd%s╬r", OLI_Line_Prefix, "╬/*");
-        Printf_OLI(list, " = %.1lf kN\n", (r->F_c_Rd_lower + r->F_c_Rd_upper) * 0.001);
+        Printf_OLI(list, "%s" SYM_F_C_RD_SUM " = %.1lf kN\n", OLI_Line_Prefix, (r->F_c_Rd_lower + r->F_c_Rd_upper) * 0.001);
+        Print_Resistance_Star_Note(list, RESISTANCE_STAR_COMPRESSION);
         if (print->detail >= 1) Add_OLI_Para_Space(0.3);
     }
     r->M_j_Rd = z > 0.001 ? r->F_tr_Rd[0] * r->row_height[0] : 0.0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
@@ -93,7 +94,7 @@ bool Store_Member(const Joint_Record* joint, Cut_Member which, const Member_Resu
     }
     if (m.U < 1.001) {
         for (double* U : {U_sigma, U_ct}) {
-            if (*U > 1.0 && *U < 1.001) *U = 1.0;
+            *U = Round_Utilisation(*U);
             if (*U < U_FAILED_LIMIT) return false;
         }
     }

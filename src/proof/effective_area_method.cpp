@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "base/geometry.h"
+#include "base/numeric.h"
 #include "base/basic_tools.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -327,7 +328,7 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
     double eta1 = 0;
     if (N_Rd > 0.001) eta1 += N / N_Rd;
     if (M_Rd > 0.001) eta1 += std::fabs(M_eff) / M_Rd;
-    eta1 = Round_Buckling_Utilisation(eta1);
+    eta1 = Round_Utilisation(eta1);
     if (N_Rd > 0.001 || M_Rd > 0.001) {
         res.checked = true;
         const bool n_term = std::fabs(N) > 0.001, m_term = std::fabs(M_eff) > 0.001;
@@ -549,7 +550,7 @@ int Calc_Effective_Area_Method(Profile_Record* profile, int n, int plate_bucklin
             const double V_b_Rd = Calc_Shear_Buckling_Resistance(&web, &upper, &lower, 1, N, M_v, gamma_M0, gamma_M1,
                                                                  &V_bw_Rd, list, detail);
             if (V_b_Rd > 0.001) {
-                eta3 = Round_Buckling_Utilisation(std::fabs(V) / V_b_Rd);
+                eta3 = Round_Utilisation(std::fabs(V) / V_b_Rd);
                 if (list) {
                     Printf_OLI(list, "%sNachweis: ", OLI_Line_Prefix);
                     Printf_OLI(list, "V╬\\Ed╬r/V╬\\b,Rd╬r");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "material/profile.h"
@@ -56,12 +57,10 @@ int Calc_Effective_Section_Values(double A1, double z_s1, double I1, double h, d
 
 bool Is_Buckling_Interaction_Required(double eta3_bar) { return eta3_bar > 0.501; }
 
-double Round_Buckling_Utilisation(double eta) { return eta > 1.0 && eta < 1.001 ? 1.0 : eta; }
-
 double Calc_Buckling_Interaction(double eta1_bar, double eta1_lim, double eta3_bar)
 {
     const double d = 2 * eta3_bar - 1;
-    return Round_Buckling_Utilisation(eta1_bar + (1 - eta1_lim) * d * d);
+    return Round_Utilisation(eta1_bar + (1 - eta1_lim) * d * d);
 }
 
 bool Thicken_Web_For_Plate_Buckling(Profile_Record* profile, int n, double t_s, FILE* list, int detail)

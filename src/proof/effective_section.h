@@ -35,8 +35,6 @@ int Calc_Effective_Section_Values(double A1, double z_s1, double I1, double h, d
 bool Is_Buckling_Interaction_Required(double eta3_bar);
 // eta1_bar + (1 - eta1_lim)(2 eta3_bar - 1)², a value between 1 and 1.001 becoming 1.
 double Calc_Buckling_Interaction(double eta1_bar, double eta1_lim, double eta3_bar);
-// A utilisation between 1 and 1.001 becomes 1.
-double Round_Buckling_Utilisation(double eta);
 
 struct Profile_Record;
 

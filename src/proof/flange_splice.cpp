@@ -211,8 +211,11 @@ int Check_Bolts(Flange_Splice& c, int side, int intermediate)
     }
 
     // Bearing on the outer plate, the inner plate and the flange, bolt by bolt with the end and
-    // edge distances of its position; a bolt's resistance is the least of its plates.
+    // edge distances of its position in each part; a bolt's resistance is the least of its plates.
+    // In tension the bolts press the flange toward its cut end and the plates toward their ends, in
+    // compression the other way round.
     if (c.list) Printf_OLI(c.list, "%s╬_Lochleibung\n", P);
+    const int flange_toward_splice = c.N_f > 0;
     Plate_Record flange{};
     Copy_Material(&c.beam->Material, &flange.Material);
     flange.T = c.top ? c.beam->T_FO : c.beam->T_FU;
@@ -222,22 +225,32 @@ int Check_Bolts(Flange_Splice& c, int side, int intermediate)
     const struct {
         const char* name;
         const Plate_Record* plate;
-    } parts[3] = {{"Außenlasche", &c.rec->outer_plate}, {"Innenlaschen", &inner}, {"Flansch", &flange}};
+        int beam, own_e22;
+        const char* e_1;
+    } parts[3] = {{"Außenlasche", &c.rec->outer_plate, 0, 0, "e╬\\1╬r"},
+                  {"Innenlaschen", &inner, 0, 1, "e╬\\1╬r"},
+                  {"Flansch", &flange, 1, 0, "e╬\\11╬r"}};
     double F_b[SPLICE_MAX_BOLTS];
     for (int part = 0; part < 3; part++) {
         if (part == 1 && !c.rec->inner_present) continue;
         if (each) Printf_OLI(c.list, "%s%s\n", P, parts[part].name);
+        const int beam = parts[part].beam;
+        const int toward_splice = beam ? flange_toward_splice : !flange_toward_splice;
         for (int i = 0; i < n; i++) {
             const int r = i / 2 / n_2, k = i / 2 % n_2;
-            const bool end_row = r == 0 || r == n_1 - 1;
-            const bool edge_bolt = k == 0 || k == n_2 - 1;
+            const Splice_Axis_Distances a = Get_Splice_Axis_Distances(c.rec, &L, r, beam, toward_splice);
+            const double e_2 = Get_Splice_Plate_Edge_Distance(&L, k, parts[part].own_e22);
             // The sketch of each plate's bearing is drawn once, at the first bolt.
             const bool sketch = c.sketches && i == 0;
-            const double F = Calc_Splice_Bolt_Bearing(&L, parts[part].plate, end_row ? L.e1 : 0, edge_bolt ? L.e2 : 0,
-                                                      L.p1, L.p2, planes, c.gamma_M2, sketch ? c.list : nullptr,
+            const double F = Calc_Splice_Bolt_Bearing(&L, parts[part].plate, a.e_1, e_2, a.p_1, L.p2, planes,
+                                                      c.gamma_M2, sketch ? c.list : nullptr,
                                                       sketch ? &c.sketch_scale : nullptr);
             if (F < 0) return 1;
-            if (each) Printf_OLI(c.list, "%sSchraube %d:  F╬\\b,Rd╬r = %.2lf kN\n", P, i + 1, F * 0.001);
+            if (each) {
+                Printf_OLI(c.list, "%sSchraube %d:  ", P, i + 1);
+                if (a.at_end) Printf_OLI(c.list, "%s = %.1lf mm,  ", parts[part].e_1, a.e_1);
+                Printf_OLI(c.list, "F╬\\b,Rd╬r = %.2lf kN\n", F * 0.001);
+            }
             F_b[i] = part == 0 ? F : std::min(F_b[i], F);
         }
     }
@@ -292,8 +305,7 @@ double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* rec, const Splice_Bolt
     v.N = 1;
     // Joint length between the outer bolts (EN 1993-1-8 3.8): half the plate less the gap and
     // both end distances.
-    const double e_last = L->e11 > 0.001 ? L->e11 : L->e1;
-    v.L_j = std::max(0.0, (rec->outer_plate.L - gap) / 2 - L->e1 - e_last);
+    v.L_j = std::max(0.0, (rec->outer_plate.L - gap) / 2 - L->e1 - Get_Splice_Beam_End_Distance(L));
     if (Check_GK11_Bolts_Shear(&v, list, 0, 0)) {
         Print_OLI_Datacheck_Error(list, "");
         return -1;
@@ -304,6 +316,31 @@ double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* rec, const Splice_Bolt
     }
     Calc_GK11_Bolts_Shear(&v, list, detail - 1);
     return v.F_v_Rd;
+}
+
+double Get_Splice_Beam_End_Distance(const Splice_Bolt_Layout_Record* L) { return L->e11 > 0.001 ? L->e11 : L->e1; }
+
+Splice_Axis_Distances Get_Splice_Axis_Distances(const Splice_Plates_Record* rec, const Splice_Bolt_Layout_Record* L,
+                                                int row, int beam, int toward_splice)
+{
+    Splice_Axis_Distances a{0.0, L->p1, 0};
+    if (beam && toward_splice && row == 0) {
+        a.e_1 = Get_Splice_Beam_End_Distance(L);
+        a.at_end = 1;
+    } else if (!beam && !toward_splice && row == L->rows - 1) {
+        a.e_1 = L->e1;
+        a.at_end = 1;
+    } else if (!beam && toward_splice && row == 0 && rec->w1 > 0.001) {
+        a.p_1 = L->p1 > 0.1 ? std::min(L->p1, rec->w1) : rec->w1;
+    }
+    return a;
+}
+
+double Get_Splice_Plate_Edge_Distance(const Splice_Bolt_Layout_Record* L, int k, int own_e22)
+{
+    const double e_22 = own_e22 && L->e22 > 0.001 ? L->e22 : L->e2;
+    if (L->columns <= 1) return std::min(L->e2, e_22);
+    return k == 0 ? L->e2 : k == L->columns - 1 ? e_22 : 0.0;
 }
 
 double Calc_Splice_Bolt_Bearing(const Splice_Bolt_Layout_Record* L, const Plate_Record* plate, double e_1, double e_2,

@@ -24,6 +24,31 @@ double Calc_Splice_Bolt_Shear(const Splice_Plates_Record* splice, const Splice_B
                               double packing, int planes, double gamma_M2, double gamma_M3, FILE* list, int detail,
                               double* sketch_scale = nullptr);
 
+// End distance of a layout's first row to the beam's cut end, e_11 = (l - g)/2 - e_1 - (n_1 - 1) p_1
+// as the data check derives it; e_1 where it was not derived.
+double Get_Splice_Beam_End_Distance(const Splice_Bolt_Layout_Record* layout);
+
+// Distances in front of one bolt of a splice layout along the beam axis, in the part it presses
+// on (EN 1993-1-8 Table 3.4: e_1 and p_1 in the direction of the load, e_1 to the end of the part
+// that bears). Row 0 lies next to the beam's cut end: the beam ends there at e_11; the cover plates
+// end beyond the last row at e_1 and reach across the splice to the other beam's first row at w_1.
+// toward_splice: the bolt presses the part toward the splice line (the beam in tension, the
+// plates in compression).
+struct Splice_Axis_Distances {
+    double e_1;   // to the part's end in front of the bolt; 0 where the part goes on
+    double p_1;   // the spacing of the holes: the layout's p_1 at every row, at the plates' first
+                  // row toward the splice no more than w_1
+    int at_end;   // the part ends in front of the bolt
+};
+Splice_Axis_Distances Get_Splice_Axis_Distances(const Splice_Plates_Record* splice,
+                                                const Splice_Bolt_Layout_Record* layout, int row, int beam,
+                                                int toward_splice);
+
+// Edge distance of a bolt of column k across the force in a cover plate: e_2 at the first column,
+// at the last the plate's own e_22 where it has one (web plates, inner flange plates: own_e22 1,
+// e_2 where the data check did not derive it); 0 for an inner column.
+double Get_Splice_Plate_Edge_Distance(const Splice_Bolt_Layout_Record* layout, int column, int own_e22);
+
 // Bearing resistance of one bolt on one plate (basic component 12); an end or edge distance of 0
 // marks an inner position, which takes the pitch. -1 when the component fails.
 double Calc_Splice_Bolt_Bearing(const Splice_Bolt_Layout_Record* layout, const Plate_Record* plate, double e_1,

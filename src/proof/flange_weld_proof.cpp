@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "fastener/weld_conn.h"
@@ -306,8 +307,7 @@ int Check_Deflection_Forces(Joint_Record* joint, int side, Load_Case_Result_Reco
                 const double F = j == 1 ? N : (1.0 - s) * N;
                 const double F_Rd = Calc_Bolt_Group_Resistance(19, j, &joint->geometry, side, r, nullptr, 0);
                 if (F <= 0.001 || F_Rd <= 0.001) continue;
-                double U = F / F_Rd;
-                if (U > 1.0 && U < 1.001) U = 1.0;
+                const double U = Round_Utilisation(F / F_Rd);
                 if (list) {
                     Printf_OLI(list, "%s%s", OLI_Line_Prefix, j == 1 ? "Zugflansch: " : "Druckflansch: ");
                     if (depth >= 1) {

@@ -309,11 +309,16 @@ bool Recompute_Applies(const Proof_Run& p, double U_pl_start, double U_ep_start)
 }
 
 // EN 1993-1-8 Table 3.4: a bolt in shear and tension keeps F_v,Rd (1 - F_t,Ed / (1.4 F_t,Rd)); the
-// rows in shear carry the tension of the bending utilisation actually reached.
+// rows in shear carry the tension of the bending utilisation actually reached. F_t,Rd is that of
+// the row's own bolts, as in the component method: a row of two bolts on a side of four bolts per
+// row has half the tension resistance of a full row.
 void Recompute_Bolt_Shear(const Proof_Run& p, double V_d)
 {
     Joint_Side_Result_Record* r = p.r;
+    const Joint_Side_Record* side = &p.joint->geometry.side[p.side];
     const int n = Side_Rows(p), n_v = Shear_Rows(p);
+    bool odd_rows = false;
+    for (int i = n - n_v; i < n; ++i) odd_rows = odd_rows || Get_Row_Bolt_Share(side, r, i) != 1.0;
     double sum_v = 0.0, sum_t = 0.0;
     for (int i = 0; i < n; ++i) sum_v += r->F_vr_Rd_unreduced[i];
     for (int i = n - n_v; i < n; ++i) sum_t += r->F_tr_Rd[i];
@@ -332,8 +337,8 @@ void Recompute_Bolt_Shear(const Proof_Run& p, double V_d)
         }
     }
     for (int i = 0; i < n; ++i) r->F_vr_Rd[i] = r->F_vr_Rd_unreduced[i];
-    const double F_t_Rd = r->F_t_Rd_row_bolts;
     for (int i = n - n_v; i < n; ++i) {
+        const double F_t_Rd = Get_Row_Bolt_Share(side, r, i) * r->F_t_Rd_row_bolts;
         if (r->F_vr_Rd[i] <= 0.001 || F_t_Rd <= 0.001) continue;
         const double ratio = r->U_Bending * r->F_tr_Rd[i] / (1.4 * F_t_Rd);
         const double f_v = ratio > 1.0 ? 0.0 : 1.0 - ratio;
@@ -342,8 +347,10 @@ void Recompute_Bolt_Shear(const Proof_Run& p, double V_d)
         if (p.Verbose()) {
             Printf_OLI(p.list, "%sReihe %d: " OLI_TAB "F" OLI_SUB "vr,Rd" OLI_RST " = f" OLI_SUB "v" OLI_RST " %s %.1lf kN = %.1lf kN",
                        OLI_Line_Prefix, i + 1, OLI_Times_Sign, old * 0.001, r->F_vr_Rd[i] * 0.001);
-            Printf_OLI(p.list, OLI_TAB "mit  f" OLI_SUB "v" OLI_RST " = 1 - %.3lf%sF" OLI_SUB "tr,Rd" OLI_RST " / (1.4%s" SYM_SUM "F" OLI_SUB "t,Rd" OLI_RST ") = %.3lf\n",
+            Printf_OLI(p.list, OLI_TAB "mit  f" OLI_SUB "v" OLI_RST " = 1 - %.3lf%sF" OLI_SUB "tr,Rd" OLI_RST " / (1.4%s" SYM_SUM "F" OLI_SUB "t,Rd" OLI_RST ") = %.3lf",
                        r->U_Bending, OLI_Times_Sign, OLI_Times_Sign, f_v);
+            if (odd_rows) Printf_OLI(p.list, ",  " SYM_SUM "F" OLI_SUB "t,Rd" OLI_RST " = %.1lf kN", F_t_Rd * 0.001);
+            Printf_OLI(p.list, "\n");
         }
     }
     r->V_j_Rd = 0.0;

@@ -18,6 +18,13 @@ constexpr const char* CLAUSE_END_PLATE_SHEAR = "DIN EN 1993-1-1, 6.2.6; DIN EN 1
 constexpr const char* CLAUSE_WELDS_DIRECTIONAL = "DIN EN 1993-1-8, 4.5.3.2 mit NA, richtungsbezogenes Verfahren";
 constexpr const char* CLAUSE_WELDS_SIMPLIFIED = "DIN EN 1993-1-8, 4.5.3.3 mit NA, vereinfachtes Verfahren";
 constexpr const char* CLAUSE_STIFFNESS = "DIN EN 1993-1-8, 6.3.1, Tabellen 6.8 und 6.11, 6.3.3.1";
+// The stiffeners checked as ribs: their flange forces over the lever arm (EN 1993-1-8 6.2.7), the
+// rib's cross-section at the loaded end with its corner snipe (EN 1993-1-5 9.4(1)) and at the web,
+// each with the yield criterion of EN 1993-1-1 6.2.1(5) on F and H = F e_F/e_H, the outstand's
+// c/t (Table 5.2) and the welds (EN 1993-1-8 4.5.3).
+constexpr const char* CLAUSE_STIFFENERS =
+    "Steifen als Rippen: DIN EN 1993-1-8, 6.2.7 (Flanschkräfte); DIN EN 1993-1-5, 9.4(1) (Querschnitt am belasteten "
+    "Ende mit Eckausschnitt); DIN EN 1993-1-1, 6.2.1(5), 6.2.3 bis 6.2.6, c/t: Tabelle 5.2; Schweißnähte: DIN EN 1993-1-8, 4.5.3";
 
 // "  (clause)" when the joint's print control asks for the code references, else "".
 const char* Get_Proof_Clause(const Joint_Record* joint, const char* clause);

@@ -42,6 +42,7 @@
 #include "proof/proof_options.h"
 #include "proof/result_table.h"
 #include "proof/second_model.h"
+#include "proof/stiffener_proof.h"
 #include "proof/utilisation_verdict.h"
 #include "joint/side_models.h"
 #include "proof/splice_check.h"
@@ -56,6 +57,7 @@ Joint_Record Joint_Splice_Model;
 int Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
 double Stop_Cases_Above_Utilisation = 0.0;
 const char* Joint_Catalogue_Source = nullptr;
+int Joint_Input_Heading_Open = 0;
 
 namespace {
 
@@ -195,6 +197,15 @@ void Open_Heading(FILE* list, int flags, const char* text, bool top)
     Add_OLI_Para_Space(0.3);
 }
 
+}  // namespace
+
+void Open_Joint_Input_Heading(FILE* list)
+{
+    Open_Heading(list, 0, "Eingabeprotokoll", true);
+}
+
+namespace {
+
 struct Run_State {
     Joint_Record* joint;       // the caller's
     Joint_Record* model;
@@ -217,6 +228,7 @@ struct Run_State {
     bool long_run;             // the model holds no result arrays of its own (see Uses_Scratch_Record)
     double stop_above;         // Stop_Cases_Above_Utilisation for a run without a list, else 0
     bool stopped;              // ended before its last case
+    bool input_heading_open;   // the caller opened "Eingabeprotokoll" above its own summary
 };
 
 // The record that case k of model m is computed in.
@@ -292,7 +304,11 @@ void Print_Prologue(Run_State& r)
     Joint_Record* m = r.model;
     const Print_Control_Record& pc = r.joint->print_control;
     OLI_setFlags(l, 0x380);
-    if (pc.input || pc.material_factors) Open_Heading(l, 0, "Eingabeprotokoll", true);
+    // Under the heading the caller opened above its input summary, the level below it.
+    if (pc.input || pc.material_factors) {
+        if (r.input_heading_open) Joint_Heading_Level = 2;
+        else Open_Joint_Input_Heading(l);
+    }
     if (pc.graphics) Print_Joint_Sketches(r);
     if (m->geometry.sides == JOINT_SIDES_BOTH) Print_Two_Side_Note(r);
     if (pc.input) {
@@ -830,8 +846,10 @@ void Print_Closing_Sections(const Run_State& r)
     }
     if (pc.rules) {
         Open_Heading(l, 0, "Vorschriften", true);
+        // EN 1993-1-5 where the list cites it: a frame corner's panels and the stiffeners' ribs.
+        const bool plates = corner || Joint_Stiffeners_Checked(r.model);
         for (int type : {11, 12, 13, 24}) {
-            if (type == 24 && !corner) continue;
+            if (type == 24 && !plates) continue;
             char (*lines)[NAD_TITLE_LINE_SIZE] = nullptr;
             const int n = Get_Norm_Title_Lines(type, &lines);
             for (int i = 0; i < n; ++i) Printf_OLI(l, "%s%s\n", OLI_Line_Prefix, lines[i]);
@@ -998,6 +1016,8 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     // new model, so that its cases never depend on a run computed before (from another basis an
     // optimum may come out a last bit apart).
     jointNMV_Release_Kept_Model();
+    // The list says once what the stars of F_tr,Rd* and F_c,Rd* mean, where it first uses them.
+    Reset_Resistance_Star_Notes();
     Load_Case_Result_Record scratch;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
@@ -1009,6 +1029,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     r.second_kind = Get_Second_Model_Kind(joint);
     r.first_failed = -1;
     r.messages = !Refresh_Mode;
+    r.input_heading_open = std::exchange(Joint_Input_Heading_Open, 0) != 0;
     Prepare_Caller_Joint(joint, r.cls);
     Prepare_Model(r);
     Joint_Record* m = r.model;

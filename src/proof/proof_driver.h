@@ -33,6 +33,14 @@ extern double Stop_Cases_Above_Utilisation;
 // or empty: the printed catalogue of the typed connections. Set by the caller before the run.
 extern const char* Joint_Catalogue_Source;
 
+// The input protocol's heading "Eingabeprotokoll", which a run with a list opens when the print
+// control asks for the input or the material safety factors. A caller that lists an input summary
+// of its own before the run opens it above that summary and sets Joint_Input_Heading_Open before
+// the run: the run's prologue then goes on under it instead of opening it a second time below the
+// summary. Every run clears the flag.
+void Open_Joint_Input_Heading(FILE* list);
+extern int Joint_Input_Heading_Open;
+
 void Run_Joint_Proofs(Joint_Record* joint, FILE* list);
 
 // One-line notes of the component selection.

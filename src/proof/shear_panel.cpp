@@ -79,8 +79,7 @@ double Calc_Shear_Panel_Utilisation(double* E, double R, int round_up)
         return 1.0;
     }
     double U = *E / R;
-    if (round_up && U > 1.0 && U < 1.001) U = 1.0;
-    return U;
+    return round_up ? Round_Utilisation(U) : U;
 }
 
 int Calc_Beam_Panel_Forces(Beam_Panel_Record* p)

@@ -17,8 +17,11 @@
 #include "joint/lever_arm.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
+#include "joint/side_models.h"
 #include "proof/proof_options.h"
+#include "method/joint_resistance.h"
 #include "method/rib_proof.h"
+#include "proof/proof_clauses.h"
 
 namespace {
 
@@ -96,7 +99,8 @@ void Print_Flange_Force(Stiffener_Context& c, const Stiffener_Forces_Record& f, 
         return;
     }
     if (c.detail == 1) {
-        Printf_OLI(list, compression ? " = (N╬\\d╬r%sz╬\\bo╬r + M╬\\d╬r" : " = (-N╬\\d╬r%sz╬\\bu╬r + M╬\\d╬r", X);
+        if (compression) Printf_OLI(list, " = (N╬\\d╬r%s%s + M╬\\d╬r", X, Get_Tension_Lever_Symbol(f.welded));
+        else Printf_OLI(list, " = (-N╬\\d╬r%sz╬\\bu╬r + M╬\\d╬r", X);
         if (f.ds > 0.1) Printf_OLI(list, " + V╬\\d╬r%sús", X);
         Printf_OLI(list, ") / z");
         if (!compression && std::fabs(f.N_R_z) > 0.001) Printf_OLI(list, " - N╬\\R,z╬r");
@@ -108,19 +112,40 @@ void Print_Flange_Force(Stiffener_Context& c, const Stiffener_Forces_Record& f, 
     Printf_OLI(list, "  (Anschnitt Träger, s. Bemessungsgrößen)");
     if (!compression && std::fabs(f.N_R_z) > 0.001)
         Printf_OLI(list, ",  N╬\\R,z╬r = %.2lf kN (Zwischensteife)", f.N_R_z * 0.001);
-    Printf_OLI(list, "\n%s  z = %s = %.1lf mm  (%s),  %s = %.1lf mm\n", P, f.welded ? "z╬\\b╬r" : "z╬\\eq╬r", f.z,
-               f.welded ? "Abstand der Trägerflanschmitten" : "innerer Hebelarm, s. Rotationssteifigkeit",
-               compression ? "z╬\\bo╬r" : "z╬\\bu╬r", compression ? f.z_bo : f.z_bu);
+    Printf_OLI(list, "\n%s  z = %s = %.1lf mm  (%s)", P, f.welded ? "z╬\\b╬r" : "z╬\\eq╬r", f.z,
+               f.welded ? "Abstand der Trägerflanschmitten" : "innerer Hebelarm, s. Rotationssteifigkeit");
+    if (compression) Print_Tension_Lever(list, f.welded, f.z_t);
+    // z_t is read with the z_bu it is formed from.
+    if (!compression || !f.welded) Printf_OLI(list, ",  z╬\\bu╬r = %.1lf mm", f.z_bu);
+    Printf_OLI(list, "\n");
 }
 
-// One rib check; a failure marks the stiffener as not verifiable.
+// Where the part of a flange force that passes beside the rib, over the root radii straight into
+// the member's web, goes: at the column into the web in transverse compression or tension, whose
+// resistance (component 2, EN 1993-1-8 6.2.6.2, or 3, 6.2.6.3) the joint's resistance takes for the
+// whole flange force; elsewhere into the web, not checked apart.
+const char* Get_Web_Share_Carrier(const Stiffener_Context& c, bool column, int kind)
+{
+    const int computed = c.r->component_flags;
+    if (column && kind == RIB_COMPRESSION && (computed & GK_Bit(2)))
+        return "vom Stützensteg getragen, in der Anschlusstragfähigkeit mit Gk 2 nachgewiesen "
+               "(F╬\\c,w,Rd╬r für die ganze Flanschkraft, EC 3-1-8, 6.2.6.2)";
+    if (column && kind == RIB_TENSION && (computed & GK_Bit(3)))
+        return "vom Stützensteg getragen, in der Anschlusstragfähigkeit mit Gk 3 nachgewiesen "
+               "(F╬\\t,wc,Rd╬r, EC 3-1-8, 6.2.6.3)";
+    return column ? "vom Stützensteg getragen (nicht gesondert nachgewiesen)"
+                  : "vom Trägersteg getragen (nicht gesondert nachgewiesen)";
+}
+
+// One rib check; a failure marks the stiffener as not verifiable. carrier: where the web share goes.
 void Check_Rib(Stiffener_Context& c, const Profile_Record* profile, int kind, int method, double F, int n,
-               const Plate_Record* plate, double r_st, double a_f, double a_w, const char* failure)
+               const Plate_Record* plate, double r_st, double a_f, double a_w, const char* failure,
+               const char* carrier)
 {
     double U = 0;
     const int err = Check_Rib_Connection(profile, kind, method, F, n, plate, r_st, a_f, a_w, c.phi,
                                          c.joint->gamma_m.Gamma_M0, c.joint->gamma_m.Gamma_M2, &U, nullptr, c.list,
-                                         c.detail);
+                                         c.detail, carrier);
     if (err || U < -0.001) Fail(c, failure);
     else Take_Utilisation(c, U);
 }
@@ -173,20 +198,21 @@ void Calc_Stiffener_Forces(const Joint_Record* joint, int side, const Joint_Side
     const char* X = OLI_Times_Sign;
     const bool welded = sd.joint_type == JOINT_WELDED;
 
-    double z_bo = 0, z_bu = 0, z = 0;
+    // z_t = z - z_bu: the lever arms give the centroid's distances to both points of z.
+    double z_t = 0, z_bu = 0, z = 0;
     if (welded) {
-        z = Calc_Inner_Lever_Arm_Profile(&r->beam_data.joint_section, 0, 0, &z_bo, &z_bu, dq, detail);
+        z = Calc_Inner_Lever_Arm_Profile(&r->beam_data.joint_section, 0, 0, &z_t, &z_bu, dq, detail);
     } else {
-        z = Calc_Inner_Lever_Arm(g, side, r, &z_bo, &z_bu, dq, detail);
+        z = Calc_Inner_Lever_Arm(g, side, r, &z_t, &z_bu, dq, detail);
         if (sd.joint_type == JOINT_END_PLATE) {
             const double shift = sd.end_plate.T * std::tan(r->beam_data.joint_angle * DEG);
             z_bu -= shift;
-            z_bo += shift;
+            z_t += shift;
         }
     }
     f->z = z;
     f->z_bu = z_bu;
-    f->z_bo = z_bo;
+    f->z_t = z_t;
     f->welded = welded;
     if (z < 0.001) {
         // No lever arm to divide by: the tension force is the flange force itself.
@@ -242,13 +268,14 @@ void Calc_Stiffener_Forces(const Joint_Record* joint, int side, const Joint_Side
             }
             f->N_R_z = N_R_z;
         }
-        f->N_R_c = Zero_Small((r->N_d * z_bo + r->M_d + r->V_d * ds) / z);
+        f->N_R_c = Zero_Small((r->N_d * z_t + r->M_d + r->V_d * ds) / z);
         if (dq && std::fabs(f->N_R_c) > 0.001) {
-            Printf_OLI(dq, "%sN╬\\R,c╬r = (N╬\\d╬r%sz╬\\bo╬r + M╬\\d╬r", P, X);
+            Printf_OLI(dq, "%sN╬\\R,c╬r = (N╬\\d╬r%s%s + M╬\\d╬r", P, X, Get_Tension_Lever_Symbol(welded));
             if (ds > 0.1) Printf_OLI(dq, " + V╬\\d╬r%sús", X);
             Printf_OLI(dq, ") / z");
             Printf_OLI(dq, " = %.2lf kN", f->N_R_c * 0.001);
-            Printf_OLI(dq, ",  z%s = %.1lf mm,  z╬\\bo╬r = %.1lf mm", welded ? " = z╬\\b╬r" : " = z╬\\eq╬r", z, z_bo);
+            Printf_OLI(dq, ",  z%s = %.1lf mm", welded ? " = z╬\\b╬r" : " = z╬\\eq╬r", z);
+            Print_Tension_Lever(dq, welded, z_t);
             if (ds > 0.1) Printf_OLI(dq, ",  ús = t╬\\fc╬r/2 = %.1lf mm", ds);
             if (f->N_R_c < -0.001) Printf_OLI(dq, " < 0 (Zugkraft)");
             Printf_OLI(dq, "\n");
@@ -342,12 +369,13 @@ void Check_Column_Stiffeners(Stiffener_Context& c, const Stiffener_Forces_Record
             if (negative && c.list && c.detail >= 1)
                 Printf_OLI(c.list, "%sF╬\\c,Ed╬r < 0  ê  Nachweis als Zugsteife mit F╬\\t,Ed╬r = %.2lf kN %s\n", P,
                            -sc.F * 0.001, Get_OLI_Mark_Blue_Alert());
+            const int kind = negative ? RIB_TENSION : RIB_COMPRESSION;
             if (mirrored && cap)
                 Check_Cap_Plate(c, negative ? 0 : 1, std::fabs(sc.F), &c_plate, c_af, c_aw,
                                 "Fehler beim Nachweis der Drucksteife");
             else
-                Check_Rib(c, column, negative ? RIB_TENSION : RIB_COMPRESSION, c.weld_method, std::fabs(sc.F), 2,
-                          &c_plate, c_snip, c_af, c_aw, "Fehler beim Nachweis der Drucksteife");
+                Check_Rib(c, column, kind, c.weld_method, std::fabs(sc.F), 2, &c_plate, c_snip, c_af, c_aw,
+                          "Fehler beim Nachweis der Drucksteife", Get_Web_Share_Carrier(c, true, kind));
         }
     }
     if (st.checked) {
@@ -363,8 +391,9 @@ void Check_Column_Stiffeners(Stiffener_Context& c, const Stiffener_Forces_Record
                 if (negative && c.list && c.detail >= 1)
                     Printf_OLI(c.list, "%sF╬\\t,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n",
                                P, -st.F * 0.001, Get_OLI_Mark_Blue_Alert());
-                Check_Rib(c, column, negative ? RIB_COMPRESSION : RIB_TENSION, c.weld_method, std::fabs(st.F), 2,
-                          &t_plate, t_snip, t_af, t_aw, "Fehler beim Nachweis der Zugsteife");
+                const int kind = negative ? RIB_COMPRESSION : RIB_TENSION;
+                Check_Rib(c, column, kind, c.weld_method, std::fabs(st.F), 2, &t_plate, t_snip, t_af, t_aw,
+                          "Fehler beim Nachweis der Zugsteife", Get_Web_Share_Carrier(c, true, kind));
             }
         }
     }
@@ -381,8 +410,9 @@ void Check_Column_Stiffeners(Stiffener_Context& c, const Stiffener_Forces_Record
             if (negative && c.list && c.detail >= 1)
                 Printf_OLI(c.list, "%sF╬\\z,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n", P,
                            -sz.F * 0.001, Get_OLI_Mark_Blue_Alert());
-            Check_Rib(c, column, negative ? RIB_COMPRESSION : RIB_TENSION, c.weld_method, std::fabs(sz.F), 2,
-                      &z_plate, c_snip, c_af, c_aw, nullptr);
+            const int kind = negative ? RIB_COMPRESSION : RIB_TENSION;
+            Check_Rib(c, column, kind, c.weld_method, std::fabs(sz.F), 2, &z_plate, c_snip, c_af, c_aw, nullptr,
+                      Get_Web_Share_Carrier(c, true, kind));
         }
     }
     if (sg.checked) {
@@ -390,9 +420,10 @@ void Check_Column_Stiffeners(Stiffener_Context& c, const Stiffener_Forces_Record
         Print_Force(c, "F╬\\d,Ed╬r", " = N╬\\R,dg╬r", sg.F, "");
         const bool negative = sg.F < -0.001;
         // A diagonal in tension has no compressed outstand and needs no snip.
-        Check_Rib(c, column, negative ? RIB_TENSION : RIB_DIAGONAL, c.weld_method, std::fabs(sg.F), 2,
-                  &col.diagonal_plate, negative ? -1.0 : col.stiffener_cutout, col.stiffener_weld_flange,
-                  col.stiffener_weld_web, nullptr);
+        const int kind = negative ? RIB_TENSION : RIB_DIAGONAL;
+        Check_Rib(c, column, kind, c.weld_method, std::fabs(sg.F), 2, &col.diagonal_plate,
+                  negative ? -1.0 : col.stiffener_cutout, col.stiffener_weld_flange, col.stiffener_weld_web, nullptr,
+                  Get_Web_Share_Carrier(c, true, kind));
     }
     if (c.list && beam_part && c.detail >= 2) Add_OLI_Para_Indent(-0.3);
 }
@@ -417,7 +448,7 @@ void Check_Beam_Stiffener(Stiffener_Context& c, double N_R_b, bool column_part)
     }
     if (checked)
         Check_Rib(c, &b.beam, RIB_COMPRESSION, c.weld_method, N_R_b, 2, &b.stiffener_plate, b.stiffener_cutout,
-                  b.stiffener_weld_flange, b.stiffener_weld_web, nullptr);
+                  b.stiffener_weld_flange, b.stiffener_weld_web, nullptr, Get_Web_Share_Carrier(c, false, RIB_COMPRESSION));
     if (c.list && column_part && c.detail >= 2) Add_OLI_Para_Indent(-0.3);
 }
 
@@ -457,10 +488,30 @@ void Check_Triangular_Rib(Stiffener_Context& c, const Stiffener_Forces_Record& f
     substitute.T_W = c.r->beam_data.beam.T_FU;
     Copy_Material(&rib.Material, &substitute.Material);
     substitute.H = 1.5 * (l + 2 * t_fc);
-    Check_Rib(c, &substitute, RIB_TRIANGULAR, 0, F, 1, &rib, r_st, sd.rib_weld, sd.rib_weld, nullptr);
+    // The substitute section is welded: no share passes beside the rib.
+    Check_Rib(c, &substitute, RIB_TRIANGULAR, 0, F, 1, &rib, r_st, sd.rib_weld, sd.rib_weld, nullptr, nullptr);
+}
+
+// The column part takes part: transverse web stiffeners of a column beside a beam.
+bool Has_Column_Stiffeners(const Joint_Geometry_Record* g)
+{
+    return g->config != JOINT_BEAM_SPLICE && g->column.stiffeners != 0;
 }
 
 } // namespace
+
+bool Joint_Stiffeners_Checked(const Joint_Record* joint)
+{
+    const Joint_Geometry_Record* g = &joint->geometry;
+    if (!Opt_Stiffener_Proof(joint)) return false;
+    if (Has_Column_Stiffeners(g)) return true;
+    for (int s = 0; s < 2; ++s) {
+        if (!Is_Side_Present(g, s)) continue;
+        const Joint_Side_Record& sd = g->side[s];
+        if (sd.rib || (Opt_Beam_Web_Panels(joint) && sd.haunch_present && sd.stiffeners >= 1)) return true;
+    }
+    return false;
+}
 
 int Check_Joint_Stiffeners(Joint_Record* joint, int side, Load_Case_Result_Record* case_results, int frame_corner,
                            FILE* list, int detail)
@@ -468,7 +519,7 @@ int Check_Joint_Stiffeners(Joint_Record* joint, int side, Load_Case_Result_Recor
     (void)frame_corner;
     const Joint_Geometry_Record* g = &joint->geometry;
     Joint_Side_Result_Record* r = &case_results->side[side];
-    const bool K = g->config != JOINT_BEAM_SPLICE && g->column.stiffeners != 0;
+    const bool K = Has_Column_Stiffeners(g);
     const bool B = Opt_Beam_Web_Panels(joint) && r->beam_data.haunch_present && r->beam_data.stiffeners >= 1;
     const bool rib = r->rib_active != 0;
     if (!K && !B && !rib) return 0;
@@ -481,6 +532,7 @@ int Check_Joint_Stiffeners(Joint_Record* joint, int side, Load_Case_Result_Recor
         End_OLI_Paragraph(list);
         Print_OLI_Heading(list, Joint_Heading_Level, "Nachweis der Stegsteifen");
         if (detail >= 1) Add_OLI_Para_Space(0.3);
+        Print_Proof_Clause_Line(joint, list, CLAUSE_STIFFENERS);
         if (dq && K && B) {
             Printf_OLI(list, "%s%s%s%s", OLI_Line_Prefix, "╬_", "Bemessungsgrößen", "\n");
             Add_OLI_Para_Indent(0.3);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "base/utilisation_rule.h"
+
 enum Utilisation_Colour { UTILISATION_COLOUR_OK = 0, UTILISATION_COLOUR_NOT_OK = 1 };
 
 struct Utilisation_Verdict {
@@ -23,18 +25,3 @@ Utilisation_Verdict Get_Utilisation_Verdict(double U, double tolerance);
 
 // A U above 0 that the verdict does not carry: red in a table, a failure in the list.
 bool Is_Utilisation_Exceeded(double U, double tolerance);
-
-// For its lifetime, every utilisation mark of the library's proof lines (Get_Utilisation_Mark)
-// follows the verdict with the tolerance of the computation that writes the list; afterwards the
-// rule that held before it.
-class Utilisation_Tolerance_Scope {
-public:
-    explicit Utilisation_Tolerance_Scope(double tolerance);
-    ~Utilisation_Tolerance_Scope();
-    Utilisation_Tolerance_Scope(const Utilisation_Tolerance_Scope&) = delete;
-    Utilisation_Tolerance_Scope& operator=(const Utilisation_Tolerance_Scope&) = delete;
-
-private:
-    double saved_tolerance_;
-    bool saved_active_;
-};

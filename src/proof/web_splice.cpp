@@ -235,8 +235,11 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
                    Get_Utilisation_Mark(U_v));
     }
 
-    // Bearing by direction: horizontally the layout's e_1/p_1 are end distances and e_2/p_2 edge
-    // distances, vertically the other way round; outer positions take the end and edge distances.
+    // Bearing by direction: horizontally the distances along the beam axis are end distances and
+    // e_2/p_2 edge distances, vertically the other way round. Along the axis each part takes its
+    // own end: the beam web e_11 at the row next to its cut end, the plates e_1 beyond the last
+    // row; horizontally only where the bolt presses the part toward that end (T_y toward the
+    // splice line presses the web toward its cut end and the plates away from it).
     if (c.list) {
         Printf_OLI(c.list, "%s╬_Lochleibung╬r", P);
         if (c.detail >= 2) Printf_OLI(c.list, " (getrennt nach den Richtungen)");
@@ -249,25 +252,44 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
     plates.T *= 2;
     double F_h_min = -1, F_v_min = -1, U_b = 0;
     double F_h_i[SPLICE_MAX_BOLTS], F_v_i[SPLICE_MAX_BOLTS];
+    // The end distance in front of each bolt horizontally in the part that governs F_b,h,Rd (0:
+    // that part goes on), and its name, for the list.
+    double e_h_i[SPLICE_MAX_BOLTS];
+    const char* e_h_name[SPLICE_MAX_BOLTS];
     int i_gov = 0;
     for (int r = 0; r < n_1; r++)
         for (int k = 0; k < n_2; k++) {
-            const bool end_row = r == n_1 - 1;
-            const bool edge_bolt = k == 0 || k == n_2 - 1;
+            const int i = r * n_2 + k;
+            const int web_toward_splice = T_y[i] * s <= 0.0;
             double F_h = -1, F_v = -1;
             // The sketch of each plate's bearing is drawn once, at the first bolt.
             const bool sketch = c.sketches && r == 0 && k == 0;
+            e_h_i[i] = 0.0;
+            e_h_name[i] = "";
             for (const Plate_Record* pl : {&web, &plates}) {
-                const double h = Calc_Splice_Bolt_Bearing(&L, pl, end_row ? L.e1 : 0, edge_bolt ? L.e2 : 0, L.p1, L.p2, 2,
-                                                          c.gamma_M2, sketch ? c.list : nullptr,
+                const int beam = pl == &web;
+                // The web has no free edge across: it takes the plates' e_2 at both outer columns.
+                const double e_2 = Get_Splice_Plate_Edge_Distance(&L, k, !beam);
+                const Splice_Axis_Distances a =
+                    Get_Splice_Axis_Distances(c.rec, &L, r, beam, beam ? web_toward_splice : !web_toward_splice);
+                // Across the vertical force: the part's end on either side of the bolt and its
+                // nearer neighbouring hole.
+                const Splice_Axis_Distances b1 = Get_Splice_Axis_Distances(c.rec, &L, r, beam, 1);
+                const Splice_Axis_Distances b2 = Get_Splice_Axis_Distances(c.rec, &L, r, beam, 0);
+                const double edge = b1.at_end ? b1.e_1 : b2.at_end ? b2.e_1 : 0.0;
+                const double pitch = b1.p_1 > 0.1 && b2.p_1 > 0.1 ? std::min(b1.p_1, b2.p_1) : std::max(b1.p_1, b2.p_1);
+                const double h = Calc_Splice_Bolt_Bearing(&L, pl, a.e_1, e_2, a.p_1, L.p2, 2, c.gamma_M2,
+                                                          sketch ? c.list : nullptr,
                                                           sketch ? &c.sketch_scale : nullptr);
-                const double w = Calc_Splice_Bolt_Bearing(&L, pl, edge_bolt ? L.e2 : 0, end_row ? L.e1 : 0, L.p2, L.p1, 2,
-                                                          c.gamma_M2);
+                const double w = Calc_Splice_Bolt_Bearing(&L, pl, e_2, edge, L.p2, pitch, 2, c.gamma_M2);
                 if (h < 0 || w < 0) return 1;
+                if (F_h < 0 || h < F_h) {
+                    e_h_i[i] = a.at_end ? a.e_1 : 0.0;
+                    e_h_name[i] = beam ? "e╬\\11╬r" : "e╬\\1╬r";
+                }
                 F_h = F_h < 0 ? h : std::min(F_h, h);
                 F_v = F_v < 0 ? w : std::min(F_v, w);
             }
-            const int i = r * n_2 + k;
             F_h_i[i] = F_h;
             F_v_i[i] = F_v;
             const double U = std::max(Ratio_Utilisation(std::fabs(T_y[i]), F_h), Ratio_Utilisation(std::fabs(T_z[i]), F_v));
@@ -288,14 +310,17 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
             Printf_OLI(c.list, "%sSchraube %d:  ", P, i + 1);
             const struct {
                 const char *prefix, *name, *component;
-                double T, F;
-            } directions[2] = {{"", "horizontal", "y", T_y[i], F_h_i[i]}, {P, "vertikal", "z", T_z[i], F_v_i[i]}};
+                double T, F, e;
+                const char* e_name;
+            } directions[2] = {{"", "horizontal", "y", T_y[i], F_h_i[i], e_h_i[i], e_h_name[i]},
+                               {P, "vertikal", "z", T_z[i], F_v_i[i], 0.0, ""}};
             for (const auto& d : directions) {
                 const double U = Ratio_Utilisation(std::fabs(d.T), d.F);
-                Printf_OLI(c.list, "%s%s: ╬tF╬\\Ed╬r = |T╬\\%s,%d╬r| = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
-                           d.prefix, d.name, d.component, i + 1, std::fabs(d.T) * 0.001,
-                           Get_Relation_Sign_LE(std::fabs(d.T), d.F), d.F * 0.001, U, Get_Relation_Sign_LE(U, 1.0),
-                           Get_Utilisation_Mark(U));
+                Printf_OLI(c.list, "%s%s: ╬tF╬\\Ed╬r = |T╬\\%s,%d╬r| = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN", d.prefix, d.name,
+                           d.component, i + 1, std::fabs(d.T) * 0.001, Get_Relation_Sign_LE(std::fabs(d.T), d.F),
+                           d.F * 0.001);
+                if (d.e > 0.001) Printf_OLI(c.list, " (%s = %.1lf mm)", d.e_name, d.e);
+                Printf_OLI(c.list, "  ê  U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
             }
         }
     }

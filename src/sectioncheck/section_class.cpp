@@ -320,7 +320,7 @@ void Print_Section_Class_Summary(const Class_Job& job)
     if (job.level >= 1) Printf_OLI(job.list, "c/t-Ausnutzung ");
     Printf_OLI(job.list, "U" OLI_SUB "c/t" OLI_RST " = %.3lf", job.U);
     Printf_OLI(job.list, "  %s  1  %s" OLI_RST, Get_Relation_Sign_LE(static_cast<float>(job.U), 1.0f),
-               job.U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
+               Get_Utilisation_Mark(job.U));
   }
   Printf_OLI(job.list, "\n");
 }

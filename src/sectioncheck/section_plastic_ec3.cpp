@@ -11,6 +11,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 #include "material/plate_resistance.h"
 #include "material/profile_check.h"
 #include "material/profile_model.h"
@@ -173,7 +174,9 @@ double Torsion_Modulus(const Check& c) {
   return 0;
 }
 
-// Torsion check against the plastic torsion resistance; false when the torsion alone exceeds it.
+// Torsion check against the plastic torsion resistance; false when its utilisation is not carried.
+// T_Ed <= T_Rd of EN 1993-1-1 6.2.7(1) holds whatever else acts: beside N or a moment the torsion
+// stress is checked as well, and only below τ_Rd does it reduce the strength left for them.
 bool Torsion(Check& c) {
   if (std::fabs(c.Tt) <= 100) return true;
   Heading(c, "Torsion");
@@ -185,11 +188,10 @@ bool Torsion(Check& c) {
         OLI_Line_Prefix, min, c.tau_t);
   if (c.detail >= 2) c.Out(",  %sW" OLI_SUB "t" OLI_RST " = %.2lf cm" SYM_CUBED, min, W * 0.001);
   c.Out("\n");
-  if (c.Moment()) return true;
   double U_T = Round_Utilisation(c.tau_Rd > 0 ? c.tau_t / c.tau_Rd : 1000);
   c.U_pl = std::max(c.U_pl, U_T);
   if (U_T > 0.001) Proof_Line(c, SYM_TAU OLI_SUB "t,Ed" OLI_RST "/" SYM_TAU OLI_SUB "Rd" OLI_RST, U_T);
-  return U_T <= 1;
+  return Is_Utilisation_Ok(U_T);
 }
 
 double Root_Or_Zero(double v) { return v > 0 ? std::sqrt(v) : 0; }
@@ -291,28 +293,28 @@ void Print_Rho(const Check& c, const char* part, const char* axis, const std::st
   c.Out("\n");
 }
 
-// Shear checks V_Ed <= V_pl,T,Rd per axis; false when a shear force alone exceeds its resistance.
+// Shear checks V_Ed <= V_pl,T,Rd per axis; false when a shear force exceeds its resistance.
+// EN 1993-1-1 6.2.6(1) and 6.2.7(9) hold whatever else acts: with N or a moment the shear is
+// checked as well, and only below V_pl,T,Rd does it reduce the yield strength by ρ (6.2.8).
 bool Shear(Check& c) {
   bool vz = std::fabs(c.Vz) > 10, vy = std::fabs(c.Vy) > 10;
   if (vz || vy) {
     Heading(c, "Querkraft");
-    if (!c.Moment()) {
-      if (vz) {
-        double u = Utilisation(c.Vz, c.Vz_Rd);
-        Proof_Line(c, c.tube ? "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB + c.lVz + "Rd" OLI_RST
-                             : "|V" OLI_SUB "z,Ed" OLI_RST "|/V" OLI_SUB + c.lVz + "z,Rd" OLI_RST,
-                   u);
-        c.U_pl = std::max(c.U_pl, u);
-        if (u > 1) return false;
-      }
-      if (vy) {
-        double u = Utilisation(c.Vy, c.Vy_Rd);
-        Proof_Line(c, "|V" OLI_SUB "y,Ed" OLI_RST "|/V" OLI_SUB + c.lVy + "y,Rd" OLI_RST, u);
-        c.U_pl = std::max(c.U_pl, u);
-        if (u > 1) return false;
-      }
-      if (c.N == 0) return true;
+    if (vz) {
+      double u = Utilisation(c.Vz, c.Vz_Rd);
+      Proof_Line(c, c.tube ? "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB + c.lVz + "Rd" OLI_RST
+                           : "|V" OLI_SUB "z,Ed" OLI_RST "|/V" OLI_SUB + c.lVz + "z,Rd" OLI_RST,
+                 u);
+      c.U_pl = std::max(c.U_pl, u);
+      if (!Is_Utilisation_Ok(u)) return false;
     }
+    if (vy) {
+      double u = Utilisation(c.Vy, c.Vy_Rd);
+      Proof_Line(c, "|V" OLI_SUB "y,Ed" OLI_RST "|/V" OLI_SUB + c.lVy + "y,Rd" OLI_RST, u);
+      c.U_pl = std::max(c.U_pl, u);
+      if (!Is_Utilisation_Ok(u)) return false;
+    }
+    if (c.N == 0 && !c.Moment()) return true;
     c.Out(c.tube ? "%sAbminderungsfaktor für " : "%sAbminderungsfaktoren:\n", OLI_Line_Prefix);
     if (vz) {
       c.rho_z = Rho(c.Vz, c.Vz_Rd);
@@ -389,14 +391,14 @@ bool Normal_With_Shear(Check& c) {
   return true;
 }
 
-// Normal force without moment, N_Ed <= N_Rd; false when the normal force exceeds its resistance.
+// Normal force without moment, N_Ed <= N_Rd; false when its utilisation is not carried.
 bool Normal_Alone(Check& c) {
   if (std::fabs(c.N) <= 10 || c.Moment()) return true;
   Heading(c, "Normalkraft");
   double u = Utilisation(c.N, c.N_Rd);
   Proof_Line(c, "|N" OLI_SUB "Ed" OLI_RST "|/N" OLI_SUB + c.lN + "Rd" OLI_RST, u);
   c.U_pl = std::max(c.U_pl, u);
-  return u <= 1;
+  return Is_Utilisation_Ok(u);
 }
 
 // Moment resistances reduced by the shear (EN 1993-1-1 6.2.8).

@@ -161,6 +161,39 @@ TEST_F(Print_Control_Dialog, RemarksOfFourCharactersAreRemoved)
     Free_Print_Control(&record);
 }
 
+// The count of the remarks' lines beside "Vorbemerkungen" says one line in the singular: none
+// "(0 Zeilen)", one "(1 Zeile)", two "(2 Zeilen)" (each line ends with its line feed).
+TEST_F(Print_Control_Dialog, RemarksLinesAreCountedInWords)
+{
+    Start("");
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Seite", 4, 1);
+    const int area = Create_View_Area(100, 120, 400, 300, 0, 0);
+    const struct {
+        const char *remarks, *shown;
+    } cases[] = {{nullptr, "(0 Zeilen)"}, {"Vorbemerkung zur Position\n", "(1 Zeile)"},
+                 {"Prüfstatik Halle 3\nAnschlüsse der Rahmenecken\n", "(2 Zeilen)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Print_Control_Record record{};
+        Init_Print_Control(&record);
+        if (c.remarks) record.remarks = strdup(c.remarks);
+        Prepare_Print_Control_Remarks(&record);
+        Clear_View_Area(area);
+        Add_Print_Control_Items(&record, area);
+        int found = 0;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+            if (i->type == VIEW_ITEM_TEXT && i->text && std::strncmp(i->text, "(", 1) == 0 &&
+                std::strstr(i->text, "Zeile")) {
+                EXPECT_STREQ(i->text, c.shown);
+                ++found;
+            }
+        EXPECT_EQ(found, 1);
+        Free_Print_Control(&record);
+    }
+    Delete_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
 // Two action buttons on one page with their own ints: a click on the second sets only the second
 // int, and only when the page is built again; a page not built again leaves the int as it was.
 TEST_F(Print_Control_Dialog, ActionButtonsAreToldApartByTheirInts)

@@ -27,6 +27,29 @@ bool Starts_With_Torn_Verdict(const std::string &line)
     return std::regex_search(line, torn);
 }
 
+// The list's text with its page heads taken out (a page break may fall between two lines of one
+// statement) and every run of white space made one blank.
+std::string Flowing_Text(const std::string &text)
+{
+    const std::string body = std::regex_replace(text, std::regex(R"(POS\. \d+:[^\n]*Seite \d+ von \d+)"), "");
+    return std::regex_replace(body, std::regex(R"(\s+)"), " ");
+}
+
+// The text of the section whose heading line ends with title, up to the next numbered heading.
+std::string Section_Text(const std::string &text, const std::string &title)
+{
+    const std::regex heading(R"(\n\d+(\.\d+)*\. [^\n]*)");
+    for (std::sregex_iterator i(text.begin(), text.end(), heading), end; i != end; ++i) {
+        const std::string line = i->str();
+        if (line.size() < title.size() || line.compare(line.size() - title.size(), title.size(), title) != 0) continue;
+        const std::size_t from = i->position() + i->length();
+        std::smatch next;
+        const std::string rest = text.substr(from);
+        return std::regex_search(rest, next, heading) ? rest.substr(0, next.position()) : rest;
+    }
+    return "";
+}
+
 TEST(Sample_Lists, NoVerdictTornFromItsLineAndNothingPastTheMargin)
 {
     const std::vector<Sample> samples = Sample_Positions();
@@ -466,7 +489,7 @@ TEST(Sample_Lists, ResistanceRunListsWhatItComputes)
         EXPECT_EQ(none, 4);
         // ΣF_tr,Rd* of each case follows from its starred rows printed before it, and the final
         // result names the case whose value it gives.
-        const std::regex starred(R"(\(Zug\): Ftr,Rd\* = ([\d. +]+) = ([\d.]+) kN)");
+        const std::regex starred(R"(\(Zug\): ΣFtr,Rd\* = ([\d. +]+) = ([\d.]+) kN)");
         const std::regex sum_line(R"(ΣFtr,Rd\* = ([\d.]+) kN \(Komponentenmethode, Zugreihen dieses Lastfalls\))");
         std::vector<double> sums;
         for (std::sregex_iterator i(text.begin(), text.end(), starred), end; i != end; ++i) {
@@ -677,9 +700,7 @@ TEST(Sample_Lists, ColumnFlangeChecksTheStiffenerWeldsBesideIt)
 {
     for (const Sample &s : Sample_Positions()) {
         if (s.stem != "TV01_04") continue;
-        // The text without the page heads, which a page break puts between two lines.
-        const std::string body = std::regex_replace(Run_Sample(s).text, std::regex(R"(POS\. \d+:[^\n]*Seite \d+ von \d+)"), "");
-        const std::string text = std::regex_replace(body, std::regex(R"(\s+)"), " ");
+        const std::string text = Flowing_Text(Run_Sample(s).text);
         const double F_w = std::sqrt(2.0) * 360.0 / (0.8 * 1.25) * 8.0 * 2.0 * 86.75 / 1000.0;
         EXPECT_NEAR(F_w, 706.65, 0.01);
         const std::regex weld(R"(Schweißnähte der Steifen am Stützenflansch: a = 8.0 mm, l ?(\S+) = (\d).b ?1 = ([\d.]+) mm Zugtragfähigkeit der Schweißnähte: F ?T,w,Rd = 2 ?1/2.f ?1w,d.a.l ?w = ([\d.]+) kN)");
@@ -706,15 +727,15 @@ TEST(Sample_Lists, StiffenerForceIsTracedToItsSource)
 {
     for (const Sample &s : Sample_Positions()) {
         if (s.stem != "TV01_04") continue;
-        const std::string text = std::regex_replace(Run_Sample(s).text, std::regex(R"(\s+)"), " ");
+        const std::string text = Flowing_Text(Run_Sample(s).text);
         std::smatch m;
         ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Sj,ini = [^,]+, z = zeq = ([\d.]+) mm)")));
         const double z_eq = std::stod(m[1]);
         EXPECT_NEAR(z_eq, 344.3, 1e-9);
-        for (const char *flange : {R"(Fc,Ed = NR,c = \(Nd.zbo \+ Md\) / z)", R"(Ft,Ed = NR,t = \(-Nd.zbu \+ Md\) / z)"}) {
+        for (const char *flange : {R"(Fc,Ed = NR,c = \(Nd.z ?t \+ Md\) / z)", R"(Ft,Ed = NR,t = \(-Nd.zbu \+ Md\) / z)"}) {
             SCOPED_TRACE(flange);
             ASSERT_TRUE(std::regex_search(text, m, std::regex(std::string(flange) +
-                                                               R"( = ([\d.]+) kN mit Nd = 0.00 kN, Md = 245.00 kNm \(Anschnitt Träger, s. Bemessungsgrößen\) z = zeq = 344.3 mm \(innerer Hebelarm, s. Rotationssteifigkeit\), z ?b[ou] = [\d.]+ mm Die Schweißnähte werden mit dem richtungsbezogenen Verfahren nachgewiesen. Kräfte je Rippe F = [^\n]*? dreiseitiger Rippenanschluss: b1 = bR - rR)")));
+                                                               R"( = ([\d.]+) kN mit Nd = 0.00 kN, Md = 245.00 kNm \(Anschnitt Träger, s. Bemessungsgrößen\) z = zeq = 344.3 mm \(innerer Hebelarm, s. Rotationssteifigkeit\), (z ?t = z - z ?bu = [\d.]+ mm, )?z ?bu = [\d.]+ mm Die Schweißnähte werden mit dem richtungsbezogenen Verfahren nachgewiesen. Kräfte je Rippe F = [^\n]*? dreiseitiger Rippenanschluss: b1 = bR - rR)")));
             EXPECT_NEAR(std::stod(m[1]), 245e3 / z_eq, 0.15);
         }
         EXPECT_NEAR(245e3 / 344.3, 711.6, 0.05);
@@ -820,3 +841,159 @@ TEST(Sample_Lists, OneTensionSymbolNamesOneFigure)
 }
 
 } // namespace
+
+// One symbol, one figure: z_bo is the beam's centroid to its upper flange's centre wherever it is
+// printed (sample 4, IPE 400: z_b = 400 - 13.5 = 386.5 mm, z_bo = z_b/2 = 193.25 mm). The stiffener
+// check forms its compression force over z_eq instead, with the lever of N_d to the tension point,
+// its own symbol z_t = z_eq - z_bu = 344.3 - 193.25 = 151.05 mm, defined where it is used.
+TEST(Sample_Lists, OneLeverSymbolNamesOneFigure)
+{
+    int seen = 0;
+    for (const Sample &s : Sample_Positions()) {
+        const std::string text = Flowing_Text(Run_Sample(s).text);
+        std::set<std::string> figures;
+        const std::regex z_bo(R"(z ?bo = ([\d.]+) mm)");
+        for (std::sregex_iterator i(text.begin(), text.end(), z_bo), end; i != end; ++i) figures.insert((*i)[1]);
+        EXPECT_LE(figures.size(), 1u) << s.stem;
+        if (s.stem != "TV01_04") continue;
+        ++seen;
+        EXPECT_EQ(figures, (std::set<std::string>{"193.2"}));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Fc,Ed = NR,c = \(Nd.z ?t \+ Md\) / z = [\d.]+ kN mit Nd = 0.00 kN, Md = 245.00 kNm \(Anschnitt Träger, s. Bemessungsgrößen\) z = zeq = ([\d.]+) mm \(innerer Hebelarm, s. Rotationssteifigkeit\), z ?t = z - z ?bu = ([\d.]+) mm, z ?bu = ([\d.]+) mm)")));
+        const double z = std::stod(m[1]), z_t = std::stod(m[2]), z_bu = std::stod(m[3]);
+        EXPECT_NEAR(z_bu, (400.0 - 13.5) / 2.0, 0.051);
+        EXPECT_NEAR(z_t, 344.3 - (400.0 - 13.5) / 2.0, 0.051);
+        EXPECT_NEAR(z_t + z_bu, z, 0.11);
+    }
+    EXPECT_EQ(seen, 1);
+}
+
+// A case's sum of its rows' tension resistances is named as a sum, ΣF_tr,Rd*, also where its terms
+// are listed, and what the star means is said once, below the line that first uses it: the rows
+// alone and in groups (EN 1993-1-8 6.2.7.2(6), (8)) without the reduction by the compression side
+// (6.2.7.2(7)). Sample 3's sums by hand: 750.1 + 533.5 + 508.3 + 508.3 = 2300.2 kN (unit case 1),
+// 434.1 + 508.3 + 462.9 + 427.7 = 1833.0 kN (case 2), the same + 434.1 = 2267.1 kN (cases 3, 4).
+// The flanges' star of ΣF_c,Rd* is said in the same way.
+TEST(Sample_Lists, StarredSumsAreNamedAsSumsAndTheirStarSaid)
+{
+    // Each star's symbol and the note that says it (the list's reader may part a symbol from its
+    // subscript by a blank).
+    struct Star {
+        const char *symbol, *note;
+    };
+    const Star stars[] = {
+        {"Ftr,Rd*", R"(F ?tr,Rd\*: Tragfähigkeit der Reihe bei reinem Zug \(EC 3-1-8, 6.2.7.2\(6\), \(8\); ohne Abminderung durch die Druckseite, \(7\)\))"},
+        {"Fc,Rd*", R"(F ?c,Rd\*: Drucktragfähigkeit eines Flanschs, kleinster Wert aus Gk 1, 2, 7, 15, 20; ΣF ?c,Rd\*: beide Flansche, reiner Druck)"}};
+    int sums = 0;
+    for (const Sample &s : Sample_Positions()) {
+        const std::string text = Flowing_Text(Run_Sample(s).text);
+        EXPECT_FALSE(std::regex_search(text, std::regex(R"((^|[^Σ])F ?tr,Rd\* =)"))) << s.stem;
+        for (const Star &star : stars) {
+            const std::size_t first_use = text.find(std::string(star.symbol) + " =");
+            if (first_use == std::string::npos) continue;
+            std::smatch m;
+            const std::regex note(star.note);
+            ASSERT_TRUE(std::regex_search(text, m, note)) << s.stem << ": " << star.symbol;
+            const std::size_t said = static_cast<std::size_t>(m.position());
+            EXPECT_FALSE(std::regex_search(m.suffix().str(), note)) << s.stem << ": " << star.symbol << " said twice";
+            EXPECT_LT(first_use, said) << s.stem;
+            // Right below the line of its first use: no other use of the symbol between them.
+            EXPECT_EQ(text.substr(first_use + 1, said - first_use - 1).find(star.symbol), std::string::npos) << s.stem;
+        }
+        if (s.stem != "TV01_03") continue;
+        for (const char *sum : {"Tragfähigkeit je Schraubenreihe (Zug): ΣFtr,Rd* = 750.1 + 533.5 + 508.3 + 508.3 = 2300.2 kN",
+                                "Tragfähigkeit je Schraubenreihe (Zug): ΣFtr,Rd* = 434.1 + 508.3 + 462.9 + 427.7 = 1833.0 kN",
+                                "Tragfähigkeit je Schraubenreihe (Zug): ΣFtr,Rd* = 434.1 + 508.3 + 462.9 + 427.7 + 434.1 = 2267.1 kN"}) {
+            EXPECT_NE(text.find(sum), std::string::npos) << sum;
+            ++sums;
+        }
+    }
+    EXPECT_EQ(sums, 3);
+    EXPECT_NEAR(750.1 + 533.5 + 508.3 + 508.3, 2300.2, 1e-9);
+    EXPECT_NEAR(434.1 + 508.3 + 462.9 + 427.7, 1833.0, 1e-9);
+    EXPECT_NEAR(434.1 + 508.3 + 462.9 + 427.7 + 434.1, 2267.1, 1e-9);
+}
+
+// Sample 4's stiffener check names its model's clauses (EN 1993-1-5 9.4(1) for the rib's section at
+// its loaded end with the corner snipe) and says where the flange force's share beside the ribs
+// goes: F_c,Ed - 2 F = 711.57 * (2 r + t_w)/b_f = 711.57 * (54 + 13.5)/300 = 160.10 kN into the column
+// web, whose transverse compression (component 2, F_c,w,Rd = 772.9 kN with the stiffeners) and tension
+// (component 3) the joint's resistance takes; 772.9 kN >= 711.57 kN, the whole flange force. The
+// references name EN 1993-1-5, which the check cites.
+TEST(Sample_Lists, StiffenerCheckCitesItsModelAndCarriesTheWebShare)
+{
+    int seen = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_04") continue;
+        ++seen;
+        const std::string text = Flowing_Text(Run_Sample(s).text);
+        EXPECT_NE(text.find("Nachweis der Stegsteifen (Steifen als Rippen: DIN EN 1993-1-8, 6.2.7 (Flanschkräfte); "
+                            "DIN EN 1993-1-5, 9.4(1) (Querschnitt am belasteten Ende mit Eckausschnitt); DIN EN 1993-1-1, "
+                            "6.2.1(5), 6.2.3 bis 6.2.6, c/t: Tabelle 5.2; Schweißnähte: DIN EN 1993-1-8, 4.5.3) Drucksteife (unten)"),
+                  std::string::npos);
+        const double share = 711.57 * (2 * 27.0 + 13.5) / 300.0;
+        EXPECT_NEAR(share, 160.10, 0.005);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Steglastanteil Fc,Ed - 2.F = ([\d.]+) kN: vom Stützensteg getragen, in der Anschlusstragfähigkeit mit Gk 2 nachgewiesen \(F ?c,w,Rd für die ganze Flanschkraft, EC 3-1-8, 6.2.6.2\))")));
+        EXPECT_NEAR(std::stod(m[1]), share, 0.006);
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Steglastanteil Ft,Ed - 2.F = ([\d.]+) kN: vom Stützensteg getragen, in der Anschlusstragfähigkeit mit Gk 3 nachgewiesen \(F ?t,wc,Rd, EC 3-1-8, 6.2.6.3\))")));
+        EXPECT_NEAR(std::stod(m[1]), share, 0.006);
+        // Component 2 of both flanges carries the whole flange force the stiffener check takes.
+        int resistances = 0;
+        const std::regex maximum(R"(Maximale Tragfähigkeit: F ?c,w,Rd = ([\d.]+) kN)");
+        for (std::sregex_iterator i(text.begin(), text.end(), maximum), end; i != end; ++i, ++resistances)
+            EXPECT_GE(std::stod((*i)[1]), 711.57);
+        EXPECT_EQ(resistances, 2);
+        // The references name the code the check cites.
+        const std::size_t codes = text.find("4. Vorschriften DIN EN 1990"), governing = text.find("5. Lk ", codes);
+        ASSERT_NE(codes, std::string::npos);
+        ASSERT_NE(governing, std::string::npos);
+        EXPECT_NE(text.substr(codes, governing - codes).find("DIN EN 1993-1-5, Eurocode 3"), std::string::npos);
+    }
+    EXPECT_EQ(seen, 1);
+}
+
+// Each heading stands above what it heads: the input protocol's heading above the position's
+// summary (catalogue row, materials, loads) that opens it, below the list's title; and the blocks
+// of basic components 2 and 7, computed for each beam flange, are each named by their flange.
+TEST(Sample_Lists, HeadingsStandAboveWhatTheyHead)
+{
+    int summaries = 0, blocks = 0;
+    for (const Sample &s : Sample_Positions()) {
+        const std::string &text = Run_Sample(s).text;
+        const std::size_t title = text.find("Momententragfähiger IM-Anschluss");
+        const std::size_t heading = text.find("\n1. Eingabeprotokoll\n");
+        ASSERT_NE(title, std::string::npos) << s.stem;
+        ASSERT_NE(heading, std::string::npos) << s.stem;
+        EXPECT_LT(title, heading) << s.stem;
+        for (const char *summary : {"Die Abmessungen des Trägers", "Festigkeitsklasse der Schrauben"}) {
+            const std::size_t at = text.find(summary);
+            ASSERT_NE(at, std::string::npos) << s.stem << ": " << summary;
+            EXPECT_LT(heading, at) << s.stem << ": " << summary;
+        }
+        EXPECT_EQ(text.find("\n1. Eingabeprotokoll\n", heading + 1), std::string::npos) << s.stem;
+        ++summaries;
+        struct Component {
+            const char *title, *content;
+        };
+        for (const Component &c : {Component{"Gk 2: Stützensteg mit Querdruckbeanspruchung", "wirksame Breite des Stützenstegs"},
+                                   Component{"Gk 7: Trägerflansch und -steg mit Druckbeanspruchung", "Beanspruchung durch Biegung"}}) {
+            const std::string section = Section_Text(text, c.title);
+            if (section.empty()) continue;
+            const std::size_t lower = section.find("Tragfähigkeit des unteren Trägerflanschs:");
+            const std::size_t upper = section.find("Tragfähigkeit des oberen Trägerflanschs:");
+            ASSERT_NE(lower, std::string::npos) << s.stem << ": " << c.title;
+            ASSERT_NE(upper, std::string::npos) << s.stem << ": " << c.title;
+            EXPECT_LT(lower, upper) << s.stem;
+            const std::size_t first = section.find(c.content), second = section.find(c.content, first + 1);
+            EXPECT_LT(lower, first) << s.stem << ": " << c.title;
+            EXPECT_LT(first, upper) << s.stem << ": " << c.title;
+            EXPECT_LT(upper, second) << s.stem << ": " << c.title;
+            const std::size_t after_upper = upper + std::string("Tragfähigkeit des oberen Trägerflanschs:").size();
+            EXPECT_EQ(section.find("Trägerflanschs:", after_upper), std::string::npos) << s.stem;
+            ++blocks;
+        }
+    }
+    EXPECT_EQ(summaries, static_cast<int>(Sample_Positions().size()));
+    EXPECT_GE(blocks, 4);
+}

@@ -265,3 +265,35 @@ TEST_F(Joint_Build, ColumnKeepsItsOwnGrade)
     }
 }
 }
+
+// The throat a column's fillet neck welds start from when the column is made a welded one: the
+// two welds carry what the web carries in shear, 2·a·f_u/(√3·beta_w·gamma_M2) >= t_w·f_y/(√3·gamma_M0),
+// so a >= t_w·f_y·beta_w·gamma_M2/(2·f_u·gamma_M0) (EN 1993-1-8 4.5.3.3, Table 4.1; gamma_M0 = 1.0,
+// gamma_M2 = 1.25 of the German annex), rounded up to whole mm and at least 3 mm (4.5.2(2)):
+// S235 (235/360, beta_w 0.8), t_w = 11: 11·235·0.8·1.25/720 = 3.59 → 4; S355 (355/490, beta_w
+// 0.9), t_w = 11: 11·355·0.9·1.25/980 = 4.48 → 5; S235, t_w = 5: 1.63 → 3; S235 with a 45 mm web
+// (215/360 above 40 mm): 45·215·0.8·1.25/720 = 13.44 → 14.
+TEST_F(Joint_Build, NeckWeldStartsFromWhatTheWebCarries)
+{
+    const struct {
+        int grade;
+        double t_w, a;
+    } cases[] = {{0, 11.0, 4.0}, {2, 11.0, 5.0}, {0, 5.0, 3.0}, {0, 45.0, 14.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.t_w);
+        Choose_Row(10049, c.grade, 6);
+        record.connection_type = 0;
+        Init_Profile(&record.column);
+        record.column.Kind = 0;
+        record.column.Shape_Type = 5;
+        record.column.H = 300, record.column.B_FO = record.column.B_FU = 300, record.column.T_W = c.t_w;
+        record.column.T_FO = record.column.T_FU = 19;
+        record.column.Rolled = 0;
+        record.column.Material.User_Values = 0;
+        record.column.Material.Grade_Index = c.grade;
+        EXPECT_TRUE(Has_TypV_IM_Fillet_Neck_Welds(record.column));
+        EXPECT_DOUBLE_EQ(Get_TypV_IM_Neck_Weld_Throat(&record), c.a);
+    }
+    record.column.Full_Pen_O = 2;
+    EXPECT_FALSE(Has_TypV_IM_Fillet_Neck_Welds(record.column));
+}

@@ -197,22 +197,70 @@ TEST_F(Results_Page, FailedCombinationLeavesTheTotalWithoutResult)
     EXPECT_NE(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
 }
 
-// A combination without loads (a cleared table leaves one) has neither a utilisation nor a
-// stiffness: the page says "keine Lastkombination" in its line and in the total, as the
-// resistance page does, with no percentage, no bar and no preview button.
+// A combination without loads has neither a utilisation nor a stiffness: among others, its line
+// says "keine Lastkombination", as the resistance page does, with no percentage, no bar and no
+// preview button. The one empty case that a cleared table leaves is no combination at all: no
+// line "Lastkombination 1", only the total says that there is none.
 TEST_F(Results_Page, CombinationWithoutLoadsIsNone)
 {
     Open_Plain_Area();
-    Set_Results(1);
+    Set_Results(2);
     Set_Combination(0, 0.0);
+    Set_Combination(1, 0.0);
     TypV_IM_Input.max_utilisation = 0.0;
     Draw_TypV_IM_Results_Page(area);
-    EXPECT_EQ(Count_Texts("---  keine Lastkombination ---"), 2);
+    EXPECT_EQ(Count_Texts("---  keine Lastkombination ---"), 3);
+    EXPECT_NE(Text("Lastkombination 1"), nullptr);
     EXPECT_EQ(Text("0%"), nullptr);
     EXPECT_TRUE(Green_Rows(340, 70).empty());
     EXPECT_FALSE(Has_Red_Bar(340, 70));
     EXPECT_EQ(Text("maßgeb. Lk anzeigen"), nullptr);
     EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+
+    Clear_View_Area(area);
+    Set_Results(1);
+    Set_Combination(0, 0.0);
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_EQ(Text("Lastkombination 1"), nullptr);
+    EXPECT_EQ(Count_Texts("---  keine Lastkombination ---"), 1);
+    EXPECT_NE(Text("Gesamt"), nullptr);
+}
+
+// The percentage beside a bar: whole per cent, but a U above 1 never reads "100%" (carried
+// exactly): 1.004 reads 100.4, 1.0049 reads 100.5 (100.49 to one decimal), 1.0001 needs two
+// decimals (100.01); 1.006 already reads 101, and 0.9996 and 1.0 read 100.
+TEST_F(Results_Page, PercentAboveOneNeverReadsHundred)
+{
+    const struct {
+        double u;
+        const char* text;
+    } cases[] = {{0.851, "85%"}, {0.9996, "100%"}, {1.0, "100%"}, {1.004, "100.4%"},
+                 {1.0049, "100.5%"}, {1.0001, "100.01%"}, {1.006, "101%"}, {1.5, "150%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.u);
+        EXPECT_EQ(Get_TypV_IM_Percent_Text(c.u), c.text);
+    }
+    Open_Plain_Area();
+    Set_Results(1);
+    Set_Combination(0, 1.004, 25.4e9, 0.004);
+    TypV_IM_Input.max_utilisation = 1.004;
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_EQ(Count_Texts("100.4%"), 2);   // the line and the total
+    EXPECT_EQ(Text("100%"), nullptr);
+}
+
+// A position whose last computation built no joint (its column makes no section) says why in place
+// of the combinations and their results.
+TEST_F(Results_Page, PositionNotComputedSaysWhy)
+{
+    Open_Plain_Area();
+    Set_Results(3);
+    TypV_IM_Input.not_computed = "Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)";
+    Draw_TypV_IM_Results_Page(area);
+    EXPECT_NE(Text("Die Position kann so nicht berechnet werden:"), nullptr);
+    EXPECT_NE(Text(TypV_IM_Input.not_computed), nullptr);
+    EXPECT_EQ(Text("Lastkombination 1"), nullptr);
+    EXPECT_EQ(Text("---  keine Lastkombination ---"), nullptr);
 }
 
 // Indices stand as the list sets them: right after their symbol's width in the small font, 3 px

@@ -26,6 +26,7 @@
 #include "app/refresh_run.h"
 #include "text/cp850.h"
 #include "support/files.h"
+#include "support/profile_records.h"
 
 namespace fs = std::filesystem;
 
@@ -413,10 +414,15 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
          "parametrisiert, 1 = Walzprofil)"},
         {"column of an angle", Column, " 1 3 300.000000 11.000000 300.000000",
          "Eingabefehler: Stütze: Profilform = 3 (zulässig: die Doppel-T-Profile 4 = I, 5 = H, 7 = DIL, 10 = S, 13 = W)"},
-        // A parametrised column whose sizes leave no section: 2 · 160 mm of flanges on h = 300 mm.
+        // A parametrised column whose sizes leave no section: 2 · 160 mm of flanges on h = 300 mm;
+        // its limit is the one all rules give, t_f < (300 − 2 · 27) / 2 = 123 mm with its radii.
         {"column's flanges fill its height", Column_Sizes,
          " 0 5 300.000000 11.000000 300.000000 160.000000 300.000000 160.000000 1 27.000000",
-         "Eingabefehler: Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 150 mm, damit 2·t_f < h)"},
+         "Eingabefehler: Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)"},
+        // A welded column whose fillet neck welds have no throat: its flanges hold to nothing.
+        {"column's neck welds without throat", Column_Sizes,
+         " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 0 27.000000",
+         "Eingabefehler: Stütze: Halsnaht a = 0 mm (zulässig: über 0 bis 100 mm)"},
         // Its root radius without room in the web: r < (300 − 2 · 19) / 2 = 131 mm.
         {"column's radius beyond the web", Column_Sizes,
          " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 150.000000",
@@ -1178,9 +1184,9 @@ std::string Table_With(const std::string &table, const char *name, int index, fl
 }
 
 // The shipped profile table as the profile manager's file ProfilData.bin holds it: records of 200
-// bytes in the same order, the name unscrambled, the table's values at the manager's numbers (0-8,
-// 10-27, 29, 30-34; 12 and 13 ten times larger, a Z's number 1 its flange width) and, where the
-// damaged profile is given, one number of its record changed.
+// bytes in the same order, the name unscrambled, the table's values at the manager's numbers
+// (Put_Manager_Numbers), the EN 10055 tees with their 2 % slopes and, where the damaged profile is
+// given, one number of its record changed.
 std::string Manager_File_Of(const std::string &table, const char *damaged = "", int number = 0, float value = 0)
 {
     static const std::string letters = "DUTLRKZEFO";
@@ -1189,22 +1195,12 @@ std::string Manager_File_Of(const std::string &table, const char *damaged = "", 
         const std::string name = table.substr(at, 15).substr(0, table.substr(at, 15).find(' '));
         float v[35];
         std::memcpy(v, table.data() + at + 16, sizeof v);
-        float n[39] = {};
-        for (int i = 0; i <= 8; ++i) n[i] = v[i];
-        for (int i = 9; i <= 26; ++i) n[i + 1] = v[i];
-        n[29] = v[27];
-        for (int i = 29; i <= 33; ++i) n[i + 1] = v[i];
-        n[12] *= 10.0f;
-        n[13] *= 10.0f;
         const char letter = table[at + 159];
-        if (letter == 'Z') n[1] = (v[1] + v[2]) / 2.0f;
+        float n[PROFMAN_NUMBER_COUNT];
+        Put_Manager_Numbers(v, letter, n);
+        if (name[0] == 'T') n[37] = n[38] = 2.0f;
         if (name == damaged) n[number] = value;
-        char record[200] = {};
-        record[0] = static_cast<char>(letters.find(letter) << 4);
-        record[1] = static_cast<char>(name.size());
-        std::memcpy(record + 5, name.data(), name.size());
-        std::memcpy(record + 44, n, sizeof n);
-        file.append(record, sizeof record);
+        file += Manager_Record(int(letters.find(letter)), name, n);
     }
     return file;
 }
@@ -1228,9 +1224,10 @@ struct Impossible_Value {
 }
 
 // The beam's profile in the profile table with a value no section can have (NaN, a radius below
-// 0 or far beyond the section, a flange of 1e30): the run refuses the profile before anything is
-// computed, names the table, the profile and the value, leaves no list, and writes nothing on
-// standard output (no outline of an absurd section is attempted).
+// 0 or far beyond the section, a flange of 1e30, a principal-axis angle its symmetry forbids): the
+// run refuses the profile before anything is computed, names the table, the profile and the value,
+// leaves no list, and writes nothing on standard output (no outline of an absurd section is
+// attempted).
 TEST_F(Refresh, ImpossibleProfileOfTheTableIsRefused)
 {
     const Position_Copy copy(dir);
@@ -1243,6 +1240,9 @@ TEST_F(Refresh, ImpossibleProfileOfTheTableIsRefused)
         // 2 t_f = 2 x 160 = 320 mm > h = 300 mm
         {3, 16.0f, "Flanschdicke t_f = 160 mm passt nicht in den Querschnitt: 2·t_f = 320 mm ist nicht kleiner als h = "
                    "300 mm"},
+        // tan α = -1 would turn the principal axes of the doubly symmetric I-section by 45°: sample 1
+        // computed from it ended "max U = 2.014 > 1 nicht ok" where the record's own values give 0.851.
+        {8, -1.0f, "Hauptachsenneigung tan α = -1 passt nicht zu den Abmessungen: sie ergeben 0 (Toleranz ± 0.001)"},
     };
     for (const Impossible_Value &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1275,6 +1275,9 @@ TEST_F(Refresh, ImpossibleProfileOfTheProfileManagerIsRefused)
         {26, std::numeric_limits<float>::infinity(), "Ausrundungsradius r = inf mm ist keine Zahl"},
         {26, -1.0f, "Ausrundungsradius r = -10 mm (zulässig: über 0 bis 5000 mm)"},
         {26, 0.0f, "Ausrundungsradius r = 0 mm (zulässig: über 0 bis 5000 mm)"},
+        // The manager's number 8 is tan α: 0 for every I-section.
+        {8, -1.0f, "Hauptachsenneigung tan α = -1 passt nicht zu den Abmessungen: sie ergeben 0 (Toleranz ± 0.001)"},
+        {37, 25.0f, "Flanschneigung s_f = 25 % (zulässig: 0 bis 20 %)"},
     };
     for (const Impossible_Value &c : cases) {
         SCOPED_TRACE(c.what);

@@ -23,31 +23,7 @@ const std::string Column_Parametrised = "click 44 423\n", Column_Flange = "click
 const std::string Series_List = "click 108 246\n", Series_HEA = "click 100 290\n";
 const std::string Search = "click 425 91\n";
 
-// The sample's input with one line replaced (the whole line, as it stands in the file).
-void Replace_Line(const std::string &path, const std::string &from, const std::string &to)
-{
-    std::string text = Read_File(path);
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    Write_File(path, text);
-}
-
-// Pixels of a screenshot's rectangle that are drawn dark (text), and the colour of one pixel.
-int Dark_Pixels(const std::string &png, int x1, int y1, int x2, int y2)
-{
-    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
-    int n = 0;
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) {
-                const std::uint32_t p = Surface_Pixel(s, x, y);
-                n += ((p >> 16) & 0xFF) < 100 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) < 100;
-            }
-    cairo_surface_destroy(s);
-    return n;
-}
-
+// The colour of one pixel of a screenshot.
 std::uint32_t Pixel(const std::string &png, int x, int y)
 {
     cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
@@ -66,7 +42,8 @@ const std::string Sample_Column = " 1 5 300.000000 11.000000 300.000000 19.00000
 
 // A flange of 160 mm on the 300 mm column leaves no web (2·t_f = 320 mm > h): refused where it is
 // typed (once the edit leaves the column's fields: Enter goes on to the radius, Esc ends there),
-// the message naming the limit (t_f below h / 2 = 150 mm), the field keeping 19 mm; the
+// the message naming the limit that all rules give (t_f below (h − 2·r) / 2 = (300 − 54) / 2 =
+// 123 mm), the field keeping 19 mm; the
 // position saved is the one the refresh run reads back and computes (exit 1).
 TEST_F(Sheet_Session, ColumnThatMakesNoSectionIsRefusedWhereTyped)
 {
@@ -75,7 +52,7 @@ TEST_F(Sheet_Session, ColumnThatMakesNoSectionIsRefusedWhereTyped)
                                      "key Esc\nanswer ok\nscreenshot column_no_section\n" + Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Stütze ergibt so keinen Querschnitt:\n"
-                         "  Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 150 mm, damit 2·t_f < h)\n"
+                         "  Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)\n"
                          "  Der bisherige Wert bleibt erhalten.\n"),
               std::string::npos)
         << r.err;
@@ -100,12 +77,12 @@ TEST_F(Sheet_Session, PositionWithAColumnOfNoSectionIsNotSaved)
     const Gui_Session_Result r = Run("answer ok\nscreenshot column_of_no_section\n" + Menu_End + Finish_Save +
                                      "answer ok\n" + Menu_End + Finish_Without_Saving);
     EXPECT_EQ(r.status, 0) << r.err << r.transcript;
-    EXPECT_NE(r.err.find("  Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 150 mm, damit 2·t_f < h)\n"
+    EXPECT_NE(r.err.find("  Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)\n"
                          "  Die Position kann so weder berechnet noch gespeichert werden.\n"),
               std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("  Die Position kann so nicht gespeichert werden:\n"
-                         "  Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 150 mm, damit 2·t_f < h)\n"),
+                         "  Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)\n"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(Read_File(Input()), original);
@@ -168,7 +145,8 @@ TEST_F(Sheet_Session, ColumnNameIsTakenInItsUsualSpellings)
 }
 
 // The search of the third sample, a position for its resistances alone, says why nothing was
-// searched; the position stays as it was.
+// searched, naming the register of the loads as its tab reads ("Lasten"); the position stays as it
+// was.
 TEST_F(Sheet_Session, SearchWithoutLoadsSaysWhy)
 {
     Prepare(3);
@@ -176,7 +154,9 @@ TEST_F(Sheet_Session, SearchWithoutLoadsSaysWhy)
         Run(Search + "answer ok\nscreenshot search_without_loads\n" + Menu_End + Finish_Without_Saving);
     EXPECT_EQ(r.status, 0) << r.err << r.transcript;
     EXPECT_NE(r.err.find("[Meldung]\n  Es wurde keine effiziente Verbindung gesucht:\n"
-                         "  Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln).\n"),
+                         "  Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln).\n"
+                         "  Die Suche vergleicht die Ausnutzungen unter den Lastkombinationen\n"
+                         "  des Registers Lasten.\n"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(Read_File(Input()), original);

@@ -89,13 +89,14 @@ TEST_F(Sheet_Session, F1OpensTheHelpFromAFieldInEdit)
 }
 
 // The combination printed in detail is one of the position's three: 99 is refused where it is
-// typed, naming the range 1 to 3, and the field keeps its number; 3 is taken and saved (-3).
+// typed, naming the range 1 to 3, and the field keeps its number and goes on being edited (looked
+// at); 3 typed after the message is taken and saved (-3).
 TEST_F(Sheet_Session, DetailedCombinationIsOneOfTheCombinations)
 {
     Prepare(1);
     const Gui_Session_Result r =
         Run(Menu_Print_Control + Print_Detail_Number + Print_Number + "type \"99\"\nkey Enter\nanswer ok\n" +
-            "screenshot detail_number_refused\n" + Print_Number + "type \"3\"\nkey Enter\nkey Esc\n" + Print_Ok +
+            "screenshot detail_number_refused\ntype \"3\"\nkey Enter\nkey Esc\n" + Print_Ok +
             Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Der Wert 99 liegt außerhalb des zulässigen Bereichs.\n"

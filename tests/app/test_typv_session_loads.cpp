@@ -77,15 +77,15 @@ TEST_F(Sheet_Session, ColumnNameIsMarkedAsItsText)
     EXPECT_EQ(Band_Width(Shot("column_name_marked"), 100, 500, 370, 525), 6 * 8 - 1);
 }
 
-// "Tabelle löschen" leaves the table without rows, as it was cleared (before the first row was
-// drawn again from the one empty case the cleared table leaves in the position): no field of a
-// first row at (210, 251) shows its white, only the page's table band; the position is saved with
-// that one empty case.
+// "Tabelle löschen", confirmed, leaves the table without rows, as it was cleared (before the first
+// row was drawn again from the one empty case the cleared table leaves in the position): no field
+// of a first row at (210, 251) shows its white, only the page's table band; the position is saved
+// with that one empty case when the engineer confirms that it will not be computed.
 TEST_F(Sheet_Session, ClearedTableShowsNoRow)
 {
     Prepare(1);
-    const Gui_Session_Result r =
-        Run(Tab_Loads + Clear_Table + "screenshot loads_cleared\n" + Label_1 + Menu_End + Finish_Save);
+    const Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\nscreenshot loads_cleared\n" + Label_1 +
+                                     Menu_End + Finish_Save + "answer yes\n");
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     cairo_surface_t *s = cairo_image_surface_create_from_png(Shot("loads_cleared").c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);

@@ -75,16 +75,20 @@ TEST_F(Sheet_Session, OneClickOnTheCommentSheetsOkConfirms)
     EXPECT_NE(Read_File(Input()).find("Vorbemerkung~zur~Position"), std::string::npos) << Read_File(Input());
 }
 
-// "Tabelle löschen" acts with its click: the results page right after it (the pointer held still)
-// shows that no combination is left, and the position is saved with the one empty combination
-// that a cleared table leaves.
+// "Tabelle löschen" acts with its click, once confirmed: the results page right after it (the
+// pointer held still, looked at) lists no combination, not even the empty one that a cleared table
+// leaves, and says in its total that there is none; the position is saved with that one empty
+// combination when the engineer confirms that it will not be computed.
 TEST_F(Sheet_Session, ClearedTableActsAtOnce)
 {
     Prepare(1);
-    const Gui_Session_Result r =
-        Run(Tab_Loads + Clear_Table + Tab_Results + "screenshot results_cleared\n" + Menu_End + Finish_Save);
+    const Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\n" + Tab_Results +
+                                     "screenshot results_cleared\n" + Menu_End + Finish_Save + "answer yes\n");
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     EXPECT_NE(Read_File(Input()).find(" 2 1 0 0\n"), std::string::npos) << Read_File(Input());
+    // No "Lastkombination 1" at x 69 … 190 on the first line (y 115 to 124, above the total's
+    // rule, which now stands at y 125).
+    EXPECT_EQ(Dark_Pixels(Shot("results_cleared"), 69, 115, 190, 124), 0);
     EXPECT_TRUE(Matches_Golden_File(Shot("results_cleared"), "results_cleared"));
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 #include "app/typv_input.h"
 #include "base/datafile.h"
 #include "support/files.h"
+#include "support/golden.h"
 #include "support/gui_session.h"
 #include "gui/run_program.h"
 
@@ -54,6 +57,31 @@ inline testing::AssertionResult Matches_Golden_Text(const std::string &text, con
     if (update && std::string(update) == "1") Write_File(path, text);
     if (Read_File(path) == text) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "differs from " << path;
+}
+
+// The sample's input with one line replaced (the whole line, as it stands in the file).
+inline void Replace_Line(const std::string &path, const std::string &from, const std::string &to)
+{
+    std::string text = Read_File(path);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    Write_File(path, text);
+}
+
+// Pixels of a screenshot's rectangle (edges included) that are drawn dark, as text is.
+inline int Dark_Pixels(const std::string &png, int x1, int y1, int x2, int y2)
+{
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    int n = 0;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                const std::uint32_t p = Surface_Pixel(s, x, y);
+                n += ((p >> 16) & 0xFF) < 100 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) < 100;
+            }
+    cairo_surface_destroy(s);
+    return n;
 }
 
 // The saved record, read back as a refresh run reads it: without the catalogue, which the record

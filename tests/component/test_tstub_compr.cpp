@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "example_test_util.h"
+#include "base/utilisation_rule.h"
 #include "component/tstub_compr.h"
+#include "support/verdict_lines.h"
 
 namespace {
 
@@ -166,6 +168,32 @@ TEST_F(TStubCompr, TextBlock)
   std::fclose(old);
   EXPECT_EQ(back.B_S, 300.0);
   EXPECT_EQ(back.Plate.L, 140.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The proof F_C,Ed <= F_C,Rd and the closing verdict ask the rule of the final result: with a
+// lent tolerance of 1 %, F_C,Ed = 1.006 F_C,Rd (F_C,Rd = f_jd (c_1 + t_s + c) l_eff = 318.3 kN as
+// above) is "ok  (1% Toleranz)" and "Nachweis erbracht", no failure; 1.02 F_C,Rd, and 1.006 F_C,Rd
+// without a tolerance, are "nicht ok !!" with "Tragfähigkeit nicht gewährleistet !!".
+TEST_F(TStubCompr, ProofWithinTheLentTolerance)
+{
+  Link_TStub_Compr(&r, 0, 1, &g);
+  const double F_C_Rd = f_jd * (60 + c) * 300;
+  for (const Tolerance_Case &k : Tolerance_Cases) {
+    SCOPED_TRACE(testing::Message() << k.U << " with " << k.tolerance << " %");
+    const Utilisation_Tolerance_Scope run(k.tolerance);
+    r.F_C_Ed = k.U * F_C_Rd;
+    Component_List list;
+    EXPECT_EQ(Calc_TStub_Compr(&r, list.file, 1), k.carried ? 0 : 1);
+    EXPECT_NEAR(r.U, k.U, 1e-9);
+    const std::string text = list.Text();
+    EXPECT_EQ(Lines_From(text, Utilisation_Key(k.U)).size(), 2u) << text;   // the proof and the maximum
+    EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
+    EXPECT_EQ(text.find(Cp850("Tragfähigkeit nicht gewährleistet !!")) == std::string::npos, k.carried) << text;
+  }
 }
 
 }  // namespace

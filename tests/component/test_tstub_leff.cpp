@@ -123,6 +123,45 @@ TEST_F(TStubLeff, ColumnFlangeAndEndPlateRowsAgreeWithTables64And66)
   }
 }
 
+// Fills the stack below the caller with NaN, where the next call of the caller keeps its locals.
+__attribute__((noinline)) void Fill_Stack_With_NaN()
+{
+  volatile double junk[8192];
+  for (double &x : const_cast<double (&)[8192]>(junk)) x = std::nan("");
+}
+
+// A pair of column-flange rows next to a stiffener holds the end row and the row at the stiffener,
+// no other inner row (EN 1993-1-8 Table 6.4, group): m = 31.1, e = 50, e1 = 50, p = 80, m2 = 40.
+// End row: cp = min(pi m + p, 2 e1 + p) = 177.70, nc = min(2m + 0.625e + p/2, e1 + p/2) = 90.
+// Row at the stiffener: cp = pi m + p = 177.70, nc = p/2 + alpha m - (2m + 0.625e).
+// Nothing that was never computed enters the sums, whatever the stack held before.
+TEST_F(TStubLeff, PairOfRowsAtAStiffenerSumsItsTwoRowsOnly)
+{
+  using namespace Example;
+  const double m = m_cf, e = e_cf;
+  const double alpha = Calc_Alpha_Factor(nullptr, 0, m, e, 40.0);
+  const double cp = std::min(PI * m + 80, 2 * 50.0 + 80) + (PI * m + 80);
+  const double nc = 90 + (0.5 * 80 + alpha * m - (2 * m + 0.625 * e));
+  ASSERT_NEAR(cp, 355.40, 0.01);
+  for (int part : {0, 1}) {
+    Clear_TStub(&t);
+    t.N_Sr = 2;
+    t.E = e;
+    t.M = m;
+    t.M2 = 40.0;
+    t.Inner = 1;   // an end-plate group next to the flange is marked inner
+    t.Adjacent = 1;
+    t.Individual = 0;
+    t.N_B = 2;
+    t.E1 = 50.0;
+    t.P = 80.0;
+    Fill_Stack_With_NaN();
+    Calc_TStub_Effective_Lengths(&t, part, 37.0, nullptr, 0, 0);
+    EXPECT_NEAR(t.L_Eff_1, std::min(cp, nc), 1e-6) << part;
+    EXPECT_NEAR(t.L_Eff_2, nc, 1e-6) << part;
+  }
+}
+
 TEST_F(TStubLeff, EndRowTakesAFreeEndFromOneTenthOfAMillimetreOn)
 {
   // e1 = 0.11 enters the minimum: nc = 2m + 0.625e + 0.11 < 4m + 1.25e.

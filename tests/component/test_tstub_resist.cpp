@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "example_test_util.h"
+#include "base/utilisation_rule.h"
 #include "component/tstub.h"
+#include "support/verdict_lines.h"
 #include "fastener/bolt_calc.h"
 
 namespace {
@@ -421,6 +423,34 @@ TEST_F(TStubResist, WeldCheckNamesItsWelds)
               std::string::npos)
         << text;
     EXPECT_NE(text.find(" = 388.46 kN"), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The proof F_T,Ed <= F_T,Rd, its error bit and the summary ask the rule of the final result:
+// with a lent tolerance of 1 %, F_T,Ed = 1.006 F_T,Rd (mode 2, F_T,Rd = 266.61 kN as above) is
+// "ok  (1% Toleranz)" without error and "Nachweis erbracht"; 1.02 F_T,Rd, and 1.006 F_T,Rd without
+// a tolerance, "nicht ok !!", error bit 1 and "Tragfähigkeit nicht gewährleistet !!".
+TEST_F(TStubResist, ProofWithinTheLentTolerance)
+{
+  t.Loads_Given = 1;
+  t.Summary = 1;
+  const double n = std::min(50.0, 1.25 * m);
+  const double F_T_Rd = (2 * M_pl(15) + n * 2 * F_t_Rd) / (m + n);
+  for (const Tolerance_Case &k : Tolerance_Cases) {
+    SCOPED_TRACE(testing::Message() << k.U << " with " << k.tolerance << " %");
+    const Utilisation_Tolerance_Scope run(k.tolerance);
+    t.F_t_Ed[0] = k.U * F_T_Rd / 2;
+    Test_List list;
+    EXPECT_EQ(Calc_TStub(&t, list.file, 1, 0), k.carried ? 0 : 1);
+    EXPECT_EQ(t.Error_Bits & 1, k.carried ? 0 : 1);
+    const std::string text = list.Text();
+    EXPECT_EQ(Lines_From(text, Utilisation_Key(k.U)).size(), 2u) << text;   // the proof and the maximum
+    EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
+    EXPECT_EQ(text.find(Cp850("Tragfähigkeit nicht gewährleistet !!")) == std::string::npos, k.carried) << text;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "graphics/oli_heading.h"
 #include "fastener/bolt_proof.h"
 #include "support/files.h"
+#include "support/verdict_lines.h"
 
 namespace {
 
@@ -21,6 +22,18 @@ struct ElementCheckRun : Element_Check_Test {
     List_Capture list;
     Calc_Element_Check(&r, list.file);
     return list.Text();
+  }
+  // Two fillet welds (simplified method, F_w,Rd of both = 2 x 100 x 5 x 207.846 = 207 846.1 N)
+  // loaded to the utilisation U beside a base plate, with the tolerance given: the printed proof.
+  std::string Run_Weld_At(double U, double tolerance)
+  {
+    Restart_OLI_Writer();
+    r.Weld_Check_On = r.TStub_Compr_Check_On = 1;
+    Set_Fillet_Welds(r.Weld_Conn, 0);
+    r.Weld_Conn.N = U * 207846.0969;
+    Set_Base_Plate(r.TStub_Compr);
+    r.Print_Control.tolerance = tolerance;
+    return Run();
   }
   // The whole proof with its headings numbered from 1, also written beside the scratch copies so
   // that a person can read it; compared byte for byte with the pinned file.
@@ -193,13 +206,7 @@ TEST_F(ElementCheckRun, ResultLineWithTolerance)
   };
   for (const Result_Case &c : cases) {
     SCOPED_TRACE(c.U_weld);
-    Restart_OLI_Writer();
-    r.Weld_Check_On = r.TStub_Compr_Check_On = 1;
-    Set_Fillet_Welds(r.Weld_Conn, 0);
-    r.Weld_Conn.N = c.U_weld * 207846.0969;
-    Set_Base_Plate(r.TStub_Compr);
-    r.Print_Control.tolerance = c.tolerance;
-    const std::string result = Result_Section(Run());
+    const std::string result = Result_Section(Run_Weld_At(c.U_weld, c.tolerance));
     EXPECT_NEAR(r.U_Max, c.U_weld, 1e-6);
     ASSERT_FALSE(result.empty());
     std::string expected = c.final_line;
@@ -207,6 +214,24 @@ TEST_F(ElementCheckRun, ResultLineWithTolerance)
     expected.replace(mark, 2, expected[mark + 1] == 's' ? Get_OLI_Proof_Ok_Text() : Get_OLI_Capacity_Failed_Text());
     EXPECT_NE(result.find(Cp850(expected)), std::string::npos) << result;
     EXPECT_EQ(result.find("Fehler -"), std::string::npos);
+  }
+}
+
+// The run lends its tolerance to the proofs of its elements: the weld's proof line, the maximum of
+// the result section and the final line judge U alike. The weld above with N = U x 207 846.1 N:
+// with 1 %, U = 1.006 is "ok  (1% Toleranz)" everywhere and "Nachweis erbracht  (1% Toleranz)";
+// 1.02, and 1.006 without a tolerance, are "nicht ok !!" everywhere and the capacity is not given.
+TEST_F(ElementCheckRun, ProofLinesAndResultFollowTheTolerance)
+{
+  for (const Tolerance_Case &c : Tolerance_Cases) {
+    SCOPED_TRACE(testing::Message() << c.U << " with " << c.tolerance << " %");
+    const std::string text = Run_Weld_At(c.U, c.tolerance);
+    EXPECT_NEAR(r.U_Max, c.U, 1e-6);
+    EXPECT_GE(Lines_From(text, Utilisation_Key(c.U)).size(), 2u) << text;   // the weld's proof and the maximum
+    EXPECT_TRUE(Every_Line_Judges(text, c)) << text;
+    const std::string final_line = c.carried ? std::string("\xCE" "B") + Get_OLI_Proof_Ok_Text() + "\xCEr  (1% Toleranz)\n"
+                                             : std::string("\xCE" "B") + Get_OLI_Capacity_Failed_Text() + "\n";
+    EXPECT_NE(Result_Section(text).find(Cp850(final_line)), std::string::npos) << text;
   }
 }
 

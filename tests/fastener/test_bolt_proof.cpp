@@ -6,7 +6,9 @@
 #include <string>
 #include "fastener/bolt_proof.h"
 #include "fastener/bolt_resist.h"
+#include "base/utilisation_rule.h"
 #include "fastener_test_util.h"
+#include "support/verdict_lines.h"
 
 namespace {
 
@@ -345,3 +347,41 @@ TEST_F(BoltProof, IndentIsRestoredAtEveryLevel)
 }
 
 }  // namespace
+
+// One rule with the final result: while a computation lends the engineer's tolerance (1 %), a U
+// of 1.006 is "ok" with the tolerance named and sets no error bit, in its proof line, in the
+// maximum of the summary and in the closing verdict; 1.02 fails, and 1.006 fails without a
+// tolerance. Shear alone: U = F_v,Ed / F_v,Rd, F_v,Rd = 0.6 f_ub A / gamma_M2 = 150.80 kN.
+// Shear with tension (Table 3.4): U = F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) with F_v,Ed = F_v,Rd/2
+// and F_t,Rd = 0.9 f_ub A_s / gamma_M2 = 176.40 kN.
+TEST_F(BoltProof, UtilisationWithinTheLentTolerance)
+{
+  for (const Tolerance_Case &k : Tolerance_Cases) {
+    SCOPED_TRACE(testing::Message() << k.U << " with " << k.tolerance << " %");
+    const Utilisation_Tolerance_Scope run(k.tolerance);
+    const int bits = k.carried ? 0 : BC_ERR_ANY;
+    c.Check_Bearing = 0;
+    c.F_v_Ed = k.U * F_v_Rd;
+    {
+      Test_List list;
+      EXPECT_EQ(Calc_Bolt_Conn_Proof(&c, list.file, 1), k.carried ? 0 : 1);
+      EXPECT_EQ(c.Error_Bits & BC_ERR_ANY, bits);
+      const std::string text = list.Text();
+      EXPECT_EQ(Lines_From(text, Utilisation_Key(k.U)).size(), 2u) << text;   // the proof and the maximum
+      EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
+      EXPECT_EQ(text.find(Cp850("Tragfähigkeit nicht gewährleistet")) == std::string::npos, k.carried) << text;
+    }
+    c.Tension_Cat = BC_CAT_D;
+    c.Check_Tension = 1;
+    c.F_v_Ed = 0.5 * F_v_Rd;
+    c.F_t_Ed = (k.U - 0.5) * 1.4 * F_t_Rd;
+    Test_List list;
+    EXPECT_EQ(Calc_Bolt_Conn_Proof(&c, list.file, 1), k.carried ? 0 : 1);
+    EXPECT_NEAR(c.Results[BC_U_VT], k.U, 1e-9);
+    EXPECT_EQ(c.Error_Bits & BC_ERR_ANY, bits);
+    EXPECT_TRUE(Every_Line_Judges(list.Text(), k)) << list.Text();
+    c.Tension_Cat = BC_CAT_NONE;
+    c.Check_Tension = 0;
+    c.F_t_Ed = 0;
+  }
+}

@@ -6,7 +6,9 @@
 #include <string>
 #include "fastener/bolt_proof.h"
 #include "fastener/pin_proof.h"
+#include "base/utilisation_rule.h"
 #include "fastener_test_util.h"
+#include "support/verdict_lines.h"
 
 namespace {
 
@@ -202,3 +204,28 @@ TEST_F(PinProof, IndentIsRestoredAtEveryLevel)
 }
 
 }  // namespace
+
+// The interaction of shear with tension asks the rule of the final result: with a lent tolerance of
+// 1 %, F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) = 1.006 is "ok" with the tolerance named, in its line and
+// in the maximum of the summary, and no error; 1.02 fails, as 1.006 does without a tolerance.
+TEST_F(PinProof, InteractionWithinTheLentTolerance)
+{
+  c.Check_Bearing = 0;
+  c.Options |= BC_OPT_PIN_NO_BEARING | BC_OPT_PIN_M_GIVEN;
+  c.M_Ed = 0;
+  c.F_t_Ed = 1000;
+  c.Bolt.F_ub = 360;
+  c.Bolt.A_s = A;
+  Calc_Bolt_Conn_Proof(&c, nullptr, 0);
+  const double F_v = c.Results[BC_F_V_RD], F_t = c.Results[BC_F_T_RD];
+  ASSERT_GT(F_t, 0.001);
+  for (const Tolerance_Case &k : Tolerance_Cases) {
+    SCOPED_TRACE(testing::Message() << k.U << " with " << k.tolerance << " %");
+    const Utilisation_Tolerance_Scope run(k.tolerance);
+    c.F_t_Ed = (k.U - c.F_v_Ed / F_v) * 1.4 * F_t;
+    Test_List list;
+    EXPECT_EQ(Calc_Bolt_Conn_Proof(&c, list.file, 1), k.carried ? 0 : 1);
+    EXPECT_EQ(c.Error_Bits & BC_ERR_ANY, k.carried ? 0 : BC_ERR_ANY);
+    EXPECT_TRUE(Every_Line_Judges(list.Text(), k)) << list.Text();
+  }
+}

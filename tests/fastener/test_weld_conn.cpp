@@ -6,7 +6,9 @@
 #include "base/datafile.h"
 #include "base/oli_marks.h"
 #include "fastener/weld_conn.h"
+#include "base/utilisation_rule.h"
 #include "fastener_test_util.h"
+#include "support/verdict_lines.h"
 
 namespace {
 
@@ -434,3 +436,31 @@ TEST_F(WeldConn, CopyTakesTheInputsOnly)
 }
 
 }  // namespace
+
+// The weld's proof line, its maximum, its closing verdict and the throat over a packing plate ask
+// the rule of the final result. Line force F_w,Ed = U F_w,Rd with F_w,Rd = a f_vw,d = 5 mm x
+// 360/(sqrt 3 x 0.8 x 1.25) N/mm² = 1039.2 N/mm; over a 10 mm packing plate the leg a_erf/cos 45°
+// = 7.1 mm is bridged, so a_erf = U_max a = 5.03 mm (EN 1993-1-8 4.3.2.1) stands against a = 5 mm
+// with the same U. With a lent 1 %: 1.006 "ok  (1% Toleranz)" and "Nachweis erbracht" throughout;
+// 1.02, and 1.006 without a tolerance, "nicht ok !!" and "Tragfähigkeit nicht gewährleistet !!".
+TEST_F(WeldConn, UtilisationWithinTheLentTolerance)
+{
+  c.Side = 1;
+  c.Packing = 1;
+  c.T_Packing = 10;
+  c.Load_Kind = 1;
+  const double F_w_Rd = 1000 * 5 * 360 / std::sqrt(3.0);
+  for (const Tolerance_Case &k : Tolerance_Cases) {
+    SCOPED_TRACE(testing::Message() << k.U << " with " << k.tolerance << " %");
+    const Utilisation_Tolerance_Scope run(k.tolerance);
+    c.F_w_Ed = k.U * F_w_Rd;
+    Test_List list;
+    EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
+    EXPECT_NEAR(c.U_Max, k.U, 1e-9);
+    const std::string text = list.Text();
+    EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
+    EXPECT_TRUE(Every_Line_Says(text, "Nahtdicke a = 5.0 mm", Listed_Mark(k))) << text;
+    EXPECT_EQ(text.find(Cp850("Tragfähigkeit nicht gewährleistet !!")) == std::string::npos, k.carried) << text;
+    EXPECT_EQ(text.find("Nachweis erbracht") != std::string::npos, k.carried) << text;
+  }
+}

@@ -1,6 +1,6 @@
 // The records of the profile table PROFIL and of the profile manager's file ProfilData.bin as the
 // look-ups take them: a profile a look-up answers with is one its shape can have (finite sizes that
-// fit the section), and one it refuses is named. The first byte chooses the file (even: PROFIL,
+// fit the section, section values those its sizes give), and one it refuses is named. The first byte chooses the file (even: PROFIL,
 // odd: ProfilData.bin); the input is written where the program looks for it and the name of its
 // first record is looked up, with two names of the program's own.
 #include <cstdio>
@@ -63,7 +63,8 @@ void Look_Up(const std::string& name, bool manager)
         if (record) {
             float mapped[PROFILE_VALUE_COUNT];
             Map_Profile_Manager_Numbers(record, mapped);
-            FUZZ_ASSERT(Find_Impossible_Profile_Value(mapped, record->Shape_Letter).empty());
+            const float slopes[2] = {record->Numbers[37], record->Numbers[38]};
+            FUZZ_ASSERT(Find_Impossible_Profile_Value(mapped, record->Shape_Letter, slopes).empty());
         }
     }
     const Profile_Data_Entry* entry = Find_Profile_Data(name.c_str());

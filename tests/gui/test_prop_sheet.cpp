@@ -378,7 +378,8 @@ TEST_F(Sheet_Session, HelpScrollsWithTheKeys)
 }
 
 // The field editors: the text is marked at first (typing replaces it); each ending key gives its
-// result and LAST_SHEET_EDIT_KEY; Esc and a text that is no number keep the old value.
+// result and LAST_SHEET_EDIT_KEY; Esc and a text that is no number keep the old value (the text
+// refused, told, the edit goes on from the old value, and Esc ends it).
 TEST_F(Sheet_Session, ShortEditFloatResultsAndKeys)
 {
     struct Case { const char* keys; double value; int result, last; };
@@ -386,8 +387,8 @@ TEST_F(Sheet_Session, ShortEditFloatResultsAndKeys)
         {"type \"12,5\"\nkey Enter\n", 12.5, 1, 13},  {"type \"3.25\"\nkey Tab\n", 3.25, 1, 9},
         {"type \"7\"\nkey Up\n", 7.0, 0, 328},         {"type \"-2\"\nkey Down\n", -2.0, 0, 336},
         {"type \"99\"\nkey Esc\n", 4.0, 0, 27},
-        {"type \"1,2,3\"\nkey Enter\nanswer ok\n", 4.0, 0, 13},  // no number: refused, told
-        {"key End\ntype \"5\"\nkey Enter\n", 45.0, 1, 13}, {"key BS\ntype \"x8\"\nkey Enter\nanswer ok\n", 4.0, 0, 13},
+        {"type \"1,2,3\"\nkey Enter\nanswer ok\nkey Esc\n", 4.0, 0, 27},  // no number: refused, told
+        {"key End\ntype \"5\"\nkey Enter\n", 45.0, 1, 13}, {"key BS\ntype \"x8\"\nkey Enter\nanswer ok\nkey Esc\n", 4.0, 0, 27},
         {"key Home\nkey Del\ntype \"1\"\nkey Enter\n", 1.0, 1, 13},
     };
     for (const Case& c : cases) {
@@ -510,12 +511,13 @@ TEST_F(Sheet_Session, EditorTakesTheKeysTypedAhead)
 
 // What a field cannot take is refused with a message, never dropped without a word: a text that
 // is no number, a number outside the range set for the edit (the range holds for that edit only;
-// the old value stays and the edit returns 0), a character that a cp850 file cannot hold (told
-// once an edit, the others typed go in), a character beyond a full field. A blank that pads the
-// text to the field's length makes room for a character typed before it.
+// the old value stays, the edit goes on from it, and Esc ends it with 0), a character that a cp850
+// file cannot hold (told once an edit, the others typed go in), a character beyond a full field. A
+// blank that pads the text to the field's length makes room for a character typed before it.
 TEST_F(Sheet_Session, FieldsRefuseWhatTheyCannotTake)
 {
-    Start("type \"15\"\nkey Enter\nanswer ok\ntype \"15\"\nkey Enter\ntype \"abc\"\nkey Enter\nanswer ok\n"
+    Start("type \"15\"\nkey Enter\nanswer ok\nkey Esc\ntype \"15\"\nkey Enter\ntype \"abc\"\nkey Enter\nanswer ok\n"
+          "key Esc\n"
           "type \"A€B€\"\nanswer ok\nkey Enter\ntype \"A€B\"\nkey Enter\n"
           "type \"abcdef\"\nanswer ok\nkey Enter\nclick 117 110\ntype \"X\"\nkey Enter\n");
     const Value_Range tolerance = {0.0, 10.0, 0, "%"};
@@ -550,6 +552,31 @@ TEST_F(Sheet_Session, FieldsRefuseWhatTheyCannotTake)
         << said;
     EXPECT_EQ(said.find("Das Zeichen"), said.rfind("Das Zeichen"));  // told once an edit
     EXPECT_NE(said.find("  Das Feld nimmt höchstens 5 Zeichen auf.\n"), std::string::npos) << said;
+}
+
+// A number refused by its range opens its message box (looked at in refusal_box); Esc closes the box
+// as Enter does, and the 7 typed while it stood is the field's: the edit goes on from the value in
+// use, takes the 7, and Enter keeps it. Esc typed after a refusal in the field ends the edit with
+// the old value.
+TEST_F(Sheet_Session, RefusedNumberIsEditedOnWithTheKeysTypedAfterIt)
+{
+    Start("type \"15\"\nkey Enter\nscreenshot refusal_box\ntype \"7\"\nkey Esc\nscreenshot refusal_edit_goes_on\n"
+          "key Enter\ntype \"-3\"\nkey Enter\nkey Esc\nkey Esc\n");
+    const Value_Range tolerance = {0.0, 10.0, 0, "%"};
+    double v = 2.0;
+    Set_Short_Edit_Float_Range(&tolerance);
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), 1);
+    EXPECT_DOUBLE_EQ(v, 7.0);
+    Set_Short_Edit_Float_Range(&tolerance);
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), 0);
+    EXPECT_DOUBLE_EQ(v, 7.0);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, ZEB_KEY_ESC);
+    const std::string log = Read_All(log_);
+    EXPECT_NE(log.find("box Meldung Eingabefehler\n> screenshot refusal_box\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("> type \"7\"\n> key Esc\nsheet -> 1\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("edit \"7\" -> 1 key 13"), std::string::npos) << log;
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/refusal_box.png", "refusal_box"));
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/refusal_edit_goes_on.png", "refusal_edit_goes_on"));
 }
 
 // A float field in auto mode: the step arrows change the value within its limits and end the

@@ -492,6 +492,30 @@ TEST(Design_Forces, Reduced_Flange_Forces_With_The_Lever_Arm)
     EXPECT_NEAR(Calc_Tension_Flange_Force(g, 0, &c.R(), nullptr, 0), c.R().N_bt, 1e-9);
 }
 
+// Over z_eq the compression flange's force names the lever of N_d about the tension point z_t, with
+// its definition: z_bo stays the upper flange's centre of the partial forces (here 128.5 mm). Two
+// tension rows, the first in the overhang: z = z_eq = 258.5 mm, z_bu = 128.5 mm, z_t = z - z_bu =
+// 130.0 mm, and N'_b,c = (N_d z_t + M_d) / z.
+TEST(Design_Forces, Reduced_Compression_Force_Names_Its_Lever_Over_z_eq)
+{
+    Design_Case c;
+    c.Load(20 * kN, 100 * kNm, 0);
+    c.Run();
+    Restart_OLI_Writer();
+    List_Capture list;
+    const double N = Calc_Compression_Flange_Force(&c.j.geometry, 0, &c.R(), list.file, 1);
+    EXPECT_NEAR(N, (c.R().N_d * 130.0 + c.R().M_d) / 258.5, 0.01);
+    const std::string text = list.Text();
+    const std::string x = OLI_Times_Sign;
+    EXPECT_NE(text.find(In_List(" N'\xCE\\b,c\xCEr = (N\xCE\\d\xCEr" + x + "z\xCE\\t\xCEr + M\xCE\\d\xCEr) / z = ")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(In_List(",  z = z\xCE\\eq\xCEr = 258.5 mm,  z\xCE\\t\xCEr = z - z\xCE\\bu\xCEr = 130.0 mm\n")),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("z\xCE\\bo"), std::string::npos) << text;
+}
+
 TEST(Design_Forces, Run_State_Is_Reset)
 {
     Joint_Design_Forces.M_d = 5.0;

@@ -82,6 +82,29 @@ TEST(Flange_Force, Row_Cap_Of_Two_Bolts)
     EXPECT_EQ(list.Text().find("0.95"), std::string::npos);
 }
 
+// A row caps at the tension resistance of the bolts it holds: four bolts per row of 50 kN each,
+// F_t,Rd,row = 200 kN for a full row (factor 1.0); the first row holds two bolts: cap 100 kN.
+// End plate: (100*500 + 150*400 + 150*300)/400 = 387.5 kN (a full row's 200 kN gave 512.5 kN).
+// Beam web without a value in the first row (extension): that row takes its cap, 100 kN:
+// (100*500 + 100*400 + 100*300)/400 = 300 kN.
+TEST(Flange_Force, Row_Cap_Of_The_Rows_Own_Bolts)
+{
+    Flange_Case c;
+    c.g->side[0].bolts_per_row = 4;
+    c.r->F_t_Rd_row_bolts = 4.0 * 50.0 * kN;
+    const int bolts[3] = {2, 4, 4};
+    for (int i = 0; i < 3; ++i) {
+        c.r->ep_group_flag[i] = 0;
+        c.r->row_bolts[i] = bolts[i];
+    }
+    EXPECT_NEAR(c.Get(5) / kN, 387.5, 1e-9);
+    c.r->F_t_wb_Rd_row[1] = c.r->F_t_wb_Rd_row[2] = 100.0 * kN;
+    c.r->l_eff_ep_row[0] = 75.0;
+    EXPECT_NEAR(c.Get(8) / kN, 300.0, 1e-9);
+    // Bolts in tension: 2*50 + 4*50 + 4*50 = 500 kN.
+    EXPECT_NEAR(c.Get(10) / kN, 500.0, 1e-9);
+}
+
 TEST(Flange_Force, Beam_Web_Row_Without_Value_Takes_The_Cap)
 {
     Flange_Case c;

@@ -306,12 +306,12 @@ TEST(LoadsEditor, AnotherKindStartsFromTheCurrentTable)
     EXPECT_DOUBLE_EQ(c.r.plane_cases[1].values[2], 45.0e3);
 }
 
-// Clearing leaves an empty table of the same layout and place (template, buttons, limit) and
-// deletes the position's import information file; taken back it gives one empty case with a
-// label of 40 blanks.
+// Clearing, confirmed, leaves an empty table of the same layout and place (template, buttons,
+// limit) and deletes the position's import information file; taken back it gives one empty case
+// with a label of 40 blanks.
 TEST(LoadsEditor, ClearRequest)
 {
-    Editor_Scope s;
+    Editor_Scope s("answer yes\nclose\n");
     Set_Component_Prefix(Scratch_Path("loads_clear").c_str());
     FILE* info = Open_Import_Info_File(0, 0);
     ASSERT_NE(info, nullptr);
@@ -352,7 +352,7 @@ TEST(LoadsEditor, ClearRequest)
 // is one that a table with a row left (as a new position's empty case is a row to type into).
 TEST(LoadsEditor, ClearedTableShowsAgainWithoutRows)
 {
-    Editor_Scope s;
+    Editor_Scope s("answer yes\nclose\n");
     Set_Component_Prefix(Scratch_Path("loads_cleared").c_str());
     Cases c(2, LOAD_KIND_PLANE);
     c.r.plane_cases[0].values[1] = 85.0e6;
@@ -378,6 +378,36 @@ TEST(LoadsEditor, ClearedTableShowsAgainWithoutRows)
         Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
         EXPECT_EQ(Get_Sheet_Table_Row_Count(Loads_Table_Joint_Plane), k.rows) << k.label << " " << k.moment;
     }
+    Set_Component_Prefix("");
+}
+
+// Clearing throws the combinations away for good: a table that holds one (a load or a label) is
+// cleared only when the engineer answers "Ja"; "Nein" leaves its rows as they are, the request
+// served. A table of blank rows alone has nothing to lose and is cleared without a question.
+TEST(LoadsEditor, ClearAsksFirst)
+{
+    Editor_Scope s("answer no\nclose\n");
+    Set_Component_Prefix(Scratch_Path("loads_clear_asks").c_str());
+    Cases c(2, LOAD_KIND_PLANE);
+    c.r.plane_cases[1].values[0] = 5000.0;
+    Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
+    ASSERT_GE(Activate_Loads_Table_Joint_Plane(), 0);
+    testing::internal::CaptureStderr();
+    Loads_Clear_Request = 1;
+    EXPECT_EQ(Handle_Loads_Page_Result(), -1);
+    EXPECT_EQ(Loads_Clear_Request, 0);
+    EXPECT_EQ(Get_Sheet_Table_Row_Count(Current_Loads_Table), 2);
+    EXPECT_DOUBLE_EQ(Row(Current_Loads_Table, 1)->values[0], 5.0);
+    Row(Current_Loads_Table, 1)->values[0] = 0.0;
+    Loads_Clear_Request = 1;
+    EXPECT_EQ(Handle_Loads_Page_Result(), -1);
+    EXPECT_EQ(Get_Sheet_Table_Row_Count(Current_Loads_Table), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("[Frage] Tabelle löschen\n  Die Tabelle enthält 1 Lastkombination.\n"
+                        "  Sollen alle Zeilen der Tabelle gelöscht werden?\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("[Frage]"), said.rfind("[Frage]"));  // the blank rows went without a question
     Set_Component_Prefix("");
 }
 

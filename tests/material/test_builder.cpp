@@ -12,6 +12,7 @@
 #include "material/profil_table.h"
 #include "material/profman.h"
 #include "support/files.h"
+#include "support/profile_records.h"
 #include "support/shipped_profiles.h"
 #include "thinwall/dwqb.h"
 #include "thinwall/dwqb_internal.h"
@@ -142,6 +143,36 @@ TEST_F(Builder_Test, Flat_Bar_By_Closed_Forms) {
   EXPECT_EQ(Section_Stress.Point_Count, 4);
   EXPECT_EQ(Section_Stress.Stress_Mode, 5);
   EXPECT_NEAR(r[DWQB_I_T], 23.3053, 0.001);
+}
+
+// Flat and round bars by closed formulas take the shear stress of their own shear area in every
+// mode, the resultant shear of modes 5 to 7 included (a request in mode 1 is stored as mode 5).
+// Tube 20 cm across, 1 cm wall: A = π (10² - 9²) = 59.690 cm², A_s = A/2, so V = 100 kN gives
+// τ = 2 V/A = 3.351 kN/cm²; the exact V S/(I 2t) with S = 2/3 (10³ - 9³) = 180.67 cm³ and
+// I = π/4 (10⁴ - 9⁴) = 2701.0 cm⁴ is 100 x 180.67/(2701.0 x 2) = 3.344 kN/cm², so A/2 stays on the
+// safe side by 0.2 % (1.5 V/A = 2.513 would be 25 % low). In mode 7 (the spatial proof of shape 12)
+// V_y = 60 and V_z = 80 kN give the same resultant of 100 kN. Solid round bar 4 cm across:
+// A = 12.566 cm², A_s = 3A/4, V = 10 kN gives 4 V/(3 A) = 1.061 kN/cm² (exact). Flat bar 10 x 2 cm:
+// A_s = 2A/3, V = 20 kN gives 1.5 V/A = 1.5 kN/cm² (exact) in every mode.
+TEST_F(Builder_Test, Bars_Take_Their_Own_Shear_Area_In_Every_Mode) {
+  struct Case {
+    int shape;
+    float n1, n2;
+    int mode;
+    double V_y, V_z, tau;
+  } cases[] = {
+      {12, 20, 18, 1, 0, 100, 200 / (M_PI * 19)},   {12, 20, 18, 3, 0, 100, 200 / (M_PI * 19)},
+      {12, 20, 18, 7, 60, 80, 200 / (M_PI * 19)},   {12, 4, 0, 1, 0, 10, 4 * 10 / (3 * M_PI * 4)},
+      {11, 10, 2, 1, 0, 20, 1.5},                   {11, 10, 2, 3, 0, 20, 1.5},
+  };
+  for (const Case& c : cases) {
+    Section_Code_Record code = Code_Of(0, c.shape);
+    Section_Numbers_Record n{{c.n1, c.n2}};
+    Section_Name_Record name = Name_Of("");
+    ASSERT_EQ(Build_Section_Model_Default(&code, &name, &n, c.mode, nullptr, nullptr), 0);
+    Calc_Section_Part_Stresses(0, c.V_y, c.V_z, 0, 0, 0, 0, 0);  // largest |τ| in slot 7
+    EXPECT_NEAR(Section_Stress.Extremes[7], c.tau, 1e-4) << c.shape << " " << c.n1 << " mode " << c.mode;
+  }
 }
 
 // Section given by values: A = 100 cm², I = 10000 cm⁴, W = 1000 cm³ up and down.
@@ -411,13 +442,11 @@ TEST_F(Builder_Test, Manager_Profile_Is_Laid_From_Its_Outline) {
   std::fclose(std::fopen((dir + "/Shapeman.exe").c_str(), "wb"));
   FILE* f = std::fopen((dir + "/ProfilData.bin").c_str(), "wb");
   ASSERT_NE(f, nullptr);
-  unsigned char rec[PROFMAN_RECORD_SIZE] = {};
-  rec[1] = 6;   // shape index 0 (D), no rotation of the text
-  std::memcpy(rec + 5, "IPE300", 6);
-  float numbers[PROFMAN_NUMBER_COUNT] = {30, 15, 0.71f, 1.07f, 53.81f};
-  numbers[26] = 1.5f;
-  std::memcpy(rec + 44, numbers, sizeof numbers);
-  std::fwrite(rec, 1, sizeof rec, f);
+  // IPE 300 of EN 10365 (shape index 0, D): h = 300, b = 150, t_w = 7.1, t_f = 10.7, r = 15 mm.
+  float numbers[PROFMAN_NUMBER_COUNT];
+  Put_Manager_Numbers(Table_Values_Of(TABLE_SHAPE_I, {300, 150, 7.1, 10.7, 15, 0, 0, 0}).data(), 'D', numbers);
+  const std::string rec = Manager_Record(0, "IPE300", numbers);
+  std::fwrite(rec.data(), 1, rec.size(), f);
   std::fclose(f);
   setenv("EXEC", dir.c_str(), 1);
   setenv("DATA", dir.c_str(), 1);

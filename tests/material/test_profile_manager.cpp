@@ -16,6 +16,7 @@
 #include "material/profile_check.h"
 #include "material/profman.h"
 #include "support/files.h"
+#include "support/profile_records.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ struct Fixture_Record {
   int K;              // rotation of the texts
   const char* Name;
   const char* Second;
-  float First_Numbers[4];
+  Profile_Table_Shape Table_Shape;
+  Profile_Table_Sizes Sizes;   // mm; the record holds the values they give
   int Name_Bytes_Override;   // > 0: a damaged header claiming this many name bytes
 };
 
@@ -39,11 +41,11 @@ void Put_Record(FILE* f, const Fixture_Record& r) {
   std::string text = std::string(r.Name) + (r.Second ? r.Second : "");
   for (size_t i = 0; i < text.size(); ++i)
     rec[5 + i] = Scramble_Profile_Manager_Byte(static_cast<unsigned char>(text[i]), r.K);
-  float numbers[PROFMAN_NUMBER_COUNT] = {};
-  std::memcpy(numbers, r.First_Numbers, sizeof r.First_Numbers);
-  numbers[12] = 50.0f;
-  numbers[26] = 1.5f;   // root radius (table value 25)
-  numbers[25] = -3.0f;  // negative: read as 0 from value 24 on
+  float numbers[PROFMAN_NUMBER_COUNT];
+  Put_Manager_Numbers(Table_Values_Of(r.Table_Shape, r.Sizes).data(), "DUTLRKZEFO"[r.Shape], numbers);
+  numbers[12] = 50.0f;  // i_y (table value 11), carried unread
+  // An angle's I_w is not given: negative, read as 0 from value 24 on.
+  if (r.Table_Shape == TABLE_SHAPE_ANGLE) numbers[25] = -3.0f;
   std::memcpy(rec + 44, numbers, sizeof numbers);
   std::fwrite(rec, 1, sizeof rec, f);
 }
@@ -61,12 +63,14 @@ class Profile_Manager_Test : public ::testing::Test {
     FILE* f = std::fopen((data_dir + "/ProfilData.bin").c_str(), "wb");
     ASSERT_NE(f, nullptr);
     // Sorted by first name, case-insensitive.
+    // Root radius 15 mm (table value 25) in each open section; the Z 103.5 mm wide overall, flanges
+    // of 55 mm.
     const Fixture_Record records[] = {
-      {3, 0, "AAL50", nullptr, {5, 5, 0.5f, 0.5f}, 0},
-      {0, 3, "HEA200", "HE 200 A", {19, 20, 0.65f, 1.0f}, 0},
-      {0, 5, "IPE300", nullptr, {30, 15, 0.71f, 1.07f}, 0},
-      {6, 7, "Z100", "Z-Profil 100", {10, 5.5f, 0.65f, 0.8f}, 0},
-      {0, 1, "ZZBROKEN", nullptr, {1, 1, 1, 1}, 60},
+      {3, 0, "AAL50", nullptr, TABLE_SHAPE_ANGLE, {50, 50, 5, 5, 7, 3.5, 0, 0}, 0},
+      {0, 3, "HEA200", "HE 200 A", TABLE_SHAPE_I, {190, 200, 6.5, 10, 15, 0, 0, 0}, 0},
+      {0, 5, "IPE300", nullptr, TABLE_SHAPE_I, {300, 150, 7.1, 10.7, 15, 0, 0, 0}, 0},
+      {6, 7, "Z100", "Z-Profil 100", TABLE_SHAPE_Z, {100, 103.5, 6.5, 8, 15, 0, 0, 0}, 0},
+      {0, 1, "ZZBROKEN", nullptr, TABLE_SHAPE_I, {10, 10, 1, 1, 1, 0, 0, 0}, 60},
     };
     for (const Fixture_Record& r : records) Put_Record(f, r);
     std::fclose(f);
@@ -138,6 +142,7 @@ TEST_F(Profile_Manager_Test, Values_From_The_Manager_When_Active) {
   EXPECT_STREQ(code, "0   ");
   EXPECT_FLOAT_EQ(v[0], 19.0f);
   EXPECT_FLOAT_EQ(v[25], 1.5f);
+  EXPECT_EQ(Get_Profile_Values("AAL50", v, code), PROFILE_FROM_MANAGER);
   EXPECT_FLOAT_EQ(v[24], 0.0f);   // negative manager value
   EXPECT_EQ(Get_Profile_Values("HEB200", v, code), 0);
   EXPECT_STREQ(code, "ERR");
@@ -175,10 +180,9 @@ void Write_Profil(const std::string& dir, const std::vector<std::pair<const char
     std::memset(rec, ' ', PROFIL_NAME_BYTES);
     std::memcpy(rec, name, std::strlen(name));
     // An IPE-like section of the height: the table takes no I-section without width, web and flanges.
-    float values[PROFILE_VALUE_COUNT] = {h, 15.0f, 0.71f, 1.07f};
-    values[25] = 1.5f;
-    std::memcpy(rec + PROFIL_NAME_BYTES, values, sizeof values);
-    std::memcpy(rec + PROFIL_NAME_BYTES + sizeof values, "0  D", 4);
+    const std::vector<float> values = Table_Values_Of(TABLE_SHAPE_I, {10.0 * h, 150, 7.1, 10.7, 15, 0, 0, 0});
+    std::memcpy(rec + PROFIL_NAME_BYTES, values.data(), 4 * PROFILE_VALUE_COUNT);
+    std::memcpy(rec + PROFIL_NAME_BYTES + 4 * PROFILE_VALUE_COUNT, "0  D", 4);
     std::fwrite(rec, 1, sizeof rec, f);
   }
   std::fclose(f);

@@ -12,6 +12,7 @@
 #include "gui/string_list.h"
 #include "material/profil_table.h"
 #include "material/profman.h"
+#include "support/profile_records.h"
 
 namespace {
 
@@ -244,10 +245,8 @@ TEST_F(Profile_Table_Test, Short_And_Garbled_Tables_Are_Read_Within_Bounds) {
     std::memset(rec, ' ', PROFIL_NAME_BYTES);
     std::memcpy(rec, n, 3);
     // h = 15 mm, b = 10 mm, t_w = t_f = r = 1 mm: a small I-section the table can hold.
-    const float values[] = {1.5f, 1.0f, 0.1f, 0.1f};
-    std::memcpy(rec + PROFIL_NAME_BYTES, values, sizeof values);
-    const float r = 0.1f;
-    std::memcpy(rec + PROFIL_NAME_BYTES + 4 * 25, &r, 4);
+    const std::vector<float> values = Table_Values_Of(TABLE_SHAPE_I, {15, 10, 1, 1, 1, 0, 0, 0});
+    std::memcpy(rec + PROFIL_NAME_BYTES, values.data(), 4 * PROFILE_VALUE_COUNT);
     std::memcpy(rec + PROFIL_RECORD_SIZE - 4, "   D", 4);
     std::fwrite(rec, 1, sizeof rec, f);
   }

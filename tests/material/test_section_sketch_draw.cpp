@@ -23,6 +23,7 @@
 #include "material/profile_outline.h"
 #include "support/files.h"
 #include "support/golden.h"
+#include "support/profile_records.h"
 #include "support/screen_pixels.h"
 
 namespace {
@@ -45,21 +46,20 @@ const Manager_Profile Profiles[] = {
     {"UPE200", 1, 20.0f, 8.0f, 0.6f, 1.1f, 1.3f, 0},
 };
 
-void Put_Float(unsigned char* at, float v) { std::memcpy(at, &v, 4); }
-
+// Each record holds the section values its sizes give, as the manager writes them.
 void Write_Manager_File(const std::string& path)
 {
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
+  const Profile_Table_Shape shapes[] = {TABLE_SHAPE_I,   TABLE_SHAPE_CHANNEL, TABLE_SHAPE_TEE,
+                                        TABLE_SHAPE_ANGLE, TABLE_SHAPE_BOX,   TABLE_SHAPE_TUBE,
+                                        TABLE_SHAPE_Z,   TABLE_SHAPE_ELLIPSE, TABLE_SHAPE_FLAT, TABLE_SHAPE_BAR};
   for (const Manager_Profile& p : Profiles) {
-    unsigned char rec[PROFMAN_RECORD_SIZE] = {};
-    rec[0] = static_cast<unsigned char>(p.shape << 4);   // texts not rotated (k = 0)
-    rec[1] = static_cast<unsigned char>(std::strlen(p.name));
-    for (size_t i = 0; i < std::strlen(p.name); ++i)
-      rec[5 + i] = Scramble_Profile_Manager_Byte(static_cast<unsigned char>(p.name[i]), 0);
-    const float numbers[][2] = {{0, p.h}, {1, p.b}, {2, p.t_w}, {3, p.t_f}, {26, p.r}, {27, p.r2}};
-    for (const auto& n : numbers) Put_Float(rec + 44 + 4 * static_cast<int>(n[0]), n[1]);
-    std::fwrite(rec, 1, sizeof rec, f);
+    const Profile_Table_Sizes mm = {10.0 * p.h, 10.0 * p.b, 10.0 * p.t_w, 10.0 * p.t_f, 10.0 * p.r, 10.0 * p.r2, 0, 0};
+    float numbers[PROFMAN_NUMBER_COUNT];
+    Put_Manager_Numbers(Table_Values_Of(shapes[p.shape], mm).data(), "DUTLRKZEFO"[p.shape], numbers);
+    const std::string rec = Manager_Record(p.shape, p.name, numbers);
+    std::fwrite(rec.data(), 1, rec.size(), f);
   }
   std::fclose(f);
 }

@@ -726,30 +726,46 @@ TEST(Joint_Resistance, Selection_Lists)
 
 namespace {
 
+// The text lines of a list (paragraph headers of the list format left out).
+std::string Text_Lines(const std::string &text)
+{
+    std::string lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == ' ') lines += line + "\n";
+    return lines;
+}
+
+// The rows in tension alone are the starred F_tr,Rd* (rows 200 and 180 kN, summed 380 kN), the
+// final rows of bending F_tr,Rd (the second reduced to 150 kN by the compression side): each name
+// one figure. What the stars of F_tr,Rd* and F_c,Rd* mean is said below the line that first uses
+// each, once in a list.
 TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
 {
     Resistance_Case k;
     Set_Worked_Splice(&k);
     k.Sync();
+    Reset_Resistance_Star_Notes();
     List_Capture list;
     Joint_Resistance_Print print{list.file, 1, 0, 1};
     Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
-    // The text lines of the list (paragraph headers of the list format left out).
-    std::string lines;
-    std::istringstream in(list.Text());
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] == ' ') lines += line + "\n";
-    EXPECT_EQ(lines, In_List(" ╬HTragfähigkeit je Schraubenreihe╬r (Zug)\n"
-                             " Reihe 1: ╬tF╬\\tr,Rd╬r = 200.0 kN\n"
-                             " Reihe 2: ╬tF╬\\tr,Rd╬r = 180.0 kN\n"
-                             " ╬t▓F╬\\tr,Rd╬/*╬r = 380.0 kN\n"
+    const std::string tension_star =
+        " F╬\\tr,Rd╬/*╬r: Tragfähigkeit der Reihe bei reinem Zug (EC 3-1-8, 6.2.7.2(6), (8); ohne Abminderung durch "
+        "die Druckseite, (7))\n";
+    const std::string compression_star =
+        " F╬\\c,Rd╬/*╬r: Drucktragfähigkeit eines Flanschs, kleinster Wert aus Gk 1, 2, 7, 15, 20; ▓F╬\\c,Rd╬/*╬r: "
+        "beide Flansche, reiner Druck\n";
+    EXPECT_EQ(Text_Lines(list.Text()), In_List(" ╬HTragfähigkeit je Schraubenreihe╬r (Zug)\n"
+                             " Reihe 1: ╬tF╬\\tr,Rd╬/*╬r = 200.0 kN\n"
+                             " Reihe 2: ╬tF╬\\tr,Rd╬/*╬r = 180.0 kN\n"
+                             " ╬t▓F╬\\tr,Rd╬/*╬r = 380.0 kN\n" + tension_star +
                              " ╬HTragfähigkeit je Schraubenreihe╬r (Biegung)\n"
                              " Reihe 1: ╬tF╬\\tr,Rd╬r = 200.0 kN\n"
                              " Reihe 2: ╬tF╬\\tr,Rd╬r = 150.0 kN\n"
                              " ╬t▓F╬\\tr,Rd╬r = 350.0 kN\n"
                              " Mögliches Versagen durch Grundkomponente 5, 7\n"
                              " ╬HTragfähigkeit der Flansche\n"
-                             " ▓F╬\\c,Rd╬/*╬r = 700.0 kN\n"
+                             " ▓F╬\\c,Rd╬/*╬r = 700.0 kN\n" + compression_star +
                              " ╬HBiegetragfähigkeit\n"
                              " M╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r") +
                          std::string(OLI_Times_Sign) +
@@ -758,6 +774,18 @@ TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
                              " ▓F╬\\tr,Rd╬/*╬r = 380.0 kN  (Komponentenmethode, Zugreihen dieses Lastfalls)\n"
                              " ╬HDrucktragfähigkeit\n"
                              " N╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬/*╬r = 700.0 kN  (Komponentenmethode, Flansche dieses Lastfalls)\n"));
+    // The next case of the same list uses the stars without saying them again; a new run says them.
+    List_Capture again;
+    Joint_Resistance_Print next{again.file, 1, 0, 1};
+    Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &next);
+    EXPECT_EQ(again.Text().find(In_List("Tragfähigkeit der Reihe bei reinem Zug")), std::string::npos);
+    EXPECT_EQ(again.Text().find(In_List("Drucktragfähigkeit eines Flanschs")), std::string::npos);
+    Reset_Resistance_Star_Notes();
+    List_Capture run;
+    Joint_Resistance_Print fresh{run.file, 1, 0, 1};
+    Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &fresh);
+    EXPECT_NE(Text_Lines(run.Text()).find(In_List(tension_star)), std::string::npos);
+    EXPECT_NE(Text_Lines(run.Text()).find(In_List(compression_star)), std::string::npos);
 }
 
 }  // namespace

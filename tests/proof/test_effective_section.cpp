@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "proof/effective_section.h"
 
 namespace {
@@ -78,8 +79,8 @@ TEST(EffectiveSection, InteractionLimitAndFormula)
     EXPECT_TRUE(Is_Buckling_Interaction_Required(0.5011));
     // 0.6 + (1 - 0.4)(2 * 0.8 - 1)² = 0.816.
     EXPECT_NEAR(Calc_Buckling_Interaction(0.6, 0.4, 0.8), 0.816, 1e-12);
-    EXPECT_DOUBLE_EQ(Round_Buckling_Utilisation(1.0005), 1.0);
-    EXPECT_DOUBLE_EQ(Round_Buckling_Utilisation(1.002), 1.002);
+    EXPECT_DOUBLE_EQ(Round_Utilisation(1.0005), 1.0);
+    EXPECT_DOUBLE_EQ(Round_Utilisation(1.002), 1.002);
     // 1.0004 from the formula is stored as 1.
     EXPECT_DOUBLE_EQ(Calc_Buckling_Interaction(1.0004, 1.0, 0.9), 1.0);
 }

@@ -3,8 +3,10 @@
 // web) against an EN 1993-1-8 hand calculation of bolt shear, bearing and the net section.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "joint/splice_checks.h"
 #include "proof/flange_splice.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
@@ -88,7 +90,11 @@ TEST(Flange_Splice, IPE_300_Top_Flange_By_Hand)
     EXPECT_NE(text.find("F\xCE\\Ed\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  <  F\xCE\\v,Rd\xCEr = 60.29 kN"), std::string::npos);
     EXPECT_NE(text.find("Au\xE1" "enlasche\n"), std::string::npos);
     EXPECT_NE(text.find("Flansch\n"), std::string::npos);
-    EXPECT_NE(text.find("Schraube 4:  F\xCE\\b,Rd\xCEr = 91.31 kN\n"), std::string::npos);
+    // In tension the flange bears toward its cut end: its end distance at the first row (e_11, here
+    // not derived: e_1 = 40), the second row bears toward the first: alpha_b = p1/(3 d0) - 1/4 =
+    // 0.8611, F_b,Rd = 2.5*0.8611*360*16*10.7/1.25 = 106.14 kN.
+    EXPECT_NE(text.find("Schraube 2:  e\xCE\\11\xCEr = 40.0 mm,  F\xCE\\b,Rd\xCEr = 91.31 kN\n"), std::string::npos);
+    EXPECT_NE(text.find("Schraube 4:  F\xCE\\b,Rd\xCEr = 106.14 kN\n"), std::string::npos);
     EXPECT_NE(text.find("F\xCE\\Ed\xCEr = T\xCE\\" "1\xCEr = 50.00 kN  <  F\xCE\\b,Rd\xCEr = 91.31 kN"), std::string::npos);
     EXPECT_NE(text.find("maximale Normalspannung:  \xCC\xCE\\x\xCEr = 163.96 N/mm\xFD (s.o.)\n"), std::string::npos);
     // With gamma_M2 = 1.0: 0.9 * 1219.8 * 360 = 395.2 kN >= 377.2 kN, the gross area carries:
@@ -150,6 +156,84 @@ TEST(Flange_Splice, Each_Inner_Plate_Bears_With_Its_Own_Thickness)
     const double sigma[3] = {0, 200e3 / 1219.8, 0};
     ASSERT_EQ(Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, nullptr, 1, 0, 0, 0), 0);
     EXPECT_NEAR(f.U_Bolt_Bearing, 50.0 / (2.5 * (40.0 / 54) * 360 * 16 * 8 / 1.25 * 0.001), 1e-3);
+}
+
+// Each part bears with its own end distance in the direction of its load (EN 1993-1-8 Table 3.4:
+// e_1 to the end of the part that bears). The plate of length l reaches (l - g)/2 = 135 mm (l =
+// 280) or 145 mm (l = 300) past the beam's cut end; with e_1 = 40 and p_1 = 60 the beam's end
+// distance at the first row is e_11 = 135 - 40 - 60 = 35 or 45 mm, and w_1 = l - 2 e_1 - 2 p_1.
+// 50 kN per bolt; k_1 = 2.5; F_b,Rd = 2.5 alpha_b 360*16*t/1.25:
+// - tension, l = 280: the flange at the first row, alpha_b = 35/54: 79.89 kN (the plate's e_1 = 40
+//   gave 91.31 kN there);
+// - tension, l = 300: the flange at the first row 45/54: 102.72 kN; the plate (t = 12) at its last
+//   row e_1: 40/54: 102.40 kN governs;
+// - compression, l = 280: the flange bears away from its end, the plate toward the other beam
+//   (min(p_1, w_1 = 80) = 60): inner bolts, alpha_b = 60/54 - 1/4: flange 106.14, plate 119.04 kN.
+TEST(Flange_Splice, Each_Part_Bears_With_Its_Own_End_Distance)
+{
+    const struct {
+        double l, N, F_b;
+        int bolt;
+    } cases[] = {{280, 200e3, 79.893, 1}, {300, 200e3, 102.40, 3}, {280, -200e3, 106.144, 1}};
+    for (const auto& k : cases) {
+        IPE_Splice p;
+        Joint_Geometry_Record& g = p.j.geometry;
+        Splice_Plates_Record& s = g.splice_top;
+        s.outer_plate.L = k.l;
+        ASSERT_EQ(Check_Splice_Plate_Widths(&s, &g.side[0].beam, &g.side[1].beam, 0, 0, g.splice_gap,
+                                            SPLICE_TOP_FLANGE, nullptr, 0, 0, ""),
+                  0);
+        ASSERT_NEAR(s.layout_right.e11, (k.l - 10) / 2 - 100, 1e-9);
+        ASSERT_NEAR(s.w1, k.l - 200, 1e-9);
+        Splice_Part_Result& f = p.Side(0, 1).Splice_Top_Flange;
+        f.N_Part = k.N;
+        const double sigma[3] = {0, k.N / 1219.8, 0};
+        Restart_OLI_Writer();
+        List_Capture list;
+        ASSERT_EQ(Check_Flange_Splice(&g, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, list.file, 1, 0, 0, 0), 0)
+            << k.l << " " << k.N;
+        EXPECT_NEAR(f.U_Bolt_Bearing, 50.0 / k.F_b, 1e-4) << k.l << " " << k.N;
+        char line[120];
+        std::snprintf(line, sizeof line, "F\xCE\\Ed\xCEr = T\xCE\\%d\xCEr = 50.00 kN  <  F\xCE\\b,Rd\xCEr = %.2lf kN", k.bolt, k.F_b);
+        EXPECT_NE(list.Text().find(line), std::string::npos) << line << "\n" << list.Text();
+    }
+    // In detail the flange's bolts name the end distance they take.
+    IPE_Splice p;
+    Joint_Geometry_Record& g = p.j.geometry;
+    g.splice_top.outer_plate.L = 280;
+    Check_Splice_Plate_Widths(&g.splice_top, &g.side[0].beam, &g.side[1].beam, 0, 0, g.splice_gap, SPLICE_TOP_FLANGE,
+                              nullptr, 0, 0, "");
+    p.Side(0, 1).Splice_Top_Flange.N_Part = 200e3;
+    const double sigma[3] = {0, 200e3 / 1219.8, 0};
+    Restart_OLI_Writer();
+    List_Capture detail;
+    Check_Flange_Splice(&g, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, detail.file, 2, 0, 0, 0);
+    EXPECT_NE(detail.Text().find("Schraube 1:  e\xCE\\11\xCEr = 35.0 mm,  F\xCE\\b,Rd\xCEr = 79.89 kN\n"), std::string::npos)
+        << detail.Text();
+    EXPECT_NE(detail.Text().find("Schraube 3:  e\xCE\\1\xCEr = 40.0 mm,  F\xCE\\b,Rd\xCEr = 102.40 kN\n"), std::string::npos);
+}
+
+// An inner plate's bolt next to the web has the plate's own edge e_22 = b_i - e_2 = 56 - 35 = 21 mm
+// (k_1 = 2.8*21/18 - 1.7 = 1.5667, not 2.5 of e_2 = 35): the 8 mm inner plate at the last row
+// with e_1 = 40: F_b,Rd = 1.5667*0.7407*360*16*8/1.25 = 42.78 kN for the 50 kN per bolt.
+TEST(Flange_Splice, Inner_Plate_Bears_With_Its_Own_Edge_Distance)
+{
+    IPE_Splice p;
+    Joint_Geometry_Record& g = p.j.geometry;
+    Splice_Plates_Record& s = g.splice_top;
+    s.inner_present = 1;
+    s.inner_plate = Make_Plate(8, 56, 300);
+    ASSERT_EQ(Check_Splice_Plate_Widths(&s, &g.side[0].beam, &g.side[1].beam, 0, 0, g.splice_gap, SPLICE_TOP_FLANGE,
+                                        nullptr, 0, 0, ""),
+              0);
+    ASSERT_NEAR(s.layout_right.e22, 21, 1e-9);
+    Splice_Part_Result& f = p.Side(0, 1).Splice_Top_Flange;
+    f.N_Part = 200e3;
+    const double sigma[3] = {0, 200e3 / 1219.8, 0};
+    ASSERT_EQ(Check_Flange_Splice(&g, sigma, &p.j.results[0], 1.0, 1.25, 1.25, 1, 1, nullptr, 1, 0, 0, 0), 0);
+    const double k_1 = 2.8 * 21 / 18 - 1.7;
+    ASSERT_NEAR(k_1 * (40.0 / 54) * 360 * 16 * 8 / 1.25 * 0.001, 42.78, 0.005);
+    EXPECT_NEAR(f.U_Bolt_Bearing, 50.0 / (k_1 * (40.0 / 54) * 360 * 16 * 8 / 1.25 * 0.001), 1e-4);
 }
 
 TEST(Flange_Splice, Tiny_Force_And_Missing_Plates_Are_Not_Checked)

@@ -139,6 +139,47 @@ TEST(JointProofs, BoltShearIsReducedForTheActualBendingUtilisation)
     EXPECT_DOUBLE_EQ(d.r.U_Bolt_Shear, 0.5);
 }
 
+// A row in shear is reduced by the tension resistance of its own bolts (EN 1993-1-8 Table 3.4), as
+// the component method reduces it. Four bolts per row M20 8.8, F_t,Rd = 0.9*800*245/1.25 = 141.12 kN
+// per bolt: 564.48 kN a full row, 282.24 kN the last row of two bolts, the one in shear. F_v,Rd and
+// F_tr,Rd 200 kN, U_m = 160/200 = 0.8, V_Ed = 150 kN:
+// f_v = 1 - 0.8*200/(1.4*282.24) = 0.59508, V_j,Rd = 119.02 kN, U = 1.260 (with the full row's
+// 564.48 kN: f_v = 0.79754, V_j,Rd = 159.51 kN, U = 0.940 passed). A row of four keeps the full row.
+TEST(JointProofs, BoltShearIsReducedByTheTensionOfTheRowsOwnBolts)
+{
+    const struct {
+        int last_row_bolts;
+        double F_t_Rd;
+    } cases[] = {{2, 282.24}, {4, 564.48}};
+    for (const auto& k : cases) {
+        Proof_Case c;
+        c.p.j.geometry.side[0].bolts_per_row = 4;
+        const int bolts[3] = {4, 4, k.last_row_bolts};
+        for (int i = 0; i < 3; ++i) {
+            c.r.row_bolts[i] = bolts[i];
+            c.r.F_vr_Rd_unreduced[i] = 200 * kN;
+            c.r.F_tr_Rd[i] = 200 * kN;
+        }
+        c.r.M_d = 160 * kNm;
+        c.r.V_d = 150 * kN;
+        c.r.V_j_Rd = 200 * kN;
+        c.r.shear_rows = 1;
+        c.r.F_t_Rd_row_bolts = 4 * 141.12 * kN;
+        Joint_Heading_Level = 1;
+        Restart_OLI_Writer();
+        List_Capture list;
+        EXPECT_EQ(c.Run(list.file, 2), 0);
+        const double f_v = 1.0 - 0.8 * 200.0 / (1.4 * k.F_t_Rd);
+        EXPECT_NEAR(c.r.V_j_Rd, 200 * kN * f_v, 1e-6) << k.last_row_bolts;
+        EXPECT_NEAR(c.r.U_Bolt_Shear, 150.0 / (200.0 * f_v), 1e-9) << k.last_row_bolts;
+        // The row's own sum is printed where the rows differ.
+        EXPECT_EQ(list.Text().find("F\xCE\\t,Rd\xCEr = 282.2 kN\n") != std::string::npos, k.last_row_bolts == 2)
+            << list.Text();
+    }
+    EXPECT_NEAR(150.0 / (200.0 * (1.0 - 0.8 * 200.0 / (1.4 * 282.24))), 1.260, 5e-4);
+    EXPECT_NEAR(150.0 / (200.0 * (1.0 - 0.8 * 200.0 / (1.4 * 564.48))), 0.940, 5e-4);
+}
+
 TEST(JointProofs, MNVTakesTheComponentMethodsUtilisation)
 {
     Proof_Case c;

@@ -14,6 +14,8 @@
 #include "method/rib_proof.h"
 #include "section_fixtures.h"
 #include "support/oli_capture.h"
+#include "support/verdict_lines.h"
+#include "base/utilisation_rule.h"
 
 namespace {
 
@@ -120,6 +122,30 @@ TEST(Rib_Connection, Tension_Rib_Flange_Section_By_Hand)
     const double U_flange = std::sqrt(F_rib * F_rib + 3 * H * H) / (48.95 * 10 * 235.0);
     EXPECT_NEAR(U, U_flange, 1e-4);
     EXPECT_NEAR(U, 0.6816, 1e-3);
+}
+
+// The proof lines of a rib ask the rule of the final result. The tension rib above has its flange
+// section governing with U = (F_rib² + 3 H²)^1/2 / (b_1 t_R f_y) = 0.6816 at F = 200 kN, linear in
+// F: at F = 200 kN x U / 0.6816 the flange line shows U. With a lent tolerance of 1 %, U = 1.006 is
+// "ok  (1% Toleranz)"; 1.02, and 1.006 without a tolerance, are "nicht ok !!".
+TEST(Rib_Connection, Proof_Lines_Within_The_Lent_Tolerance)
+{
+    Profile_Record p;
+    Set_IPE_300(&p);
+    Plate_Record plate = Make_Plate(10, 0, 0);
+    const double F_rib = 100e3 * 112.9 / 150, H = 46.975 * F_rib / 278.6;
+    const double U_200 = std::sqrt(F_rib * F_rib + 3 * H * H) / (48.95 * 10 * 235.0);
+    for (const Tolerance_Case &k : Tolerance_Cases) {
+        SCOPED_TRACE(testing::Message() << k.U << " with " << k.tolerance << " %");
+        const Utilisation_Tolerance_Scope run(k.tolerance);
+        List_Capture list;
+        double U = 0;
+        EXPECT_EQ(Check_Rib_Connection(&p, RIB_TENSION, 1, 200e3 * k.U / U_200, 2, &plate, 0, 0, 0, 0, 1.0, 1.25, &U,
+                                       nullptr, list.file, 1),
+                  0);
+        EXPECT_NEAR(U, k.U, 1e-4);
+        EXPECT_TRUE(Every_Line_Judges(list.Text(), k)) << list.Text();
+    }
 }
 
 TEST(Rib_Connection, Compression_Welds_Carry_The_Share_Without_Contact)

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <string>
 
+#include "method/joint_resistance.h"
 #include "method/rib_proof.h"
 #include "proof/stiffener_proof.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
 #include "support/oli_capture.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -112,6 +114,56 @@ TEST(Stiffener_Proof, Compression_Stiffener_Under_Tension_Is_A_Tension_Stiffener
     EXPECT_NEAR(s.R().U_Stiffeners, std::max(U_tension, U_compression), 1e-9);
     EXPECT_NEAR(s.j.results[0].U_Joint, s.R().U_Stiffeners, 1e-9);
 }
+
+// Beside the ribs of a rolled column the flange force's share over the root radii goes straight into
+// the column web: HEB 200 (b_f = 200, r = 18, t_w = 9) under F_c,Ed = F_t,Ed = M_d / z_b = 100 kN,
+// F_Ed - 2 F = F (2 r + t_w) / b_f = 100 * 45 / 200 = 22.50 kN. Its line says where it goes: into
+// the web whose transverse compression (component 2) or tension (component 3) the joint's
+// resistance took, where the case computed that component; otherwise that it is not checked apart.
+// The section cites the clauses of the model when the print control asks for them.
+struct Web_Share_Case {
+    int components;
+    int rules;
+    const char *compression, *tension;
+};
+
+class Stiffener_Web_Share : public ::testing::TestWithParam<Web_Share_Case> {};
+
+TEST_P(Stiffener_Web_Share, Says_Where_The_Share_Beside_The_Ribs_Goes)
+{
+    const Web_Share_Case& w = GetParam();
+    Stiffener_Joint s;
+    Set_HEB_200(&s.j.geometry.column.profile);
+    s.j.print_control.rules = w.rules;
+    s.R().M_d = 100e3 * Z_B;
+    s.R().component_flags = w.components;
+    Restart_OLI_Writer();
+    List_Capture list;
+    s.Run(list.file, 1);
+    const std::string text = Convert_CP850_To_UTF8(list.Text());
+    EXPECT_NE(text.find(std::string("Steglastanteil F╬\\c,Ed╬r - 2╬/.╬rF = 22.50 kN: ") + w.compression + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string("Steglastanteil F╬\\t,Ed╬r - 2╬/.╬rF = 22.50 kN: ") + w.tension + "\n"),
+              std::string::npos)
+        << text;
+    const std::string clause = "(Steifen als Rippen: DIN EN 1993-1-8, 6.2.7 (Flanschkräfte); DIN EN 1993-1-5, 9.4(1) "
+                               "(Querschnitt am belasteten Ende mit Eckausschnitt); DIN EN 1993-1-1, 6.2.1(5), 6.2.3 bis "
+                               "6.2.6, c/t: Tabelle 5.2; Schweißnähte: DIN EN 1993-1-8, 4.5.3)\n";
+    EXPECT_EQ(text.find(clause) != std::string::npos, w.rules != 0) << text;
+    EXPECT_NEAR(100.0 * (2 * 18 + 9) / 200, 22.5, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Components, Stiffener_Web_Share,
+    ::testing::Values(
+        Web_Share_Case{GK_Bit(2) | GK_Bit(3), 1,
+                       "vom Stützensteg getragen, in der Anschlusstragfähigkeit mit Gk 2 nachgewiesen (F╬\\c,w,Rd╬r für die "
+                       "ganze Flanschkraft, EC 3-1-8, 6.2.6.2)",
+                       "vom Stützensteg getragen, in der Anschlusstragfähigkeit mit Gk 3 nachgewiesen (F╬\\t,wc,Rd╬r, EC 3-1-8, "
+                       "6.2.6.3)"},
+        Web_Share_Case{0, 0, "vom Stützensteg getragen (nicht gesondert nachgewiesen)",
+                       "vom Stützensteg getragen (nicht gesondert nachgewiesen)"}));
 
 TEST(Stiffener_Proof, Intermediate_Stiffener_At_The_Lever_Arm_Takes_The_Tension)
 {

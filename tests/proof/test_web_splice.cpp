@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "joint/splice_checks.h"
 #include "proof/web_splice.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
@@ -116,6 +117,42 @@ TEST(Web_Splice, List_By_Detail)
     for (const char* line : {"╬_Zug und Schub\n", "Nettoquerschnitt b╬\\net╬r = b - úb = 164.0 mm",
                              "╬_Zug (Brutto) und Schub\n", "Nachweis: ╬tF╬\\Ed╬r = 50.00 kN", "          ╬tV╬\\Ed╬r = 100.00 kN"})
         EXPECT_NE(tension.find(line), std::string::npos) << line << "\n" << tension;
+}
+
+// The web bears with its own end distance where the bolts press it toward its cut end (EN 1993-1-8
+// Table 3.4: e_1 to the end of the part that bears). Plates 260 mm long over a 10 mm gap, e_1 = 40,
+// p_1 = 60: e_11 = 125 - 40 - 60 = 25 mm. N = 100 kN at the centre of the pattern: T_y = 25 kN on
+// each of the four bolts. The 7.1 mm web governs (plates 2 x 8 mm); k_1 = 2.5 (e_2 = 70, p_2 = 60):
+// - tension, first row: alpha_b = 25/54, F_b,Rd = 2.5*0.4630*360*16*7.1/1.25 = 37.87 kN, U = 0.660
+//   (the pitch p_1 taken there before gave 70.43 kN);
+// - compression: the web bears away from its end, every bolt inner, alpha_b = 60/54 - 1/4 = 0.8611:
+//   70.43 kN, U = 0.355.
+TEST(Web_Splice, Web_Bears_With_Its_Own_End_Distance)
+{
+    const struct {
+        double N, F_b;
+    } cases[] = {{100e3, 37.867}, {-100e3, 70.432}};
+    for (const auto& k : cases) {
+        Web_Joint w;
+        Joint_Geometry_Record& g = w.j.geometry;
+        g.splice_web.outer_plate.L = 260;
+        ASSERT_EQ(Check_Splice_Plate_Widths(&g.splice_web, &g.side[0].beam, &g.side[1].beam, 0, 0, g.splice_gap,
+                                            SPLICE_WEB, nullptr, 0, 0, ""),
+                  0);
+        ASSERT_NEAR(g.splice_web.layout_right.e11, 25, 1e-9);
+        Splice_Part_Result& r = w.Side(0, 1).Splice_Web;
+        r.N_Part = k.N;
+        Restart_OLI_Writer();
+        List_Capture list;
+        ASSERT_EQ(w.Run(1, list.file, 2, 1), 0);
+        EXPECT_NEAR(r.U_Bolt_Bearing, 25.0 / k.F_b, 1e-4) << k.N;
+        const std::string text = Convert_CP850_To_UTF8(list.Text());
+        const bool end = k.N > 0;
+        EXPECT_EQ(text.find("horizontal: ╬tF╬\\Ed╬r = |T╬\\y,1╬r| = 25.00 kN  <  F╬\\b,Rd╬r = 37.87 kN (e╬\\11╬r = 25.0 mm)  ê  U = 0.660") !=
+                      std::string::npos,
+                  end)
+            << text;
+    }
 }
 
 TEST(Web_Splice, Left_Beam_Mirrors_The_Bolts)

@@ -8,7 +8,9 @@
 
 #include "annex/nad_active.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "sectioncheck/classify.h"
+#include "support/verdict_lines.h"
 #include "test_class_support.h"
 
 namespace {
@@ -216,6 +218,26 @@ TEST_F(SectionClassPrint, ClassFourWebFailsTheClass3Utilisation)
   EXPECT_TRUE(Has(b, " Steg: Q-Klasse 4,  Ausnutzung U\xCE\\c/t\xCEr = 1.020\n")) << b;
   EXPECT_TRUE(Has(b, " Gesamt: Q-Klasse 4,  c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.020  >  1  " + std::string(Get_OLI_Mark_Not_Ok()) +
                      "\xCEr\n")) << b;
+}
+
+// The c/t utilisation of the summary is judged as the same U_c/t in the section's stress proof and
+// in the utilisation table: by the rule of the final result. The IPE 600 web above, U_c/t =
+// (514/12)/42 = 1.020: with a lent tolerance of 2 % "ok  (2% Toleranz)", with 1 % "nicht ok !!";
+// the class stays 4 either way (the classification itself has no tolerance).
+TEST_F(SectionClassPrint, SummaryUtilisationFollowsTheLentTolerance)
+{
+  const Profile_Record p = Make_Rolled_I(4, 600, 220, 12, 19, 24, S235);
+  const struct { double tolerance; std::string mark; } cases[] = {{2, Listed_Mark(true, true, "2")}, {1, Listed_Not_Ok}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.tolerance);
+    const Utilisation_Tolerance_Scope run(k.tolerance);
+    Restart_OLI_Writer();
+    List_Capture out;
+    double U = 0.0;
+    EXPECT_EQ(Calc_Section_Class(&p, 1.0e6, 0, 0, 0, 1, 0, nullptr, nullptr, nullptr, 3, &U, out.file, 1, " des Trägers"), 4);
+    End_OLI_Paragraph(out.file);
+    EXPECT_TRUE(Every_Line_Says(out.Bytes(), "c/t-Ausnutzung U\xCE\\c/t\xCEr = 1.020", k.mark)) << out.Bytes();
+  }
 }
 
 TEST_F(SectionClassPrint, LevelTwoHeaderWithEpsilon)

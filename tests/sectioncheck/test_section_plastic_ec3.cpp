@@ -8,7 +8,9 @@
 
 #include "base/oli_marks.h"
 #include "sectioncheck/section_plastic_ec3.h"
+#include "base/utilisation_rule.h"
 #include "support/oli_capture.h"
+#include "support/verdict_lines.h"
 #include "test_class_support.h"
 #include "thinwall/dwqb.h"
 
@@ -239,4 +241,76 @@ TEST_F(Plastic_EC3_Test, WeakAxisLimitOfNormalForceTakesTheWebsShearReduction) {
   char line[200];
   std::snprintf(line, sizeof line, "   N\xCE\\Ed\xCEr > N\xCE\\c,lim\xCEr und n > a:  f\xCE\\N,z\xCEr = 1-((n-a)/(1-a))\xFD = %.3lf", f_N);
   EXPECT_NE(text.find(line), std::string::npos) << text;
+}
+
+// EN 1993-1-1 6.2.6(1) and 6.2.7 hold whatever else acts: V_Ed <= V_pl,T,Rd and T_Ed <= T_Rd are
+// checked and counted beside N and a moment, and the reduction ρ of 6.2.8 applies only below them.
+// IPE 300, S235, γ_M0 = 1: A_vz = 25.68 cm², V_pl,z,Rd = 2568 x 235/√3 = 348.42 kN;
+// min W_t = I_T/t_f with the record's I_T (the tables give 20.12 cm⁴), τ_Rd = 235/√3 = 135.68 N/mm²,
+// so T_t = 2 τ_Rd I_T/t_f is τ_t,Ed = 2 τ_Rd.
+// Below V_pl,z,Rd the moment is the smaller share: V_z = 0.9 V_pl gives ρ_z = (1.8 - 1)² = 0.64 and
+// W_V,y = W_pl,y - ρ_z (W_pl,y - 2 b t_f z_f) = 628.4 - 0.64 (628.4 - 150 x 10.7 x 289.3 / 1000)
+// = 523.4 cm³, M_y,V,Rd = 123.0 kNm and 10/123.0 = 0.081 < 0.9.
+TEST_F(Plastic_EC3_Test, ShearAndTorsionAreCheckedBesideNormalForceAndMoment) {
+  const Profile_Record ipe = Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, 0);
+  const double V_pl = 2568 * F_Y / std::sqrt(3.0), T_R = F_Y / std::sqrt(3.0) * ipe.I_T / 10.7;
+  struct Case {
+    const char* what;
+    double N, M_y, V_z, T_t, U_pl;
+  } cases[] = {
+      {"shear alone", 0, 0, 2 * V_pl, 0, 2.0},
+      {"shear beside a moment", 0, 10e6, 2 * V_pl, 0, 2.0},
+      {"shear beside N and a moment", -100e3, 10e6, 2 * V_pl, 0, 2.0},
+      {"shear below V_pl beside a moment", 0, 10e6, 0.9 * V_pl, 0, 0.9},
+      {"torsion beside a moment", 0, 10e6, 0, 2 * T_R, 2.0},
+      {"torsion beside N and a moment", -100e3, 10e6, 0, 2 * T_R, 2.0},
+  };
+  for (const Case& k : cases) {
+    double U_pl = 0;
+    const std::string text = Printed(ipe, {k.N, k.M_y, 0, 0, k.V_z, k.T_t, 0, 0}, 1, &U_pl);
+    EXPECT_NEAR(U_pl, k.U_pl, 0.01 * k.U_pl) << k.what << "\n" << text;
+    // A shear or torsion above its resistance ends the check: no bending line follows it.
+    if (k.U_pl > 1) {
+      EXPECT_EQ(text.find("Biegung"), std::string::npos) << k.what << "\n" << text;
+    }
+  }
+  // The list names the failed proof (V_z = 2 V_pl,z,Rd beside N = -100 kN and M_y = 10 kNm).
+  const std::string text = Printed(ipe, {-100e3, 10e6, 0, 0, 2 * V_pl, 0, 0, 0}, 1);
+  EXPECT_NE(text.find("Nachweis: |V\xCE\\z,Ed\xCEr|/V\xCE\\pl,z,Rd\xCEr = 2.000  >  1  " + std::string(Get_OLI_Mark_Not_Ok())),
+            std::string::npos)
+      << text;
+}
+
+// A circular hollow section under torsion of 2 τ_Rd beside a moment fails as it does alone: tube
+// 168.3 x 8, W_t = 2π t r² with r = (168.3 - 8)/2 = 80.15 mm: W_t = 322.91 cm³, T_t = 2 τ_Rd W_t.
+TEST_F(Plastic_EC3_Test, TubeTorsionBesideAMomentIsChecked) {
+  const Profile_Record tube = Make_Tube_Or_Flat(9, 168.3, 8, 0);
+  const double r = (168.3 - 8) / 2, W_t = 2 * M_PI * 8 * r * r, T_t = 2 * F_Y / std::sqrt(3.0) * W_t;
+  double U_pl = 0;
+  const std::string text = Printed(tube, {0, 20e6, 0, 0, 0, T_t, 0, 0}, 1, &U_pl);
+  EXPECT_NEAR(U_pl, 2.0, 0.002) << text;
+  EXPECT_NE(text.find("Nachweis: \xD6\xCE\\t,Ed\xCEr/\xD6\xCE\\Rd\xCEr = 2.000  >  1"), std::string::npos) << text;
+}
+
+// A check of the plastic proof that its utilisation does not carry ends the proof; whether it
+// carries asks the rule of the final result. IPE 300 under V_z = U V_pl,z,Rd with V_pl,z,Rd =
+// A_vz f_y / (3^1/2 gamma_M0), A_vz = A - 2 b t_f + (t_w + 2 r) t_f = 2568.0 mm² (348.4 kN), and
+// N = -100 kN: with a lent tolerance of 1 %, U = 1.006 is "ok  (1% Toleranz)" and the normal force
+// is checked on the area the shear leaves; 1.02, and 1.006 without a tolerance, are "nicht ok !!"
+// and end the proof there.
+TEST_F(Plastic_EC3_Test, ShearWithinTheLentToleranceGoesOnToTheNormalForce) {
+  const Profile_Record ipe = Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, 0);
+  const double A_vz = 5381 - 2 * 150 * 10.7 + (7.1 + 30) * 10.7, V_pl = A_vz * F_Y / std::sqrt(3.0);
+  for (const Tolerance_Case &k : Tolerance_Cases) {
+    SCOPED_TRACE(testing::Message() << k.U << " with " << k.tolerance << " %");
+    const Utilisation_Tolerance_Scope run(k.tolerance);
+    Restart_OLI_Writer();
+    List_Capture list;
+    const Run_Result r = Check(ipe, -100e3, 0, k.U * V_pl, list.file, 1);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_NEAR(r.U_pl, k.U, 0.0005);
+    const std::string text = list.Blocks();
+    EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
+    EXPECT_EQ(text.find("Normalkraft und Querkraft") != std::string::npos, k.carried) << text;
+  }
 }

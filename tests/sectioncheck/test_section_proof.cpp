@@ -109,6 +109,23 @@ TEST_F(Section_Proof_Test, GeneralSectionStressesFromAreaAndModuli) {
   EXPECT_EQ(r, 0x2900);
 }
 
+// The spatial proof of a round tube by closed formulas (shape 12, 20 cm across, 1 cm wall) under
+// V_y = 60 kN and V_z = 80 kN: the resultant V = 100 kN on the tube's shear area A/2 with
+// A = π (10² - 9²) = 59.690 cm² gives τ = 2 V/A = 3.3506 kN/cm² = 33.51 N/mm² (the exact
+// V S/(I 2t) = 33.44 N/mm²; 1.5 V/A = 25.13 N/mm² would be 25 % low).
+TEST_F(Section_Proof_Test, SpatialProofOfATubeTakesItsShearArea) {
+  Section s;
+  s.code.Shape_Code = 12;
+  s.code.Grade_Id = 5;
+  s.data.Shape_Numbers[0] = 20, s.data.Shape_Numbers[1] = 18;
+  s.data.Elastic_Word = Word(4);
+  Section_Proof_Options o = {{1, 0}};
+  double O[10] = {};
+  Check_Section_Proof(&o, 0, 60, 80, 0, 0, 0, 0, 0, &s.code, s.name, &s.data, 1.0, &O[0], &O[1], &O[2], &O[3], &O[4],
+                      &O[5], &O[6], &O[7], &O[8], 1.0, &O[9], 0, 1, nullptr, 0, nullptr);
+  EXPECT_NEAR(O[2], 2000 / (M_PI * 19), 0.01);
+}
+
 TEST_F(Section_Proof_Test, GeneralSectionGoesThroughTheBucklingStep) {
   // The general section in the spatial proof with both buckling switches: under tension the
   // step says no check is needed; under compression it has no moment of inertia to buckle

@@ -1,29 +1,15 @@
 // The rolled-section series of the profile table with their nominal dimensions (EN 10365 for
-// I, H and channel sections, EN 10056-1 angles, EN 10055 tees, EN 10210-2 hollow sections)
-// and the computation of each record's values from the outline with its root fillets.
+// I, H and channel sections, EN 10056-1 angles, EN 10055 tees, EN 10210-2 hollow sections);
+// each record's values are those its sizes give (Calc_Profile_Table_Values).
 #include "section_series.h"
 
-#include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
-#include "section_polygon.h"
+#include "material/profile_table_values.h"
 
 namespace {
-
-// Value slots of one record (cm units). Slots 5, 11, 12, 27 to 30 are carried by the program
-// unread; they hold the mass per metre, the radii of gyration, A_vz, the coated surface per
-// metre and the elastic moduli about y and z, for readers of the table.
-enum Slot {
-  V_H = 0, V_B = 1, V_TW = 2, V_TF = 3, V_A = 4, V_MASS = 5, V_ZS_BOTTOM = 6, V_YS_LEFT = 7,
-  V_TAN_ALPHA = 8, V_IY = 9, V_IZ = 10, V_IY_RADIUS = 11, V_IZ_RADIUS = 12, V_I_XI = 13,
-  V_W_XI_1 = 14, V_W_XI_2 = 15, V_WPL_Y = 16, V_WPL_Y_2 = 17, V_I_ETA = 18, V_W_ETA_1 = 19,
-  V_W_ETA_2 = 20, V_WPL_Z = 21, V_WPL_Z_2 = 22, V_IT = 23, V_IW = 24, V_R = 25, V_R2 = 26,
-  V_AVZ = 27, V_SURFACE = 28, V_WEL_Y = 29, V_WEL_Z = 30
-};
-
-constexpr double STEEL_DENSITY = 7850.0;   // kg/m³
 
 struct I_Dims {
   const char* Size;
@@ -135,7 +121,8 @@ const Leg_Dims Angle_Series[] = {
 };
 
 // EN 10055 tees with equal flange and stem thickness, root radius r1 and toe radius r2; the
-// inner flange faces and both stem faces slope 2 % (see Tapered_Tee_Outline).
+// inner flange faces and both stem faces slope 2 % (TABLE_SHAPE_TAPERED_TEE).
+constexpr double EN_10055_SLOPE = 2.0;
 const Leg_Dims Tee_Series[] = {
   {"T50", 50, 50, 6, 6, 6, 3},       {"T60", 60, 60, 7, 7, 7, 3.5},
   {"T80", 80, 80, 9, 9, 9, 4.5},     {"T100", 100, 100, 11, 11, 11, 5.5},
@@ -191,275 +178,47 @@ const Tube_Row Tube_Series[] = {
   {"762.0", 12, 31}, {"813.0", 12, 32}, {"864.0", 12, 32}, {"914.0", 12, 32}, {"1016.0", 12, 32},
 };
 
-// Section values of one outline before they are written in cm units.
-struct Section_Values {
-  double h, b, t_w, t_f, r, r2;
-  Polygon_Values P;
-  double I_T, I_w, A_vz, Perimeter;
-};
-
-// Torsion constant of a rolled T junction of two plates with a root fillet on both sides
-// (web t_w into flange t_f): coefficient α and inscribed-circle diameter D after
-// El Darwish and Johnston, as used for the published I_T of rolled I sections.
-double Junction_T(double t_w, double t_f, double r) {
-  double alpha = (t_w / t_f) * (0.145 + 0.1 * r / t_f);
-  double D = ((r + t_w / 2) * (r + t_w / 2) + (r + t_f) * (r + t_f) - r * r) / (2 * r + t_f);
-  return alpha * std::pow(D, 4);
-}
-
-// The same for an L junction of two plates with one root fillet.
-double Junction_L(double t1, double t2, double r) {
-  double t_min = std::min(t1, t2), t_max = std::max(t1, t2);
-  double alpha = (t_min / t_max) * (0.07 + 0.076 * r / t_max);
-  double D = 2.0 * ((3 * r + t1 + t2) - std::sqrt(2.0 * (2 * r + t1) * (2 * r + t2)));
-  return alpha * std::pow(D, 4);
-}
-
-double Rect_Torsion(double l, double t) {
-  return l * t * t * t / 3.0 * (1.0 - 0.63 * t / l + 0.052 * std::pow(t / l, 5));
-}
-
-// Outline of an I section, y from the left flange tip, z from the top edge.
-Outline_Ring I_Outline(double h, double b, double t_w, double t_f, double r) {
-  double yl = (b - t_w) / 2, yr = (b + t_w) / 2;
-  return {{{0, 0, 0}, {b, 0, 0}, {b, t_f, 0}, {yr, t_f, r}, {yr, h - t_f, r}, {b, h - t_f, 0},
-           {b, h, 0}, {0, h, 0}, {0, h - t_f, 0}, {yl, h - t_f, r}, {yl, t_f, r}, {0, t_f, 0}},
-          false};
-}
-
-// Tee: flange on top, stem centred below; toes of flange and stem rounded by r2.
-Outline_Ring Tee_Outline(double h, double b, double t_w, double t_f, double r, double r2) {
-  double yl = (b - t_w) / 2, yr = (b + t_w) / 2;
-  return {{{0, 0, 0}, {b, 0, 0}, {b, t_f, r2}, {yr, t_f, r}, {yr, h, r2}, {yl, h, r2},
-           {yl, t_f, r}, {0, t_f, r2}},
-          false};
-}
-
-// EN 10055 tee, flange on top: the underside of each flange half and both stem faces slope
-// by 2 %, the nominal thickness t holding a quarter of the width from the flange tips and
-// half-way down the stem below the flange. Parallel faces would overstate I_y by 6 to 8 %.
-Outline_Ring Tapered_Tee_Outline(double h, double b, double t, double r, double r2) {
-  constexpr double slope = 0.02;
-  double z_m = (t + h) / 2;
-  // Corner of the flange underside z = t + slope·(y - b/4) with the stem face
-  // y = b/2 - t/2 - slope·(z_m - z), solved for z.
-  double z_i = (t + slope * (b / 4 - t / 2 - slope * z_m)) / (1 - slope * slope);
-  double y_i = b / 2 - t / 2 - slope * (z_m - z_i);
-  double z_tip = t - slope * b / 4;
-  double half_toe = t / 2 - slope * (h - z_m);
-  return {{{0, 0, 0}, {b, 0, 0}, {b, z_tip, r2}, {b - y_i, z_i, r}, {b / 2 + half_toe, h, r2},
-           {b / 2 - half_toe, h, r2}, {y_i, z_i, r}, {0, z_tip, r2}},
-          false};
-}
-
-// Angle: leg 1 (h) vertical along the left edge, leg 2 (b) along the bottom.
-Outline_Ring Angle_Outline(double h, double b, double t, double r, double r2) {
-  return {{{0, 0, 0}, {t, 0, r2}, {t, h - t, r}, {b, h - t, r2}, {b, h, 0}, {0, h, 0}}, false};
-}
-
-// Channel: web along the left edge, parallel flanges.
-Outline_Ring Channel_Outline(double h, double b, double t_w, double t_f, double r) {
-  return {{{0, 0, 0}, {b, 0, 0}, {b, t_f, 0}, {t_w, t_f, r}, {t_w, h - t_f, r}, {b, h - t_f, 0},
-           {b, h, 0}, {0, h, 0}},
-          false};
-}
-
-// Z: upper flange to the left of the web, lower flange to the right; f = flange width
-// including the web, so the overall width is 2f - t_w.
-Outline_Ring Z_Outline(double h, double f, double t_w, double t_f, double r, double r2) {
-  double B = 2 * f - t_w;
-  return {{{0, 0, 0}, {f, 0, 0}, {f, h - t_f, r}, {B, h - t_f, r2}, {B, h, 0}, {f - t_w, h, 0},
-           {f - t_w, t_f, r}, {0, t_f, r2}},
-          false};
-}
-
-Outline_Ring Rect_Outline(double h, double b, double r, double y0, double z0, bool hole) {
-  return {{{y0, z0, r}, {y0 + b, z0, r}, {y0 + b, z0 + h, r}, {y0, z0 + h, r}}, hole};
-}
-
-double Outline_Perimeter(const Polygon_Values& p) {
-  double u = 0;
-  size_t n = p.Y.size();
-  for (size_t i = 0; i < n; ++i) u += std::hypot(p.Y[(i + 1) % n] - p.Y[i], p.Z[(i + 1) % n] - p.Z[i]);
-  return u;
-}
-
-// Writes the values in cm units; principal axes in the record's frame (y = -distance from
-// the left edge, z downward), so that I_yz = -(I_xi - I_eta)/2 · sin 2α.
-Table_Entry Make_Entry(const std::string& name, char letter, const Section_Values& s) {
+// A record of the table: its name, the values its sizes give and the shape letter as its code.
+Table_Entry Make_Entry(const std::string& name, Profile_Table_Shape shape, const Profile_Table_Sizes& sizes) {
   Table_Entry e{};
   e.Name = name;
   std::memcpy(e.Code, "   ", 3);
-  e.Code[3] = letter;
-  const Polygon_Values& p = s.P;
-  double I_yz = -p.I_yz;
-  double alpha = 0.0, I_xi = p.I_y, I_eta = p.I_z;
-  if (std::fabs(I_yz) > 1e-6 * (p.I_y + p.I_z)) {
-    alpha = 0.5 * std::atan2(-2.0 * I_yz, p.I_y - p.I_z);
-    double m = (p.I_y + p.I_z) / 2, R = std::hypot((p.I_y - p.I_z) / 2, I_yz);
-    I_xi = m + R;
-    I_eta = m - R;
-  }
-  // Extreme fibres about the principal axes: v across ξ, u across η.
-  double ca = std::cos(alpha), sa = std::sin(alpha);
-  double v_min = 0, v_max = 0, u_min = 0, u_max = 0;
-  for (size_t i = 0; i < p.Y.size(); ++i) {
-    double y = -(p.Y[i] - p.y_s), z = p.Z[i] - p.z_s;
-    double u = y * ca + z * sa, v = -y * sa + z * ca;
-    v_min = std::min(v_min, v);
-    v_max = std::max(v_max, v);
-    u_min = std::min(u_min, u);
-    u_max = std::max(u_max, u);
-  }
-  float* v = e.Values;
-  v[V_H] = s.h / 10;
-  v[V_B] = s.b / 10;
-  v[V_TW] = s.t_w / 10;
-  v[V_TF] = s.t_f / 10;
-  v[V_A] = p.A / 100;
-  v[V_MASS] = p.A * 1e-6 * STEEL_DENSITY;
-  v[V_ZS_BOTTOM] = (p.z_max - p.z_s) / 10;
-  v[V_YS_LEFT] = (p.y_s - p.y_min) / 10;
-  v[V_TAN_ALPHA] = std::tan(alpha);
-  v[V_IY] = p.I_y / 1e4;
-  v[V_IZ] = p.I_z / 1e4;
-  v[V_IY_RADIUS] = std::sqrt(p.I_y / p.A) / 10;
-  v[V_IZ_RADIUS] = std::sqrt(p.I_z / p.A) / 10;
-  v[V_I_XI] = I_xi / 1e4;
-  v[V_W_XI_1] = I_xi / -v_min / 1e3;
-  v[V_W_XI_2] = -I_xi / v_max / 1e3;
-  v[V_WPL_Y] = v[V_WPL_Y_2] = p.W_pl_y / 1e3;
-  v[V_I_ETA] = I_eta / 1e4;
-  v[V_W_ETA_1] = I_eta / u_max / 1e3;
-  v[V_W_ETA_2] = -I_eta / -u_min / 1e3;
-  v[V_WPL_Z] = v[V_WPL_Z_2] = p.W_pl_z / 1e3;
-  v[V_IT] = s.I_T / 1e4;
-  v[V_IW] = s.I_w / 1e6;
-  v[V_R] = s.r / 10;
-  v[V_R2] = s.r2 / 10;
-  v[V_AVZ] = s.A_vz / 100;
-  v[V_SURFACE] = s.Perimeter / 1000;
-  v[V_WEL_Y] = p.I_y / std::max(p.z_s - p.z_min, p.z_max - p.z_s) / 1e3;
-  v[V_WEL_Z] = p.I_z / std::max(p.y_s - p.y_min, p.y_max - p.y_s) / 1e3;
+  e.Code[3] = Get_Profile_Table_Shape_Letter(shape);
+  Calc_Profile_Table_Values(shape, sizes, e.Values);
   return e;
 }
 
-// I_T of rolled I sections: two flanges and the web as rectangles plus the two T junctions;
-// I_w of the flanges alone, t_f b³ (h - t_f)²/24, as the section tables define it (the whole
-// I_z with web and fillets would put it 0.15 to 0.45 % higher); A_vz by EN 1993-1-1 6.2.6(3)a.
 Table_Entry I_Entry(const std::string& name, const I_Dims& d) {
-  Section_Values s{d.h, d.b, d.t_w, d.t_f, d.r, 0, {}, 0, 0, 0, 0};
-  s.P = Calc_Outline_Values({I_Outline(d.h, d.b, d.t_w, d.t_f, d.r)});
-  s.I_T = 2.0 / 3.0 * (d.b - 0.63 * d.t_f) * std::pow(d.t_f, 3) +
-          (d.h - 2 * d.t_f) * std::pow(d.t_w, 3) / 3.0 + 2.0 * Junction_T(d.t_w, d.t_f, d.r);
-  s.I_w = d.t_f * std::pow(d.b, 3) * (d.h - d.t_f) * (d.h - d.t_f) / 24.0;
-  s.A_vz = std::max(s.P.A - 2 * d.b * d.t_f + (d.t_w + 2 * d.r) * d.t_f, (d.h - 2 * d.t_f) * d.t_w);
-  s.Perimeter = Outline_Perimeter(s.P);
-  return Make_Entry(name, 'D', s);
+  return Make_Entry(name, TABLE_SHAPE_I, {d.h, d.b, d.t_w, d.t_f, d.r, 0, 0, 0});
 }
 
 // Half I section: a tee cut at mid-height (no toe roundings).
 Table_Entry Half_I_Entry(const std::string& name, const I_Dims& d) {
-  double h = d.h / 2;
-  Section_Values s{h, d.b, d.t_w, d.t_f, d.r, 0, {}, 0, 0, 0, 0};
-  s.P = Calc_Outline_Values({Tee_Outline(h, d.b, d.t_w, d.t_f, d.r, 0)});
-  s.I_T = (d.b - 0.63 * d.t_f) * std::pow(d.t_f, 3) / 3.0 + (h - d.t_f) * std::pow(d.t_w, 3) / 3.0 +
-          Junction_T(d.t_w, d.t_f, d.r);
-  s.A_vz = s.P.A - d.b * d.t_f + (d.t_w + 2 * d.r) * d.t_f / 2;
-  s.Perimeter = Outline_Perimeter(s.P);
-  return Make_Entry(name, 'T', s);
+  return Make_Entry(name, TABLE_SHAPE_TEE, {d.h / 2, d.b, d.t_w, d.t_f, d.r, 0, 0, 0});
 }
 
-Table_Entry Tee_Entry(const Leg_Dims& d) {
-  Section_Values s{d.h, d.b, d.t_w, d.t_f, d.r, d.r2, {}, 0, 0, 0, 0};
-  s.P = Calc_Outline_Values({Tapered_Tee_Outline(d.h, d.b, d.t_w, d.r, d.r2)});
-  s.I_T = (d.b - 0.63 * d.t_f) * std::pow(d.t_f, 3) / 3.0 +
-          (d.h - d.t_f - 0.63 * d.t_w / 2) * std::pow(d.t_w, 3) / 3.0 + Junction_T(d.t_w, d.t_f, d.r);
-  s.A_vz = s.P.A - d.b * d.t_f + (d.t_w + 2 * d.r) * d.t_f / 2;
-  s.Perimeter = Outline_Perimeter(s.P);
-  return Make_Entry(d.Name, 'T', s);
+// An angle, or a tee whose flange underside and stem faces slope by `slope` (%).
+Table_Entry Leg_Entry(Profile_Table_Shape shape, const Leg_Dims& d, double slope) {
+  return Make_Entry(d.Name, shape, {d.h, d.b, d.t_w, d.t_f, d.r, d.r2, slope, slope});
 }
 
-Table_Entry Angle_Entry(const Leg_Dims& d) {
-  Section_Values s{d.h, d.b, d.t_w, d.t_f, d.r, d.r2, {}, 0, 0, 0, 0};
-  s.P = Calc_Outline_Values({Angle_Outline(d.h, d.b, d.t_w, d.r, d.r2)});
-  s.I_T = (d.h - 0.63 * d.t_w / 2) * std::pow(d.t_w, 3) / 3.0 +
-          (d.b - d.t_w - 0.63 * d.t_w / 2) * std::pow(d.t_w, 3) / 3.0 + Junction_L(d.t_w, d.t_w, d.r);
-  s.A_vz = s.P.A * d.h / (d.b + d.h);
-  s.Perimeter = Outline_Perimeter(s.P);
-  return Make_Entry(d.Name, 'L', s);
-}
-
-// Channel: I_w with the shear centre of a parallel-flange channel (b' = b - t_w/2, h' = h - t_f).
-Table_Entry Channel_Entry(const std::string& name, const I_Dims& d) {
-  Section_Values s{d.h, d.b, d.t_w, d.t_f, d.r, 0, {}, 0, 0, 0, 0};
-  s.P = Calc_Outline_Values({Channel_Outline(d.h, d.b, d.t_w, d.t_f, d.r)});
-  s.I_T = 2.0 / 3.0 * (d.b - 0.63 * d.t_f / 2) * std::pow(d.t_f, 3) +
-          (d.h - 2 * d.t_f) * std::pow(d.t_w, 3) / 3.0 + 2.0 * Junction_L(d.t_w, d.t_f, d.r);
-  double bp = d.b - d.t_w / 2, hp = d.h - d.t_f;
-  s.I_w = d.t_f * std::pow(bp, 3) * hp * hp / 12.0 * (3 * bp * d.t_f + 2 * hp * d.t_w) /
-          (6 * bp * d.t_f + hp * d.t_w);
-  s.A_vz = s.P.A - 2 * d.b * d.t_f + (d.t_w + d.r) * d.t_f;
-  s.Perimeter = Outline_Perimeter(s.P);
-  return Make_Entry(name, 'U', s);
-}
-
-// Z: the table holds the overall width 2f - t_w; I_w of the point-symmetric Z.
+// Z: the table holds the overall width 2f - t_w.
 Table_Entry Z_Entry(const Leg_Dims& d) {
-  double B = 2 * d.b - d.t_w;
-  Section_Values s{d.h, B, d.t_w, d.t_f, d.r, d.r2, {}, 0, 0, 0, 0};
-  s.P = Calc_Outline_Values({Z_Outline(d.h, d.b, d.t_w, d.t_f, d.r, d.r2)});
-  s.I_T = 2.0 / 3.0 * (d.b - 0.63 * d.t_f / 2) * std::pow(d.t_f, 3) +
-          (d.h - 2 * d.t_f) * std::pow(d.t_w, 3) / 3.0 + 2.0 * Junction_L(d.t_w, d.t_f, d.r);
-  double bp = d.b - d.t_w / 2, hp = d.h - d.t_f;
-  s.I_w = d.t_f * std::pow(bp, 3) * hp * hp / 12.0 * (bp * d.t_f + 2 * hp * d.t_w) /
-          (2 * bp * d.t_f + hp * d.t_w);
-  s.A_vz = d.t_w * (d.h - 2 * d.t_f);
-  s.Perimeter = Outline_Perimeter(s.P);
-  return Make_Entry(d.Name, 'Z', s);
+  return Make_Entry(d.Name, TABLE_SHAPE_Z, {d.h, 2 * d.b - d.t_w, d.t_w, d.t_f, d.r, d.r2, 0, 0});
 }
 
-// Hot-finished hollow section: outer corner radius 1.5t, inner t; I_T by EN 10210-2
-// (Bredt with the mean corner radius R_c).
+// Hot-finished hollow section: outer corner radius 1.5t, inner t (EN 10210-2).
 Table_Entry RHS_Entry(const Box_Dims& d) {
-  double t = d.t, ro = 1.5 * t, ri = t;
-  Section_Values s{d.h, d.b, t, t, ro, ri, {}, 0, 0, 0, 0};
-  s.P = Calc_Outline_Values({Rect_Outline(d.h, d.b, ro, 0, 0, false),
-                             Rect_Outline(d.h - 2 * t, d.b - 2 * t, ri, t, t, true)});
-  double Rc = (ro + ri) / 2;
-  double h_p = 2 * ((d.b - t) + (d.h - t)) - 2 * Rc * (4 - M_PI);
-  double A_h = (d.b - t) * (d.h - t) - Rc * Rc * (4 - M_PI);
-  double K = 2 * A_h * t / h_p;
-  s.I_T = t * t * t * h_p / 3 + 2 * K * A_h;
-  s.A_vz = s.P.A * d.h / (d.b + d.h);
-  s.Perimeter = 2 * (d.h + d.b) - 2 * ro * (4 - M_PI);
-  return Make_Entry(d.Name, 'R', s);
+  return Make_Entry(d.Name, TABLE_SHAPE_BOX, {d.h, d.b, d.t, d.t, 1.5 * d.t, d.t, 0, 0});
 }
 
 Table_Entry Flat_Entry(const Box_Dims& d) {
-  Section_Values s{d.h, d.t, d.t, 0, 0, 0, {}, 0, 0, 0, 0};
-  s.P = Calc_Outline_Values({Rect_Outline(d.h, d.t, 0, 0, 0, false)});
-  s.I_T = Rect_Torsion(d.h, d.t);
-  s.A_vz = s.P.A;
-  s.Perimeter = 2 * (d.h + d.t);
-  return Make_Entry(d.Name, 'F', s);
+  return Make_Entry(d.Name, TABLE_SHAPE_FLAT, {d.h, d.t, d.t, 0, 0, 0, 0, 0});
 }
 
-// Circular hollow section by its closed forms (I_T = 2I for the thin-walled tube).
 Table_Entry Tube_Entry(const Tube_Row& row, int k) {
-  double D = std::atof(row.D), t = std::atof(Tube_Thickness[k]), d = D - 2 * t;
-  Polygon_Values p{};
-  p.A = M_PI / 4 * (D * D - d * d);
-  p.I_y = p.I_z = M_PI / 64 * (std::pow(D, 4) - std::pow(d, 4));
-  p.W_pl_y = p.W_pl_z = (std::pow(D, 3) - std::pow(d, 3)) / 6;
-  p.y_s = p.z_s = D / 2;
-  p.y_max = p.z_max = D;
-  for (int i = 0; i < 256; ++i) {
-    p.Y.push_back(D / 2 + D / 2 * std::cos(2 * M_PI * i / 256));
-    p.Z.push_back(D / 2 + D / 2 * std::sin(2 * M_PI * i / 256));
-  }
-  Section_Values s{D, D, t, t, 0, 0, p, 2 * p.I_y, 0, 2 * p.A / M_PI, M_PI * D};
-  return Make_Entry(std::string("R") + row.D + "X" + Tube_Thickness[k], 'K', s);
+  double D = std::atof(row.D), t = std::atof(Tube_Thickness[k]);
+  return Make_Entry(std::string("R") + row.D + "X" + Tube_Thickness[k], TABLE_SHAPE_TUBE, {D, D, t, t, 0, 0, 0, 0});
 }
 
 }  // namespace
@@ -481,11 +240,12 @@ std::vector<Table_Entry> Build_All_Entries() {
       all.push_back(I_Entry(std::string("HE") + series.Letters + d.Size, d));
     }
   for (const I_Dims& d : HD_Series) all.push_back(I_Entry(std::string("HD") + d.Size, d));
-  for (const I_Dims& d : UPE_Series) all.push_back(Channel_Entry(std::string("UPE") + d.Size, d));
+  for (const I_Dims& d : UPE_Series)
+    all.push_back(Make_Entry(std::string("UPE") + d.Size, TABLE_SHAPE_CHANNEL, {d.h, d.b, d.t_w, d.t_f, d.r, 0, 0, 0}));
   for (const I_Dims& d : IPE_Series)
     if (d.h >= 200) all.push_back(Half_I_Entry(std::string("1/2IPE") + d.Size, d));
-  for (const Leg_Dims& d : Angle_Series) all.push_back(Angle_Entry(d));
-  for (const Leg_Dims& d : Tee_Series) all.push_back(Tee_Entry(d));
+  for (const Leg_Dims& d : Angle_Series) all.push_back(Leg_Entry(TABLE_SHAPE_ANGLE, d, 0));
+  for (const Leg_Dims& d : Tee_Series) all.push_back(Leg_Entry(TABLE_SHAPE_TAPERED_TEE, d, EN_10055_SLOPE));
   for (const Leg_Dims& d : Z_Series) all.push_back(Z_Entry(d));
   for (const Box_Dims& d : RHS_Series) all.push_back(RHS_Entry(d));
   for (const Box_Dims& d : Flat_Series) all.push_back(Flat_Entry(d));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-constexpr int PROFILE_VALUE_COUNT = 35;
+#include "material/profil_table.h"
 
 struct Table_Entry {
   std::string Name;                  // upper case, no blanks, at most 15 characters

@@ -1,6 +1,6 @@
 // Section values of polygon outlines (Green's theorem over each ring) and the plastic
 // moduli found by bisecting for the equal-area axis.
-#include "section_polygon.h"
+#include "material/outline_polygon.h"
 
 #include <algorithm>
 #include <cmath>
