@@ -100,9 +100,12 @@ int Get_Second_Model_Kind(const Joint_Record* joint)
     return SECOND_MODEL_NONE;
 }
 
-void Build_Second_Model(const Joint_Record* caller, const Joint_Record* model, Joint_Record* second, int kind)
+void Build_Second_Model(const Joint_Record* caller, const Joint_Record* model, Joint_Record* second, int kind,
+                        bool whole_records)
 {
-    Copy_Joint(model, second);
+    Copy_Joint_Input(model, second);
+    if (whole_records) Alloc_Joint_Results(second);
+    else Alloc_Joint_Summaries(second);
     // The splice is always proved for its forces, at least the bending and the shear.
     if (!Opt_Resistance_Proof(second) && !Opt_Partial_Forces_Proof(second))
         second->shear_bolts = second->bending_resistance = 1;
