@@ -112,7 +112,9 @@ void Build_Second_Model(const Joint_Record* caller, const Joint_Record* model, J
     if (kind == COLUMN_SPLICE_MODEL) Make_Column_Splice(caller, model, second);
     else Make_Beam_Splice(model, second);
     Check_Joint_Data(&second->geometry, 0, nullptr, 0, 0);
-    Init_Load_Cases(&second->load_cases, model->load_cases.count, LOAD_KIND_PLANE);
+    // Its computation reads only the plane cases: the rows of the other kinds, as many again each,
+    // are not held.
+    Init_Active_Load_Cases(&second->load_cases, model->load_cases.count, LOAD_KIND_PLANE);
     Copy_Case_Labels(model, second);
     second->nonzero_case_count = model->nonzero_case_count;
     second->input_state = Second_Needs_Proofs(second) ? Opt_Proof(second) : 0;

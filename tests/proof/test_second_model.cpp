@@ -112,6 +112,9 @@ TEST(SecondModel, BeamSpliceFromTheEndPlateSpliceInTheBeam)
     ASSERT_EQ(c.second.load_cases.count, 2);
     EXPECT_STREQ(c.second.load_cases.plane_cases[1].label, "Wind");
     EXPECT_EQ(c.second.load_cases.plane_cases[1].values[1], 0.0);
+    // Only the plane cases are held: a row of each other kind per case would be read by nothing.
+    EXPECT_EQ(c.second.load_cases.section_cases, nullptr);
+    EXPECT_EQ(c.second.load_cases.node_cases, nullptr);
     EXPECT_EQ(c.second.nonzero_case_count, 1);
     EXPECT_EQ(c.second.input_state, 1);
     // The model keeps its own splice.
