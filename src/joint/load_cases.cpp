@@ -306,21 +306,27 @@ void Copy_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destina
     Copy_Load_Case_Rows(source->plane_cases, destination->plane_cases, n);
 }
 
+void Init_Active_Load_Cases(Load_Cases_Record* record, int n, int kind)
+{
+    if (!record) return;
+    Free_Load_Cases(record);
+    record->aux_option = 0;
+    record->unhaunched_axis = 0;
+    record->count = n > 0 ? n : 1;
+    record->kind = kind;
+    Load_Case_Row_Record** array = Array_Of_Kind_Index(record, kind == LOAD_KIND_SECTION_STATICS ? 0 : kind);
+    if (array) *array = Alloc_Load_Case_Rows(record->count);
+}
+
 void Copy_Active_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destination)
 {
     if (!source || !destination || source == destination) return;
-    Free_Load_Cases(destination);
-    destination->count = source->count > 0 ? source->count : 1;
-    destination->kind = source->kind;
+    Init_Active_Load_Cases(destination, source->count, source->kind);
     destination->aux_option = source->aux_option;
     destination->unhaunched_axis = source->unhaunched_axis;
-    const int index = source->kind == LOAD_KIND_SECTION_STATICS ? 0 : source->kind;
-    Load_Case_Row_Record** array = Array_Of_Kind_Index(destination, index);
-    if (!array) return;
-    *array = Alloc_Load_Case_Rows(destination->count);
     // A source without cases (count 0) leaves the destination's one blank case.
     const int n = source->count < destination->count ? source->count : destination->count;
-    Copy_Load_Case_Rows(Get_Active_Load_Cases(source), *array, n);
+    Copy_Load_Case_Rows(Get_Active_Load_Cases(source), Get_Active_Load_Cases(destination), n);
 }
 
 void Convert_Load_Cases(Load_Cases_Record* record, int from, int to)

@@ -45,6 +45,10 @@ struct Load_Cases_Record {
 };
 
 void Init_Load_Cases(Load_Cases_Record* record, int n, int kind);
+// The same with only the rows of the kind (none for kind 3): the other arrays stay empty, as
+// Drop_Inactive_Load_Cases leaves them, without being made first. For a record that is only
+// computed.
+void Init_Active_Load_Cases(Load_Cases_Record* record, int n, int kind);
 void Copy_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destination);
 // The destination gets the count, kind and options of the source and only the rows of its kind
 // (a computation reads no other); its other arrays stay empty, and a kind without rows (3) has

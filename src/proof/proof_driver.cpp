@@ -225,6 +225,8 @@ struct Run_State {
     // A long run computes each case of the model in this one record and keeps only its summary in
     // the caller's array; none where every case keeps its whole record.
     Load_Case_Result_Record* scratch;
+    // The same for the second model of a long run, whose summaries stay in its own store.
+    Load_Case_Result_Record* second_scratch;
     bool long_run;             // the model holds no result arrays of its own (see Uses_Scratch_Record)
     double stop_above;         // Stop_Cases_Above_Utilisation for a run without a list, else 0
     bool stopped;              // ended before its last case
@@ -234,7 +236,18 @@ struct Run_State {
 // The record that case k of model m is computed in.
 Load_Case_Result_Record* Case_Record(const Run_State& r, Joint_Record* m, int k)
 {
-    return r.scratch && m == r.model ? r.scratch : &m->results[k];
+    if (r.scratch && m == r.model) return r.scratch;
+    if (r.second_scratch && m == r.second) return r.second_scratch;
+    return &m->results[k];
+}
+
+// The side models of case k of model m, for every present side, in the record the case is
+// computed in (Calc_All_Design_Forces for one case).
+void Fill_Case_Models(const Run_State& r, Joint_Record* m, int k)
+{
+    Load_Case_Result_Record* c = Case_Record(r, m, k);
+    for (int s = 0; s < 2; ++s)
+        if (Is_Side_Present(&m->geometry, s)) Fill_Side_Case_Model(m, k, s, c, m->geometry.derived_splice_model);
 }
 
 int Prologue_Gamma_Mask(const Run_State& r)
@@ -585,13 +598,16 @@ bool Compute_Second_Side(Run_State& r, int k, int s)
         m->results_flag = 1;
         failed = true;
     } else {
-        Calc_All_Design_Forces(m2);
+        // The forces of the case were set just now: its side models follow them.
+        if (r.second_scratch) Fill_Case_Models(r, m2, k);
+        else Calc_All_Design_Forces(m2);
         const int forces = Compute_Design_Forces(r, m2, k, s, 0);
         failed = forces != 0;
         if (!(forces & SIDE_NO_FORCES) &&
             Compute_Resistance(r, m2, k, s, 0, column ? "Stützen" : nullptr, &resistance_failed))
             failed = true;
-        Merge_Second_Model_Case(r.second_kind, Case_Record(r, m, k), &m2->results[k], s, resistance_failed && m2->input_state);
+        Merge_Second_Model_Case(r.second_kind, Case_Record(r, m, k), Case_Record(r, m2, k), s,
+                                resistance_failed && m2->input_state);
     }
     if (l) {
         End_OLI_Paragraph(l);
@@ -604,7 +620,7 @@ bool Compute_Second_Side(Run_State& r, int k, int s)
     }
     const Joint_Geometry_Record& g = m->geometry;
     if (column && g.side[0].joint_type == JOINT_WELDED && g.intermediate_plate.T > 0.1 &&
-        Check_Intermediate_Plate(m, Case_Record(r, m, k), s, &m2->results[k], s, l, r.result_mode))
+        Check_Intermediate_Plate(m, Case_Record(r, m, k), s, Case_Record(r, m2, k), s, l, r.result_mode))
         failed = true;
     return failed;
 }
@@ -644,26 +660,37 @@ void Compute_Case(Run_State& r, int k, bool heading)
     }
 }
 
-// The scratch record made ready for case k: cleared, with the side models of the case, as the
-// model's array holds them before its cases are computed. Of each side only the bytes of its rows
-// are cleared: the rest of the record stays as the run's first clearing left it.
-void Begin_Scratch_Case(const Run_State& r, int k)
+// A scratch record of model m made ready for a case as a cleared record of the model's array is.
+// Of each side of an end-plate or welded model only the bytes of its rows are cleared: the rest of
+// the record stays as the run's first clearing left it. The splice check of a cover-plate splice
+// has no bolt rows of the side to go by: its record is cleared whole.
+void Clear_Scratch_Record(const Joint_Record* m, Load_Case_Result_Record* c)
 {
-    Joint_Record* m = r.model;
-    r.scratch->U_Joint = 0.0;
-    for (int s = 0; s < 2; ++s) {
-        Clear_Used_Side_Result(&r.scratch->side[s], m->geometry.side[s].rows);
-        if (Is_Side_Present(&m->geometry, s))
-            Fill_Side_Case_Model(m, k, s, r.scratch, m->geometry.derived_splice_model);
+    const Joint_Geometry_Record& g = m->geometry;
+    if (g.config == JOINT_BEAM_SPLICE && g.side[0].joint_type == JOINT_COVER_PLATES) {
+        std::memset(static_cast<void*>(c), 0, sizeof *c);
+        return;
     }
+    c->U_Joint = 0.0;
+    for (int s = 0; s < 2; ++s) Clear_Used_Side_Result(&c->side[s], g.side[s].rows);
 }
 
-// The summary the model keeps of case k once it is computed.
-void Keep_Case_Summary(const Run_State& r, int k)
+// The scratch records made ready for case k: the model's cleared, with the side models of the
+// case, as the model's array holds them before its cases are computed; the second model's
+// cleared, its side models follow the forces the model's case gives it.
+void Begin_Scratch_Case(const Run_State& r, int k)
+{
+    Clear_Scratch_Record(r.model, r.scratch);
+    Fill_Case_Models(r, r.model, k);
+    if (r.second_scratch) Clear_Scratch_Record(r.second, r.second_scratch);
+}
+
+// The summary a model (the joint model or the second model) keeps of case k once it is computed.
+void Keep_Case_Summary(const Run_State& r, Joint_Record* m, int k)
 {
     Load_Case_Summary_Record summary;
-    Copy_Case_Summary(Case_Record(r, r.model, k), &summary);
-    r.model->summaries->Put(k, summary);
+    Copy_Case_Summary(Case_Record(r, m, k), &summary);
+    m->summaries->Put(k, summary);
 }
 
 // Whether case k, just computed, settles that the joint does not carry its loads, for a run that
@@ -689,7 +716,10 @@ void Run_Load_Cases(Run_State& r)
         if (k > 0 && n > 1 && !Is_Load_Case_Nonzero(&r.model->load_cases, k)) continue;
         if (r.scratch) Begin_Scratch_Case(r, k);
         Compute_Case(r, k, true);
-        Keep_Case_Summary(r, k);
+        Keep_Case_Summary(r, r.model, k);
+        // The second model's cases have a table of their own, and the column splice's results
+        // go over to the model's cases after the last one.
+        if (r.second) Keep_Case_Summary(r, r.second, k);
         if (Case_Ends_Run(r, k)) {
             r.stopped = k + 1 < n;
             break;
@@ -704,14 +734,15 @@ void Run_Load_Cases(Run_State& r)
 constexpr int SCRATCH_FROM_CASES = 128;
 
 // Whether the run computes its cases in a scratch record, keeping their summaries in the caller's
-// array of as many cases. The cover-plate splice (whose splice check reads every case) and a run
-// with a second model (whose cases are merged into the model's) keep their records whole; so
-// does a run that computes every value anew, the reference.
+// array of as many cases; a second model then computes its cases in a scratch record of its own
+// and keeps their summaries in its store. Every kind of joint does so: the splice check of a
+// cover-plate splice reads only the case it checks, and a second model's case is merged into the
+// model's case while both are computed. A run that computes every value anew, the reference,
+// keeps its records whole.
 bool Uses_Scratch_Record(const Run_State& r)
 {
-    return Keep_Computed_Values && r.model->load_cases.count >= SCRATCH_FROM_CASES && r.cls != COVER_SPLICE &&
-           r.second_kind == SECOND_MODEL_NONE && r.joint != r.model && r.joint->summaries &&
-           r.joint->load_cases.count == r.model->load_cases.count;
+    return Keep_Computed_Values && r.model->load_cases.count >= SCRATCH_FROM_CASES && r.joint != r.model &&
+           r.joint->summaries && r.joint->load_cases.count == r.model->load_cases.count;
 }
 
 void Print_Stiffness_Summary(const Run_State& r, const char* label_prefix)
@@ -1015,7 +1046,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     jointNMV_Release_Kept_Model();
     // The list says once what the stars of F_tr,Rd* and F_c,Rd* mean, where it first uses them.
     Reset_Resistance_Star_Notes();
-    Load_Case_Result_Record scratch;
+    Load_Case_Result_Record scratch, second_scratch;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
     r.joint = joint;
@@ -1048,7 +1079,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     } else {
         if (r.second_kind != SECOND_MODEL_NONE) {
             r.second = &Joint_Splice_Model;
-            Build_Second_Model(joint, m, r.second, r.second_kind);
+            Build_Second_Model(joint, m, r.second, r.second_kind, !r.long_run);
         }
         if (r.long_run) {
             // The summaries of the cases are kept in the caller's array, where they go in the end;
@@ -1056,6 +1087,10 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
             std::memset(static_cast<void*>(&scratch), 0, sizeof scratch);
             r.scratch = &scratch;
             m->summaries = joint->summaries;
+            if (r.second) {
+                std::memset(static_cast<void*>(&second_scratch), 0, sizeof second_scratch);
+                r.second_scratch = &second_scratch;
+            }
         } else {
             Calc_All_Design_Forces(m);
         }

@@ -100,16 +100,21 @@ int Get_Second_Model_Kind(const Joint_Record* joint)
     return SECOND_MODEL_NONE;
 }
 
-void Build_Second_Model(const Joint_Record* caller, const Joint_Record* model, Joint_Record* second, int kind)
+void Build_Second_Model(const Joint_Record* caller, const Joint_Record* model, Joint_Record* second, int kind,
+                        bool whole_records)
 {
-    Copy_Joint(model, second);
+    Copy_Joint_Input(model, second);
+    if (whole_records) Alloc_Joint_Results(second);
+    else Alloc_Joint_Summaries(second);
     // The splice is always proved for its forces, at least the bending and the shear.
     if (!Opt_Resistance_Proof(second) && !Opt_Partial_Forces_Proof(second))
         second->shear_bolts = second->bending_resistance = 1;
     if (kind == COLUMN_SPLICE_MODEL) Make_Column_Splice(caller, model, second);
     else Make_Beam_Splice(model, second);
     Check_Joint_Data(&second->geometry, 0, nullptr, 0, 0);
-    Init_Load_Cases(&second->load_cases, model->load_cases.count, LOAD_KIND_PLANE);
+    // Its computation reads only the plane cases: the rows of the other kinds, as many again each,
+    // are not held.
+    Init_Active_Load_Cases(&second->load_cases, model->load_cases.count, LOAD_KIND_PLANE);
     Copy_Case_Labels(model, second);
     second->nonzero_case_count = model->nonzero_case_count;
     second->input_state = Second_Needs_Proofs(second) ? Opt_Proof(second) : 0;
@@ -141,11 +146,11 @@ void Merge_Second_Model_Case(int kind, Load_Case_Result_Record* model_case, Load
 
 void Take_Over_Column_Splice_Results(Joint_Record* model, const Joint_Record* second)
 {
-    if (!model->summaries || !second->results) return;
+    if (!model->summaries || !second->summaries) return;
     const int n = std::min(model->load_cases.count, second->load_cases.count);
     for (int k = 0; k < n; ++k) {
         Joint_Side_Summary_Record r = model->summaries->Get_Side(k, 0);
-        const Joint_Side_Result_Record& r2 = second->results[k].side[0];
+        const Joint_Side_Summary_Record r2 = second->summaries->Get_Side(k, 0);
         r.U_Stress_Column = r2.U_Stress_Column;
         r.U_CT_Column = r2.U_CT_Column;
         // A stiffness the splice did not compute (0) is no smaller stiffness; a failed one is.

@@ -15,8 +15,11 @@ int Get_Second_Model_Kind(const Joint_Record* joint);
 
 // second becomes a deep copy of the model turned into the second model (the caller's joint gives
 // the column profile and the plate overhangs of the column splice), with kind-2 load cases of
-// the model's count and labels, still without forces.
-void Build_Second_Model(const Joint_Record* caller, const Joint_Record* model, Joint_Record* second, int kind);
+// the model's count and labels, still without forces. It holds a cleared result record for each
+// case when `whole_records` is set; otherwise only the summaries of its cases, for a run that
+// computes each case of it in a record of its own.
+void Build_Second_Model(const Joint_Record* caller, const Joint_Record* model, Joint_Record* second, int kind,
+                        bool whole_records = true);
 
 // The forces of load case k of the second model (right beam end of its third force array) from
 // side s of the model's case: the section forces at the beam splice, or the column forces with
@@ -30,7 +33,7 @@ void Merge_Second_Model_Case(int kind, Load_Case_Result_Record* model_case, Load
                              int s, bool resistance_failed);
 
 // Column splice: the model takes over, for every case, the column stresses of the second model's
-// right side and the smaller rotational stiffness.
+// right side and the smaller rotational stiffness, from the summaries both models keep.
 void Take_Over_Column_Splice_Results(Joint_Record* model, const Joint_Record* second);
 
 // Titles of the utilisation tables and the headings of the two models; the column splice is

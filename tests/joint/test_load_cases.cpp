@@ -363,6 +363,28 @@ TEST(LoadCases, DroppingTheInactiveArraysKeepsTheActiveRowsInPlace)
     }
 }
 
+// A record made for a computation holds only the blank rows of its kind from the start, as a
+// full record whose other arrays were dropped; a record it replaces is released (ASan).
+TEST(LoadCases, ARecordOfTheActiveKindAloneIsTheFullRecordDropped)
+{
+    struct Case { int n, kind, count, held; } cases[] = {
+        {3, LOAD_KIND_PLANE, 3, 1}, {2, LOAD_KIND_SECTION_STATICS, 2, 1}, {4, LOAD_KIND_NODE, 4, 1},
+        {4, LOAD_KIND_NONE, 4, 0}, {0, LOAD_KIND_SECTION, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Cases full(c.n, c.kind), active(5, LOAD_KIND_SECTION);
+        active.r.aux_option = 2;
+        Drop_Inactive_Load_Cases(&full.r);
+        Init_Active_Load_Cases(&active.r, c.n, c.kind);
+        EXPECT_EQ(active.r.count, c.count);
+        EXPECT_EQ(active.r.kind, c.kind);
+        EXPECT_EQ(active.r.aux_option, 0);
+        const int held = (active.r.section_cases != nullptr) + (active.r.node_cases != nullptr) + (active.r.plane_cases != nullptr);
+        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(Written(&active.r), Written(&full.r));
+    }
+}
+
 TEST(LoadCases, CopyAndConversionAreDeepAndUnchanged)
 {
     Cases c(2, LOAD_KIND_NODE);

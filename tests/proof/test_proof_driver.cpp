@@ -386,6 +386,34 @@ TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
     EXPECT_LT(welded, splice);
 }
 
+TEST(ProofDriver, TabularModeListsTheColumnSpliceOfFrameCorner3InATableOfItsOwn)
+{
+    // Frame corner 3 in the tabular mode under M = 60 and 120 kNm: the column splice's table lists
+    // each case with the column's section check, U = M / (W_el,y f_y) of the HE 280 A column:
+    // 60e6 / (962.9e3 * 235) = 0.265 and 120e6 / (962.9e3 * 235) = 0.530.
+    Driver_Case d;
+    d.j.geometry.config = JOINT_FRAME_CORNER;
+    d.j.geometry.variant = 3;
+    d.j.member_proofs = 0;
+    d.j.print_control.result_mode = 3;
+    d.j.print_control.detail = 0;
+    Init_Load_Cases(&d.j.load_cases, 2, LOAD_KIND_SECTION);
+    d.j.load_cases.section_cases[0].values[1] = 60 * kNm;
+    d.j.load_cases.section_cases[1].values[1] = 120 * kNm;
+    const std::string text = d.Listed();
+    const size_t title = text.find("Ausnutzung Stirnblechsto\xE1 (St\x81tze)");
+    ASSERT_NE(title, std::string::npos) << text;
+    const size_t table = text.find("#SHOWTABLE", title);
+    ASSERT_NE(table, std::string::npos) << text;
+    const std::string rows = text.substr(table, text.find("#END_OF_TEXT", table) - table);
+    const size_t first = rows.find("\n 1 "), second = rows.find("\n 2 ");
+    ASSERT_NE(first, std::string::npos) << rows;
+    ASSERT_NE(second, std::string::npos) << rows;
+    EXPECT_NE(rows.substr(first, second - first).find("0.265"), std::string::npos) << rows;
+    EXPECT_NE(rows.substr(second).find("0.530"), std::string::npos) << rows;
+    EXPECT_NEAR(Joint_Model.results[1].side[0].U_Second_Model, 120e6 / 962.9e3 / 235.0, 1e-3);
+}
+
 TEST(ProofDriver, FrameCorner3WithTheComponentMethodHeadsBothModels)
 {
     // With the component method the case opens the model's heading, named by its end-plate side,

@@ -112,6 +112,9 @@ TEST(SecondModel, BeamSpliceFromTheEndPlateSpliceInTheBeam)
     ASSERT_EQ(c.second.load_cases.count, 2);
     EXPECT_STREQ(c.second.load_cases.plane_cases[1].label, "Wind");
     EXPECT_EQ(c.second.load_cases.plane_cases[1].values[1], 0.0);
+    // Only the plane cases are held: a row of each other kind per case would be read by nothing.
+    EXPECT_EQ(c.second.load_cases.section_cases, nullptr);
+    EXPECT_EQ(c.second.load_cases.node_cases, nullptr);
     EXPECT_EQ(c.second.nonzero_case_count, 1);
     EXPECT_EQ(c.second.input_state, 1);
     // The model keeps its own splice.
@@ -227,9 +230,11 @@ TEST(SecondModel, ModelTakesOverTheColumnStressesAndTheSmallerStiffness)
             Side_Summary_Edit r = model.Summary(0);
             r.S_j = c.S, r.S_j_ini = c.S_ini, r.phi_j_Ed = 0.001;
         }
-        Joint_Side_Result_Record& r2 = second.Side(0);
-        r2.S_j = c.S2, r2.S_j_ini = c.S2_ini, r2.phi_j_Ed = c.phi2;
-        r2.U_Stress_Column = 0.55, r2.U_CT_Column = 0.35;
+        {
+            Side_Summary_Edit r2 = second.Summary(0);
+            r2.S_j = c.S2, r2.S_j_ini = c.S2_ini, r2.phi_j_Ed = c.phi2;
+            r2.U_Stress_Column = 0.55, r2.U_CT_Column = 0.35;
+        }
         Take_Over_Column_Splice_Results(&model.j, &second.j);
         const Joint_Side_Summary_Record r = model.j.summaries->Get_Side(0, 0);
         EXPECT_EQ(r.S_j, c.S_exp) << c.S << " " << c.S2;

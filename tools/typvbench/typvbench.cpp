@@ -2,18 +2,21 @@
 // that compute completely (flush and extended beam-to-column, a beam splice, four bolts per row):
 // one joint from scratch, each further load case, the component method with S_j,ini per case,
 // refresh runs of 1, 100 and 10,000 combinations as whole processes (wall time and peak memory),
-// every row of one profile computed completely, and the efficient search as the sheet runs it over
-// the same profile's rows. Each figure is the median of the bench's repetitions of it, so that a
-// repetition slowed by other work on the machine does not decide it. A benched joint that does
-// not compute completely ends the bench with a failure: its timings would time an incomplete
-// computation.
+// the peak of one joint of each kind at 10,000 combinations (the typed joints as refresh runs, the
+// library's other kinds through its joint-level entry), every row of one profile computed
+// completely, and the efficient search as the sheet runs it over the same profile's rows. Each
+// figure is the median of the bench's repetitions of it, so that a repetition slowed by other work
+// on the machine does not decide it. A benched joint that does not compute completely ends the
+// bench with a failure: its timings would time an incomplete computation.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,6 +37,7 @@
 #include "method/joint_resistance.h"
 #include "method/rotational_stiffness.h"
 #include "proof/proof_driver.h"
+#include "bench_joints.h"
 #include "process_runs.h"
 
 namespace {
@@ -300,6 +304,14 @@ std::vector<std::string> Incomplete_Joints()
         if (!why.empty()) incomplete.push_back(std::string(b.name) + ": " + why);
         Free_TypV_IM_Record(&r);
     }
+    for (int k = 0; k < Bench_Joint_Kind_Count; ++k) {
+        Joint_Record j{};
+        Make_Bench_Joint(k, 5, &j);
+        Run_Joint_Proofs(&j, nullptr);
+        const std::string why = Joint_Incompleteness(j);
+        if (!why.empty()) incomplete.push_back(std::string(Bench_Joint_Kinds[k].name) + ": " + why);
+        Free_Bench_Joint(&j);
+    }
     return incomplete;
 }
 
@@ -351,10 +363,114 @@ int Bench_Refresh_Runs(Process_Starter &starter, const std::string &program, con
     Report("  Spitze bei 300 bis 511 Kombinationen ueber der bei 10000", peak_hundreds - peak_10000, "MB", 0);
     return 0;
 }
+
+constexpr int KIND_COMBINATIONS = 10000;
+constexpr double KIND_PEAK_TARGET_MB = 15.0;
+
+// The median peak of `repeat` whole-process runs of one joint; none when a run failed.
+template <typename Run> std::optional<double> Median_Peak(int repeat, Run run)
+{
+    std::vector<double> peaks;
+    for (int i = 0; i < repeat; ++i) {
+        const std::optional<Process_Run> f = run();
+        if (!f) return std::nullopt;
+        peaks.push_back(f->peak_MB);
+    }
+    return Median(peaks);
+}
+
+// One joint of each kind at 10,000 combinations, each its own process: the typed joints as the
+// desktop's refresh computes their positions, the library's other kinds computed by the bench
+// itself, started for that joint alone (Compute_Joint_Kind), with the list the refresh writes.
+int Bench_Peaks_Per_Kind(Process_Starter &starter, const std::string &program, const std::string &bench,
+                         const std::string &dir)
+{
+    std::printf("Speicher (Spitze) je Verbindungsart, %d Kombinationen, ganzer Prozess\n", KIND_COMBINATIONS);
+    const int repeat = 3;
+    std::printf("  Positionen des Programms (Refresh):\n");
+    for (const Bench_Joint &b : Bench_Joints) {
+        if (!Write_Position_Files(dir, b, KIND_COMBINATIONS)) {
+            std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", dir.c_str());
+            return 1;
+        }
+        const std::optional<double> peak = Median_Peak(repeat, [&] { return Run_Refresh_Process(starter, program, dir); });
+        if (!peak) {
+            std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %s wrote no list\n", b.name);
+            return 1;
+        }
+        Report(std::string("    ") + b.name, *peak, "MB", KIND_PEAK_TARGET_MB);
+    }
+    std::printf("  Verbindungen der Bibliothek (Rechnung auf Anschlussebene):\n");
+    for (int k = 0; k < Bench_Joint_Kind_Count; ++k) {
+        const std::optional<double> peak = Median_Peak(repeat, [&]() -> std::optional<Process_Run> {
+            std::filesystem::remove(dir + "/TVB_01.OLI");
+            const Process_Run run = starter.Run({bench, "--joint", std::to_string(k), std::to_string(KIND_COMBINATIONS)},
+                                                dir, Current_Environment());
+            if (run.status != 0 || !std::filesystem::exists(dir + "/TVB_01.OLI")) return std::nullopt;
+            return run;
+        });
+        if (!peak) {
+            std::fprintf(stderr, "typvbench: FEHLER: %s did not compute completely\n", Bench_Joint_Kinds[k].name);
+            return 1;
+        }
+        Report(std::string("    ") + Bench_Joint_Kinds[k].name, *peak, "MB", KIND_PEAK_TARGET_MB);
+    }
+    return 0;
+}
+
+// The position's file names under the folder's prefix "TVB", as the desktop gives them to a run;
+// false when the prefix is longer than the program's names hold (it would be cut).
+bool Make_Bench_File_Names(const std::string &dir)
+{
+    const std::string prefix = dir + "/TVB";
+    if (prefix.size() > static_cast<size_t>(Component_Name_Limit)) return false;
+    TypV_IM_Start.file_id = 1;
+    TypV_IM_Start.position_id = 1;
+    Make_TypV_IM_File_Names(&TypV_IM_Start, Set_Component_Prefix(prefix.c_str()));
+    return true;
+}
+
+// A count on the bench's command line: the whole text a decimal number from 0 to `most`; -1
+// otherwise.
+int Parse_Count(const char *text, int most)
+{
+    int value = -1;
+    const char *end = text + std::strlen(text);
+    const auto [at, error] = std::from_chars(text, end, value);
+    return error == std::errc() && at == end && value >= 0 && value <= most ? value : -1;
+}
+
+// typvbench --joint K N: joint kind K of the library with N combinations, computed in the current
+// folder with its list (TVB_01.OLI) as a refresh run writes one; 0 when it computed completely.
+// The bench starts itself so for each kind, in its environment and its folder.
+int Compute_Joint_Kind(int k, int n)
+{
+    Init_ZEB_Stdio();
+    Keep_ZEB_Heap();
+    Refresh_Mode = 1;
+    if (!Make_Bench_File_Names(std::filesystem::current_path().string())) return 2;
+    Joint_Record j{};
+    if (!Make_Bench_Joint(k, n, &j)) return 2;
+    FILE *list = Open_OLI_List("1", "Benchmark", 1, 16.0, 0);
+    if (!list) return 1;
+    Run_Joint_Proofs(&j, list);
+    const bool written = Close_OLI_List(list) == 0;
+    const bool complete = Joint_Incompleteness(j).empty();
+    Free_Bench_Joint(&j);
+    return written && complete ? 0 : 1;
+}
 }
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--joint") {
+        const int kind = Parse_Count(argv[2], Bench_Joint_Kind_Count - 1), n = Parse_Count(argv[3], 100000);
+        if (kind < 0 || n < 1) {
+            std::fprintf(stderr, "usage: typvbench --joint KIND(0-%d) COMBINATIONS(1-100000)\n", Bench_Joint_Kind_Count - 1);
+            return 2;
+        }
+        return Compute_Joint_Kind(kind, n);
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: typvbench DATA_ROOT TYPVERB_IM_PROGRAM\n");
         return 2;
@@ -367,6 +483,8 @@ int main(int argc, char **argv)
     }
     const std::filesystem::path root = std::filesystem::absolute(argv[1]);
     const std::string program = std::filesystem::absolute(argv[2]).string();
+    // The bench itself, started for each joint kind of the library.
+    const std::string bench = std::filesystem::read_symlink("/proc/self/exe").string();
     setenv("DATA", (root / "data").c_str(), 1);
     setenv("EXEC", (root / "exec").c_str(), 1);
     setenv("ZEB_PRIVATE_DATAPATH", (root / "private").c_str(), 1);
@@ -387,16 +505,12 @@ int main(int argc, char **argv)
     }
     // The position's prefix names the files of the bench's own computations: one that the program
     // would cut is refused rather than cut.
-    const std::string prefix = dir + "/TVB";
-    if (prefix.size() > static_cast<size_t>(Component_Name_Limit)) {
+    if (!Make_Bench_File_Names(dir)) {
         std::fprintf(stderr, "typvbench: the temporary folder %s is longer than a position's prefix may be\n",
                      dir.c_str());
         std::filesystem::remove_all(dir);
         return 1;
     }
-    TypV_IM_Start.file_id = 1;
-    TypV_IM_Start.position_id = 1;
-    Make_TypV_IM_File_Names(&TypV_IM_Start, Set_Component_Prefix(prefix.c_str()));
 
     const std::vector<std::string> incomplete = Incomplete_Joints();
     for (const std::string &name : incomplete)
@@ -405,6 +519,7 @@ int main(int argc, char **argv)
     if (result == 0) {
         for (const Bench_Joint &b : Bench_Joints) Bench_Joint_Computation(b);
         result = Bench_Refresh_Runs(starter, program, dir, Bench_Joints[1]);
+        if (result == 0) result = Bench_Peaks_Per_Kind(starter, program, bench, dir);
         int rows = 0;
         const double seconds = Time_Profile_Search("IPE300", "HE300B", 100, &rows, 3);
         char what[96];
