@@ -65,8 +65,7 @@ bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int
 
 std::string Get_TypV_IM_Verdict_Ok(double u, double tolerance)
 {
-    if (Round_Utilisation(u) <= 1.0) return "ok";
-    return "ok (" + Value_Range_Number(tolerance) + " % Toleranz)";
+    return Get_Utilisation_Ok_Text(u, tolerance);
 }
 
 int Add_TypV_IM_Indexed(int area, int x, int y, const char* symbol, const char* index, int font, int colour)

@@ -23,6 +23,12 @@ std::string Get_Utilisation_Tolerance_Note(double U, double tolerance)
     return "(" + Value_Range_Number(tolerance) + "% Toleranz)";
 }
 
+std::string Get_Utilisation_Ok_Text(double U, double tolerance)
+{
+    if (Round_Utilisation(U) <= 1.0) return "ok";
+    return "ok (" + Value_Range_Number(tolerance) + " % Toleranz)";
+}
+
 double Get_Utilisation_Tolerance() { return Lent_Tolerance; }
 
 bool Is_Utilisation_Ok_For(double U, double tolerance) { return Is_Utilisation_Carried(Round_Utilisation(U), tolerance); }

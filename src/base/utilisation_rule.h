@@ -17,6 +17,10 @@ bool Is_Utilisation_Carried(double u, double tolerance);
 // tolerance alone; else empty.
 std::string Get_Utilisation_Tolerance_Note(double U, double tolerance);
 
+// The screens' word for a carried U: "ok", or above 1 (U counted as 1 below 1.001)
+// "ok (2.5 % Toleranz)" with the tolerance that carries it.
+std::string Get_Utilisation_Ok_Text(double U, double tolerance);
+
 // The tolerance in force: the one the running computation lends, 0 outside one.
 double Get_Utilisation_Tolerance();
 
