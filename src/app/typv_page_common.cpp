@@ -50,7 +50,7 @@ void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, do
     const bool carried = Is_Utilisation_Ok_For(u, tolerance);
     char text[96];
     std::snprintf(text, sizeof text, "%.3lf%s%s", u, Round_Utilisation(u) > 1.0 ? "  > 1  " : "  ≤ 1  ",
-                  carried ? Get_TypV_IM_Verdict_Ok(u, tolerance).c_str() : "nicht ok !!");
+                  carried ? Get_Utilisation_Ok_Text(u, tolerance).c_str() : "nicht ok !!");
     Add_Text_to_View_Area(area, value_x, y + 30, text, TYPV_FONT_BOLD, carried ? TypV_Green() : TypV_Red(), 0);
 }
 
@@ -61,11 +61,6 @@ bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int
     Add_Text_to_View_Area(area, x, y, "Die Position kann so nicht berechnet werden:", TYPV_FONT_BOLD, TypV_Red(), 0);
     Add_Text_to_View_Area(area, x, y + 16, reason.c_str(), TYPV_FONT_NORMAL, TypV_Red(), 0);
     return true;
-}
-
-std::string Get_TypV_IM_Verdict_Ok(double u, double tolerance)
-{
-    return Get_Utilisation_Ok_Text(u, tolerance);
 }
 
 int Add_TypV_IM_Indexed(int area, int x, int y, const char* symbol, const char* index, int font, int colour)

@@ -34,9 +34,6 @@ void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, do
 // true then, false (nothing added) when it computed.
 struct TypV_IM_Record;
 bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int y);
-// The word of a carried utilisation: "ok", or "ok (2 % Toleranz)" when only the tolerance of the
-// final result (per cent) carries it.
-std::string Get_TypV_IM_Verdict_Ok(double u, double tolerance);
 
 // Indices are set as the list sets them: right after their symbol, in the small font, this many
 // pixels below its baseline (0.22 of the normal font's 12 px).

@@ -135,7 +135,7 @@ void Add_Combination_Lines(const TypV_IM_Record* r, int area, int x, int* y, int
             Add_Display_Number(area, x + col[7], *y, &Values[RESISTANCE_U][i], "%6.3f", colour, inactive);
             if (!carried) Add_Text_to_View_Area(area, verdict_x, *y, "nicht ok", TYPV_FONT_BOLD, TypV_Red(), 0);
             else
-                Add_Text_to_View_Area(area, verdict_x, *y, Get_TypV_IM_Verdict_Ok(u, tolerance).c_str(),
+                Add_Text_to_View_Area(area, verdict_x, *y, Get_Utilisation_Ok_Text(u, tolerance).c_str(),
                                       TYPV_FONT_NORMAL, TypV_Green(), 0);
         } else if (u < -0.001) {
             Add_Text_to_View_Area(area, verdict_x, *y, "nicht ok", TYPV_FONT_BOLD, TypV_Red(), 0);
