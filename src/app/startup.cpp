@@ -97,7 +97,7 @@ int Start_TypV_IM_Program(int argc, const char *const *argv, int *result)
     if (!Read_Id_Argument(argv[3], "File-Id", &start.file_id, &refusal) ||
         !Read_Id_Argument(argv[4], "Pos-Id", &start.position_id, &refusal)) {
         // The start failed: not the code of a sheet ended without saving.
-        *result = Refresh_Mode ? TYPV_IM_REFRESH_FAILED : TYPV_IM_START_FAILED;
+        *result = TYPV_IM_REFRESH_FAILED;
         if (!Refresh_Mode) Show_Start_Refusal(refusal);
         return 0;
     }

@@ -11,7 +11,6 @@
 constexpr int TYPV_IM_END_WITHOUT_SAVING = 0;
 constexpr int TYPV_IM_END_SAVED = 1;
 constexpr int TYPV_IM_END_FAILED = 2;
-constexpr int TYPV_IM_START_FAILED = 2;
 
 // Start-up steps 1 to 7: arguments, file names, title, environment, stdio. 1 when the run goes
 // on, 0 when it ends here with *result.

@@ -7,6 +7,7 @@
 
 #include "app/typv_calc.h"
 #include "base/datafile.h"
+#include "base/numeric.h"
 #include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "gui/px.h"
@@ -382,13 +383,14 @@ double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record)
     return Get_Carried_Utilisation_Limit(record->print_control.tolerance);
 }
 
-// The first of nearly equal utilisations wins; only a utilisation the proofs accept counts.
+// The first of nearly equal utilisations wins; only a utilisation the proofs accept counts, by
+// their rule: below 1.001 it counts as 1.
 int Choose_TypV_IM_Efficient(const double *u, int n, double accepted)
 {
     double best = 0;
     int chosen = -1;
     for (int i = 0; i < n; ++i)
-        if (u[i] <= accepted + 1e-9 && u[i] > best + 0.001) {
+        if (Round_Utilisation(u[i]) <= accepted + 1e-9 && u[i] > best + 0.001) {
             chosen = i;
             best = u[i];
         }

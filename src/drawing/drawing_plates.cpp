@@ -127,7 +127,7 @@ void Draw_End_Plate_Welds(const Drawing_Context* c, const Side_Frame* f, double 
     Select_Drawing_Plot(c, 0, 2);
 }
 
-// A plate drawn filled and outlined with the plot pen its Part gives it (3 the end plates and the
+// A plate drawn filled and outlined with the plot pen of its kind of plate (3 the end plates and the
 // thermal layer, 2 the intermediate plate of a welded splice), then back to the members' pen.
 void Draw_Plate_Rect(const Drawing_Context* c, double x1, double y1, double x2, double y2, int slot, int pattern,
                      int pen)

@@ -134,7 +134,8 @@ struct Search_Case {
 };
 
 // Only what the final result counts as carried is accepted: 1, or 1 + the engineer's tolerance of
-// the result; 1.0009 fails the final result without a tolerance and is not chosen.
+// the result. Below 1.001 a U counts as 1, as the final result counts it: 1.0009 is carried
+// without a tolerance and chosen, 1.0011 is not.
 TEST_F(Choice, AcceptanceRule)
 {
     const Search_Case cases[] = {
@@ -145,7 +146,8 @@ TEST_F(Choice, AcceptanceRule)
         {{0.95, 0.9505, 1.02}, 0.5, 0},
         {{0.0005, 0.001, 0.0}, 0.0, -1},
         {{1.2, 1.5, 2.0}, 0.0, -1},
-        {{0.5, 0.8, 1.0009}, 0.0, 1},
+        {{0.5, 0.8, 1.0009}, 0.0, 2},
+        {{0.5, 0.8, 1.0011}, 0.0, 1},
         {{0.5, 0.8, 1.0}, 0.0, 2},
     };
     for (const Search_Case &c : cases) {
