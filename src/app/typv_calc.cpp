@@ -1,6 +1,7 @@
 // Compute-and-list driver of the typed connection.
 #include "app/typv_calc.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -22,6 +23,7 @@
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "graphics/plot_file.h"
 #include "joint/joint_record.h"
@@ -527,6 +529,56 @@ void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summa
     Add_OLI_Para_Space(0.3);
 }
 
+// A text of the pages in the list's notation: an index after '_' ("t_f", "p_1,1") set as an index,
+// the dot of a product as the list's multiplication dot and a square root "√2" as 2^(1/2). The
+// list font shows the byte of the pages' dot (cp850 0xFA) as a superscript three, and cp850 has no
+// root sign.
+std::string Get_OLI_Text_Of_Page_Text(const std::string &text)
+{
+    static const std::string dot = "·", root = "√";
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, dot.size(), dot) == 0) {
+            out += OLI_Times_Sign;
+            i += dot.size();
+        } else if (text.compare(i, root.size(), root) == 0) {
+            size_t end = i + root.size();
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            out += text.substr(i + root.size(), end - i - root.size()) + OLI_SUP "1/2" OLI_RST;
+            i = end;
+        } else if (text[i] == '_' && i + 1 < text.size() && std::isalnum(static_cast<unsigned char>(text[i + 1]))) {
+            // The index runs over letters and digits, and over a comma between them ("1,1").
+            size_t end = i + 1;
+            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) ||
+                                         (text[end] == ',' && end + 1 < text.size() &&
+                                          std::isalnum(static_cast<unsigned char>(text[end + 1])))))
+                ++end;
+            out += OLI_SUB + text.substr(i + 1, end - i - 1) + OLI_RST;
+            i = end;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+// A position that builds no joint has no result: where the list gives its result it says why, in
+// the words of the pages (a column's field and its limit), after the input it was given.
+void Print_Not_Computed(FILE *f, const std::string &reason)
+{
+    End_OLI_Paragraph(f);
+    OLI_reserveSpaceCM(f, 3.0);
+    Print_OLI_Heading_Flags(f, 1, 0, "Endergebnis");
+    Add_OLI_Para_Space(0.3);
+    Printf_OLI(f, "%s%s" OLI_HEAD "%s" OLI_RST "%s\n", P(), Get_OLI_Colour_Red(), TYPV_IM_NOT_COMPUTED_HEAD,
+               Get_OLI_Colour_Reset());
+    Printf_OLI(f, "%s%s%s%s\n", P(), Get_OLI_Colour_Red(), Get_OLI_Text_Of_Page_Text(reason).c_str(),
+               Get_OLI_Colour_Reset());
+    Add_OLI_Para_Space(0.3);
+    Print_OLI_Proof_Not_Done(f, "");
+    Add_OLI_Para_Space(0.3);
+}
+
 int Run_Proofs(Joint_Record *joint, FILE *list)
 {
     Run_Joint_Proofs(joint, list);
@@ -541,9 +593,7 @@ std::string Open_List_Temp_Name;
 std::string Find_Build_Problem(const TypV_IM_Record *r)
 {
     if (r->row.id == 0) return "keine Verbindung aus dem Katalog gewählt";
-    std::string problem;
-    if (r->connection_type == 0 && !Check_TypV_IM_Column_Section(r->column, nullptr, &problem)) return problem;
-    return "";
+    return Find_TypV_IM_Column_Problem(r);
 }
 }
 
@@ -592,7 +642,10 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
         End_OLI_Paragraph(list);
     }
     if (!built) {
-        if (list) End_OLI_Paragraph(list);
+        if (list) {
+            Print_Not_Computed(list, r->not_computed);
+            End_OLI_Paragraph(list);
+        }
         return;
     }
     Set_Joint_Loads(r, j);

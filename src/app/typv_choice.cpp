@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "app/typv_calc.h"
+#include "app/typv_datacheck.h"
 #include "base/datafile.h"
 #include "base/numeric.h"
 #include "base/utilisation_rule.h"
@@ -249,6 +251,14 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
 {
     TypV_IM_Choice &c = TypV_IM_Choice_State;
     c.search_requested = 0;
+    // A column that makes no section builds no joint with any row: no candidate can be computed.
+    // The engineer is told the reason the pages give; the loads, never computed, count as none.
+    const std::string column = Find_TypV_IM_Column_Problem(r);
+    if (!column.empty()) {
+        TypV_IM_Choice_Tell(
+            (std::string(TYPV_IM_SEARCH_NOT_RUN) + "\n" + TYPV_IM_NOT_COMPUTED_HEAD + "\n" + column).c_str());
+        return;
+    }
     // The search compares utilisations under the entered loads: a position for its resistances
     // alone has none, and nothing is searched; the engineer is told why.
     if (!r->loads_given) {
@@ -294,6 +304,7 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
 
 void (*TypV_IM_Search_Compute)(TypV_IM_Record *record) = Default_Search_Compute;
 void (*TypV_IM_Choice_Tell)(const char *text) = PrintMessage;
+const char *const TYPV_IM_SEARCH_NOT_RUN = "Es wurde keine effiziente Verbindung gesucht:";
 const char *const TYPV_IM_SEARCH_WITHOUT_LOADS =
     "Es wurde keine effiziente Verbindung gesucht:\n"
     "Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln).\n"

@@ -352,6 +352,13 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
     return true;
 }
 
+std::string Find_TypV_IM_Column_Problem(const TypV_IM_Record *r)
+{
+    std::string problem;
+    if (r->connection_type == 0 && !Check_TypV_IM_Column_Section(r->column, nullptr, &problem)) return problem;
+    return "";
+}
+
 int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
 {
     TypV_IM_Row_Record found{};

@@ -42,6 +42,11 @@ constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
 // with a neck weld of a throat above 0. before (may be null): the column as it was; a field
 // changed since is the one named.
 bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Record *before, std::string *problem);
+// Why the position's column makes no section, in the words of Check_TypV_IM_Column_Section; empty
+// when it makes one, and for a beam splice, which has no column. Whatever catalogue row is chosen,
+// such a position builds no joint: the computation, the export and the efficient search refuse it
+// with this reason.
+std::string Find_TypV_IM_Column_Problem(const TypV_IM_Record *record);
 
 // 0 when the position can be computed; else 1 and problem names the first wrong field and its value.
 int Check_TypV_IM_Input(const TypV_IM_Record *record, std::string *problem);

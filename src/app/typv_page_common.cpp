@@ -58,7 +58,7 @@ bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int
 {
     const std::string& reason = record.not_computed;
     if (reason.empty()) return false;
-    Add_Text_to_View_Area(area, x, y, "Die Position kann so nicht berechnet werden:", TYPV_FONT_BOLD, TypV_Red(), 0);
+    Add_Text_to_View_Area(area, x, y, TYPV_IM_NOT_COMPUTED_HEAD, TYPV_FONT_BOLD, TypV_Red(), 0);
     Add_Text_to_View_Area(area, x, y + 16, reason.c_str(), TYPV_FONT_NORMAL, TypV_Red(), 0);
     return true;
 }

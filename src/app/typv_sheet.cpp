@@ -282,10 +282,12 @@ bool Without_Loads_Is_Confirmed()
     return Answer_is_Yes(0) != 0;
 }
 
-// The position first, then its list. The list is written from the position as saved and read
-// back, as a refresh run reads it: the file keeps six decimals, and a value printed at a tie of
-// its last digit could round differently from the list of a refresh run. A position that cannot
-// be saved, or not read back, gets no new list: the old list stays with the old position.
+// The position first, then its list, then the list's PDF. The list is written from the position as
+// saved and read back, as a refresh run reads it: the file keeps six decimals, and a value printed
+// at a tie of its last digit could round differently from the list of a refresh run. A position
+// that cannot be saved, or not read back, gets no new list: the old list stays with the old
+// position. A PDF beside the list (the engineer files it) is made anew from the list as saved, or
+// goes when there is none.
 int Save_Position()
 {
     // A position the input check refuses could not be read back and computed: it is not saved,
@@ -306,8 +308,9 @@ int Save_Position()
                  "Die zuletzt gespeicherte Datei bleibt erhalten.");
         return TYPV_IM_END_FAILED;
     }
-    if (Load_TypV_IM_Input_File() == 2) return TYPV_IM_END_FAILED;
-    return Report_List(Write_TypV_IM_List()) == 0 ? TYPV_IM_END_SAVED : TYPV_IM_END_FAILED;
+    const bool listed = Load_TypV_IM_Input_File() != 2 && Report_List(Write_TypV_IM_List()) == 0;
+    Finish_Session_List_PDF(listed);
+    return listed ? TYPV_IM_END_SAVED : TYPV_IM_END_FAILED;
 }
 
 int Finish()
@@ -316,8 +319,8 @@ int Finish()
     if (choice < 0) return GO_ON;
     const int result = choice == 1 ? Save_Position() : TYPV_IM_END_WITHOUT_SAVING;
     if (result == GO_ON) return GO_ON;
-    // Ended without saving: the lists and plots of the session's previews go, the position's
-    // own come back.
+    // Ended without saving: the lists, PDFs and plots of the session's previews go, the
+    // position's own come back.
     if (result == TYPV_IM_END_WITHOUT_SAVING) Restore_Session_Outputs();
     Delete_View_Area(Sheet.view);
     Undefine_Prop_Sheet();

@@ -169,6 +169,57 @@ TEST_F(List_Head, NotesOfTheRow)
     EXPECT_EQ(record.governing, -1);
 }
 
+// A column that makes no section builds no joint: after the input (the column's line among it)
+// the list gives, where its result stands, the reason the pages give in the list's notation
+// (indices set as indices, the product dot as the list's, √2 as 2^(1/2)), and that no proof was
+// made. HE 300 B parametrised (h = 300, t_w = 11, b = 300, t_f = 19, r = 27): rolled with flanges
+// of 160 mm, 2·t_f + 2·r < h holds up to t_f < (300 - 2·27)/2 = 123 mm; welded with neck welds of
+// a = 100 mm, 2·t_f + 2·√2·a < h holds up to a < (300 - 2·19)/(2·√2) = 92.63 mm, the last whole
+// 92 mm.
+TEST_F(List_Head, ColumnThatMakesNoSectionIsNamedWhereTheResultStands)
+{
+    const struct {
+        double t_f;
+        int rolled;
+        double a;
+        const char *page, *list;
+    } cases[] = {
+        {160.0, 1, 0.0, "Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)",
+         "Stütze: Flanschdicke t╬\\f╬r = 160 mm (zulässig: unter 123 mm, damit 2╬/.╬rt╬\\f╬r + 2╬/.╬rr < h)"},
+        {19.0, 0, 100.0, "Stütze: Halsnaht a = 100 mm (zulässig: bis 92 mm, damit 2·t_f + 2·√2·a < h)",
+         "Stütze: Halsnaht a = 100 mm (zulässig: bis 92 mm, damit 2╬/.╬rt╬\\f╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra < h)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        Choose_Row(10049);
+        record.connection_type = 0;
+        ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB300"), 0);
+        record.column.Kind = 0;
+        record.column.T_FO = record.column.T_FU = c.t_f;
+        record.column.Rolled = c.rolled;
+        record.column.Full_Pen_O = record.column.Full_Pen_U = 0;
+        record.column.A_O = record.column.A_U = c.a;
+        Init_Load_Cases(&record.loads, 1, LOAD_KIND_PLANE);
+        record.loads.plane_cases[0].values[1] = 85e6;
+        Restart_OLI_Writer();
+        List_Capture list;
+        Calc_TypV_IM_Connection(&record, list.file);
+        EXPECT_EQ(record.not_computed, c.page);
+        const std::string text = Convert_CP850_To_UTF8(list.Text());
+        const size_t column = text.find(" Stütze: "), loads = text.find(" Lk 1:"), heading = text.find("Endergebnis");
+        const std::string red = "╬{C 1 230 0 0}", reset = "╬{C 768}";
+        const size_t head = text.find(" " + red + "╬HDie Position kann so nicht berechnet werden:╬r" + reset + "\n"),
+                     reason = text.find(" " + red + c.list + reset + "\n"),
+                     verdict = text.find(" ╬HDer Nachweis konnte nicht erbracht werden " + red + "╬H!!" + reset + "\n");
+        ASSERT_NE(reason, std::string::npos) << From(text, "Endergebnis");
+        EXPECT_LT(column, loads);
+        EXPECT_LT(loads, heading);
+        EXPECT_LT(heading, head);
+        EXPECT_LT(head, reason);
+        EXPECT_LT(reason, verdict);
+        EXPECT_NE(verdict, std::string::npos) << From(text, "Endergebnis");
+    }
+}
+
 // The texts the list viewer draws on the pages of a list (the shipped pictures of EXEC/FONT).
 std::set<std::string> Page_Texts(const std::string &list)
 {

@@ -3,10 +3,11 @@
 // without loads is saved only when the engineer says so, a welded column starts with neck welds
 // that carry and refuses a weld of no throat, a start with a File-Id or Pos-Id that is no whole
 // number fails with its code and a box, a column that makes no section is named on every page in
-// place of results, the column's limits are told as all its rules give them, a message box closes
+// place of results and by the export, the search, the preview and the print, the column's limits are told as all its rules give them, a message box closes
 // with Esc and leaves what is typed after it to the field, and the small words read right.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/golden.h"
@@ -25,6 +26,14 @@ const std::string Column_Parametrised = "click 44 423\n", Column_Flange_Width = 
 // a pointer resting in the settings.
 const std::string Remarks_Button = "click 530 305\n", Remarks_Editor = "click 600 550\n",
                   Remarks_Ok = "click 913 379\n", In_Print_Settings = "move 640 450\n";
+
+// The first sample's column, the rolled HE 300 B, parametrised with flanges of 160 mm on its
+// 300 mm: it makes no section, for 2·t_f + 2·r < h holds up to t_f < (300 - 2·27)/2 = 123 mm.
+const std::string Column_Rolled = " 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000",
+                  Column_No_Section = " 0 5 300.000000 11.000000 300.000000 160.000000 300.000000 160.000000 1 27.000000";
+const std::string No_Section_Reason = "Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)";
+// The connection page's buttons "effiziente Verbindung suchen" and "Daten nach V6-RO3VU exportieren".
+const std::string Search_Button = "click 424 92\n", Export_Button = "click 684 92\n";
 
 const std::string Clear_Question = "[Frage] Tabelle löschen\n  Die Tabelle enthält 3 Lastkombinationen.\n"
                                    "  Sollen alle Zeilen der Tabelle gelöscht werden?\n"
@@ -170,8 +179,7 @@ TEST_F(Sheet_Session, StartWithAnIdThatIsNoWholeNumberFails)
 TEST_F(Sheet_Session, PositionThatCannotBeComputedSaysWhyOnEveryPage)
 {
     Prepare(1);
-    Replace_Line(Input(), " 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000",
-                 " 0 5 300.000000 11.000000 300.000000 160.000000 300.000000 160.000000 1 27.000000");
+    Replace_Line(Input(), Column_Rolled, Column_No_Section);
     original = Read_File(Input());
     const Gui_Session_Result r = Run("answer ok\nscreenshot not_computed_connection\n" + Tab_Resistance +
                                      "screenshot not_computed_resistance\n" + Tab_Results +
@@ -181,6 +189,61 @@ TEST_F(Sheet_Session, PositionThatCannotBeComputedSaysWhyOnEveryPage)
     EXPECT_EQ(Read_File(Input()), original);
     for (const char *shot : {"not_computed_connection", "not_computed_resistance", "not_computed_results"})
         EXPECT_TRUE(Matches_Golden_File(Shot(shot), shot)) << shot;
+}
+
+// The same position's export (its box looked at) is refused with the reason its saving gives,
+// and nothing is written for the general program; saving it is refused as before.
+TEST_F(Sheet_Session, ExportOfAPositionThatCannotBeComputedIsRefused)
+{
+    Prepare(1);
+    Replace_Line(Input(), Column_Rolled, Column_No_Section);
+    original = Read_File(Input());
+    const Gui_Session_Result r = Run("answer ok\n" + Export_Button + "screenshot export_refused\nkey Esc\n" + Menu_End +
+                                     Finish_Save + "key Esc\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " +
+                         No_Section_Reason + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Position kann so nicht gespeichert werden:\n  " +
+                         No_Section_Reason + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("Die Daten wurden exportiert."), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/temp/V6-RO3VU#export.dat"));
+    EXPECT_EQ(Read_File(Input()), original);
+    EXPECT_TRUE(Matches_Golden_File(Shot("export_refused"), "export_refused"));
+}
+
+// The same position's search says that nothing was searched and why, with the column's field and
+// limit, not that the position has no loads: it has three combinations (a scripted session shows
+// no box of a plain message; the real window's test shows it). Its preview ends, after the input
+// pages, with the reason and that no proof was made (the last page looked at), and the print (into
+// a folder of its own) prints the same.
+TEST_F(Sheet_Session, SearchPreviewAndPrintOfAPositionThatCannotBeComputedSayWhy)
+{
+    Prepare(1);
+    Replace_Line(Input(), Column_Rolled, Column_No_Section);
+    const std::string printed = dir + "/gedruckt";
+    std::filesystem::create_directories(printed);
+    const Gui_Session_Result r =
+        Run("answer ok\n" + Search_Button + Menu_Preview +
+                "key End\nscreenshot preview_not_computed\nkey Esc\n" + Menu_Print + "answer ok\n" + Menu_End +
+                Finish_Without_Saving,
+            {"ZEB_PRINT_DIR=" + printed});
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("[Meldung]\n  Es wurde keine effiziente Verbindung gesucht:\n"
+                         "  Die Position kann so nicht berechnet werden:\n  " + No_Section_Reason + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("keine Schnittgrößen"), std::string::npos) << r.err;
+    const std::string text = PDF_Text(printed + "/TV01_01.pdf");
+    const size_t column = text.find("Stütze:"), reason = text.find("Die Position kann so nicht berechnet werden:");
+    ASSERT_NE(reason, std::string::npos) << text;
+    EXPECT_LT(column, reason) << text;
+    EXPECT_NE(text.find("160 mm (zulässig: unter 123 mm", reason), std::string::npos) << text;
+    EXPECT_NE(text.find("Der Nachweis konnte nicht erbracht werden", reason), std::string::npos) << text;
+    EXPECT_TRUE(Matches_Golden_File(Shot("preview_not_computed"), "preview_not_computed"));
 }
 
 // A flange width of 10 mm on the rolled column (t_w = 11, r = 27) is refused with the limit that all

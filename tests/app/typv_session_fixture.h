@@ -127,10 +127,12 @@ protected:
         return {"EXEC=" + exec, "DATA=" PROJECT_DATA_DIR "/data", "DRAM=" + dir + "/temp", "TEMP=" + dir + "/temp",
                 "ZEB_PRIVATE_DATAPATH=" PROJECT_DATA_DIR "/private"};
     }
-    Gui_Session_Result Run(const std::string &script)
+    // more: further settings of the environment (ZEB_PRINT_DIR=...).
+    Gui_Session_Result Run(const std::string &script, const std::vector<std::string> &more = {})
     {
         std::vector<std::string> settings = Settings();
         settings.insert(settings.end(), {"ZEB_OBJECT_NAME=TV01", "ZEB_OBJECT_ID=1", "ZEB_PRINT=file"});
+        settings.insert(settings.end(), more.begin(), more.end());
         const std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(dir);
         Gui_Session_Result r = Run_Gui_Session({TYPVERB_IM_PATH, "TV01", "0", id, "1"}, "screen 1280 1024\n" + script,
@@ -173,6 +175,8 @@ protected:
     std::string Input() const { return dir + "/" + stem + ".INP"; }
     std::string List() const { return dir + "/" + stem + ".OLI"; }
     std::string Plot() const { return dir + "/TV010001.SPF"; }
+    // The PDF that the list viewer and printer write beside the list.
+    std::string PDF() const { return dir + "/" + stem + ".pdf"; }
     std::string Shot(const std::string &name) const { return dir + "/" + name + ".png"; }
     std::string stem, id, dir, exec, original;
 };
