@@ -54,6 +54,15 @@ bool Restore(const Kept_File &kept)
     return Replace_File_By_Copy(file, beside, kept.name, written) == 1;
 }
 
+// A PDF of the viewer's beside the list. Anything else under its name (a folder, a pipe, a link) is
+// no file of the viewer's and is left alone.
+bool Is_PDF_Beside(const std::string &list_name)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(Replace_File_Extension(list_name, ".pdf"), error).type() ==
+           std::filesystem::file_type::regular;
+}
+
 }  // namespace
 
 void Keep_Session_Outputs()
@@ -86,15 +95,18 @@ int Restore_Session_Outputs()
 
 int Finish_Session_List_PDF(bool list_saved)
 {
-    if (List_Name.empty()) return 0;
-    const std::string pdf = Replace_File_Extension(List_Name, ".pdf");
-    // No PDF, or something under its name that is no file of the viewer's (a folder, a pipe, a
-    // link): left alone.
-    std::error_code error;
-    if (std::filesystem::symlink_status(pdf, error).type() != std::filesystem::file_type::regular) return 0;
+    if (List_Name.empty() || !Is_PDF_Beside(List_Name)) return 0;
     std::string reason = "die Ausgabeliste wurde nicht gespeichert";
     if (list_saved && Write_OLI_List_PDF(Get_Component_Prefix(), List_Name.c_str(), &reason) == 0) return 0;
+    return Remove_List_PDF_Beside(List_Name, reason, true);
+}
+
+int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed)
+{
+    if (list_name.empty() || !Is_PDF_Beside(list_name)) return 0;
+    const std::string pdf = Replace_File_Extension(list_name, ".pdf");
     const bool removed = std::remove(pdf.c_str()) == 0;
+    if (removed && !say_removed) return 1;
     std::fprintf(stderr, "typverb_im: %s %s: %s\n", pdf.c_str(),
                  removed ? "wurde entfernt" : "gehört nicht zur gespeicherten Position und kann nicht entfernt werden",
                  reason.c_str());

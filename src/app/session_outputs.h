@@ -5,6 +5,8 @@
 // PDF, plot file and input file left behind belong together.
 #pragma once
 
+#include <string>
+
 // Reads the position's list, plot file and PDF (or notes that there is none).
 void Keep_Session_Outputs();
 // Puts the kept files back byte for byte where the session changed them (each written beside and
@@ -16,3 +18,7 @@ int Restore_Session_Outputs();
 // it is removed when the list was not saved or cannot be rendered, and standard error says why.
 // No PDF stays none. 0 made anew or none there; 1 removed.
 int Finish_Session_List_PDF(bool list_saved);
+// A PDF beside list_name is removed, so that a run that writes the list anew without rendering it
+// leaves no PDF of an older list; standard error names it with the reason where it cannot be
+// removed, and where it was removed when say_removed. 0 none there; 1 removed or named.
+int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed);
