@@ -47,7 +47,7 @@ Utilisation_Verdict Get_Utilisation_Verdict(double U, double tolerance)
     const bool below = v.figure < 1.0, at = v.figure == 1.0;
     v.sign = Get_Relation_Sign_LE(static_cast<float>(v.figure), 1.0f);
     v.screen_sign = below ? "<" : at ? "≤" : ">";
-    v.carried = Is_Utilisation_Within(v.figure, Get_Carried_Utilisation_Limit(tolerance));
+    v.carried = Is_Utilisation_Ok_For(U, tolerance);
     v.by_tolerance = v.carried && v.figure > 1.0;
     v.colour = v.carried ? UTILISATION_COLOUR_OK : UTILISATION_COLOUR_NOT_OK;
     if (v.by_tolerance) v.note = "(" + Value_Range_Number(tolerance) + "% Toleranz)";
