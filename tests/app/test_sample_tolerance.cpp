@@ -188,10 +188,10 @@ TEST_F(Sample_Tolerance, WithoutToleranceTheSameLoadsFailWhereUExceedsOne)
 namespace {
 
 // The first sample's first combination (Lk 1: N = -20 kN, M = 85 kNm, V = 95 kN) governs with
-// U = 0.851, and its U grows with the factor f it is scaled by. The checking engineer's lists put U
-// at f = 1.1745 in [0.9995, 1) (printed "1.000 < 1"), at 1.1750 in (1, 1.0005) ("1.000 > 1"), at
-// 1.1755 in [1.0005, 1.001) (printed "1.001" and judged as 1), at 1.1760 in [1.001, 1.0015); with
-// 1 %, at 1.1862 in [1.0095, 1.010] and at 1.1864 in (1.010, 1.0105). Counted as 1 below 1.001 and
+// U = 0.851, and its U grows with the factor f it is scaled by: at f = 1.1745 U lies in [0.9995, 1)
+// (once printed "1.000 < 1"), at 1.1750 in (1, 1.0005) (once "1.000 > 1"), at 1.1755 in [1.0005,
+// 1.001) (once printed "1.001" and judged as 1), at 1.1760 in [1.001, 1.0015); at 1.1862 in
+// [1.0095, 1.010] and at 1.1864 in (1.010, 1.0105) (once "1.010" failing 1 %). Counted as 1 below 1.001 and
 // rounded to three decimals, these print 1.000 (three times, "<=" and ok), 1.001 (above 1, failed
 // without a tolerance), 1.010 and 1.010 (both carried by 1 %). 1.1876 adds 0.0012 x 0.851 = 0.001 to
 // the U of 1.1864: 1.011, beyond the 1 % limit.

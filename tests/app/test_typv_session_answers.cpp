@@ -106,8 +106,8 @@ TEST_F(Sheet_Session, ResistancePageShowsTheMomentResistanceOfTheList)
 
 // Loads of the first sample's first combination raised so that its utilisation lies just above 1,
 // with a tolerance of 1 %: by 18.1 % to 1.005 (0.851 times 1.181, every check of the governing
-// combination growing with the load), and by 18.64 % to just above 1.010 (in (1.010, 1.0105), as the
-// checking engineer's list showed it), printed 1.010 and carried as its figure is. Each is carried in
+// combination growing with the load), and by 18.64 % to just above 1.010 (in (1.010, 1.0105)),
+// printed 1.010 and carried as its figure is. Each is carried in
 // the list ("max U = ...  >  1  ok  (1% Toleranz)" and "Nachweis erbracht  (1% Toleranz)") and on
 // the results page: the heading "ok (1% Toleranz)" in green, and the bars of the combination and of
 // the total green as well (their right end at x 349 + 95), not red like a failure; the page at 1.010
