@@ -9,7 +9,6 @@
 #include "app/typv_calc.h"
 #include "app/typv_datacheck.h"
 #include "base/datafile.h"
-#include "base/numeric.h"
 #include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "gui/px.h"
@@ -276,7 +275,7 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
     // the others give: its computation ends at that combination (with its results flag set, so
     // that it reports no utilisation).
     const double stop_before = Stop_Cases_Above_Utilisation;
-    Stop_Cases_Above_Utilisation = accepted + 1e-9;
+    Stop_Cases_Above_Utilisation = accepted;
     // The candidates are computed from the last to the first: the first rows are the lightest, and
     // the first that carries the loads is the one mostly chosen. When it is, the record already
     // holds its whole computation (a chosen row had no combination above the accepted utilisation,
@@ -394,14 +393,14 @@ double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record)
     return Get_Carried_Utilisation_Limit(record->print_control.tolerance);
 }
 
-// The first of nearly equal utilisations wins; only a utilisation the proofs accept counts, by
-// their rule: below 1.001 it counts as 1.
+// The first of nearly equal utilisations wins; only a utilisation the final result carries counts,
+// judged by the figure its list prints.
 int Choose_TypV_IM_Efficient(const double *u, int n, double accepted)
 {
     double best = 0;
     int chosen = -1;
     for (int i = 0; i < n; ++i)
-        if (Round_Utilisation(u[i]) <= accepted + 1e-9 && u[i] > best + 0.001) {
+        if (Is_Utilisation_Within(u[i], accepted) && u[i] > best + 0.001) {
             chosen = i;
             best = u[i];
         }

@@ -243,7 +243,7 @@ void Print_Layer_Proof(const GK15_Thermal_Layer_Record *rec, const Layer_State &
   } else {
     Printf_OLI(out, " " SYM_SIGMA OLI_SUB "m" OLI_RST "/" SYM_SIGMA OLI_SUB "m,zul" OLI_RST " =");
   }
-  Printf_OLI(out, " %.3lf  %s  1  %s\n", eta, Get_Relation_Sign_LE((float)eta, 1.0f), Get_Utilisation_Mark(eta));
+  Printf_OLI(out, " %s\n", Get_Utilisation_Proof_Text(eta).c_str());
   if (level >= 2) Add_OLI_Para_Indent(-0.3);
 }
 

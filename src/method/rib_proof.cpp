@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "component/gk19_weld.h"
 #include "component/gk9_plate.h"
 #include "fastener/weld_conn.h"
@@ -28,9 +29,8 @@ double Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, 
     if (F_Ed <= 0.001 || F_Rd <= 0.001) return 0;
     const double U = Round_Utilisation(F_Ed / F_Rd);
     if (list)
-        Printf_OLI(list, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %.3lf  %s  1  %s\n", OLI_Line_Prefix,
-                   F_Ed * scale, unit, Get_Relation_Sign_LE(F_Ed, F_Rd), F_Rd * scale, unit, U,
-                   Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
+        Printf_OLI(list, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %s\n", OLI_Line_Prefix,
+                   F_Ed * scale, unit, Get_Relation_Sign_LE(F_Ed, F_Rd), F_Rd * scale, unit, Get_Utilisation_Proof_Text(U).c_str());
     return U;
 }
 

@@ -43,7 +43,7 @@
 #include "proof/result_table.h"
 #include "proof/second_model.h"
 #include "proof/stiffener_proof.h"
-#include "proof/utilisation_verdict.h"
+#include "base/utilisation_rule.h"
 #include "joint/side_models.h"
 #include "proof/splice_check.h"
 #include "proof/splice_table.h"
@@ -704,7 +704,7 @@ bool Case_Ends_Run(const Run_State& r, int k)
         if (!Has_Side_Results(r.model, s)) continue;
         const Joint_Side_Summary_Record c = r.model->summaries->Get_Side(k, s);
         for (double U : {c.U_Side, c.U_Second_Model, c.U_Intermediate_Plate, c.U_Splice_Plates})
-            if (U < U_FAILED_LIMIT || U > r.stop_above) return true;
+            if (U < U_FAILED_LIMIT || !Is_Utilisation_Within(U, r.stop_above)) return true;
     }
     return false;
 }
@@ -793,9 +793,8 @@ void Print_Final_Result(Run_State& r)
         Printf_OLI(l, "%s%sMaximale Ausnutzung", OLI_Line_Prefix, label_prefix);
         if (m->load_cases.count > 1 && m->governing_case > 0) Printf_OLI(l, " [Lk %d]", m->governing_case);
         Printf_OLI(l, ":" OLI_RST " " OLI_TAB);
-        const double U = m->max_utilisation;
-        Printf_OLI(l, "max U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(U, 1),
-                   Get_Utilisation_Verdict(U, r.joint->print_control.tolerance).mark.c_str());
+        Printf_OLI(l, "max U = %s\n",
+                   Get_Utilisation_Proof_Text_For(m->max_utilisation, r.joint->print_control.tolerance).c_str());
     } else if (m->max_utilisation < -0.1) {
         Print_OLI_Calc_Error(l, "der maximalen Ausnutzung");
     }

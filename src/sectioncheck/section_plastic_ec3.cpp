@@ -64,7 +64,7 @@ void Proof_Line(const Check& c, const std::string& ratio, double U) {
   c.Any("%s", OLI_Line_Prefix);
   if (c.detail >= 1) c.Any("Nachweis: ");
   c.Any("%s", ratio.c_str());
-  c.Any(" = %.3lf  %s  1  %s" OLI_RST, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Get_Utilisation_Mark(U));
+  c.Any(" = %s" OLI_RST, Get_Utilisation_Proof_Text(U).c_str());
   c.Any("\n");
 }
 
@@ -648,7 +648,7 @@ void Bending(Check& c) {
             "|/M" OLI_SUB "%sz,Rd" OLI_RST ")" OLI_SUP SYM_BETA OLI_RST,
             c.lMy.c_str(), c.lMz.c_str());
     if (c.detail >= 1) c.Any(" = %.3lf + %.3lf", ty, tz);
-    c.Any(" = %.3lf  %s  1  %s" OLI_RST "\n", u, Get_Relation_Sign_LE(static_cast<float>(u), 1.0f), Get_Utilisation_Mark(u));
+    c.Any(" = %s" OLI_RST "\n", Get_Utilisation_Proof_Text(u).c_str());
     if (c.detail >= 1 && !c.flat) {
       c.Any("%s  mit " SYM_ALPHA " = %.2lf,  " SYM_BETA " = %.2lf", OLI_Line_Prefix, a, b);
       if (c.I) c.Any(" = 5%sn " SYM_GE " 1", c.T());

@@ -134,9 +134,9 @@ struct Search_Case {
     int chosen;
 };
 
-// Only what the final result counts as carried is accepted: 1, or 1 + the engineer's tolerance of
-// the result. Below 1.001 a U counts as 1, as the final result counts it: 1.0009 is carried
-// without a tolerance and chosen, 1.0011 is not.
+// Only what the final result counts as carried is accepted: a figure up to 1, or 1 + the engineer's
+// tolerance of the result. Below 1.001 a U counts as 1, as the final result counts it: 1.0009 is
+// carried without a tolerance and chosen, 1.0011 is not.
 TEST_F(Choice, AcceptanceRule)
 {
     const Search_Case cases[] = {
@@ -150,6 +150,10 @@ TEST_F(Choice, AcceptanceRule)
         {{0.5, 0.8, 1.0009}, 0.0, 2},
         {{0.5, 0.8, 1.0011}, 0.0, 1},
         {{0.5, 0.8, 1.0}, 0.0, 2},
+        // Judged by the figure the list prints: 1.0104 prints 1.010, carried by 1 %; 1.0106 prints
+        // 1.011, which is not.
+        {{0.5, 0.8, 1.0104}, 1.0, 2},
+        {{0.5, 0.8, 1.0106}, 1.0, 1},
     };
     for (const Search_Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.u[2] << " tolerance " << c.tolerance);
