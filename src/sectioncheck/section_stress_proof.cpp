@@ -324,8 +324,8 @@ void TSV_Lines(const Stress_Proof& s) {
   }
   Main_Bending(s);
   if (sheared && (t.N != 0 || t.M_y_s != 0))
-    Printf_OLI(f, "%s " OLI_TAB "Grenzwerte für Querkraft abgemindert: Streckgrenze " SYM_RHO_YIELD OLI_SUB "y," SYM_TAU
-                  OLI_RST "%sf" OLI_SUB "y" OLI_RST " der schubbeanspruchten Teile (EC 3-1-1, 6.2.8(3), 6.2.10(3))\n",
+    Printf_OLI(f, "%s " OLI_TAB "Grenzwerte für Querkraft abgemindert: " SYM_RHO_YIELD OLI_SUB "y," SYM_TAU OLI_RST
+                  "%sf" OLI_SUB "y" OLI_RST " in den Schubflächen (EC 3-1-1, 6.2.8(3), 6.2.10(3))\n",
                OLI_Line_Prefix, OLI_Times_Sign);
   Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", OLI_Line_Prefix, t.U, Rel(t.U, 1),
              Get_Utilisation_Mark(t.U));

@@ -1170,7 +1170,7 @@ TEST(Sample_Lists, SectionLimitsSayTheyAreReducedForShear)
         ++seen;
         const std::string text = Flowing_Text(Run_Sample(s).text);
         std::smatch m;
-        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(plastischer Spannungsnachweis für N = 20.00 kN, M ?y = -83.10 kNm, V ?z = 95.00 kN Steg: Querkraft V ?S = 95.00 kN, Schubspg. τ ?S = ([\d.]+) N/mm² → U ?τ,S = ([\d.]+) Reduktionsfaktor der Streckgrenze ξ ?y,τ,S = \(1 - U ?τ,S²\)1/2 = ([\d.]+) < 1 - ρ = 1.000 → von Mises maßgebend Hauptbieg.: N = 20.00 kN, Grenznormalkräfte N ?max = ([\d.]+) kN, N ?min = -[\d.]+ kN → U ?N = [\d.]+ M ?y = -83.10 kNm, Grenzmomente M ?y,max = ([\d.]+) kNm, M ?y,min = -[\d.]+ kNm → U ?My = [\d.]+ Grenzwerte für Querkraft abgemindert: Streckgrenze ξ ?y,τ.f ?y der schubbeanspruchten Teile \(EC 3-1-1, 6.2.8\(3\), 6.2.10\(3\)\))")));
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(plastischer Spannungsnachweis für N = 20.00 kN, M ?y = -83.10 kNm, V ?z = 95.00 kN Steg: Querkraft V ?S = 95.00 kN, Schubspg. τ ?S = ([\d.]+) N/mm² → U ?τ,S = ([\d.]+) Reduktionsfaktor der Streckgrenze ξ ?y,τ,S = \(1 - U ?τ,S²\)1/2 = ([\d.]+) < 1 - ρ = 1.000 → von Mises maßgebend Hauptbieg.: N = 20.00 kN, Grenznormalkräfte N ?max = ([\d.]+) kN, N ?min = -[\d.]+ kN → U ?N = [\d.]+ M ?y = -83.10 kNm, Grenzmomente M ?y,max = ([\d.]+) kNm, M ?y,min = -[\d.]+ kNm → U ?My = [\d.]+ Grenzwerte für Querkraft abgemindert: ξ ?y,τ.f ?y in den Schubflächen \(EC 3-1-1, 6.2.8\(3\), 6.2.10\(3\)\))")));
         EXPECT_NEAR(std::stod(m[1]), V / A_v, 0.005);
         EXPECT_NEAR(std::stod(m[2]), U, 0.0005);
         EXPECT_NEAR(std::stod(m[3]), xi, 0.0005);
