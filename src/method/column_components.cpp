@@ -412,10 +412,7 @@ int Calc_Lower_Overhang_Row(GK4_Column_Flange_Record* rec, int n, const Joint_Re
                             Joint_Side_Result_Record* r, FILE* list, int level)
 {
     const int last = n - 1;
-    if (list && level >= 1) {
-        Add_OLI_Para_Space(0.3);
-        Printf_OLI(list, "%s╬HSchraubenreihe im unteren Stirnblechüberstand:\n", OLI_Line_Prefix);
-    }
+    Print_Lower_Overhang_Caption(list, level);
     rec->N = rec->N_G = 1;
     rec->E_1S = 0.0;
     for (int i = 0; i < GK4_MAX_ROWS; ++i) rec->P[i] = 0.0;

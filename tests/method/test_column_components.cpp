@@ -455,11 +455,18 @@ TEST(Column_Components, Lower_Overhang_Row_Computed_Alone)
     k.R()->hp_u = 60.0;
     k.R()->e_u = 40.0;
     k.Sync();
-    List_Capture list;
-    ASSERT_EQ(k.GK(4, list.file, 1), 0);
-    EXPECT_NE(list.Text().find(In_List("Schraubenreihe im unteren Stirnblechüberstand:")), std::string::npos);
-    EXPECT_NEAR(k.Out().F_t_fc_Rd_row[2], h.F(h.l_row(), h.l_row_nc(), 2), 0.05 * kN);
-    EXPECT_NEAR(k.Out().l_eff_fc_row[2], h.l_row(), 0.05);
+    // The caption says which row the values below it are, in the standard list (a heading) and in
+    // the short one (a plain line above the summary that numbers the row as its first).
+    for (int level : {1, 0}) {
+        List_Capture list;
+        ASSERT_EQ(k.GK(4, list.file, level), 0);
+        EXPECT_NE(list.Text().find(In_List(level ? "╬HSchraubenreihe im unteren Stirnblechüberstand:\n"
+                                                 : " Schraubenreihe im unteren Stirnblechüberstand:\n")),
+                  std::string::npos)
+            << level;
+        EXPECT_NEAR(k.Out().F_t_fc_Rd_row[2], h.F(h.l_row(), h.l_row_nc(), 2), 0.05 * kN);
+        EXPECT_NEAR(k.Out().l_eff_fc_row[2], h.l_row(), 0.05);
+    }
 }
 
 // Column stiffeners at both beam flanges (the upper at t_f,o/2 = 5.35, the lower 289.3 mm below):

@@ -229,6 +229,16 @@ TEST(End_Plate_Components, Row_In_The_Lower_Overhang)
     EXPECT_NEAR(k.r->m_ep_row[2], m_x, 0.01);
     EXPECT_NEAR(k.r->F_t_ep_Rd_row[0], h.F_ep1(), 1.0);
     EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("╬HSchraubenreihe im unteren Stirnblechüberstand:\n")), std::string::npos);
+    // The short list prints the component's summary, which numbers the row alone as its first: the
+    // caption above it says which row that is.
+    List_Capture brief;
+    ASSERT_EQ(k.GK5(brief.file, 0), 0);
+    const std::string text = brief.Text();
+    const std::size_t caption = text.find(Convert_UTF8_To_CP850(" Schraubenreihe im unteren Stirnblechüberstand:\n"));
+    ASSERT_NE(caption, std::string::npos) << text;
+    const std::size_t summary = text.find(Convert_UTF8_To_CP850("eines Stirnblechs mit Biegung (Überstand)\n"), caption);
+    ASSERT_NE(summary, std::string::npos) << text;
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("F╬\\t,ep,Rd,1╬r = 115."), summary), std::string::npos) << text;
     // Component 8 passes both overhang rows over.
     ASSERT_EQ(k.GK8(), 0);
     EXPECT_EQ(k.r->F_t_wb_Rd_row[0], 0.0);
