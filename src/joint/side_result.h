@@ -157,7 +157,7 @@ struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
     double F_b_Rd_cleat_column, F_b_Rd_cleat_beam;               // 12
     double F_b_Rd_row[SIDE_RESULT_ROWS];                         // of the row's bolts taking shear
     int bearing_plate_row[SIDE_RESULT_ROWS];                     // Bearing_Plate that governs F_b_Rd_row
-    double layer_results[4];                                     // 15
+    double layer_results[2];                                     // 15: F_c,e,Rd, A_eff
     double F_w_Rd[3];                                            // 19
     double F_c_v_Rd_lower, F_c_fb_Rd_upper_haunch;               // 20
     double beta_j;
