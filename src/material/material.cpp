@@ -543,8 +543,8 @@ const Value_Range Material_Strength_Range = {0.0, HUGE_VAL, 0, "N/mm²"};
 namespace {
 
 // A strength of the block is refused where it is read when it is negative, naming its field:
-// Check_Material reports such a value but keeps it. Version 0 keeps f_y and f_u in the two places
-// that later versions write as 0 and drop (used 0: any finite number is taken there).
+// Check_Material reports such a value but keeps it. Version 0 keeps f_y and f_u in two places that
+// later versions write as 0 and drop; a place dropped (used false) takes any finite number.
 int Read_Block_Strength(FILE* file, bool used, double* value, const char* field) {
   return used ? Read_Double_Token_Field(file, value, field, Material_Strength_Range)
               : Read_Double_Token_Named(file, value, field);
