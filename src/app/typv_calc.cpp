@@ -207,12 +207,58 @@ void Print_Part_Grades(FILE *f, const TypV_IM_Record *r, const Joint_Record *j)
                              : "die kleinere der Güten von Stütze und Anschluss: die der Stütze");
 }
 
-// The column with its stiffeners, and with a built joint the grade of each part.
+// A welded column's flanges hold to its web by fillet welds (not a rolled one, not butt welded).
+bool Has_Column_Neck_Welds(const TypV_IM_Record *r)
+{
+    return r->connection_type == 0 && r->column.Kind == 0 && Has_TypV_IM_Fillet_Neck_Welds(r->column);
+}
+
+// The forces the neck welds carry come from every combination: a run without the list finds them
+// before the head states them beside the column (combinations given, not the resistances alone).
+void Find_Neck_Weld_Forces(const TypV_IM_Record *r, Joint_Record *j)
+{
+    if (!Has_Column_Neck_Welds(r) || r->loads.kind == LOAD_KIND_NONE) return;
+    const int refresh = Refresh_Mode;
+    Refresh_Mode = 1;
+    TypV_IM_Run_Proofs(j, nullptr);
+    Refresh_Mode = refresh;
+}
+
+// One zone's largest force per unit length across the column's flange-to-web junction.
+void Print_Web_Line_Force(FILE *f, const char *zone, const char *F, const char *b, const Web_Line_Force &w)
+{
+    if (w.load_case < 1) return;
+    Printf_OLI(f, "%s \xCEt%s \xCEt%s/%s = %.2lf kN / %.1lf mm = %.3lf kN/mm  (Lk %d)\n", P(), zone, F, b, w.F_Ed * 0.001,
+               w.b_eff, w.F_Ed * 0.001 / w.b_eff, w.load_case);
+}
+
+// The neck welds of a welded column are no proof of this program (EN 1993-1-8 4.5.3 would prove
+// them): the list says so beside the column and gives what they carry across their axis, each
+// beam flange's force over the width of the column web that takes it, of the combination where
+// that is largest.
+void Print_Neck_Welds(FILE *f, const Joint_Record *built)
+{
+    const bool values = built && (built->web_compression.load_case > 0 || built->web_tension.load_case > 0);
+    Printf_OLI(f, "%sHalsnähte der Stütze: hier nicht nachgewiesen. Sie tragen die Flanschkräfte des Trägers quer zu ihrer "
+                  "Achse in den Steg,\n",
+               P());
+    Printf_OLI(f, "%sF\xCE\\c,Ed\xCEr = N\xCE\\b,c\xCEr über die wirksame Breite b\xCE\\eff,c,wc\xCEr (Gk 2) und "
+                  "F\xCE\\t,Ed\xCEr = N\xCE\\b,t\xCEr über b\xCE\\eff,t,wc\xCEr der Zugreihen zusammen (Gk 3)%s\n",
+               P(), values ? ", am größten:" : ".");
+    if (!values) return;
+    Set_OLI_Para_Tabs(2, nullptr, ROW_TABS, 2);
+    Print_Web_Line_Force(f, "Druckzone:", "F\xCE\\c,Ed\xCEr", "b\xCE\\eff,c,wc\xCEr", built->web_compression);
+    Print_Web_Line_Force(f, "Zugzone:", "F\xCE\\t,Ed\xCEr", "b\xCE\\eff,t,wc\xCEr", built->web_tension);
+}
+
+// The column with its stiffeners, its neck welds where they are fillet welds, and with a built
+// joint the grade of each part.
 void Print_Column(FILE *f, TypV_IM_Record *r, const Joint_Record *built)
 {
     Printf_OLI(f, "%sStütze: ", P());
     Print_Profile(&r->column, f, 0, 0, 0);
     if (r->stiffeners) Print_Column_Stiffeners(f, built);
+    if (Has_Column_Neck_Welds(r)) Print_Neck_Welds(f, built);
     if (built) Print_Part_Grades(f, r, built);
 }
 
@@ -631,6 +677,8 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     // The position's summary below the title is the first part of the input protocol: its heading
     // stands above it, and the run's own input follows under the same heading.
     const bool input_heading = list && (r->print_control.input || r->print_control.material_factors);
+    if (built) Set_Joint_Loads(r, j);
+    if (list && built) Find_Neck_Weld_Forces(r, j);
     if (list) {
         Print_Title(list);
         if (input_heading) Open_Joint_Input_Heading(list);
@@ -648,7 +696,6 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
         }
         return;
     }
-    Set_Joint_Loads(r, j);
     Refresh_Mode = 1;
     const int table = Get_TypV_IM_Table_Index(r->grade_index, r->bolt_class_index);
     Joint_Catalogue_Source = table >= 0 ? Get_TypV_IM_Table_Source(table) : nullptr;

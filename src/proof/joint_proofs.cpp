@@ -523,7 +523,15 @@ void Print_Failure_List(const Proof_Run& p, int errors)
             Printf_OLI(p.list, "%sVersagen beim %s: U = %.3lf\n", OLI_Line_Prefix, x.text, Get_Utilisation_Figure(x.U));
         else if (Exceeds(p, x.U)) Print_Failure(p, x.text, x.U);
     }
-    if (errors & PROOF_ERR_THERMAL_LAYER) Print_OLI_Red_Line(p.list, ERROR_TEXTS[6]);
+    // The thermal layer and its bolts fail by their utilisations as every proof does; only a layer
+    // that could not be computed is an error.
+    if (errors & PROOF_ERR_THERMAL_LAYER) {
+        Print_OLI_Red_Line(p.list, ERROR_TEXTS[6]);
+    } else {
+        if (Exceeds(p, r->U_Thermal_Layer)) Print_Failure(p, "der Trennschicht", r->U_Thermal_Layer);
+        if (Exceeds(p, r->U_Thermal_Layer_Bolts))
+            Print_Failure(p, "der Schrauben (Trennschicht)", r->U_Thermal_Layer_Bolts);
+    }
     if (errors & PROOF_ERR_INTERMEDIATE_PLATE) Print_OLI_Red_Line(p.list, ERROR_TEXTS[7]);
 }
 

@@ -338,6 +338,14 @@ bool Shear(Check& c) {
   return true;
 }
 
+// |N_Ed|/N_Rd with the resistance as reduced so far; false when its utilisation is not carried.
+bool Prove_Normal(Check& c) {
+  const double u = Utilisation(c.N, c.N_Rd);
+  Proof_Line(c, "|N" OLI_SUB "Ed" OLI_RST "|/N" OLI_SUB + c.lN + "Rd" OLI_RST, u);
+  c.U_pl = std::max(c.U_pl, u);
+  return Is_Utilisation_Ok(u);
+}
+
 // The normal-force resistance of the area left by the shear; false when none is left.
 bool Normal_With_Shear(Check& c) {
   if (std::fabs(c.N) <= 10 || (c.rho_z <= 0.001 && c.rho_y <= 0.001)) return true;
@@ -384,10 +392,9 @@ bool Normal_With_Shear(Check& c) {
     }
     c.Out("\n");
   }
-  if (c.N_Rd < 0.001) {
-    c.U_pl = -1;
-    return false;
-  }
+  // With V_Ed at V_pl,Rd (rho = 1) no yield strength is left for N (6.2.8(3)): the normal force
+  // beside it fails, whatever moment acts, with the utilisation of a resistance of nothing.
+  if (c.N_Rd < 0.001) return Prove_Normal(c);
   return true;
 }
 
@@ -395,10 +402,7 @@ bool Normal_With_Shear(Check& c) {
 bool Normal_Alone(Check& c) {
   if (std::fabs(c.N) <= 10 || c.Moment()) return true;
   Heading(c, "Normalkraft");
-  double u = Utilisation(c.N, c.N_Rd);
-  Proof_Line(c, "|N" OLI_SUB "Ed" OLI_RST "|/N" OLI_SUB + c.lN + "Rd" OLI_RST, u);
-  c.U_pl = std::max(c.U_pl, u);
-  return Is_Utilisation_Ok(u);
+  return Prove_Normal(c);
 }
 
 // Moment resistances reduced by the shear (EN 1993-1-1 6.2.8).

@@ -99,9 +99,9 @@ TEST_F(Sheet_Session, PositionWithoutLoadsNotConfirmedStaysAsItWas)
 }
 
 // The first sample's column HE 300 B parametrised and made a welded one: its fillet neck welds
-// start at a = 4 mm, what carries its web's shear (11·235·0.8·1.25/(2·360) = 3.59, whole mm), not
-// at 0; the page (looked at) computes with them. The position is saved with them and its refresh
-// run computes it (exit 1).
+// start at a = 6 mm, what carries the beam flange's force across them as far as the web carries it
+// (EN 1993-1-8 4.5.3.2: 11·235·0.8·1.25/(√2·360) = 5.08, whole mm), not at 0; the page (looked at)
+// computes with them. The position is saved with them and its refresh run computes it (exit 1).
 TEST_F(Sheet_Session, WeldedColumnStartsWithNeckWeldsThatCarry)
 {
     Prepare(1);
@@ -112,8 +112,8 @@ TEST_F(Sheet_Session, WeldedColumnStartsWithNeckWeldsThatCarry)
     ASSERT_TRUE(saved.read);
     EXPECT_EQ(saved.r.column.Rolled, 0);
     EXPECT_EQ(saved.r.column.Full_Pen_O, 0);
-    EXPECT_DOUBLE_EQ(saved.r.column.A_O, 4.0);
-    EXPECT_DOUBLE_EQ(saved.r.column.A_U, 4.0);
+    EXPECT_DOUBLE_EQ(saved.r.column.A_O, 6.0);
+    EXPECT_DOUBLE_EQ(saved.r.column.A_U, 6.0);
     int status = -1;
     Refresh_List(&status);
     EXPECT_EQ(status, 1);
@@ -121,13 +121,13 @@ TEST_F(Sheet_Session, WeldedColumnStartsWithNeckWeldsThatCarry)
 }
 
 // A throat of 0 is refused where it is typed, naming the limit (above 0 up to 100 mm), the field
-// keeping 4 mm; the field goes on being edited, and 6 typed after the box (closed with Esc) is
+// keeping 6 mm; the field goes on being edited, and 7 typed after the box (closed with Esc) is
 // saved.
 TEST_F(Sheet_Session, NeckWeldOfNoThroatIsRefusedWhereTyped)
 {
     Prepare(1);
     const Gui_Session_Result r = Run(Column_Parametrised + Column_Welded + Typed(Neck_Weld, "0") +
-                                     "screenshot neck_weld_refused\nkey Esc\ntype \"6\"\nkey Enter\nkey Esc\n" +
+                                     "screenshot neck_weld_refused\nkey Esc\ntype \"7\"\nkey Enter\nkey Esc\n" +
                                      Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Der Wert 0 mm liegt außerhalb des zulässigen Bereichs.\n"
@@ -136,7 +136,7 @@ TEST_F(Sheet_Session, NeckWeldOfNoThroatIsRefusedWhereTyped)
         << r.err;
     const Saved_Record saved(Input());
     ASSERT_TRUE(saved.read);
-    EXPECT_DOUBLE_EQ(saved.r.column.A_O, 6.0);
+    EXPECT_DOUBLE_EQ(saved.r.column.A_O, 7.0);
     EXPECT_TRUE(Matches_Golden_File(Shot("neck_weld_refused"), "neck_weld_refused"));
 }
 
