@@ -151,14 +151,26 @@ class Reader:
         else:
             # Without line tables a stop names a function, not its file: only a name that one source
             # file of the project defines, and that gdb finds once, is this reader's.
-            self.unique = Defining_Sources(name) == [source]
+            self.defined = Defining_Sources(name)
+            self.entry_stops = 0
 
     def Is_Own(self, frame, lines):
         if lines:
             return self.Is_Own_Line(frame)
-        hit = [location for location in self.entry.locations if location.address == frame.pc()]
-        return (self.unique and len(self.entry.locations) == 1 and bool(hit)
+        if not any(location.address == frame.pc() for location in self.entry.locations):
+            return False
+        self.entry_stops += 1
+        return (self.defined == [self.source] and len(self.entry.locations) == 1
                 and Function_Name(frame.name() or "") == self.name)
+
+    def Unseen_Why(self):
+        """Why a reader not reached in a build without line tables may still be reached."""
+        if self.defined != [self.source]:
+            return "a function of its name is defined in %s" % ", ".join(self.defined or ["no source file found"])
+        if self.entry_stops:
+            return "the run stopped at the entry of a function of its name, but gdb finds %d of them" % len(
+                self.entry.locations)
+        return "the run did not stop at its entry, which an inlined reader does not have"
 
     def Is_Own_Line(self, frame):
         """The stop lies on a line of this reader's body, or in a block of a function of its name and file."""
@@ -234,8 +246,8 @@ def Main():
             print("%s: the corpus of %s does not reach %s (%s): %s"
                   % (os.path.basename(INVENTORY), TARGET, reader.name, reader.source, reader.line))
         else:
-            print("%s: not known whether the corpus reaches %s (%s): built without line tables, the run did not stop"
-                  " at the entry of the one function of its name" % (TARGET, reader.name, reader.source))
+            print("%s: not known whether the corpus reaches %s (%s) without line tables: %s"
+                  % (TARGET, reader.name, reader.source, reader.Unseen_Why()))
     print("%s: %d of %d readers reached" % (TARGET, len(readers) - len(unseen), len(readers)))
     if not unseen:
         return 0
