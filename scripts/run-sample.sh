@@ -33,7 +33,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # Number and title of a position as the program reads them from its title file (cp850): three
 # lines (the first not read, the number, the title) or one line "number: title"; the number at most
-# 6 characters, the title 50. Sets number, title (UTF-8) and layout: three, one, or none (no file).
+# 6 characters, the title 50 (of the file's first 64 KiB: a title file is a few lines). Sets number,
+# title (UTF-8) and layout: three, one, or none (no file).
 read_title_file() {
   local LC_ALL=C first= second= third=
   number= title= layout=none

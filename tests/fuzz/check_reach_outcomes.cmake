@@ -18,13 +18,13 @@ file(WRITE "${WORK}/entry" "E")
 file(WRITE "${WORK}/neither" "-")
 
 # Runs the check on PROGRAM over INPUT (started through WRAPPER when it is not empty) and sets
-# code and said in the caller.
+# code and said (its standard output) in the caller; gdb's notes on standard error are left out.
 function(reach_check wrapper program input)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env "READERS_SOURCE_DIR=${SOURCE_DIR}"
                           "READERS_INVENTORY=${SOURCE_DIR}/tests/fuzz/reach_probe_readers.txt"
                           ${wrapper} "${GDB}" -batch -nx -x "${SOURCE_DIR}/tests/fuzz/reach_readers.py"
                           --args "${program}" "${WORK}/${input}"
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_QUIET)
   set(code ${result} PARENT_SCOPE)
   set(said "${out}" PARENT_SCOPE)
 endfunction()

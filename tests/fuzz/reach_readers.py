@@ -139,7 +139,7 @@ def Is_LibFuzzer_Build():
 
 class Reader:
     def __init__(self, line, name, source, lines):
-        self.line, self.name, self.source = line, name, source
+        self.line, self.name, self.source, self.lines = line, name, source, lines
         self.reached = False
         self.entry = gdb.Breakpoint(name, internal=True)
         self.points = [self.entry]
@@ -154,8 +154,8 @@ class Reader:
             self.defined = Defining_Sources(name)
             self.entry_stops = 0
 
-    def Is_Own(self, frame, lines):
-        if lines:
+    def Is_Own(self, frame):
+        if self.lines:
             return self.Is_Own_Line(frame)
         if not any(location.address == frame.pc() for location in self.entry.locations):
             return False
@@ -187,17 +187,15 @@ class Reader:
         return False
 
 
-def On_Stop(event, readers, lines, started):
+def On_Stop(event, readers):
     if not isinstance(event, gdb.BreakpointEvent):
         return
-    if started[0] in event.breakpoints:
-        started[1] = True
     frame = gdb.newest_frame()
     for reader in readers:
         hit = [point for point in reader.points if point in event.breakpoints]
         if not hit:
             continue
-        if reader.Is_Own(frame, lines):
+        if reader.Is_Own(frame):
             reader.reached = True
             for point in reader.points:
                 point.enabled = False
@@ -224,18 +222,18 @@ def Main():
         print("%s: the inventory names no reader for this target" % TARGET)
         return 0
     # A run that never gets to main was not traced: ptrace refused, or a debugger already attached.
-    started = [gdb.Breakpoint("main", internal=True), False]
+    main = gdb.Breakpoint("main", internal=True)
     exit_code = []
     gdb.events.exited.connect(lambda event: exit_code.append(getattr(event, "exit_code", None)))
-    gdb.events.stop.connect(lambda event: On_Stop(event, readers, lines, started))
+    gdb.events.stop.connect(lambda event: On_Stop(event, readers))
     try:
         gdb.execute("run", to_string=True)
         while not exit_code:
             gdb.execute("continue", to_string=True)
     except gdb.error as error:
-        if not exit_code or not started[1]:
+        if not exit_code or not main.hit_count:
             return Not_Checked("it cannot be run under gdb here (%s)" % error)
-    if not started[1]:
+    if not main.hit_count:
         return Not_Checked("it cannot be traced here (it ended before its main)")
     if exit_code[0] != 0:
         print("%s ended with %s over its corpus" % (TARGET, "a signal" if exit_code[0] is None else exit_code[0]))
