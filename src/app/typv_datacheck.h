@@ -43,5 +43,12 @@ constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
 // changed since is the one named.
 bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Record *before, std::string *problem);
 
+// The profiles of the position's members as the profile tables give them: the beam of the catalogue
+// row is a name the table holds and takes, and a beam-to-column joint's rolled column (kind 1) does
+// not name a record the table refuses. true when they do; else problem names the member, the file
+// and what is wrong ("Stützenprofil \"HE300B\" kann nicht verwendet werden: /data/PROFIL: Profil
+// \"HE300B\": Breite b = nan mm ist keine Zahl").
+bool Check_TypV_IM_Member_Profiles(const TypV_IM_Record &record, std::string *problem);
+
 // 0 when the position can be computed; else 1 and problem names the first wrong field and its value.
 int Check_TypV_IM_Input(const TypV_IM_Record *record, std::string *problem);
