@@ -107,7 +107,7 @@ struct Saved_Record {
 class Sheet_Session : public testing::Test {
 protected:
     // A folder with the sample position file_id (its input and title file) and a TEMP folder;
-    // EXEC is the installed one unless a test gives its own.
+    // EXEC and DATA are the installed ones unless a test gives its own.
     void Prepare(int file_id)
     {
         namespace fs = std::filesystem;
@@ -116,6 +116,7 @@ protected:
         dir = Scratch_Path(std::string("session_") + testing::UnitTest::GetInstance()->current_test_info()->name() +
                            "_" + id);
         exec = PROJECT_DATA_DIR "/exec";
+        data = PROJECT_DATA_DIR "/data";
         fs::remove_all(dir);
         fs::create_directories(dir + "/temp");
         for (const char *extension : {".INP", ".TXT"})
@@ -124,7 +125,7 @@ protected:
     }
     std::vector<std::string> Settings() const
     {
-        return {"EXEC=" + exec, "DATA=" PROJECT_DATA_DIR "/data", "DRAM=" + dir + "/temp", "TEMP=" + dir + "/temp",
+        return {"EXEC=" + exec, "DATA=" + data, "DRAM=" + dir + "/temp", "TEMP=" + dir + "/temp",
                 "ZEB_PRIVATE_DATAPATH=" PROJECT_DATA_DIR "/private"};
     }
     Gui_Session_Result Run(const std::string &script)
@@ -174,5 +175,5 @@ protected:
     std::string List() const { return dir + "/" + stem + ".OLI"; }
     std::string Plot() const { return dir + "/TV010001.SPF"; }
     std::string Shot(const std::string &name) const { return dir + "/" + name + ".png"; }
-    std::string stem, id, dir, exec, original;
+    std::string stem, id, dir, exec, data, original;
 };
