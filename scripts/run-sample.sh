@@ -19,7 +19,8 @@
 # POSITION names the input file of a position of one's own, FOLDER/PREFIX_NN.INP (PREFIX the
 # component identifier, NN the file id, which also numbers the plot file): the program runs in
 # FOLDER on the files there; FOLDER/private (the private data directory, made from data/private
-# where it is missing) and FOLDER/temp belong to the run.
+# where it is missing) and FOLDER/temp belong to the run. The run says when the position's title
+# file names another number than its file id, or none.
 set -euo pipefail
 mode=run
 case ${1:-} in
@@ -30,8 +31,47 @@ arguments=1
 [ $# -eq $arguments ] || { echo "Aufruf: $0 [--window] BAUORDNER | $0 --check | $0 --check-window" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# The title of a position: the third line of its title file (cp850); nothing without the file.
-title_of() { [ ! -f "$1" ] || iconv -f CP850 -t UTF-8 "$1" | sed -n 3p; }
+# Number and title of a position as the program reads them from its title file (cp850): three
+# lines (the first not read, the number, the title) or one line "number: title"; the number at most
+# 6 characters, the title 50 (of the file's first 64 KiB: a title file is a few lines). Sets number,
+# title (UTF-8) and layout: three, one, or none (no file).
+read_title_file() {
+  local LC_ALL=C first= second= third=
+  number= title= layout=none
+  [ -f "$1" ] || return 0
+  {
+    IFS= read -r first || [ -n "$first" ] || return 0
+    if IFS= read -r second || [ -n "$second" ]; then
+      layout=three
+      IFS= read -r third || true
+      number=$second
+      title=$third
+    else
+      layout=one
+      first=${first:0:100}
+      number=${first%%:*}
+      [ "$number" = "$first" ] || title=${first#*:}
+    fi
+  } < <(head -c 65536 "$1")
+  number=$(printf '%s' "${number:0:6}" | iconv -f CP850 -t UTF-8)
+  title=$(printf '%s' "${title:0:50}" | iconv -f CP850 -t UTF-8)
+}
+
+# The number that heads the position's list ("POS. n") and the window comes from the title file,
+# not from the file id: a copy of a sample under another file id still names the sample's number.
+say_title_number() {
+  local name=${title_file##*/} where="in ihrer zweiten Zeile"
+  [ "$layout" = three ] || where="in ihrer einzigen Zeile"
+  if [ "$layout" = none ]; then
+    echo "Hinweis: es gibt keine Titeldatei $name: über der Liste stehen weder Nummer noch Titel der Position."
+  elif [ -z "$number" ]; then
+    echo "Hinweis: die Titeldatei $name nennt $where keine Positionsnummer (die File-Id der Position ist $id):" \
+      "über der Liste steht keine."
+  elif [[ ! $number =~ ^[0-9]+$ ]] || [ $((10#$number)) -ne "$id" ]; then
+    echo "Hinweis: die Titeldatei $name nennt $where die Positionsnummer $number, nicht $id (die File-Id der" \
+      "Position): über der Liste steht \"POS. $number\"."
+  fi
+}
 
 # A position of one's own: FOLDER/PREFIX_NN.INP, its file id NN as the desktop writes it ("%02d");
 # the position id is the same number. Its title file is named by the prefix's first four
@@ -74,7 +114,8 @@ position_of_sample() {
       [ -f "$input" ] || continue
       n=${input##*/TV01_}
       n=$((10#${n%.INP}))
-      echo "  FILE_ID=$n   $(title_of "${input%.INP}.TXT")" >&2
+      read_title_file "${input%.INP}.TXT"
+      echo "  FILE_ID=$n   $title" >&2
     done
     exit 2
   fi
@@ -146,7 +187,9 @@ export ZEB_OBJECT_NAME="$prefix"
 export ZEB_OBJECT_ID="1"
 export ZEB_PROGRAM_NAME="typverb_im"
 
-echo "$shown: $(title_of "$title_file")  (Ordner $folder)"
+read_title_file "$title_file"
+echo "$shown: $title  (Ordner $folder)"
+say_title_number
 [ -z "$kept" ] || echo "Die in run/TV01_$nn gespeicherte Position (sie weicht vom Beispiel ab) liegt jetzt in $kept;" \
   "dieser Lauf beginnt wieder mit dem Beispiel."
 # Samples that show on purpose a joint that does not carry its loads.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test of a build with CTest for `make test`. The whole output goes to the log
 # BUILD/test.log; the terminal shows how far the run is (the tests done whenever a tenth more of
-# them is done, and a line at least once a minute while a long test runs), every failed test with
-# its output, and CTest's summary. Ends with CTest's code.
+# them is done, and a line at least once a minute), every failed test with its output, and CTest's
+# summary. Ends with CTest's code.
 #
 #   scripts/run-tests.sh BUILD JOBS
 #
@@ -19,44 +19,53 @@ elapsed() { printf '%d:%02d min' $((SECONDS / 60)) $((SECONDS % 60)); }
 
 # CTest's lines: "  7/108 Test  #12: app ......   Passed  3.1 sec" for each test done; a failed one
 # ("***Failed", "***Timeout", "***Exception", "Not Run") is followed by its output up to the next
-# such line. The summary begins with "NN% tests passed".
+# such line. The summary begins with "NN% tests passed". The longest time without a line is counted
+# from the last line shown, not from the last line CTest wrote: its "Start" lines and the output of
+# passed tests come often and show nothing here.
 filter() {
-    local line done=0 total=0 shown=0 last=$SECONDS failing=0 summary=0 status
-    while :; do
-        if IFS= read -r -t "$interval" line; then
-            if [ $summary -eq 1 ]; then
-                printf '%s\n' "$line"
-                continue
-            fi
-            if [[ $line =~ ^\ *([0-9]+)/([0-9]+)\ Test\ +# ]]; then
-                done=$((10#${BASH_REMATCH[1]}))
-                total=$((10#${BASH_REMATCH[2]}))
-                failing=0
-                if [[ $line =~ \*\*\*|Not\ Run ]]; then
-                    failing=1
-                    printf '%s\n' "$line"
-                fi
-            elif [[ $line =~ ^[0-9]+%\ tests\ passed ]]; then
-                summary=1
-                # The count once, also where the last tenth was just shown.
-                [ "$shown" -eq "$done" ] || printf 'make test: %d von %d Tests gelaufen (%s)\n' "$done" "$total" "$(elapsed)"
-                printf '%s\n' "$line"
-                continue
-            elif [ $failing -eq 1 ]; then
-                printf '%s\n' "$line"
-                continue
-            else
-                continue
-            fi
-            [ $total -gt 0 ] || continue
-            [ $((done * 10 / total)) -gt $((shown * 10 / total)) ] || [ $((SECONDS - last)) -ge "$interval" ] || continue
+    local line pending= done=0 total=0 shown=0 last=$SECONDS failing=0 left status
+    progress() {
+        if [ "$total" -gt 0 ]; then
+            printf 'make test: %d von %d Tests gelaufen (%s)\n' "$done" "$total" "$(elapsed)"
         else
-            status=$?
-            [ $status -gt 128 ] || return 0    # the end of CTest's output
+            printf 'make test: noch kein Test zu Ende (%s)\n' "$(elapsed)"
         fi
-        printf 'make test: %d von %d Tests gelaufen (%s)\n' "$done" "$total" "$(elapsed)"
         shown=$done
         last=$SECONDS
+    }
+    while :; do
+        left=$((last + interval - SECONDS))
+        if [ $left -le 0 ]; then
+            progress
+            continue
+        fi
+        IFS= read -r -t "$left" line
+        status=$?
+        if [ $status -gt 128 ]; then
+            pending+=$line    # a line cut by the timeout: its rest comes with the next read
+            continue
+        fi
+        line=$pending$line
+        pending=
+        [ $status -eq 0 ] || [ -n "$line" ] || return 0    # the end of CTest's output
+        if [[ $line =~ ^\ *([0-9]+)/([0-9]+)\ Test\ +# ]]; then
+            done=$((10#${BASH_REMATCH[1]}))
+            total=$((10#${BASH_REMATCH[2]}))
+            failing=0
+            if [[ $line =~ \*\*\*|Not\ Run ]]; then
+                failing=1
+                printf '%s\n' "$line"
+            fi
+            [ $((done * 10 / total)) -le $((shown * 10 / total)) ] || progress
+        elif [[ $line =~ ^[0-9]+%\ tests\ passed ]]; then
+            # The count once, also where the last tenth was just shown; then the summary as it is.
+            [ "$shown" -eq "$done" ] || progress
+            printf '%s\n' "$line"
+            cat
+            return 0
+        elif [ $failing -eq 1 ]; then
+            printf '%s\n' "$line"
+        fi
     done
 }
 

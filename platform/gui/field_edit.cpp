@@ -29,6 +29,8 @@ int Next_Code_Page = 0;  // the next text editor's file code page, 0: any charac
 bool Next_Range_Set = false;
 Value_Range Next_Range{};
 std::string Next_Range_Unit;
+Short_Edit_Float_Check Next_Check = nullptr;  // the next number editor's check beside its range
+int Next_Width = 0;                           // the next number editor's least width in characters
 
 constexpr int Char_W = 8, Box_H = 19;
 
@@ -260,16 +262,27 @@ std::string Trimmed(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
-// A typed number refused: no number at all, or outside the range; the old value stays.
-void Refuse_Number(const std::string& typed, bool is_number, const Value_Range* range)
+// A typed number refused: no number at all, outside the range, or in it but refused by the field's
+// check with its lines; the old value stays.
+void Refuse_Number(const std::string& typed, bool is_number, const Value_Range* range, const char* refusal)
 {
     const std::string shown = UTF8_Of_Screen_Text(Trimmed(typed));
     Init_Message();
     Set_Message_Title("Eingabefehler");
-    if (!is_number) Fill_Message(shown.empty() ? "Es wurde keine Zahl eingegeben." : ("„" + shown + "“ ist keine Zahl.").c_str());
-    else Fill_Message(("Der Wert " + shown + (range && range->unit && *range->unit ? std::string(" ") + range->unit : "") +
-                       " liegt außerhalb des zulässigen Bereichs.").c_str());
-    if (range) Fill_Message(("Zulässig: " + Value_Range_Text(*range)).c_str());
+    if (refusal) {
+        const std::string lines = refusal;
+        for (std::size_t start = 0; start <= lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', start), lines.size());
+            Fill_Message(lines.substr(start, end - start).c_str());
+            start = end + 1;
+        }
+    } else if (!is_number) {
+        Fill_Message(shown.empty() ? "Es wurde keine Zahl eingegeben." : ("„" + shown + "“ ist keine Zahl.").c_str());
+    } else {
+        Fill_Message(("Der Wert " + shown + (range && range->unit && *range->unit ? std::string(" ") + range->unit : "") +
+                      " liegt außerhalb des zulässigen Bereichs.").c_str());
+    }
+    if (range && !refusal) Fill_Message(("Zulässig: " + Value_Range_Text(*range)).c_str());
     Fill_Message("Der bisherige Wert bleibt erhalten.");
     Draw_Editor_Message();
 }
@@ -283,6 +296,8 @@ int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
     const std::string unit = Next_Range_Unit;
     range.unit = unit.c_str();
     Next_Range_Set = false;
+    const Short_Edit_Float_Check check = Next_Check;
+    Next_Check = nullptr;
     if (value == nullptr) return 0;
     char shown[64];
     std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
@@ -294,27 +309,33 @@ int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
         if (LAST_SHEET_EDIT_KEY == ZEB_KEY_ESC) return result;
         double v = 0.0;
         const bool is_number = Read_Number(ed.text, &v);
-        if (is_number && (!ranged || Is_In_Value_Range(range, v))) {
+        const bool in_range = is_number && (!ranged || Is_In_Value_Range(range, v));
+        const char* refusal = in_range && check ? check(value, v) : nullptr;
+        if (in_range && !refusal) {
             *value = v;
             Hand_On_Click(ed);
             return result;
         }
-        Refuse_Number(ed.text, is_number, ranged ? &range : nullptr);
+        Refuse_Number(ed.text, is_number, ranged ? &range : nullptr, refusal);
         // Left by a click, the field is done with (the click goes with the message). Left by a key,
         // it is edited again from the value in use: what is typed on after the message goes in.
         if (ed.clicked_out || Close_Requested()) return 0;
     }
 }
 
-// The box is as wide as the field shows the value (its format's width), at least 4 characters:
-// wider, it would cover what stands right of the field (a unit, the next cell).
+// The box is as wide as the field shows the value (its format's width, or the width set for a field
+// that shows a text in its place), at least 4 characters: wider, it would cover what stands right of
+// the field (a unit, the next cell).
 int Short_Edit_Float(int x, int y, const char* format, double* value)
 {
     char shown[64] = "";
     if (value != nullptr) std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
-    const int chars = std::max(4, static_cast<int>(std::strlen(shown)));
+    const int chars = std::max({4, static_cast<int>(std::strlen(shown)), Next_Width});
+    Next_Width = 0;
     return Edit_Float_In(x, y, chars, format, value);
 }
+
+void Set_Short_Edit_Float_Width(int chars) { Next_Width = chars; }
 
 void Set_Short_Edit_Float_Range(const Value_Range* range)
 {
@@ -323,6 +344,8 @@ void Set_Short_Edit_Float_Range(const Value_Range* range)
     Next_Range = *range;
     Next_Range_Unit = range->unit ? range->unit : "";
 }
+
+void Set_Short_Edit_Float_Check(Short_Edit_Float_Check check) { Next_Check = check; }
 
 void Set_Short_Edit_Text_Scrollmode(int max) { Scroll_Max = max > 0 ? max : 0; }
 

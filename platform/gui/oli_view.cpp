@@ -51,27 +51,30 @@ std::string PDF_Path(const char* list_name, const char* folder)
     return dir + (dir.back() == '/' ? "" : "/") + File_Name_Of(pdf);
 }
 
-// Renders the list to pdf (in folder, else beside it), its pages laid out in pages; false after
-// telling the engineer why not.
-bool Render_PDF(const char* prefix, const char* list_name, const char* folder, std::string* pdf, OLI_Pages* pages)
+// Renders the list to pdf (in folder, else beside it), its pages laid out in pages; the page head
+// names the position by the prefix where the list has no contents line. false with the German
+// reason in error.
+bool Render_PDF_Of(const char* prefix, const char* list_name, const char* folder, std::string* pdf, OLI_Pages* pages,
+                   std::string* error)
 {
     if (!list_name || !*list_name) {
-        PrintMessage("Die Ausgabeliste kann nicht angezeigt werden:\nkein Listenname");
+        *error = "kein Listenname";
         return false;
     }
     *pdf = PDF_Path(list_name, folder);
-    std::string error;
     OLI_Document document;
-    if (Read_OLI_Document(list_name, &document, &error) != 0) {
-        PrintMessage(("Die Ausgabeliste kann nicht angezeigt werden:\n" + error).c_str());
-        return false;
-    }
+    if (Read_OLI_Document(list_name, &document, error) != 0) return false;
     Layout_OLI_Pages(document, document.contents_title.empty() && prefix ? prefix : "", pages);
-    if (Render_OLI_Pages_PDF(*pages, *pdf, &error) != 0) {
-        PrintMessage(("Die Ausgabeliste kann nicht angezeigt werden:\n" + error).c_str());
-        return false;
-    }
-    return true;
+    return Render_OLI_Pages_PDF(*pages, *pdf, error) == 0;
+}
+
+// The same for the view and the print; false after telling the engineer why not.
+bool Render_PDF(const char* prefix, const char* list_name, const char* folder, std::string* pdf, OLI_Pages* pages)
+{
+    std::string error;
+    if (Render_PDF_Of(prefix, list_name, folder, pdf, pages, &error)) return true;
+    PrintMessage(("Die Ausgabeliste kann nicht angezeigt werden:\n" + error).c_str());
+    return false;
 }
 
 // The full place of a file, so that the engineer finds it whatever folder the program ran in.
@@ -113,6 +116,15 @@ int Quick_OLI_View(const char* prefix, const char* list_name)
         return 0;
     }
     return 0;
+}
+
+int Write_OLI_List_PDF(const char* prefix, const char* list_name, std::string* error)
+{
+    std::string pdf, reason;
+    OLI_Pages pages;
+    if (Render_PDF_Of(prefix, list_name, nullptr, &pdf, &pages, &reason)) return 0;
+    if (error) *error = reason;
+    return 1;
 }
 
 // ZEB_PRINT=file writes the PDF into ZEB_PRINT_DIR (beside the list without it) instead of

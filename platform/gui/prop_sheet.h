@@ -131,6 +131,15 @@ void Set_Short_Edit_Text_Scrollmode(int max);
 // The range of the next Short_Edit_Float (nullptr: any number).
 struct Value_Range;
 void Set_Short_Edit_Float_Range(const Value_Range* range);
+// A check of the next Short_Edit_Float beside its range (nullptr: none), for a bound that depends
+// on more than the one field: check(field, value) answers the lines (apart by "\n") that refuse a
+// number in range, or nullptr when the field takes it. The refusal is told and the edit goes on as
+// for a number out of range.
+typedef const char* (*Short_Edit_Float_Check)(const double* field, double value);
+void Set_Short_Edit_Float_Check(Short_Edit_Float_Check check);
+// The least width in characters of the next Short_Edit_Float's box, for a field that shows a text
+// wider than its number: the box covers it.
+void Set_Short_Edit_Float_Width(int chars);
 // The code page of the file the next Short_Edit_Text goes to: 850, or 0 for any character.
 void Set_Short_Edit_Text_Code_Page(int code_page);
 // Whether a file in the code page (850; 0: any) can hold the typed key, a byte of the sheet font.

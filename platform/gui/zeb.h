@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Application number of the typed IM connection program; the connection library keys texts on it.
 constexpr int ZEB_APPLICATION_NUMBER = 168;
@@ -112,6 +113,9 @@ extern void *ZEB_STDIO_FCT;
 // or the print command fails.
 int Quick_OLI_View(const char *prefix, const char *list_name);
 int Quick_OLI_Print(const char *prefix, const char *list_name);
+// The PDF beside a closed output list as the view and the print write it, without showing or
+// printing it. 0 written; 1 with the German reason in error (the last good PDF stays).
+int Write_OLI_List_PDF(const char *prefix, const char *list_name, std::string *error);
 
 // ---- screen, fonts, text extents ------------------------------------------------------------
 extern int NPIXEL_X;

@@ -8,6 +8,7 @@
 #include "annex/nad_active.h"
 #include "annex/nad_legacy.h"
 #include "frame/position_text.h"
+#include "app/session_outputs.h"
 #include "app/startup.h"
 #include "app/typv_calc.h"
 #include "app/typv_catalogue.h"
@@ -195,9 +196,9 @@ int Write_TypV_IM_List(bool every_result_row)
     return failed ? 2 : 0;
 }
 
-int Run_TypV_IM_Refresh()
+namespace {
+int Refresh_Position()
 {
-    Note_Position_Outputs();
     // The title is the list's head: one that cannot be read is no position's title.
     if (*Get_Position_Text_Refusal())
         return Fail(std::string("die Titeldatei ") + Get_Position_Text_Refusal() + "; es wurde keine Liste geschrieben");
@@ -255,4 +256,15 @@ int Run_TypV_IM_Refresh()
         return TYPV_IM_REFRESH_FAILED;
     }
     return TYPV_IM_REFRESH_DONE;
+}
+}  // namespace
+
+int Run_TypV_IM_Refresh()
+{
+    Note_Position_Outputs();
+    const int result = Refresh_Position();
+    // A PDF the viewer once made beside the list shows an older list: the run renders none (it
+    // needs no painter), so the old one goes, and the PDF beside a list never contradicts it.
+    Remove_List_PDF_Beside(Outputs[0].name, "die Ausgabeliste wurde neu berechnet", false);
+    return result;
 }

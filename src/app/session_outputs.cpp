@@ -1,15 +1,19 @@
-// The position's list and plot file as the sheet session found them, and putting them back.
+// The position's list, plot file and the list's PDF as the sheet session found them, putting them
+// back, and the PDF made anew from the list as saved.
 #include "app/session_outputs.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/startup.h"
 #include "base/filenames.h"
 #include "files/regular_file.h"
 #include "gui/oli_reader.h"
+#include "gui/oli_render.h"
 #include "gui/plot_reader.h"
+#include "gui/zeb.h"
 
 namespace {
 
@@ -18,11 +22,14 @@ struct Kept_File {
     bool existed = false;
     std::string bytes;
 };
-Kept_File Kept[2];
+// The list, the plot file and the PDF that the list viewer and printer write beside the list.
+enum { KEPT_LIST, KEPT_PLOT, KEPT_PDF, KEPT_FILES };
+Kept_File Kept[KEPT_FILES];
+std::string List_Name;
 
 enum class Found { Bytes, Nothing, Unreadable };
 
-// The largest list or plot file the viewers read.
+// The largest list or plot file the viewers read; a PDF as large is kept likewise.
 constexpr long long Kept_File_Limit = std::max(OLI_READ_FILE_MAX, PLOT_READ_FILE_MAX);
 
 // The whole file; a file that is there but cannot be read is left as it is, and so is anything
@@ -47,14 +54,25 @@ bool Restore(const Kept_File &kept)
     return Replace_File_By_Copy(file, beside, kept.name, written) == 1;
 }
 
+// A PDF of the viewer's beside the list. Anything else under its name (a folder, a pipe, a link) is
+// no file of the viewer's and is left alone.
+bool Is_PDF_Beside(const std::string &list_name)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(Replace_File_Extension(list_name, ".pdf"), error).type() ==
+           std::filesystem::file_type::regular;
+}
+
 }  // namespace
 
 void Keep_Session_Outputs()
 {
     char list[START_NAME_SIZE + START_SUFFIX_SIZE];
     Make_Component_File_Name(list, TypV_IM_Start.list_suffix, sizeof list);
-    const std::string names[2] = {list, TypV_IM_Start.plot_file_name};
-    for (int i = 0; i < 2; ++i) {
+    List_Name = list;
+    const std::string names[KEPT_FILES] = {List_Name, TypV_IM_Start.plot_file_name,
+                                           Replace_File_Extension(List_Name, ".pdf")};
+    for (int i = 0; i < KEPT_FILES; ++i) {
         Kept[i] = Kept_File{names[i], false, {}};
         if (names[i].empty()) continue;
         const Found found = Read_Whole_File(names[i], &Kept[i].bytes);
@@ -73,4 +91,24 @@ int Restore_Session_Outputs()
         ++failed;
     }
     return failed;
+}
+
+int Finish_Session_List_PDF(bool list_saved)
+{
+    if (List_Name.empty() || !Is_PDF_Beside(List_Name)) return 0;
+    std::string reason = "die Ausgabeliste wurde nicht gespeichert";
+    if (list_saved && Write_OLI_List_PDF(Get_Component_Prefix(), List_Name.c_str(), &reason) == 0) return 0;
+    return Remove_List_PDF_Beside(List_Name, reason, true);
+}
+
+int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed)
+{
+    if (list_name.empty() || !Is_PDF_Beside(list_name)) return 0;
+    const std::string pdf = Replace_File_Extension(list_name, ".pdf");
+    const bool removed = std::remove(pdf.c_str()) == 0;
+    if (removed && !say_removed) return 1;
+    std::fprintf(stderr, "typverb_im: %s %s: %s\n", pdf.c_str(),
+                 removed ? "wurde entfernt" : "gehört nicht zur gespeicherten Position und kann nicht entfernt werden",
+                 reason.c_str());
+    return 1;
 }

@@ -1,6 +1,7 @@
 // Compute-and-list driver of the typed connection.
 #include "app/typv_calc.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -22,6 +23,7 @@
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "base/stdio_table.h"
 #include "graphics/plot_file.h"
 #include "joint/joint_record.h"
@@ -205,12 +207,58 @@ void Print_Part_Grades(FILE *f, const TypV_IM_Record *r, const Joint_Record *j)
                              : "die kleinere der Güten von Stütze und Anschluss: die der Stütze");
 }
 
-// The column with its stiffeners, and with a built joint the grade of each part.
+// A welded column's flanges hold to its web by fillet welds (not a rolled one, not butt welded).
+bool Has_Column_Neck_Welds(const TypV_IM_Record *r)
+{
+    return r->connection_type == 0 && r->column.Kind == 0 && Has_TypV_IM_Fillet_Neck_Welds(r->column);
+}
+
+// The forces the neck welds carry come from every combination: a run without the list finds them
+// before the head states them beside the column (combinations given, not the resistances alone).
+void Find_Neck_Weld_Forces(const TypV_IM_Record *r, Joint_Record *j)
+{
+    if (!Has_Column_Neck_Welds(r) || r->loads.kind == LOAD_KIND_NONE) return;
+    const int refresh = Refresh_Mode;
+    Refresh_Mode = 1;
+    TypV_IM_Run_Proofs(j, nullptr);
+    Refresh_Mode = refresh;
+}
+
+// One zone's largest force per unit length across the column's flange-to-web junction.
+void Print_Web_Line_Force(FILE *f, const char *zone, const char *F, const char *b, const Web_Line_Force &w)
+{
+    if (w.load_case < 1) return;
+    Printf_OLI(f, "%s \xCEt%s \xCEt%s/%s = %.2lf kN / %.1lf mm = %.3lf kN/mm  (Lk %d)\n", P(), zone, F, b, w.F_Ed * 0.001,
+               w.b_eff, w.F_Ed * 0.001 / w.b_eff, w.load_case);
+}
+
+// The neck welds of a welded column are no proof of this program (EN 1993-1-8 4.5.3 would prove
+// them): the list says so beside the column and gives what they carry across their axis, each
+// beam flange's force over the width of the column web that takes it, of the combination where
+// that is largest.
+void Print_Neck_Welds(FILE *f, const Joint_Record *built)
+{
+    const bool values = built && (built->web_compression.load_case > 0 || built->web_tension.load_case > 0);
+    Printf_OLI(f, "%sHalsnähte der Stütze: hier nicht nachgewiesen. Sie tragen die Flanschkräfte des Trägers quer zu ihrer "
+                  "Achse in den Steg,\n",
+               P());
+    Printf_OLI(f, "%sF\xCE\\c,Ed\xCEr = N\xCE\\b,c\xCEr über die wirksame Breite b\xCE\\eff,c,wc\xCEr (Gk 2) und "
+                  "F\xCE\\t,Ed\xCEr = N\xCE\\b,t\xCEr über b\xCE\\eff,t,wc\xCEr der Zugreihen zusammen (Gk 3)%s\n",
+               P(), values ? ", am größten:" : ".");
+    if (!values) return;
+    Set_OLI_Para_Tabs(2, nullptr, ROW_TABS, 2);
+    Print_Web_Line_Force(f, "Druckzone:", "F\xCE\\c,Ed\xCEr", "b\xCE\\eff,c,wc\xCEr", built->web_compression);
+    Print_Web_Line_Force(f, "Zugzone:", "F\xCE\\t,Ed\xCEr", "b\xCE\\eff,t,wc\xCEr", built->web_tension);
+}
+
+// The column with its stiffeners, its neck welds where they are fillet welds, and with a built
+// joint the grade of each part.
 void Print_Column(FILE *f, TypV_IM_Record *r, const Joint_Record *built)
 {
     Printf_OLI(f, "%sStütze: ", P());
     Print_Profile(&r->column, f, 0, 0, 0);
     if (r->stiffeners) Print_Column_Stiffeners(f, built);
+    if (Has_Column_Neck_Welds(r)) Print_Neck_Welds(f, built);
     if (built) Print_Part_Grades(f, r, built);
 }
 
@@ -527,6 +575,56 @@ void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summa
     Add_OLI_Para_Space(0.3);
 }
 
+// A text of the pages in the list's notation: an index after '_' ("t_f", "p_1,1") set as an index,
+// the dot of a product as the list's multiplication dot and a square root "√2" as 2^(1/2). The
+// list font shows the byte of the pages' dot (cp850 0xFA) as a superscript three, and cp850 has no
+// root sign.
+std::string Get_OLI_Text_Of_Page_Text(const std::string &text)
+{
+    static const std::string dot = "·", root = "√";
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, dot.size(), dot) == 0) {
+            out += OLI_Times_Sign;
+            i += dot.size();
+        } else if (text.compare(i, root.size(), root) == 0) {
+            size_t end = i + root.size();
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            out += text.substr(i + root.size(), end - i - root.size()) + OLI_SUP "1/2" OLI_RST;
+            i = end;
+        } else if (text[i] == '_' && i + 1 < text.size() && std::isalnum(static_cast<unsigned char>(text[i + 1]))) {
+            // The index runs over letters and digits, and over a comma between them ("1,1").
+            size_t end = i + 1;
+            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) ||
+                                         (text[end] == ',' && end + 1 < text.size() &&
+                                          std::isalnum(static_cast<unsigned char>(text[end + 1])))))
+                ++end;
+            out += OLI_SUB + text.substr(i + 1, end - i - 1) + OLI_RST;
+            i = end;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+// A position that builds no joint has no result: where the list gives its result it says why, in
+// the words of the pages (a column's field and its limit), after the input it was given.
+void Print_Not_Computed(FILE *f, const std::string &reason)
+{
+    End_OLI_Paragraph(f);
+    OLI_reserveSpaceCM(f, 3.0);
+    Print_OLI_Heading_Flags(f, 1, 0, "Endergebnis");
+    Add_OLI_Para_Space(0.3);
+    Printf_OLI(f, "%s%s" OLI_HEAD "%s" OLI_RST "%s\n", P(), Get_OLI_Colour_Red(), TYPV_IM_NOT_COMPUTED_HEAD,
+               Get_OLI_Colour_Reset());
+    Printf_OLI(f, "%s%s%s%s\n", P(), Get_OLI_Colour_Red(), Get_OLI_Text_Of_Page_Text(reason).c_str(),
+               Get_OLI_Colour_Reset());
+    Add_OLI_Para_Space(0.3);
+    Print_OLI_Proof_Not_Done(f, "");
+    Add_OLI_Para_Space(0.3);
+}
+
 int Run_Proofs(Joint_Record *joint, FILE *list)
 {
     Run_Joint_Proofs(joint, list);
@@ -543,9 +641,8 @@ std::string Find_Build_Problem(const TypV_IM_Record *r)
 {
     if (r->row.id == 0) return "keine Verbindung aus dem Katalog gewählt";
     std::string problem;
-    if (!Check_TypV_IM_Member_Profiles(*r, &problem)) return problem;
-    if (r->connection_type == 0 && !Check_TypV_IM_Column_Section(r->column, nullptr, &problem)) return problem;
-    return "";
+    if (!Check_TypV_IM_Beam_Profile(r->row, &problem)) return problem;
+    return Find_TypV_IM_Column_Problem(r);
 }
 }
 
@@ -583,6 +680,8 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     // The position's summary below the title is the first part of the input protocol: its heading
     // stands above it, and the run's own input follows under the same heading.
     const bool input_heading = list && (r->print_control.input || r->print_control.material_factors);
+    if (built) Set_Joint_Loads(r, j);
+    if (list && built) Find_Neck_Weld_Forces(r, j);
     if (list) {
         Print_Title(list);
         if (input_heading) Open_Joint_Input_Heading(list);
@@ -594,10 +693,12 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
         End_OLI_Paragraph(list);
     }
     if (!built) {
-        if (list) End_OLI_Paragraph(list);
+        if (list) {
+            Print_Not_Computed(list, r->not_computed);
+            End_OLI_Paragraph(list);
+        }
         return;
     }
-    Set_Joint_Loads(r, j);
     Refresh_Mode = 1;
     const int table = Get_TypV_IM_Table_Index(r->grade_index, r->bolt_class_index);
     Joint_Catalogue_Source = table >= 0 ? Get_TypV_IM_Table_Source(table) : nullptr;

@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "app/typv_calc.h"
+#include "app/typv_datacheck.h"
 #include "base/datafile.h"
-#include "base/numeric.h"
 #include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "gui/px.h"
@@ -249,6 +250,14 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
 {
     TypV_IM_Choice &c = TypV_IM_Choice_State;
     c.search_requested = 0;
+    // A column that makes no section builds no joint with any row: no candidate can be computed.
+    // The engineer is told the reason the pages give; the loads, never computed, count as none.
+    const std::string column = Find_TypV_IM_Column_Problem(r);
+    if (!column.empty()) {
+        TypV_IM_Choice_Tell(
+            (std::string(TYPV_IM_SEARCH_NOT_RUN) + "\n" + TYPV_IM_NOT_COMPUTED_HEAD + "\n" + column).c_str());
+        return;
+    }
     // The search compares utilisations under the entered loads: a position for its resistances
     // alone has none, and nothing is searched; the engineer is told why.
     if (!r->loads_given) {
@@ -266,7 +275,7 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
     // the others give: its computation ends at that combination (with its results flag set, so
     // that it reports no utilisation).
     const double stop_before = Stop_Cases_Above_Utilisation;
-    Stop_Cases_Above_Utilisation = accepted + 1e-9;
+    Stop_Cases_Above_Utilisation = accepted;
     // The candidates are computed from the last to the first: the first rows are the lightest, and
     // the first that carries the loads is the one mostly chosen. When it is, the record already
     // holds its whole computation (a chosen row had no combination above the accepted utilisation,
@@ -294,6 +303,7 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
 
 void (*TypV_IM_Search_Compute)(TypV_IM_Record *record) = Default_Search_Compute;
 void (*TypV_IM_Choice_Tell)(const char *text) = PrintMessage;
+const char *const TYPV_IM_SEARCH_NOT_RUN = "Es wurde keine effiziente Verbindung gesucht:";
 const char *const TYPV_IM_SEARCH_WITHOUT_LOADS =
     "Es wurde keine effiziente Verbindung gesucht:\n"
     "Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln).\n"
@@ -383,14 +393,14 @@ double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record)
     return Get_Carried_Utilisation_Limit(record->print_control.tolerance);
 }
 
-// The first of nearly equal utilisations wins; only a utilisation the proofs accept counts, by
-// their rule: below 1.001 it counts as 1.
+// The first of nearly equal utilisations wins; only a utilisation the final result carries counts,
+// judged by the figure its list prints.
 int Choose_TypV_IM_Efficient(const double *u, int n, double accepted)
 {
     double best = 0;
     int chosen = -1;
     for (int i = 0; i < n; ++i)
-        if (Round_Utilisation(u[i]) <= accepted + 1e-9 && u[i] > best + 0.001) {
+        if (Is_Utilisation_Within(u[i], accepted) && u[i] > best + 0.001) {
             chosen = i;
             best = u[i];
         }

@@ -58,11 +58,12 @@ const char *Get_TypV_IM_Arrangement_Picture();
 void Draw_TypV_IM_Arrangement_Cell(int x, int y);
 // Picture number of the set of available kinds (bit k: kind k).
 int Get_TypV_IM_Kind_Picture(int kinds);
-// Largest utilisation that a search still accepts: what the final result counts as carried (1,
-// or 1 + the engineer's tolerance of the final result in per cent), so that the connection found
-// is "ok" on every page and in the list.
+// Largest figure of a utilisation that a search still accepts: what the final result counts as
+// carried (1, or 1 + the engineer's tolerance of the final result in per cent), so that the
+// connection found is "ok" on every page and in the list.
 double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record);
-// The search over candidate utilisations: index of the chosen one, -1 none.
+// The search over candidate utilisations: index of the chosen one, -1 none; a candidate counts
+// when the figure its list prints lies within accepted (Is_Utilisation_Within).
 int Choose_TypV_IM_Efficient(const double *u, int n, double accepted);
 // Computation used by the search (the compute driver without a list); replaceable by tests.
 extern void (*TypV_IM_Search_Compute)(TypV_IM_Record *record);
@@ -72,5 +73,8 @@ extern void (*TypV_IM_Search_Compute)(TypV_IM_Record *record);
 // and a bolt the catalogue lacks for the profile, set to its first row's: a message box at once;
 // the sheet takes the text and shows it once its page shows the choice.
 extern void (*TypV_IM_Choice_Tell)(const char *text);
-// Why a requested search ran no computation: the position has no loads (resistances only).
+// Why a requested search ran no computation: its first line, then the reason: the position has
+// no loads (resistances only), or its column makes no section (TYPV_IM_NOT_COMPUTED_HEAD and the
+// column's field with its limit, on lines of their own).
+extern const char *const TYPV_IM_SEARCH_NOT_RUN;
 extern const char *const TYPV_IM_SEARCH_WITHOUT_LOADS;

@@ -217,7 +217,7 @@ bool Check_Column_Grade(const TypV_IM_Record &r, std::string *problem)
 bool Check_Detail_Case(const TypV_IM_Record &r, std::string *problem)
 {
     const int detail = r.print_control.detail, mode = r.print_control.result_mode, n = r.loads.count;
-    if (r.loads.kind == LOAD_KIND_NONE || (mode != 3 && mode != 5) || (detail <= 1 && -detail <= n)) return true;
+    if (r.loads.kind == LOAD_KIND_NONE || (mode != 3 && mode != 5) || Is_Print_Control_Detail_Case(detail, n)) return true;
     *problem = "Ausdrucksteuerung: detaillierte Lastkombination = " + std::to_string(detail) +
                " (zulässig: 1 = die maßgebende, 0 = keine, -1 bis -" + std::to_string(n) + " = Lastkombination 1 bis " +
                std::to_string(n) + ")";
@@ -260,19 +260,6 @@ bool Check_Bolt_Name(const TypV_IM_Row_Record &row, std::string *problem)
 std::string Refused_Profile(const char *member, const std::string &name)
 {
     return std::string(member) + " \"" + name + "\" kann nicht verwendet werden: " + Get_Profile_Refusal();
-}
-
-bool Check_Profile_Name(const TypV_IM_Row_Record &row, std::string *problem)
-{
-    char name[TYPV_IM_PROFILE_NAME_SIZE];
-    std::snprintf(name, sizeof name, "%s", Trimmed(row.profile).c_str());
-    Normalize_HE_Profile_Name(name);
-    if (name[0] && Get_Profile_Values(name, nullptr, nullptr) > 0) return true;
-    // A profile the table holds with impossible values, or a table that cannot be read, is named with
-    // the file and what is wrong; a name the table does not hold with the table read.
-    if (name[0] && *Get_Profile_Refusal()) *problem = Refused_Profile("Trägerprofil", Trimmed(row.profile));
-    else *problem = "Trägerprofil \"" + Trimmed(row.profile) + "\" steht nicht in der Profiltabelle " + Get_Profile_Lookup_Path();
-    return false;
 }
 
 // A rolled column (kind 1) takes its torsion and warping constants from the record its name names:
@@ -369,16 +356,33 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
     return true;
 }
 
-bool Check_TypV_IM_Member_Profiles(const TypV_IM_Record &r, std::string *problem)
+bool Check_TypV_IM_Beam_Profile(const TypV_IM_Row_Record &row, std::string *problem)
 {
-    return Check_Profile_Name(r.row, problem) && (r.connection_type != 0 || Check_Column_Profile(r.column, problem));
+    char name[TYPV_IM_PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", Trimmed(row.profile).c_str());
+    Normalize_HE_Profile_Name(name);
+    if (name[0] && Get_Profile_Values(name, nullptr, nullptr) > 0) return true;
+    // A profile the table holds with impossible values, or a table that cannot be read, is named with
+    // the file and what is wrong; a name the table does not hold with the table read.
+    if (name[0] && *Get_Profile_Refusal()) *problem = Refused_Profile("Trägerprofil", Trimmed(row.profile));
+    else *problem = "Trägerprofil \"" + Trimmed(row.profile) + "\" steht nicht in der Profiltabelle " + Get_Profile_Lookup_Path();
+    return false;
+}
+
+std::string Find_TypV_IM_Column_Problem(const TypV_IM_Record *r)
+{
+    std::string problem;
+    if (r->connection_type == 0 &&
+        (!Check_Column_Profile(r->column, &problem) || !Check_TypV_IM_Column_Section(r->column, nullptr, &problem)))
+        return problem;
+    return "";
 }
 
 int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
 {
     TypV_IM_Row_Record found{};
     const bool ok = Check_Row_Chosen(r->row, problem) && Check_Bolt_Name(r->row, problem) &&
-                    Check_Profile_Name(r->row, problem) && Check_Arrangement(r->row, problem) &&
+                    Check_TypV_IM_Beam_Profile(r->row, problem) && Check_Arrangement(r->row, problem) &&
                     Check_Catalogue_Row(r, &found, problem) && Check_Sizes(Row_Sizes(r->row), problem) &&
                     Check_Row_Fields(r->row, found, problem) &&
                     (r->connection_type != 0 || (Check_Column_Shape(r->column, problem) &&

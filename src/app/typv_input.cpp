@@ -13,6 +13,7 @@
 #include "base/text_time.h"
 
 TypV_IM_Record TypV_IM_Input = {};
+const char *const TYPV_IM_NOT_COMPUTED_HEAD = "Die Position kann so nicht berechnet werden:";
 
 namespace {
 void Set_Defaults(TypV_IM_Record *r)

@@ -50,6 +50,9 @@ struct TypV_IM_Record {
     // results.
     std::string not_computed;
 };
+// The words before that reason wherever the position says it: its pages, its list, the search
+// and the export.
+extern const char *const TYPV_IM_NOT_COMPUTED_HEAD;
 
 extern TypV_IM_Record TypV_IM_Input;
 

@@ -225,7 +225,10 @@ double Get_TypV_IM_Neck_Weld_Throat(const TypV_IM_Record *record)
     Get_Gamma_M_Array(0, gamma);
     const double gamma_M0 = gamma[0], gamma_M2 = gamma[2];
     if (web.Fu <= 0.0 || gamma_M0 <= 0.0) return a_min;
-    const double a = t_w * web.Fy * grade.Beta_W * gamma_M2 / (2.0 * web.Fu * gamma_M0);
+    // The two welds carry the web's full strength q across their axis, each half of it: sigma_perp =
+    // tau_perp = q/(2 sqrt2 a), so (4.1) reads q/(sqrt2 a) <= f_u/(beta_w gamma_M2); (4.2),
+    // sigma_perp <= 0.9 f_u/gamma_M2, then holds for every beta_w above 0.56.
+    const double a = t_w * web.Fy * grade.Beta_W * gamma_M2 / (std::sqrt(2.0) * web.Fu * gamma_M0);
     return std::max(a_min, std::ceil(a - 1e-9));
 }
 

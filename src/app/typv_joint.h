@@ -20,9 +20,10 @@ int Get_TypV_IM_Column_Grade(const TypV_IM_Record *record, Material_Record *grad
 // A welded column whose flanges are joined to the web by fillet welds (not rolled, not butt
 // welded): its neck welds need a throat.
 bool Has_TypV_IM_Fillet_Neck_Welds(const Profile_Record &column);
-// The throat a column's neck welds start from when the engineer makes it a welded one: the fillet
-// welds on both sides of the web carry what the web carries in shear (EN 1993-1-8 4.5.3.3:
-// 2·a·f_u/(√3·beta_w·gamma_M2) >= t_w·f_y/(√3·gamma_M0)), in whole mm, at least 3 mm (4.5.2(2)).
+// The throat a column's neck welds start from when the engineer makes it a welded one: at the joint
+// the fillet welds on both sides of the web carry the beam flange's force across their axis, as much
+// as the web carries, q = t_w·f_y/gamma_M0 (EN 1993-1-8 4.5.3.2 with sigma_perp = tau_perp:
+// √2·a·f_u/(beta_w·gamma_M2) >= q), in whole mm, at least 3 mm (4.5.2(2)).
 double Get_TypV_IM_Neck_Weld_Throat(const TypV_IM_Record *record);
 // 0 when the joint's data check passes, else the check's result.
 int Build_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);

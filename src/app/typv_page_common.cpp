@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/typv_input.h"
-#include "base/numeric.h"
 #include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "gui/px.h"
@@ -48,12 +47,11 @@ void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, do
         Add_Text_to_View_Area(area, value_x, y + 30, "XXXXXX", TYPV_FONT_BOLD, TypV_Grey(), 0);
         return;
     }
-    // The list's rule: U counted as 1 below 1.001, carried up to 1 + tolerance/100.
-    const bool carried = Is_Utilisation_Ok_For(u, tolerance);
+    // The list's figure, its sign and its verdict with the tolerance of the final result.
+    const Utilisation_Verdict v = Get_Utilisation_Verdict(u, tolerance);
     char text[96];
-    std::snprintf(text, sizeof text, "%.3lf%s%s", u, Round_Utilisation(u) > 1.0 ? "  > 1  " : "  ≤ 1  ",
-                  carried ? Get_Utilisation_Ok_Text(u, tolerance).c_str() : "nicht ok !!");
-    Add_Text_to_View_Area(area, value_x, y + 30, text, TYPV_FONT_BOLD, carried ? TypV_Green() : TypV_Red(), 0);
+    std::snprintf(text, sizeof text, "%.3lf  %s 1  %s", v.figure, v.screen_sign, v.words.c_str());
+    Add_Text_to_View_Area(area, value_x, y + 30, text, TYPV_FONT_BOLD, v.carried ? TypV_Green() : TypV_Red(), 0);
 }
 
 namespace {
@@ -99,7 +97,7 @@ bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int
 {
     const std::string& reason = record.not_computed;
     if (reason.empty()) return false;
-    Add_Text_to_View_Area(area, x, y, "Die Position kann so nicht berechnet werden:", TYPV_FONT_BOLD, TypV_Red(), 0);
+    Add_Text_to_View_Area(area, x, y, TYPV_IM_NOT_COMPUTED_HEAD, TYPV_FONT_BOLD, TypV_Red(), 0);
     const View_Area_Record* a = Get_View_Area_Record(area);
     const int width = a ? a->x2 - a->x1 - x - 20 : 0;
     for (const std::string& line : Wrapped_Lines(reason, width)) {

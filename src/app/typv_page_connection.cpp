@@ -210,11 +210,13 @@ void Add_Section_Head(int area, int x, int* y, int gap, int right, const char* h
     *y += 22;
 }
 
+const char* const Column_Refusal = "Die Stütze ergibt so keinen Querschnitt:";
+
 void Show_Column_Refusal(const std::string& problem, const char* outcome)
 {
     Init_Message();
     Set_Message_Title("Eingabefehler");
-    Fill_Message("Die Stütze ergibt so keinen Querschnitt:");
+    Fill_Message(Column_Refusal);
     Fill_Message(problem.c_str());
     Fill_Message(outcome);
     Draw_Message();
@@ -226,10 +228,11 @@ Profile_Record Accepted_Column{};
 bool Column_Accepted = false;
 std::string Told_Column_Problem;
 
-// A dimension of the parametrised column that leaves no section (a flange as thick as half the
-// height, a web wider than the flanges, a root radius or weld without room) is refused where it
-// was typed, as a value outside a field's range is: the message names the limit, and the column
-// in use comes back before anything is computed or saved with it.
+// A column that leaves no section (a flange as thick as half the height, a web wider than the
+// flanges, a root radius or weld without room) other than by a typed dimension, which its field
+// refuses (Refuse_TypV_IM_Column_Value): the message names the limit, and the column in use comes
+// back before anything is computed or saved with it. A column read so from the position is told
+// once for each problem.
 void Refuse_Impossible_Column()
 {
     Profile_Record& column = TypV_IM_Input.column;
@@ -256,6 +259,26 @@ void Refuse_Impossible_Column()
 }
 
 } // namespace
+
+// A dimension of the parametrised column is checked with the others before the field takes it, as a
+// value outside the field's range is: the refusal names the limit, and the edit goes on, so that
+// what is typed after the message goes into the field. A column that came in impossible (read so
+// from the position) takes what is typed; the page tells what still fails.
+const char* Refuse_TypV_IM_Column_Value(const double* field, double value)
+{
+    static std::string refusal;
+    if (TypV_IM_Radios.connection != 1 || !Column_Accepted || field == nullptr) return nullptr;
+    // The column as it would be with the value: the field is one of its dimensions.
+    double* slot = const_cast<double*>(field);
+    const double kept = *slot;
+    *slot = value;
+    std::string problem;
+    const bool section = Check_TypV_IM_Column_Section(TypV_IM_Input.column, &Accepted_Column, &problem);
+    *slot = kept;
+    if (section) return nullptr;
+    refusal = std::string(Column_Refusal) + "\n" + problem;
+    return refusal.c_str();
+}
 
 const View_Choice_Entry* Get_TypV_IM_Series_Choices()
 {

@@ -16,3 +16,6 @@ const View_Choice_Entry* Get_TypV_IM_Bolt_Choices();
 void Draw_TypV_IM_Catalogue_Table(int area, int x, int* y, int pitch, int active);
 // The overhang filter's list: four black entries of 19 characters.
 extern View_Choice_Entry TypV_IM_Overhang_List[4];
+// The check of the column's dimension fields: the lines that refuse a value typed into the field of
+// the parametrised column when the column would make no section with it, or nullptr when it takes it.
+const char* Refuse_TypV_IM_Column_Value(const double* field, double value);

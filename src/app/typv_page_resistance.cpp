@@ -124,19 +124,16 @@ void Add_Combination_Lines(const TypV_IM_Record* r, int area, int x, int* y, int
         }
         Values[RESISTANCE_S_J][i] = S * 1e-9;
         Add_Determined_Number(area, x + col[6], *y, &Values[RESISTANCE_S_J][i], "%8.2f", inactive);
-        Values[RESISTANCE_U][i] = u;
         const int verdict_x = x + col[7] + 55;
-        // The verdict of the final result: the same utilisation is "ok" here only where the list
-        // and the other pages count it as carried.
-        const double tolerance = r->print_control.tolerance;
+        // The figure the list prints and the verdict of the final result on it: the same figure is
+        // "ok" here only where the list and the other pages count it as carried.
+        const Utilisation_Verdict v = Get_Utilisation_Verdict(u, r->print_control.tolerance);
+        Values[RESISTANCE_U][i] = v.figure;
         if (u > 0.001) {
-            const bool carried = Is_Utilisation_Ok_For(u, tolerance);
-            const int colour = carried ? TypV_Green() : TypV_Red();
+            const int colour = v.carried ? TypV_Green() : TypV_Red();
             Add_Display_Number(area, x + col[7], *y, &Values[RESISTANCE_U][i], "%6.3f", colour, inactive);
-            if (!carried) Add_Text_to_View_Area(area, verdict_x, *y, "nicht ok", TYPV_FONT_BOLD, TypV_Red(), 0);
-            else
-                Add_Text_to_View_Area(area, verdict_x, *y, Get_Utilisation_Ok_Text(u, tolerance).c_str(),
-                                      TYPV_FONT_NORMAL, TypV_Green(), 0);
+            if (!v.carried) Add_Text_to_View_Area(area, verdict_x, *y, "nicht ok", TYPV_FONT_BOLD, TypV_Red(), 0);
+            else Add_Text_to_View_Area(area, verdict_x, *y, v.words.c_str(), TYPV_FONT_NORMAL, TypV_Green(), 0);
         } else if (u < -0.001) {
             Add_Text_to_View_Area(area, verdict_x, *y, "nicht ok", TYPV_FONT_BOLD, TypV_Red(), 0);
         }

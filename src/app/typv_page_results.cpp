@@ -10,7 +10,6 @@
 #include <iterator>
 #include <string>
 
-#include "base/numeric.h"
 #include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "frame/sheet_widgets.h"
@@ -178,10 +177,11 @@ void Add_Total(int area, int y, bool failed)
     Add_Percent(area, y, failed ? -1.0 : r.max_utilisation, TYPV_FONT_BOLD);
     Draw_Utilisation_Bar(area, BAR_X, y, failed ? -1.0 : r.max_utilisation, tolerance);
     if (r.min_stiffness > 0.001) Add_Stiffness_And_Rotation(area, y, r.min_stiffness, r.rotation, TYPV_FONT_BOLD);
-    if (!Is_Utilisation_Ok_For(r.max_utilisation, tolerance) || r.error_flag || failed) {
+    const Utilisation_Verdict v = Get_Utilisation_Verdict(r.max_utilisation, tolerance);
+    if (!v.carried || r.error_flag || failed) {
         Add_Text_to_View_Area(area, LEFT, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", TYPV_FONT_BOLD,
                               TypV_Red(), 0);
-    } else if (Round_Utilisation(r.max_utilisation) > 1.0) {
+    } else if (v.by_tolerance) {
         const std::string text =
             "Nachweis erbracht mit " + Value_Range_Number(tolerance) + " % Toleranz im Endergebnis (s. Druckliste)";
         Add_Text_to_View_Area(area, LEFT, y + 70, text.c_str(), TYPV_FONT_BOLD, TypV_Green(), 0);
@@ -198,34 +198,31 @@ void Draw_Utilisation_Bar(int area, int x, int y, double u, double tolerance)
     Add_Line_to_View_Area(area, x, y + 1, x + 100, y + 1, c.frame);
     Add_Line_to_View_Area(area, x + 101, y - 10, x + 101, y + 1, c.frame);
     Add_Line_to_View_Area(area, x - 1, y - 10, x - 1, y + 1, c.frame);
-    // Above 1 the final result's rule decides, as it does for U_max in the heading: a value the
-    // tolerance carries is a full green bar that names the tolerance, neither the red of a failure
-    // nor the crosses of a missing result.
-    // U below 1.001 counts as 1, as in the list: a full bar without the tolerance's name.
-    if (u > 0.0) u = Round_Utilisation(u);
-    const bool carried = u > 1.0 && Is_Utilisation_Ok_For(u, tolerance);
-    if (u < 0.0 || (u > 1.0 && !carried)) {
+    // The bar shows the figure the list prints and its verdict, as U_max in the heading does: a
+    // figure the tolerance alone carries is a full green bar that names the tolerance, neither the
+    // red of a failure nor the crosses of a missing result.
+    const Utilisation_Verdict v = Get_Utilisation_Verdict(u, tolerance);
+    if (u < 0.0 || !v.carried) {
         Add_Filled_Rect_to_View_Area(area, x, y - 8, x + 100, y - 1, c.red);
         Add_Text_to_View_Area(area, x + 2, y - 2, "xxxxxxxxxxxx", TYPV_FONT_SMALL, c.white, 0);
         return;
     }
-    const int f = carried ? 100 : Round_To_Int_Bias(100.0 * u);
+    const int f = v.by_tolerance ? 100 : Round_To_Int_Bias(100.0 * v.figure);
     for (int row = 0; row < 10; ++row) Add_Line_to_View_Area(area, x, y - 9 + row, x + f, y - 9 + row, c.green[row]);
-    if (carried) Add_Text_to_View_Area(area, x + 2, y - 2, TYPV_IM_BAR_TOLERANCE_TEXT, TYPV_FONT_SMALL, c.white, 0);
+    if (v.by_tolerance) Add_Text_to_View_Area(area, x + 2, y - 2, TYPV_IM_BAR_TOLERANCE_TEXT, TYPV_FONT_SMALL, c.white, 0);
 }
 
 std::string Get_TypV_IM_Percent_Text(double u)
 {
-    // Whole per cent, but a U above 1 never reads "100%", which would say that it is carried
-    // exactly: it keeps as many decimals (up to three) as show it above 100. Below 1.001 it counts
-    // as 1, as in the list, and reads "100%".
-    u = Round_Utilisation(u);
-    char text[32] = "";
-    for (int decimals = 0; decimals <= 3; ++decimals) {
-        std::snprintf(text, sizeof text, "%.*lf%%", decimals, 100.0 * u);
-        if (u <= 1.0 || std::strtod(text, nullptr) > 100.0) break;
-    }
-    return text;
+    // The figure the list prints, in per cent: up to 100 in whole per cent (every such figure is
+    // carried), above it to the last decimal of the figure (1.001 reads "100.1%", 1.010 "101%",
+    // 1.011 "101.1%"), so that a percentage above 100 stands for one figure and one verdict.
+    const double figure = Get_Utilisation_Figure(u);
+    char text[400];   // room for every double in per cent
+    std::snprintf(text, sizeof text, figure > 1.0 ? "%.1lf" : "%.0lf", 100.0 * figure);
+    std::string percent = text;
+    if (percent.size() > 2 && percent.compare(percent.size() - 2, 2, ".0") == 0) percent.resize(percent.size() - 2);
+    return percent + "%";
 }
 
 double Get_TypV_IM_Combination_Utilisation(const double* v)

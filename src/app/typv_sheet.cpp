@@ -22,6 +22,7 @@
 #include "app/typv_export.h"
 #include "app/typv_input.h"
 #include "app/typv_joint.h"
+#include "app/typv_page_connection.h"
 #include "app/typv_page_loads.h"
 #include "app/typv_page_resistance.h"
 #include "app/typv_sheet.h"
@@ -98,12 +99,37 @@ int Sheet_Dx = 0, Sheet_Dy = 0;
 // Messages kept for the page: shown once the page shows what they tell of.
 std::string Sheet_Message;
 
+// A combination printed in detail that the loads left behind, told likewise: its number and the
+// count of combinations (number 0: none).
+struct Detail_Case_Reset {
+    int number, count;
+};
+Detail_Case_Reset Detail_Reset = {0, 0};
+
 void Show_Sheet_Message()
 {
-    if (Sheet_Message.empty()) return;
-    const std::string text = Sheet_Message;
-    Sheet_Message.clear();
-    PrintMessage(text.c_str());
+    if (!Sheet_Message.empty()) {
+        const std::string text = Sheet_Message;
+        Sheet_Message.clear();
+        PrintMessage(text.c_str());
+    }
+    if (Detail_Reset.number == 0) return;
+    const Detail_Case_Reset told = Detail_Reset;
+    Detail_Reset.number = 0;
+    Tell_Print_Control_Detail_Reset(told.number, told.count);
+}
+
+// The combination printed in detail is one of the position's count: when the loads shrink below
+// it, the governing combination is printed in detail instead, and the engineer is told so in the
+// print settings' words once the page shows the table. A position for its resistances only prints
+// no combination and keeps the choice.
+void Keep_Detail_Case(TypV_IM_Record &record, int count)
+{
+    Print_Control_Record &pc = record.print_control;
+    const bool number_left = pc.detail < 0 && !Is_Print_Control_Detail_Case(pc.detail, count);
+    if (record.loads.kind == LOAD_KIND_NONE || count < 0 || !number_left) return;
+    Detail_Reset = {-pc.detail, count};
+    pc.detail = 1;
 }
 
 // The load kind whose table the loads were last shown or computed with (-1 none yet, kind 3 has
@@ -192,7 +218,9 @@ void Serve_Page_Event(int page)
     if (page == TYPV_IM_PAGE_LOADS) {
         const int q = Handle_Loads_Page_Result();
         if (q == 1 || q == 2) {
+            // The table stays open for its edits: its rows count the combinations.
             TypV_IM_Page_Fresh = 0;
+            Keep_Detail_Case(TypV_IM_Input, Count_Loads_Table_Combinations());
             return;
         }
         if (q == 0 && Handle_View_Area_Event(Sheet.view)) {
@@ -209,6 +237,7 @@ void Serve_Page_Event(int page)
             Sync_TypV_IM_Record(&TypV_IM_Input);
         }
         Compute();
+        Keep_Detail_Case(TypV_IM_Input, Count_Nonzero_Load_Cases(&TypV_IM_Input.loads));
         return;
     }
     if (Handle_View_Area_Event(Sheet.view)) {
@@ -224,13 +253,15 @@ void Serve_Page_Event(int page)
 }
 
 // The print settings of the position. The combination printed in detail is one of the list's: the
-// sheet's table, as the list will take it (empty rows left out), gives their count.
+// sheet's table, as the list will take it (empty rows left out), gives their count; a position for
+// its resistances only lists none, and any number is kept.
 void Edit_Sheet_Print_Control()
 {
     TypV_IM_Record &record = TypV_IM_Input;
     Copy_Radios_To_TypV_IM_Record(&record);
     Copy_TypV_IM_Record_To_Radios(&record);
-    Set_Print_Control_Combination_Count(record.loads.kind == LOAD_KIND_NONE ? 0 : record.loads.count);
+    Set_Print_Control_Combination_Count(record.loads.kind == LOAD_KIND_NONE ? -1
+                                                                            : Count_Nonzero_Load_Cases(&record.loads));
     Edit_Print_Control(&record.print_control);
 }
 
@@ -282,10 +313,12 @@ bool Without_Loads_Is_Confirmed()
     return Answer_is_Yes(0) != 0;
 }
 
-// The position first, then its list. The list is written from the position as saved and read
-// back, as a refresh run reads it: the file keeps six decimals, and a value printed at a tie of
-// its last digit could round differently from the list of a refresh run. A position that cannot
-// be saved, or not read back, gets no new list: the old list stays with the old position.
+// The position first, then its list, then the list's PDF. The list is written from the position as
+// saved and read back, as a refresh run reads it: the file keeps six decimals, and a value printed
+// at a tie of its last digit could round differently from the list of a refresh run. A position
+// that cannot be saved, or not read back, gets no new list: the old list stays with the old
+// position. A PDF beside the list (the engineer files it) is made anew from the list as saved, or
+// goes when there is none.
 int Save_Position()
 {
     // A position the input check refuses could not be read back and computed: it is not saved,
@@ -306,8 +339,9 @@ int Save_Position()
                  "Die zuletzt gespeicherte Datei bleibt erhalten.");
         return TYPV_IM_END_FAILED;
     }
-    if (Load_TypV_IM_Input_File() == 2) return TYPV_IM_END_FAILED;
-    return Report_List(Write_TypV_IM_List()) == 0 ? TYPV_IM_END_SAVED : TYPV_IM_END_FAILED;
+    const bool listed = Load_TypV_IM_Input_File() != 2 && Report_List(Write_TypV_IM_List()) == 0;
+    Finish_Session_List_PDF(listed);
+    return listed ? TYPV_IM_END_SAVED : TYPV_IM_END_FAILED;
 }
 
 int Finish()
@@ -316,8 +350,8 @@ int Finish()
     if (choice < 0) return GO_ON;
     const int result = choice == 1 ? Save_Position() : TYPV_IM_END_WITHOUT_SAVING;
     if (result == GO_ON) return GO_ON;
-    // Ended without saving: the lists and plots of the session's previews go, the position's
-    // own come back.
+    // Ended without saving: the lists, PDFs and plots of the session's previews go, the
+    // position's own come back.
     if (result == TYPV_IM_END_WITHOUT_SAVING) Restore_Session_Outputs();
     Delete_View_Area(Sheet.view);
     Undefine_Prop_Sheet();
@@ -345,7 +379,7 @@ void Set_Up_Screen()
     Set_Loads_Table_Ranges(&TypV_IM_Bounds[TYPV_IM_BOUND_FORCE], &TypV_IM_Bounds[TYPV_IM_BOUND_MOMENT]);
     static const Profile_Block_Ranges column_ranges = {
         &TypV_IM_Bounds[TYPV_IM_BOUND_SIDE], &TypV_IM_Bounds[TYPV_IM_BOUND_THICKNESS],
-        &TypV_IM_Bounds[TYPV_IM_BOUND_RADIUS], &TypV_IM_Bounds[TYPV_IM_BOUND_NECK_WELD]};
+        &TypV_IM_Bounds[TYPV_IM_BOUND_RADIUS], &TypV_IM_Bounds[TYPV_IM_BOUND_NECK_WELD], Refuse_TypV_IM_Column_Value};
     Set_Profile_Block_Ranges(&column_ranges);
     Set_View_Area_Text_Code_Page(850);
 

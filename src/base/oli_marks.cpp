@@ -4,7 +4,6 @@
 
 #include "base/oli.h"
 #include "base/oli_symbols.h"
-#include "base/utilisation_rule.h"
 
 #include <cmath>
 #include <cstdio>
@@ -98,20 +97,6 @@ const char* Get_OLI_Mark_Not_Ok()
     static std::string mark;
     return Mark(mark, Get_OLI_Colour_Red(), "\xCEHnicht ok !!", true);
 }
-
-const char* Get_Utilisation_Mark_For(double U, double tolerance)
-{
-    if (!Is_Utilisation_Ok_For(U, tolerance)) return Get_OLI_Mark_Not_Ok();
-    const std::string note = Get_Utilisation_Tolerance_Note(U, tolerance);
-    if (note.empty()) return Get_OLI_Mark_Ok();
-    // Its own storage: an "ok" and a "nicht ok !!" of the same line keep theirs.
-    static std::string mark;
-    mark = Get_OLI_Mark_Ok();
-    mark += "  " + note;
-    return mark.c_str();
-}
-
-const char* Get_Utilisation_Mark(double U) { return Get_Utilisation_Mark_For(U, Get_Utilisation_Tolerance()); }
 
 const char* Get_OLI_Mark_EC3_Condition()
 {

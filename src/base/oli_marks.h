@@ -19,11 +19,6 @@ const char* Get_OLI_Colour_Red();
 const char* Get_OLI_Colour_Reset();
 const char* Get_OLI_Mark_Ok();
 const char* Get_OLI_Mark_Not_Ok();
-// Mark of a utilisation by the one rule (base/utilisation_rule.h): "ok", "ok" followed by
-// "  (1% Toleranz)" where the tolerance alone carries U, or "nicht ok !!"; with the tolerance in
-// force, or with the one given.
-const char* Get_Utilisation_Mark(double U);
-const char* Get_Utilisation_Mark_For(double U, double tolerance);
 const char* Get_OLI_Mark_EC3_Condition();
 const char* Get_OLI_Mark_Red_Alert();
 const char* Get_OLI_Mark_Blue_Alert();

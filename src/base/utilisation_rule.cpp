@@ -1,39 +1,88 @@
-// The rule that says whether a utilisation is carried, and the tolerance a computation lends it.
+// The rule that says whether a utilisation is carried, the figure and the words it is printed
+// with, and the tolerance a computation lends it.
 
 #include "base/utilisation_rule.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "base/numeric.h"
+#include "base/oli.h"
+#include "base/oli_marks.h"
 #include "text/value_range.h"
 
 namespace {
-// Per cent; 0 outside a computation: the plain rule U <= 1.
+// Per cent; 0 outside a computation: the plain rule, a figure up to 1.
 double Lent_Tolerance = 0.0;
+
+// Figures lie on a grid of 0.001 and a tolerance has a decimal or two: this only absorbs the
+// binary rounding of 1 + tolerance/100, never a step of the grid.
+constexpr double LIMIT_SLACK = 1e-9;
+
+// A figure beyond this has no decimals a double could hold apart.
+constexpr double FIGURE_WITHOUT_DECIMALS = 1e15;
 }  // namespace
+
+double Get_Utilisation_Figure(double U)
+{
+    const double u = Round_Utilisation(U);
+    if (!std::isfinite(u) || std::fabs(u) >= FIGURE_WITHOUT_DECIMALS) return u;
+    // Read back from its printed text, so that the figure is what "%.3lf" shows, to the last bit.
+    char text[FIXED_TEXT_ROOM];
+    return std::strtod(Format_Fixed(text, u, 0, 3), nullptr);
+}
 
 double Get_Carried_Utilisation_Limit(double tolerance) { return 1.0 + (tolerance > 0.0 ? tolerance : 0.0) / 100.0; }
 
-bool Is_Utilisation_Carried(double u, double tolerance)
+bool Is_Utilisation_Within(double U, double limit)
 {
-    return u >= -0.001 && u <= Get_Carried_Utilisation_Limit(tolerance);
+    const double figure = Get_Utilisation_Figure(U);
+    return figure >= -0.001 && figure <= limit + LIMIT_SLACK;
 }
 
-std::string Get_Utilisation_Tolerance_Note(double U, double tolerance)
+Utilisation_Verdict Get_Utilisation_Verdict(double U, double tolerance)
 {
-    if (Round_Utilisation(U) <= 1.0 || !Is_Utilisation_Ok_For(U, tolerance)) return "";
-    return "(" + Value_Range_Number(tolerance) + "% Toleranz)";
+    Utilisation_Verdict v;
+    v.figure = Get_Utilisation_Figure(U);
+    const bool below = v.figure < 1.0, at = v.figure == 1.0;
+    v.sign = Get_Relation_Sign_LE(static_cast<float>(v.figure), 1.0f);
+    v.screen_sign = below ? "<" : at ? "≤" : ">";
+    v.carried = Is_Utilisation_Ok_For(U, tolerance);
+    v.by_tolerance = v.carried && v.figure > 1.0;
+    v.colour = v.carried ? UTILISATION_COLOUR_OK : UTILISATION_COLOUR_NOT_OK;
+    if (v.by_tolerance) v.note = "(" + Value_Range_Number(tolerance) + "% Toleranz)";
+    v.words = v.carried ? "ok" : "nicht ok !!";
+    v.mark = v.carried ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok();
+    if (v.by_tolerance) {
+        v.words += " " + v.note;
+        v.mark += "  " + v.note;
+    }
+    return v;
 }
 
-std::string Get_Utilisation_Ok_Text(double U, double tolerance)
+std::string Get_Utilisation_Proof_Text_For(double U, double tolerance)
 {
-    if (Round_Utilisation(U) <= 1.0) return "ok";
-    return "ok (" + Value_Range_Number(tolerance) + " % Toleranz)";
+    const Utilisation_Verdict v = Get_Utilisation_Verdict(U, tolerance);
+    char figure[FIXED_TEXT_ROOM];
+    return std::string(Format_Fixed(figure, v.figure, 0, 3)) + "  " + v.sign + "  1  " + v.mark;
 }
+
+std::string Get_Utilisation_Proof_Text(double U) { return Get_Utilisation_Proof_Text_For(U, Lent_Tolerance); }
 
 double Get_Utilisation_Tolerance() { return Lent_Tolerance; }
 
-bool Is_Utilisation_Ok_For(double U, double tolerance) { return Is_Utilisation_Carried(Round_Utilisation(U), tolerance); }
+bool Is_Utilisation_Ok_For(double U, double tolerance)
+{
+    return Is_Utilisation_Within(U, Get_Carried_Utilisation_Limit(tolerance));
+}
 
 bool Is_Utilisation_Ok(double U) { return Is_Utilisation_Ok_For(U, Lent_Tolerance); }
+
+bool Is_Utilisation_Exceeded(double U, double tolerance) { return U > 0.0 && !Is_Utilisation_Ok_For(U, tolerance); }
+
+bool Is_Model_Gate_Passed(double U) { return Is_Utilisation_Within(U, 1.0); }
+
+std::string Get_Model_Gate_Proof_Text(double U) { return Get_Utilisation_Proof_Text_For(U, 0.0); }
 
 Utilisation_Tolerance_Scope::Utilisation_Tolerance_Scope(double tolerance) : saved_tolerance_(Lent_Tolerance)
 {

@@ -1,38 +1,71 @@
-// The one rule by which a utilisation U = E/R counts as carried: every proof line, status bit and
-// colour of the library asks it, as the final result of a computation does, with the engineer's
-// tolerance of that final result ("Toleranz im Endergebnis") while the computation lends it.
+// The one rule by which a utilisation U = E/R counts as carried, and the one place that makes the
+// figure of U a list or a page prints with the words of its verdict. Every proof line, table cell,
+// bar, status bit and final result asks it, with the engineer's tolerance of the final result
+// ("Toleranz im Endergebnis") while the computation lends it; a gate that chooses a model or a
+// method asks it without any tolerance (Is_Model_Gate_Passed).
 #pragma once
 
 #include <string>
 
-// 1 + tolerance/100: the largest utilisation a tolerance in per cent carries (none below 0).
+// The figure of U that the list prints ("%.3lf") and that every verdict and gate judges: U counted
+// as 1 below 1.001 (Round_Utilisation), rounded to the three decimals printed. A figure printed
+// "1.001" is 1.001 wherever it stands, so two lists with the same figure carry the same verdict.
+// NaN and the infinities stay as they are.
+double Get_Utilisation_Figure(double U);
+
+// 1 + tolerance/100: the largest figure a tolerance in per cent carries (none below 0).
 double Get_Carried_Utilisation_Limit(double tolerance);
 
-// u from -0.001 up to the limit of the tolerance, u as the caller has it: carried. A u below
-// -0.001 is a check that could not be made, which nothing carries; NaN is never carried.
-bool Is_Utilisation_Carried(double u, double tolerance);
+// The figure of U from -0.001 up to limit: carried. A figure below -0.001 is a check that could
+// not be made, which nothing carries; NaN is never carried.
+bool Is_Utilisation_Within(double U, double limit);
 
-// "(1% Toleranz)" with the tolerance as it is given ("2.5", not a whole per cent that was not
-// applied) where U, counted as 1 below 1.001 (Round_Utilisation), is carried above 1 by the
-// tolerance alone; else empty.
-std::string Get_Utilisation_Tolerance_Note(double U, double tolerance);
+enum Utilisation_Colour { UTILISATION_COLOUR_OK = 0, UTILISATION_COLOUR_NOT_OK = 1 };
 
-// The screens' word for a carried U: "ok", or above 1 (U counted as 1 below 1.001)
-// "ok (2.5 % Toleranz)" with the tolerance that carries it.
-std::string Get_Utilisation_Ok_Text(double U, double tolerance);
+// A utilisation as it stands beside its verdict: every field is true of the figure printed.
+struct Utilisation_Verdict {
+    double figure;              // the figure printed and judged (Get_Utilisation_Figure)
+    const char* sign;           // the list's sign of the figure to 1: "<", the list's ≤ byte, ">"
+    const char* screen_sign;    // the same sign on a page: "<", "≤", ">"
+    bool carried;               // figure up to 1, or above 1 within the engineer's tolerance
+    bool by_tolerance;          // carried above 1 by the tolerance alone
+    Utilisation_Colour colour;  // the colour of ok (blue in the list) or of not ok (red)
+    std::string note;           // "(1% Toleranz)" where carried by the tolerance alone, else empty
+    std::string words;          // "ok", "ok (1% Toleranz)" or "nicht ok !!"
+    std::string mark;           // the list's bold coloured "ok" or "nicht ok !!", then "  (1% Toleranz)"
+};
+
+// tolerance: the "Toleranz im Endergebnis" of the print control in per cent (0 to 10); a figure up
+// to 1 + tolerance/100 is carried, named with the tolerance as it is given ("2.5", not a whole per
+// cent that was not applied) where the figure exceeds 1.
+Utilisation_Verdict Get_Utilisation_Verdict(double U, double tolerance);
+
+// The list's "1.000  ≤  1  ok" of a proof line after its "= ": figure, sign, 1 and mark, with the
+// tolerance in force, or with the one given.
+std::string Get_Utilisation_Proof_Text(double U);
+std::string Get_Utilisation_Proof_Text_For(double U, double tolerance);
 
 // The tolerance in force: the one the running computation lends, 0 outside one.
 double Get_Utilisation_Tolerance();
 
-// The question every proof asks of its U, for its mark, its colour and its status bits: U, counted
-// as 1 below 1.001, carried with the tolerance in force (without one: U up to 1), or with the
-// tolerance given.
+// The question every verdict asks of its U, for its mark, its colour and its status bits: the
+// figure of U carried with the tolerance in force (without one: up to 1), or with the one given.
 bool Is_Utilisation_Ok(double U);
 bool Is_Utilisation_Ok_For(double U, double tolerance);
 
-// For its lifetime, every question of the library (Is_Utilisation_Ok, Get_Utilisation_Mark) is
-// answered with the tolerance of the computation that writes the list; afterwards with the one
-// in force before it.
+// A U above 0 that the verdict does not carry: red in a table, a failure in the list.
+bool Is_Utilisation_Exceeded(double U, double tolerance);
+
+// The question of a gate that chooses a model or a method (whether a rule applies, whether a part
+// takes part): the plain rule, the figure of U up to 1, never the engineer's tolerance. That
+// tolerance belongs to the final result's verdict alone, which must not spend it twice.
+bool Is_Model_Gate_Passed(double U);
+// The "1.006  >  1  nicht ok !!" of a gate's own proof line: judged as the gate judges, plainly.
+std::string Get_Model_Gate_Proof_Text(double U);
+
+// For its lifetime, every verdict of the library (Is_Utilisation_Ok, Get_Utilisation_Proof_Text)
+// is given with the tolerance of the computation that writes the list; afterwards with the one in
+// force before it. Gates never see it.
 class Utilisation_Tolerance_Scope {
 public:
     explicit Utilisation_Tolerance_Scope(double tolerance);

@@ -352,10 +352,12 @@ int Run_Welded(GK4_Column_Flange_Record &r, FILE *out, int level)
     if (printing)
       Printf_OLI(out, "%sTragfähigkeit der Schweißnähte:  F" OLI_SUB "Rd" OLI_RST " = 2" OLI_SUP "1/2" OLI_RST "%sf" OLI_SUB "1w,d" OLI_RST "%sa%sl" OLI_SUB "eff" OLI_RST
                       " = %.2lf kN,  l" OLI_SUB "eff" OLI_RST " = b" OLI_SUB "p" OLI_RST " = %.1lf mm,  a = %.1lf mm\n", P, T, T, T, F_Rd * 0.001, b_fb, r.A);
+    // A gate of the model, no verdict: the width b_eff of 6.2.6.4.3 holds only where the welds carry
+    // the flange's yield force, by the plain rule; the engineer's tolerance belongs to the final
+    // result alone, which judges every utilisation of the joint once.
     if (out)
-      Printf_OLI(out, "%sNachweis: F" OLI_SUB "Ed" OLI_RST "/F" OLI_SUB "Rd" OLI_RST " = %.3lf  %s  1  %s\n", P, U, Get_Relation_Sign_LE((float)U, 1.0f),
-                 Get_Utilisation_Mark(U));
-    if (!Is_Utilisation_Ok(U)) {
+      Printf_OLI(out, "%sNachweis: F" OLI_SUB "Ed" OLI_RST "/F" OLI_SUB "Rd" OLI_RST " = %s\n", P, Get_Model_Gate_Proof_Text(U).c_str());
+    if (!Is_Model_Gate_Passed(U)) {
       if (out) Printf_OLI(out, "%sU > 1  " SYM_ARROW "  Verfahren nicht anwendbar %s\n", P, Get_OLI_Mark_Red_Alert());
       b_eff = 0.0;
     }

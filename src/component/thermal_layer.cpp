@@ -243,7 +243,7 @@ void Print_Layer_Proof(const GK15_Thermal_Layer_Record *rec, const Layer_State &
   } else {
     Printf_OLI(out, " " SYM_SIGMA OLI_SUB "m" OLI_RST "/" SYM_SIGMA OLI_SUB "m,zul" OLI_RST " =");
   }
-  Printf_OLI(out, " %.3lf  %s  1  %s\n", eta, Get_Relation_Sign_LE((float)eta, 1.0f), Get_Utilisation_Mark(eta));
+  Printf_OLI(out, " %s\n", Get_Utilisation_Proof_Text(eta).c_str());
   if (level >= 2) Add_OLI_Para_Indent(-0.3);
 }
 
@@ -322,7 +322,10 @@ double Prove_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int level, i
   }
   const int failed = Calc_Bolt_Conn_Proof(&c, out, level);
   rec->U_Max = c.Results[BC_U_MAX];
-  return failed ? -1.0 : h_m;
+  // A proof its utilisation fails gives its verdict in U_max, above 1; one that fails without such a
+  // U (its input refused: U_max = -1, or a resistance below 0) could not be made.
+  const bool verdict = rec->U_Max > 1.0 && !Is_Utilisation_Ok(rec->U_Max);
+  return failed && !verdict ? -1.0 : h_m;
 }
 
 // Bolts sharing V_Ed where the layer has no compression zone: all bolts of the given rows.
@@ -413,8 +416,9 @@ double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int leve
     s.S = 0.0;
     s.sigma_zul_raw = rec->Sigma_m_zul = 1.0 / 0.7;
   }
+  // eta is the layer's verdict, carried as every utilisation is: an overloaded layer still has its
+  // bolts proved and its compression resistance, so that the joint fails by its U, not by an error.
   rec->Eta = Round_Utilisation(s.sigma_m / rec->Sigma_m_zul);
   if (out) Print_Layer_Proof(rec, s, out, level);
-  if (!Is_Utilisation_Ok(rec->Eta)) return -1.0;
   return Prove_Layer_Bolts(rec, out, level, s.n_d, s.h_m);
 }

@@ -10,7 +10,8 @@ bool Has_GK15_Layer_Pressure(const GK15_Thermal_Layer_Record *rec);
 // The layer is loaded: pressed, or its bolts in shear under V_Ed.
 bool Has_GK15_Layer_Load(const GK15_Thermal_Layer_Record *rec);
 
-// Sets Sigma_m_zul, Eta and U_Max of the record. Returns h_m >= 0 (0: the layer carries no
-// compression), or -1 when the layer is overloaded, has no compressed length or the bolts fail.
-// The bolts are proved whenever V_Ed acts, also on a layer without pressure.
+// Sets Sigma_m_zul, Eta and U_Max of the record: the layer's utilisation and its bolts' are its
+// verdicts, above 1 where they fail. Returns h_m >= 0 (0: the layer carries no compression), or -1
+// when it cannot be computed: no compressed length, or a bolt proof that could not be made. The
+// bolts are proved whenever V_Ed acts, also on a layer without pressure or an overloaded one.
 double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int level);

@@ -170,8 +170,7 @@ static void Print_Closing(TStub_Compr_Record &r, FILE *list, int level)
   if (level >= 1 && r.U > 0.001 && r.U < 999.999) {
     Add_OLI_Para_Space(0.3);
     Printf_OLI(list, "%s%s", OLI_Line_Prefix, level > 1 ? OLI_HEAD "maximale Ausnutzung U" SUB("max") OLI_HEAD : "maximale Ausnutzung U" SUB("max"));
-    Printf_OLI(list, " = %.3lf  %s  1  %s\n", r.U, Get_Relation_Sign_LE(static_cast<float>(r.U), 1.0f),
-               Get_Utilisation_Mark(r.U));
+    Printf_OLI(list, " = %s\n", Get_Utilisation_Proof_Text(r.U).c_str());
   }
   if (!Is_Utilisation_Ok(r.U) || (r.Status & 2)) {
     Add_OLI_Para_Space(0.3);
@@ -199,9 +198,8 @@ static void Prove(TStub_Compr_Record &r, FILE *list, int level)
   } else {
     const double U = Round_Utilisation(r.F_C_Ed / r.F_C_Rd);
     if (list)
-      Printf_OLI(list, "%sF" SUB("C,Ed") " = %.1lf kN  %s  F" SUB("C,Rd") " = %.2lf kN  " SYM_ARROW "  Ausnutzung U = %.3lf  %s  1  %s\n", p, r.F_C_Ed * 0.001,
-                 Get_Relation_Sign_LE(static_cast<float>(r.F_C_Ed), static_cast<float>(r.F_C_Rd)), r.F_C_Rd * 0.001, U,
-                 Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Get_Utilisation_Mark(U));
+      Printf_OLI(list, "%sF" SUB("C,Ed") " = %.1lf kN  %s  F" SUB("C,Rd") " = %.2lf kN  " SYM_ARROW "  Ausnutzung U = %s\n", p, r.F_C_Ed * 0.001,
+                 Get_Relation_Sign_LE(static_cast<float>(r.F_C_Ed), static_cast<float>(r.F_C_Rd)), r.F_C_Rd * 0.001, Get_Utilisation_Proof_Text(U).c_str());
     r.U = U;
     if (!Is_Utilisation_Ok(U)) r.Status |= 2;
   }

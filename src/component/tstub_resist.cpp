@@ -208,9 +208,7 @@ void Prove_TStub(TStub_Record &r, FILE *out, int level)
       Printf_OLI(out, "%.1lf kN", F_Ed * 0.001);
       Printf_OLI(out, "  %s  F" SUB("T,Rd"), Get_Relation_Sign_LE(static_cast<float>(F_Ed), static_cast<float>(F_Rd)));
       if (one_bolt && level >= 1) Printf_OLI(out, "/%d = ", n_sr);
-      Printf_OLI(out, " = %.2lf kN  " SYM_ARROW "  Ausnutzung U = %.3lf  %s  1", F_Rd * 0.001, U,
-                 Get_Relation_Sign_LE(static_cast<float>(U), 1.0f));
-      Printf_OLI(out, "  %s\n", Get_Utilisation_Mark(U));
+      Printf_OLI(out, " = %.2lf kN  " SYM_ARROW "  Ausnutzung U = %s\n", F_Rd * 0.001, Get_Utilisation_Proof_Text(U).c_str());
     }
     if (!Is_Utilisation_Ok(U)) r.Error_Bits |= 1;
   }
@@ -223,8 +221,7 @@ void Print_Summary(TStub_Record &r, FILE *out, int level)
   if (level >= 1 && r.U_Max > 0.001 && r.U_Max < 999.999) {
     Add_OLI_Para_Space(0.3);
     Printf_OLI(out, "%s%s", OLI_Line_Prefix, level == 1 ? "maximale Ausnutzung U" SUB("max") : OLI_HEAD "maximale Ausnutzung U" SUB("max") OLI_HEAD);
-    Printf_OLI(out, " = %.3lf  %s  1  %s\n", r.U_Max, Get_Relation_Sign_LE(static_cast<float>(r.U_Max), 1.0f),
-               Get_Utilisation_Mark(r.U_Max));
+    Printf_OLI(out, " = %s\n", Get_Utilisation_Proof_Text(r.U_Max).c_str());
   }
   if (!Is_Utilisation_Ok(r.U_Max) || (r.Error_Bits & 1)) {
     Add_OLI_Para_Space(0.3);

@@ -33,6 +33,10 @@ struct Stub {
     double h;
     bool mitre;        // the near end cut along the inclined face: corners (mx, my) top, bottom
     double mx[2], my[2];
+    // Spans in x of the bottom edge left out: where a welded profile's haunch hangs below it,
+    // its web runs on into the haunch and the haunch flange's lines take the edge's place.
+    int open_n;
+    double open[2][2];
 };
 
 // Moves point (x, y) back along the edge from (x0, y0) to the cut x, where it lies beyond it.
@@ -43,12 +47,19 @@ void Clip_To_Cut(const Stub& b, double x0, double y0, double* x, double* y)
     *x = b.x_cut;
 }
 
+// A haunch is drawn where its angles give it a face edge and a tip.
+bool Is_Haunch_Drawable(const Joint_Side_Record& s)
+{
+    const double a_v = s.haunch_angle * DR_DEG, a_b = s.beam_angle * DR_DEG;
+    return std::fabs(std::cos(a_v)) >= 1e-9 && std::fabs(std::sin(a_v - a_b)) >= 1e-9;
+}
+
 // The haunch hangs from the stub's lower edge (up = false); a haunch on both flanges draws the
 // same haunch once more, mirrored onto the upper edge (up = true).
 void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Record& s, bool up)
 {
     const double a_v = s.haunch_angle * DR_DEG, a_b = s.beam_angle * DR_DEG;
-    if (std::fabs(std::cos(a_v)) < 1e-9 || std::fabs(std::sin(a_v - a_b)) < 1e-9) return;
+    if (!Is_Haunch_Drawable(s)) return;
     const double h_v = Calc_Haunch_Height(s.haunch_length, s.beam_angle, s.haunch_angle, nullptr, 0);
     const double L_v = s.haunch_length, out = up ? -1.0 : 1.0, y_e = up ? b.y_b : b.y_t;
     double tx = b.x_e + b.d * L_v, ty = y_e - L_v * std::tan(a_b);
@@ -92,6 +103,12 @@ void Draw_Haunch(const Drawing_Context* c, const Stub& b, const Joint_Side_Recor
     }
 }
 
+// How far the column's far face lies behind the stub's connection face.
+double Far_Face_Distance(const Drawing_Context* c, const Stub& b, const Side_Frame* f)
+{
+    return c->e.h_c + (b.x_e - f->x_c) * b.d;
+}
+
 // The second haunch of a beam over the column head, mirrored at the column's far face: the
 // near one seen from the other side, where the beam falls by its inclination instead of rising.
 // Its height is dimensioned at the near one only.
@@ -99,7 +116,7 @@ void Draw_Far_Face_Haunch(const Drawing_Context* c, const Stub& b, const Side_Fr
 {
     Joint_Side_Record mirrored = *f->s;
     mirrored.beam_angle = -mirrored.beam_angle;
-    const double u = c->e.h_c + (b.x_e - f->x_c) * b.d;
+    const double u = Far_Face_Distance(c, b, f);
     Stub m = b;
     m.d = -b.d;
     m.x_e = b.x_e - b.d * u;
@@ -194,6 +211,31 @@ void Draw_Haunch_Rib(const Drawing_Context* c, const Stub& b, const Side_Frame* 
     Select_Drawing_Plot(c, 0, 2);
 }
 
+// The bottom edge from (x1, y1) to (x2, y2) less its open spans, which lie in the order met
+// from (x1, y1) on.
+void Draw_Bottom_Edge(const Stub& b, double x1, double y1, double x2, double y2)
+{
+    const double run = x2 - x1;
+    if (b.open_n == 0 || std::fabs(run) < 1e-9) {
+        Draw_GR_Line_Styled(x1, y1, x2, y2, 0, 2);
+        return;
+    }
+    // A piece between the fractions t0 and t1 of the edge (0 at its start, 1 at its end).
+    auto x_at = [&](double t) { return t >= 1 ? x2 : x1 + run * t; };
+    auto y_at = [&](double t) { return t >= 1 ? y2 : y1 + (y2 - y1) * t; };
+    auto piece = [&](double t0, double t1) {
+        t1 = std::min(t1, 1.0);
+        if (t1 - t0 > 1e-9) Draw_GR_Line_Styled(x_at(t0), y_at(t0), x_at(t1), y_at(t1), 0, 2);
+    };
+    double t = 0;
+    for (int i = 0; i < b.open_n; ++i) {
+        const double t0 = (b.open[i][0] - x1) / run, t1 = (b.open[i][1] - x1) / run;
+        piece(t, std::min(t0, t1));
+        t = std::max({t, t0, t1});
+    }
+    piece(t, 1.0);
+}
+
 // The stub's body, then (the cover-plate splice's left beam) the fillers between its flanges and
 // the plates, then its flanges, edges and name, so that the fillers stand behind the flanges.
 void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name, const Side_Frame* fillers)
@@ -231,7 +273,7 @@ void Draw_Stub(const Drawing_Context* c, const Stub& b, bool near_end, bool name
         Draw_GR_Line_Styled(xs[1], ys[1] - t_u, xs[2], ys[2] - t_u, 0, 2);
     }
     Draw_GR_Line_Styled(xs[0], ys[0], xs[3], ys[3], 0, 2);
-    Draw_GR_Line_Styled(xs[1], ys[1], xs[2], ys[2], 0, 2);
+    Draw_Bottom_Edge(b, xs[1], ys[1], xs[2], ys[2]);
     if (near_end && b.back > 0 && c->g->config == JOINT_COLUMN_HEAD) Draw_Cut_Line(c, xs[0], ys[0], xs[1], ys[1]);
     else if (near_end) Draw_GR_Line_Styled(xs[0], ys[0], xs[1], ys[1], 0, 2);
     if (c->e.has_column) Draw_GR_Line_Styled(xs[2], ys[2], xs[3], ys[3], DR_BODY, 1);
@@ -274,7 +316,7 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
     b.x_cut = f->x_c + b.d * 1e9;
     // Running over the column: the stub stands along the column from its far face on, and on
     // over a haunch mirrored there.
-    b.back = Is_Plate_Under_Beam(c->g) && !mirrored_half ? c->e.h_c + (b.x_e - f->x_c) * b.d : 0.0;
+    b.back = Is_Plate_Under_Beam(c->g) && !mirrored_half ? Far_Face_Distance(c, b, f) : 0.0;
     const bool far_haunch = !mirrored_half && Has_Far_Face_Haunch(c->g, f->k);
     if (far_haunch) b.back += s.haunch_length;
     // Cut along the inclined face: the beam ends on the plates' beam-side face.
@@ -304,6 +346,17 @@ void Draw_Drawing_Beam(const Drawing_Context* c, const Side_Frame* f, bool mirro
         Draw_Haunch(c, b, s, false);
         if (Has_Upper_Haunch(c->g, s)) Draw_Haunch(c, b, s, true);
         if (far_haunch) Draw_Far_Face_Haunch(c, b, f);
+        if (!s.beam.Rolled && Is_Haunch_Drawable(s)) {
+            // Over the haunch's length from the column's far face (the near end of a beam
+            // running over the column), then from the connection face.
+            if (far_haunch) {
+                const double x_far = b.x_e - b.d * Far_Face_Distance(c, b, f);
+                b.open[b.open_n][0] = x_far - b.d * s.haunch_length;
+                b.open[b.open_n++][1] = x_far;
+            }
+            b.open[b.open_n][0] = b.x_e;
+            b.open[b.open_n++][1] = b.x_e + b.d * s.haunch_length;
+        }
         // Not where the haunch is cut short: the cut is the drawing's edge.
         b.square_end = !x.haunch_cut && s.beam_inclined;
         b.h = b.p->H;

@@ -215,17 +215,15 @@ void Print_Element_Section(Element_Check_Record &r, int kind, FILE *list)
 void Print_Final_Line(const Element_Check_Record &r, FILE *list, int error_printed)
 {
   const char *P = OLI_Line_Prefix;
-  const double t = r.Print_Control.tolerance;
-  const bool carried = Is_Utilisation_Ok_For(r.U_Max, t);
-  const std::string note = Get_Utilisation_Tolerance_Note(r.U_Max, t);
+  const Utilisation_Verdict v = Get_Utilisation_Verdict(r.U_Max, r.Print_Control.tolerance);
   Add_OLI_Para_Space(0.3);
   if (r.TStub_Compr_Check_On && Has_Element_Error(r, ELEMENT_TSTUB_COMPR)) {
     Printf_OLI(list, "%sFehler - T-Stummel unter Druckbelastung %s\n", P, Get_OLI_Mark_Red_Alert());
     Printf_OLI(list, "%s" OLI_ESC "B%s\n", P, Get_OLI_Capacity_Failed_Text());
-  } else if (!carried || error_printed) {
+  } else if (!v.carried || error_printed) {
     Printf_OLI(list, "%s" OLI_ESC "B%s\n", P, Get_OLI_Capacity_Failed_Text());
-  } else if (!note.empty()) {
-    Printf_OLI(list, "%s" OLI_ESC "B%s" OLI_RST "  %s\n", P, Get_OLI_Proof_Ok_Text(), note.c_str());
+  } else if (v.by_tolerance) {
+    Printf_OLI(list, "%s" OLI_ESC "B%s" OLI_RST "  %s\n", P, Get_OLI_Proof_Ok_Text(), v.note.c_str());
   } else if (r.Print_Control.detail >= 1) {
     Printf_OLI(list, "%s" OLI_ESC "B%s\n", P, Get_OLI_Proof_Ok_Text());
   }
@@ -244,8 +242,8 @@ void Print_Result_Section(const Element_Check_Record &r, FILE *list)
   const double U = r.U_Max;
   if (U > 0.001 && U < 999.999) {
     Printf_OLI(list, "%s" OLI_HEAD "Maximale Ausnutzung:  ", P);
-    Printf_OLI(list, "U" OLI_SUB "max" OLI_RST OLI_HEAD " = %.3lf  %s  1  %s", U,
-               Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Get_Utilisation_Mark(U));
+    Printf_OLI(list, "U" OLI_SUB "max" OLI_RST OLI_HEAD " = %s",
+               Get_Utilisation_Proof_Text_For(U, r.Print_Control.tolerance).c_str());
     Printf_OLI(list, "\n");
   }
   static const char *const error_lines[] = {"%sFehler - Schraubenverbindung %s\n", "%sFehler - Schweißverbindung %s\n",

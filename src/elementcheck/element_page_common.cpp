@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "base/numeric.h"
 #include "base/utilisation_rule.h"
 #include "elementcheck/element_rows.h"
 #include "gui/zeb.h"
@@ -23,17 +22,10 @@ const char *Format_Utilisation(double U, int *colour)
     *colour = Element_Colour(130, 130, 130);
     return "XXXXXX";
   }
-  // The list's rule: U counted as 1 below 1.001, carried up to 1 + tolerance/100 with the
-  // tolerance the element check lends while it is in force.
-  const double tolerance = Get_Utilisation_Tolerance();
-  if (Is_Utilisation_Ok_For(U, tolerance)) {
-    *colour = Element_Colour(0, 128, 0);
-    std::snprintf(text, sizeof text, "%.3f  %s 1  %s", U, Round_Utilisation(U) > 1.0 ? ">" : "≤",
-                  Get_Utilisation_Ok_Text(U, tolerance).c_str());
-  } else {
-    *colour = Element_Colour(255, 0, 0);
-    std::snprintf(text, sizeof text, "%.3f  > 1  nicht ok !!", U);
-  }
+  // The list's figure and verdict, with the tolerance the element check lends while it is in force.
+  const Utilisation_Verdict v = Get_Utilisation_Verdict(U, Get_Utilisation_Tolerance());
+  *colour = v.carried ? Element_Colour(0, 128, 0) : Element_Colour(255, 0, 0);
+  std::snprintf(text, sizeof text, "%.3f  %s 1  %s", v.figure, v.screen_sign, v.words.c_str());
   return text;
 }
 

@@ -356,10 +356,9 @@ void Check_Shear_Tension(Bolt_Conn_Record *rec, FILE *out, int level)
   } else {
     const double U_r = Rate_Utilisation(U, 1.0, &U_Max(rec));
     if (out) {
-      Printf_OLI(out, "%s%s/F" OLI_SUB "v,Rd" OLI_RST " + F" OLI_SUB "t,Ed" OLI_RST "/(1.4%sF" OLI_SUB "t,Rd" OLI_RST ") = %.3lf  %s  1",
-                 OLI_Line_Prefix, Two_Planes(rec) ? "(F" OLI_SUB "v,Ed" OLI_RST "/2)" : "F" OLI_SUB "v,Ed" OLI_RST, OLI_Times_Sign, U_r,
-                 Get_Relation_Sign_LE((float)U_r, 1.0f));
-      Printf_OLI(out, "  %s\n", Get_Utilisation_Mark(U_r));
+      Printf_OLI(out, "%s%s/F" OLI_SUB "v,Rd" OLI_RST " + F" OLI_SUB "t,Ed" OLI_RST "/(1.4%sF" OLI_SUB "t,Rd" OLI_RST ") = %s\n",
+                 OLI_Line_Prefix, Two_Planes(rec) ? "(F" OLI_SUB "v,Ed" OLI_RST "/2)" : "F" OLI_SUB "v,Ed" OLI_RST, OLI_Times_Sign,
+                 Get_Utilisation_Proof_Text(U_r).c_str());
     }
     if (!Is_Utilisation_Ok(U_r)) rec->Error_Bits |= BC_ERR_ANY | BC_ERR_SHEAR | BC_ERR_TENSION;
   }
@@ -493,8 +492,7 @@ int Print_Summary(Bolt_Conn_Record *rec, FILE *out, int level)
   Add_OLI_Para_Space(0.3);
   Printf_OLI(out, "%s%sMaximale Ausnutzung", OLI_Line_Prefix, level >= 2 ? OLI_HEAD : "");
   if (U_max > 0.001 && U_max < 999.999) {
-    Printf_OLI(out, " U" OLI_SUB "max" OLI_RST " = %.3lf  %s  1  %s\n", U_max, Get_Relation_Sign_LE((float)U_max, 1.0f),
-               Get_Utilisation_Mark(U_max));
+    Printf_OLI(out, " U" OLI_SUB "max" OLI_RST " = %s\n", Get_Utilisation_Proof_Text(U_max).c_str());
     if (rec->Error_Bits & BC_ERR_GEOMETRY) Print_OLI_Red_Line(out, "Voraussetzungen nicht erfüllt (Geometrie)");
   } else if (failed) {
     Printf_OLI(out, " nicht ermittelbar\n");
@@ -552,10 +550,9 @@ void Compare_Proof_Check(Bolt_Conn_Record *rec, FILE *out, int level, const Proo
   const double U = Rate_Utilisation(E, R, &U_Max(rec));
   if (out) {
     const std::string line = std::string("%s") + check.e_label + " = " + check.e_format + "  %s  " + check.r_symbol + " = " +
-                             check.r_format + "  " SYM_ARROW "  U = %.3lf  %s  1";
-    Printf_OLI(out, line.c_str(), OLI_Line_Prefix, E * check.scale, Get_Relation_Sign_LE((float)E, (float)R), R * check.scale, U,
-               Get_Relation_Sign_LE((float)U, 1.0f));
-    Printf_OLI(out, "  %s\n", Get_Utilisation_Mark(U));
+                             check.r_format + "  " SYM_ARROW "  U = %s\n";
+    Printf_OLI(out, line.c_str(), OLI_Line_Prefix, E * check.scale, Get_Relation_Sign_LE((float)E, (float)R), R * check.scale,
+               Get_Utilisation_Proof_Text(U).c_str());
   }
   if (!Is_Utilisation_Ok(U)) rec->Error_Bits |= check.bits;
 }

@@ -12,7 +12,7 @@
 
 const Value_Range &Fastener_Length_Range = Plate_Size_Range;
 const Value_Range Fastener_Area_Range = {0.0, HUGE_VAL, 0, "mm²"};
-const Value_Range Fastener_Strength_Range = {0.0, HUGE_VAL, 0, "N/mm²"};
+const Value_Range &Fastener_Strength_Range = Material_Strength_Range;
 const Value_Range Fastener_Percent_Range = {0.0, HUGE_VAL, 0, "%"};
 
 int Write_Packing_Plate(FILE *file, double t_p)

@@ -30,5 +30,5 @@ int Read_Packing_Plate(FILE *file, double *t_p);
 // per cent neither.
 extern const Value_Range &Fastener_Length_Range;  // mm
 extern const Value_Range Fastener_Area_Range;     // mm²
-extern const Value_Range Fastener_Strength_Range; // N/mm²
+extern const Value_Range &Fastener_Strength_Range; // N/mm², those of the materials (Material_Strength_Range)
 extern const Value_Range Fastener_Percent_Range;  // %

@@ -352,8 +352,7 @@ void Print_Interaction(Bolt_Conn_Record *rec, FILE *out, double U)
 {
   const double U_r = Rate_Utilisation(U, 1.0, &rec->Results[BC_U_MAX]);
   if (out)
-    Printf_OLI(out, " = %.3lf  %s  1  %s\n", U_r, Get_Relation_Sign_LE((float)U_r, 1.0f),
-               Get_Utilisation_Mark(U_r));
+    Printf_OLI(out, " = %s\n", Get_Utilisation_Proof_Text(U_r).c_str());
   if (!Is_Utilisation_Ok(U_r)) rec->Error_Bits |= BC_ERR_ANY;
 }
 

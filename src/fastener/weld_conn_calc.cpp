@@ -132,7 +132,7 @@ void Calc_Packing_Weld(Weld_Conn_Record *rec, FILE *out, int level)
     const double r = a <= 0.001 ? 1000.0 : a_erf / a;
     Printf_OLI(out, "%sNahtdicke a = %.1lf mm  %s  a" OLI_SUB "erf" OLI_RST " = %.1lf mm", P, a, Get_Relation_Sign_LE((float)a, (float)a_erf),
                a_erf);
-    Printf_OLI(out, "  %s\n", Get_Utilisation_Mark(r));
+    Printf_OLI(out, "  %s\n", Get_Utilisation_Verdict(r, Get_Utilisation_Tolerance()).mark.c_str());
   } else if (out && level == 0) {
     Printf_OLI(out, bridged ? "%sa" OLI_SUB "erf" OLI_RST " = %.1lf mm\n" : "%s2 x a" OLI_SUB "erf" OLI_RST " = %.1lf mm\n", P, a_erf);
   }
@@ -148,7 +148,7 @@ void Print_Weld_Summary(const Weld_Conn_Record *rec, FILE *out, int level)
     Add_OLI_Para_Space(0.3);
     Printf_OLI(out, "%s", P);
     Printf_OLI(out, level >= 2 ? OLI_HEAD "maximale Ausnutzung U" OLI_SUB "max" OLI_RST OLI_HEAD : "maximale Ausnutzung U" OLI_SUB "max" OLI_RST);
-    Printf_OLI(out, " = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE((float)U, 1.0f), Get_Utilisation_Mark(U));
+    Printf_OLI(out, " = %s\n", Get_Utilisation_Proof_Text(U).c_str());
   }
   Add_OLI_Para_Space(0.3);
   const bool failed = !Is_Utilisation_Ok(U) || (rec->Result_Flags & WC_INPUT_ERROR);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "fastener/fastener_util.h"
 #include "fastener/formula_fragments.h"
 #include "fastener/weld_conn.h"
@@ -92,9 +93,8 @@ int Print_Stress_Proof(Weld_Conn_Record *rec, double E, double R, const char *R_
   }
   const double U = Rate_Utilisation(E, R, &rec->U_Max);
   if (out) {
-    Printf_OLI(out, E_line, OLI_Line_Prefix, E * scale, Get_Relation_Sign_LE((float)E, (float)R), R * scale, label, U,
-               Get_Relation_Sign_LE((float)U, 1.0f));
-    Printf_OLI(out, "  %s\n", Get_Utilisation_Mark(U));
+    Printf_OLI(out, E_line, OLI_Line_Prefix, E * scale, Get_Relation_Sign_LE((float)E, (float)R), R * scale, label,
+               Get_Utilisation_Proof_Text(U).c_str());
   }
   return 0;
 }
@@ -362,7 +362,7 @@ int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const ch
   }
   result |= Print_Stress_Proof(rec, rec->Sigma_1_w_Ed, rec->F_1w_d, "f" OLI_SUB "1w,d" OLI_RST,
                                "%s" SYM_SIGMA OLI_SUB "1,w,Ed" OLI_RST " = %.2lf N/mm²  %s  f" OLI_SUB "1w,d" OLI_RST " = %.2lf N/mm²  "
-                               SYM_ARROW "  U" OLI_SUB "%s" OLI_RST " = %.3lf  %s  1", out, label);
+                               SYM_ARROW "  U" OLI_SUB "%s" OLI_RST " = %s\n", out, label);
   // Condition 2, EN 1993-1-8 (4.1): |sigma_perp| <= 0.9 f_u / gamma_M2.
   if (std::fabs(rec->Sigma_Perp) > EPS) {
     rec->Sigma_2_w_Ed = std::fabs(rec->Sigma_Perp);
@@ -374,7 +374,7 @@ int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const ch
     }
     result |= Print_Stress_Proof(rec, rec->Sigma_2_w_Ed, rec->F_2w_d, "f" OLI_SUB "2w,d" OLI_RST,
                                  "%s" SYM_SIGMA OLI_SUB "2,w,Ed" OLI_RST " = %.2lf N/mm²  %s  f" OLI_SUB "2w,d" OLI_RST " = %.2lf N/mm²  "
-                                 SYM_ARROW "  U" OLI_SUB "%s" OLI_RST " = %.3lf  %s  1", out, label);
+                                 SYM_ARROW "  U" OLI_SUB "%s" OLI_RST " = %s\n", out, label);
   }
   return result;
 }
@@ -386,7 +386,7 @@ int Print_Weld_Force_Proof(Weld_Conn_Record *rec, double F_Ed, FILE *out, const 
 {
   return Print_Stress_Proof(rec, F_Ed, rec->F_w_Rd, "F" OLI_SUB "w,Rd" OLI_RST,
                             "%sF" OLI_SUB "w,Ed" OLI_RST " = %.2lf kN/cm  %s  F" OLI_SUB "w,Rd" OLI_RST " = %.2lf kN/cm  " SYM_ARROW
-                            "  U" OLI_SUB "%s" OLI_RST " = %.3lf  %s  1", out, label, 1e-5);
+                            "  U" OLI_SUB "%s" OLI_RST " = %s\n", out, label, 1e-5);
 }
 
 double Get_Weld_Conn_Shear_Strength(Weld_Conn_Record *rec, FILE *out, int level)

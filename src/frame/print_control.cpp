@@ -14,6 +14,7 @@
 #include "base/stdio_table.h"
 #include "base/text_time.h"
 #include "base/zeb_mem.h"
+#include "gui/zeb.h"
 
 namespace {
 
@@ -157,29 +158,26 @@ int Read_Print_Control(FILE* file, Print_Control_Record* r, int reading)
     return 0;
 }
 
-int Wrap_Print_Control_Remarks(Print_Control_Record* record)
+bool Is_Print_Control_Detail_Case(int detail, int count) { return detail <= 1 && -detail <= count; }
+
+const char* Get_Print_Control_Detail_Problem(int number, int count)
 {
-    constexpr int width = 110;
-    if (!record || !record->remarks) return 0;
-    char* line = record->remarks;
-    while (char* end = std::strchr(line, '\n')) {
-        if (end - line > width) {
-            // The last blank among the first 110 characters: the line keeps at most 109 of them.
-            char* blank = nullptr;
-            for (char* p = line + width - 1; p > line && !blank; --p)
-                if (*p == ' ') blank = p;
-            if (blank) {
-                *blank = '\n';
-                line = blank + 1;
-                continue;
-            }
-        }
-        line = end + 1;
-    }
-    int lines = 0;
-    for (const char* p = record->remarks; *p; ++p)
-        if (*p == '\n') ++lines;
-    return lines;
+    static std::string text;
+    text = "Lastkombination detailliert: Nr. " + std::to_string(number) + "; die Position hat " +
+           (count <= 0   ? std::string("keine Lastkombination")
+            : count == 1 ? std::string("1 Lastkombination")
+                         : std::to_string(count) + " Lastkombinationen") +
+           ".";
+    return text.c_str();
+}
+
+void Tell_Print_Control_Detail_Reset(int number, int count)
+{
+    Init_Message();
+    Set_Message_Title("Ausdrucksteuerung");
+    Fill_Message(Get_Print_Control_Detail_Problem(number, count));
+    Fill_Message("Detailliert ausgegeben wird nun die maßgebende Lastkombination.");
+    Draw_Message();
 }
 
 void Clamp_Float_0_10(double* value)

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 constexpr int PRINT_CONTROL_VERSION = 7;
-// Remarks are lines of at most 110 characters; a longer stored length is garbage.
+// Remarks are lines that the list wraps at its width; a longer stored length is garbage.
 constexpr int PRINT_CONTROL_MAX_REMARKS = 65536;
 struct Value_Range;
 // What the drawing scale (1 : n, n from 0) and the tolerance of the final result (0 to 10 %) take,
@@ -38,9 +38,6 @@ void Copy_Print_Control(const Print_Control_Record* source, Print_Control_Record
 // Releases the remarks (a record going out of use).
 void Free_Print_Control(Print_Control_Record* record);
 int Write_Print_Control(FILE* file, Print_Control_Record* record);
-// Breaks every remarks line that ends with a line feed and is longer than 110 characters at
-// its last blank at or before the 110th character; returns the number of line feeds.
-int Wrap_Print_Control_Remarks(Print_Control_Record* record);
 // Field callback of the tolerance: holds the value within 0 to 10 (per cent).
 void Clamp_Float_0_10(double* value);
 // How the switches and the result mode are read: the typed program's position file holds them as
@@ -50,14 +47,25 @@ void Clamp_Float_0_10(double* value);
 enum Print_Control_Reading { PRINT_CONTROL_ANY_SWITCH = 0, PRINT_CONTROL_CODED = 1 };
 int Read_Print_Control(FILE* file, Print_Control_Record* record, int reading = PRINT_CONTROL_ANY_SWITCH);
 
+// Whether the detail of the tabular list names a combination of a list of count: 1 the governing
+// one, 0 none, -n combination n, from 1 to count.
+bool Is_Print_Control_Detail_Case(int detail, int count);
+// Why combination number is none of count, in the dialog's words: "Lastkombination detailliert:
+// Nr. 5; die Position hat 1 Lastkombination."
+const char* Get_Print_Control_Detail_Problem(int number, int count);
+// The box that tells the engineer so where a number left behind becomes the governing combination
+// printed in detail ("Ausdrucksteuerung").
+void Tell_Print_Control_Detail_Reset(int number, int count);
+
 // The modal dialog; its items edit the record directly, so cancel keeps the changes too. 0.
 int Edit_Print_Control(Print_Control_Record* record);
-// The number of load combinations of the list the dialog sets up: the number of the combination
-// printed in detail takes 1 to it and refuses any other, naming the range (below 1: none known,
-// any number from 1).
+// The number of load combinations of the list the dialog sets up (below 0: none known, any number
+// from 1): the number of the combination printed in detail is refused where it is typed when it
+// is none of them, and one left so when the dialog ends is told and becomes the governing
+// combination.
 void Set_Print_Control_Combination_Count(int count);
-// Serves the dialog's remarks request through the comment sheet (1 when it did), wraps the
-// remarks and counts their lines for the dialog.
+// Serves the dialog's remarks request through the comment sheet (1 when it did) and counts the
+// lines the list prints the remarks in, for the dialog.
 int Prepare_Print_Control_Remarks(Print_Control_Record* record);
 // The dialog's items in the view area.
 void Add_Print_Control_Items(Print_Control_Record* record, int view_area);

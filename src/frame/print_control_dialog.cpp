@@ -23,14 +23,15 @@ constexpr int RESULT_AREA = 1, RESULT_OK = 8, RESULT_CANCEL = 9;
 constexpr int FONT_NORMAL = 0x1000, FONT_BOLD = 0x11000;
 constexpr int REMARKS_MIN_LENGTH = 5;    // a shorter text counts as no remarks
 // The screen font's labels are some pixels wider than the fields' places allow for: the number
-// fields after "Nr." and after the tolerance sit 10 px further right, so that no label runs
+// fields after "1 :", "Nr." and after the tolerance sit 10 px further right, so that no label runs
 // under its field.
 constexpr int FIELD_SHIFT = 10;
 
 // What the number fields take: a value outside is refused where it is typed, with its range.
-// The detailed combination is one of the list's combinations: 1 to their count (none known: from 1).
-int Combination_Count = 0;
-Value_Range Number_Range = {1.0, HUGE_VAL, 0, ""};
+// The detailed combination is one of the list's combinations: from 1 to their count (below 0: none
+// known, any from 1).
+int Combination_Count = -1;
+const Value_Range Number_Range = {1.0, HUGE_VAL, 0, ""};
 
 int Centre_X = 0, Centre_Y = 0;
 bool Centre_Known = false;
@@ -41,10 +42,34 @@ double Detail_Number = 1.0;
 
 void Clamp_0_10_Callback(int, double* value) { Clamp_Float_0_10(value); }
 
+// The number as the record keeps it (Store_Detail_Choice).
+int Detail_Case_Number(double number) { return static_cast<int>(number + 0.1); }
+
+bool Is_Combination(int number) { return Combination_Count < 0 || number <= Combination_Count; }
+
+// The check of the number field: a number that is none of the list's combinations, in the words of
+// the dialog.
+const char* Refuse_Detail_Number(const double*, double value)
+{
+    const int number = Detail_Case_Number(value);
+    return Is_Combination(number) ? nullptr : Get_Print_Control_Detail_Problem(number, Combination_Count);
+}
+
+// A number that the loads left behind since it was chosen (the dialog keeps it while another choice
+// is made) is none of the combinations when the dialog ends: the engineer is told, and the governing
+// combination is printed in detail instead, never none without a word.
+void Keep_Detail_Case_Of_List()
+{
+    const int number = Detail_Case_Number(Detail_Number);
+    if (Detail_Choice != 2 || Is_Combination(number)) return;
+    Tell_Print_Control_Detail_Reset(number, Combination_Count);
+    Detail_Choice = 1;
+}
+
 // The detail choice as the record keeps it.
 void Store_Detail_Choice(Print_Control_Record* record)
 {
-    record->detail = Detail_Choice == 1 ? 1 : Detail_Choice == 2 ? -static_cast<int>(Detail_Number + 0.1) : 0;
+    record->detail = Detail_Choice == 1 ? 1 : Detail_Choice == 2 ? -Detail_Case_Number(Detail_Number) : 0;
 }
 
 void Load_Detail_Choice(const Print_Control_Record* record)
@@ -84,7 +109,8 @@ int Prepare_Print_Control_Remarks(Print_Control_Record* record)
         Remarks_Request = 0;
         served = 1;
     }
-    Remark_Lines = record->remarks ? Wrap_Print_Control_Remarks(record) : 0;
+    // The remarks keep their lines as typed; the list wraps them as the comment sheet showed them.
+    Remark_Lines = Count_OLI_Comment_Lines(record->remarks);
     return served;
 }
 
@@ -99,8 +125,12 @@ void Add_Print_Control_Items(Print_Control_Record* record, int area)
     Add_Text_to_View_Area(area, 175, 47, lines, FONT_NORMAL, black, 0);
     Add_Check_Box_to_View_Area(area, 55, 69, "Grafik", FONT_NORMAL, black, &record->graphics, active);
     if (record->graphics) {
-        Add_Text_to_View_Area(area, 95, 69, "im Maßstab  1 :", FONT_NORMAL, black, 0);
-        Add_Float_Edit_to_View_Area(area, 195, 69, &record->scale, "%5.1f", FONT_NORMAL, black, active);
+        // A scale of 0 leaves it to the program, which fits each drawing to its place: said so in
+        // place of "1 : 0.0"; a number typed into the field gives the scale 1 : n.
+        Add_Text_to_View_Area(area, 95, 69, record->scale > 0.0 ? "im Maßstab  1 :" : "im Maßstab:", FONT_NORMAL,
+                              black, 0);
+        Add_Float_Edit_to_View_Area(area, 195 + FIELD_SHIFT, 69, &record->scale, "%5.1f", FONT_NORMAL, black, active);
+        Set_View_Item_Zero_Text(area, "automatisch");
         Set_View_Item_Range(area, &Print_Control_Scale_Range);
         Set_View_Item_Callback(area, Clamp_Non_Negative_Callback);
     }
@@ -134,9 +164,9 @@ void Add_Print_Control_Items(Print_Control_Record* record, int area)
         Add_Radio_Button_to_View_Area(area, 75, y, "Lastkombination detailliert: Nr.", FONT_NORMAL, black, 2,
                                       &Detail_Choice, active);
         if (Detail_Choice == 2) {
-            Number_Range.high = Combination_Count >= 1 ? Combination_Count : HUGE_VAL;
             Add_Float_Edit_to_View_Area(area, 265 + FIELD_SHIFT, y, &Detail_Number, "%4.0f", FONT_NORMAL, black, active);
             Set_View_Item_Range(area, &Number_Range);
+            Set_View_Item_Check(area, Refuse_Detail_Number);
             Set_View_Item_Callback(area, Clamp_Min_One_Callback);
         }
         y += 18;
@@ -207,6 +237,7 @@ int Edit_Print_Control(Print_Control_Record* record)
     Centre_Y += dy;
     Delete_View_Area(area);
     Undefine_Prop_Sheet();
+    Keep_Detail_Case_Of_List();
     Store_Detail_Choice(record);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The comment sheet and the printing of a free text in the output list (see user_comment.h).
 #include "frame/user_comment.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,15 +18,20 @@
 #include "base/text_time.h"
 #include "widgets/view_area.h"
 
-int Comment_Wrap_Width = 600;
+int Comment_Wrap_Width = COMMENT_WRAP_WIDTH;
 
 namespace {
 
-constexpr int SHEET_WIDTH = 600, SHEET_HEIGHT = 400, NARROW_SCREEN = 650;
+// The sheet is as wide as its editor needs to show a comment's lines as the list prints them: the
+// editor wraps at its width less its margin, 5 px in from the view area, itself 5 px in from the
+// sheet's sides (inclusive ends). A screen too narrow for it takes a sheet 50 px narrower than the
+// screen, whose editor shows narrower lines.
+constexpr int AREA_INSET = 5, EDITOR_INSET = 5;
+constexpr int SHEET_WIDTH = COMMENT_WRAP_WIDTH + EDITOR_WRAP_MARGIN + 2 * EDITOR_INSET + 2 * AREA_INSET + 1;
+constexpr int SHEET_HEIGHT = 400, SCREEN_MARGIN = 50;
 constexpr int BUFFER_CHARACTERS = 5000;
 constexpr int RESULT_AREA = 1, RESULT_CLOSE = 2;
 constexpr int CHOICE_CANCEL = 1, CHOICE_HELP = 2, CHOICE_OK = 3;
-constexpr int FONT_LIST = 4096;
 
 int Centre_X = 0, Centre_Y = 0;
 bool Centre_Known = false;
@@ -38,27 +44,14 @@ int Text_Width(const char* text, int n)
     return box[1] - box[0];
 }
 
-// The length of the next wrapped line at p (p not at a line feed), at most wrap_width pixels:
-// growing prefixes are measured until one is too wide; the line then ends after the nearest blank
-// at or before the character that made it too wide (the blank stays on the line: a blank that
-// overflows ends the line whose words fit), or is cut there when there is none.
-int Wrapped_Line_Length(const char* p, int wrap_width)
-{
-    int len = 1;
-    while (p[len - 1] && p[len - 1] != '\n' && Text_Width(p, len) <= wrap_width) ++len;
-    if (!p[len - 1] || p[len - 1] == '\n') return len - 1;
-    for (int k = len - 1; k > 0; --k)
-        if (p[k] == ' ') return k + 1;
-    return len - 1 > 0 ? len - 1 : 1;
-}
-
-// Calls line(text, n) for each wrapped line of the text (n 0: an empty line).
+// Calls line(text, n) for each wrapped line of the text (n 0: an empty line), measured in the current
+// font by the editor's line rule: the list breaks a comment where the comment sheet showed it broken.
 template <typename Line>
 void For_Each_Wrapped_Line(const char* text, int wrap_width, Line line)
 {
     const char* p = text;
     while (*p) {
-        const int n = *p == '\n' ? 0 : Wrapped_Line_Length(p, wrap_width);
+        const int n = Get_Wrapped_Line_Length(p, wrap_width, Text_Width);
         line(p, n);
         p += n;
         if (*p == '\n') ++p;
@@ -77,7 +70,7 @@ namespace {
 // The wrapped comment as one paragraph in the list font.
 void Print_Comment_Paragraph(FILE* file, const char* text)
 {
-    Pop_RFont(FONT_LIST);
+    Pop_RFont(COMMENT_LIST_FONT);
     Reset_OLI_Para_Format();
     Wrap_OLI_Comment_Text(file, text);
     Set_OLI_Open_Para_Flag();
@@ -96,10 +89,20 @@ void Wrap_OLI_Comment_Text(FILE* file, const char* text)
     });
 }
 
+int Count_OLI_Comment_Lines(const char* text)
+{
+    if (!text) return 0;
+    int lines = 0;
+    Pop_RFont(COMMENT_LIST_FONT);
+    For_Each_Wrapped_Line(text, Comment_Wrap_Width, [&](const char*, int) { ++lines; });
+    Push_RFont();
+    return lines;
+}
+
 void Print_OLI_User_Comment(FILE* file, const char* text)
 {
     if (!file || !Is_Printable_Comment(text)) return;
-    Comment_Wrap_Width = 600;
+    Comment_Wrap_Width = COMMENT_WRAP_WIDTH;
     OLI_setFlags(file, 0x1000000 | 0x8000000 | 512);
     OLI_storeYPosition(file, 1);
     // The logo is a graphic block of its own, written past the paragraph formatter.
@@ -151,7 +154,7 @@ char* Edit_User_Comment(char* text, const char* title)
         Picture_Key = Nearest_Color_Index(255, 251, 240);
         Editor_Background = Nearest_Color_Index(255, 255, 255);
     }
-    const int width = NPIXEL_X < NARROW_SCREEN ? NPIXEL_X - 50 : SHEET_WIDTH;
+    const int width = std::min(SHEET_WIDTH, NPIXEL_X - SCREEN_MARGIN);
     int x1 = Centre_X - width / 2, x2 = x1 + width - 1;
     int y1 = Centre_Y - SHEET_HEIGHT / 2, y2 = y1 + SHEET_HEIGHT - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
@@ -160,9 +163,9 @@ char* Edit_User_Comment(char* text, const char* title)
     // the text is edited.
     Set_Help_Topic_of_PS("USER_COMMENT");
     Set_Windows_Break_Button();
-    Add_Escape_Area_to_PS(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 1, RESULT_AREA);
+    Add_Escape_Area_to_PS(x1 + AREA_INSET, y1 + 34, x2 - AREA_INSET, y2 - 5, 1, RESULT_AREA);
     Set_Escape_Area_to_MouseMoveEvent();
-    const int area = Create_View_Area(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 0);
+    const int area = Create_View_Area(x1 + AREA_INSET, y1 + 34, x2 - AREA_INSET, y2 - 5, 0, 0);
 
     // The edit buffer: 5000 characters, four times a longer text's length.
     const int length = text ? static_cast<int>(std::strlen(text)) : 0;
@@ -185,7 +188,10 @@ char* Edit_User_Comment(char* text, const char* title)
     for (int k = 0; k < 3; ++k)
         Add_Picture_Button_to_View_Area(area, w - 120 + 40 * k, 15, 36, 36, "Glory3.bmp", 36 * k, Picture_Key, 18,
                                         hints[k], k + 1, &choice, &active);
-    Add_Text_Editor_to_View_Area(area, 5, 60, w - 5, h - 5, buffer, capacity, black, Editor_Background, 1, &active);
+    // The editor shows the text in the font the list measures its lines in.
+    Add_Text_Editor_to_View_Area(area, EDITOR_INSET, 60, w - EDITOR_INSET, h - 5, buffer, capacity, black,
+                                 Editor_Background, 1, &active);
+    Set_View_Item_Editor_Font(area, COMMENT_LIST_FONT);
     Update_View_Area(area);
 
     char* result = text;

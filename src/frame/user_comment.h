@@ -4,7 +4,10 @@
 
 #include <cstdio>
 
-// Pixels of the list font a comment line may take (600 at start).
+// The list font of a printed comment, and the pixels of it a comment line may take (600 at start;
+// the remarks are printed so, and the comment sheet's editor shows its lines so).
+constexpr int COMMENT_LIST_FONT = 4096;
+constexpr int COMMENT_WRAP_WIDTH = 600;
 extern int Comment_Wrap_Width;
 
 // Runs the comment sheet on text (owned by the caller, may be null). Confirmed: a new copy of the
@@ -12,6 +15,8 @@ extern int Comment_Wrap_Width;
 char* Edit_User_Comment(char* text, const char* title);
 // One list line for each wrapped line; an empty line is written as " ".
 void Wrap_OLI_Comment_Text(FILE* file, const char* text);
+// The number of list lines the text is printed in, wrapped in the list font.
+int Count_OLI_Comment_Lines(const char* text);
 // The text under the comment logo, with its own margins and y positions; and without them.
 void Print_OLI_User_Comment(FILE* file, const char* text);
 void Print_OLI_User_Comment_Plain(FILE* file, const char* text);

@@ -12,24 +12,25 @@
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
+#include "base/utilisation_rule.h"
 
 namespace {
-// One cell of eight characters, its number with the given decimals: unmarked below a governing value of
-// -1.1; else underlined when equal to the governing value, red when asked for, the zero text within
-// 0.0001 of zero and the red "  Fehler" for a failed (negative) check.
-void Print_Cell(FILE* list, double governing, double value, int decimals, bool red, const char* zero)
+// One cell of eight characters, the number shown with the given decimals: unmarked below a governing
+// value of -1.1; else underlined when the value equals the governing value, red when asked for, the
+// zero text within 0.0001 of zero and the red "  Fehler" for a failed (negative) check.
+void Print_Cell(FILE* list, double governing, double value, double shown, int decimals, bool red, const char* zero)
 {
     if (!list) return;
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
     char number[FIXED_TEXT_ROOM];
     if (governing < -1.1) {
-        io->fprintf(list, " %s", Format_Fixed(number, value, 7, decimals));
+        io->fprintf(list, " %s", Format_Fixed(number, shown, 7, decimals));
     } else if (value > 0.0001) {
         const bool governs = std::fabs(value - governing) < 0.0001;
         std::string cell = " ";
         if (red) cell += Get_OLI_Colour_Red();
         if (governs) cell += OLI_ESC "u";
-        cell += Format_Fixed(number, value, 7, decimals);
+        cell += Format_Fixed(number, shown, 7, decimals);
         if (governs) cell += OLI_RST;
         if (red) cell += Get_OLI_Colour_Reset();
         io->fprintf(list, "%s", cell.c_str());
@@ -47,14 +48,15 @@ void Print_Case_Number_Cell(FILE* list, int number)
     Get_ZEB_Stdio()->fprintf(list, " %s", Format_Int_Left(text, number, 4));
 }
 
-void Print_Utilisation_Cell(FILE* list, double governing, double value, bool red)
+void Print_Utilisation_Cell(FILE* list, double governing, double value, double tolerance)
 {
-    Print_Cell(list, governing, value, 3, red, "   ---  ");
+    Print_Cell(list, governing, value, Get_Utilisation_Figure(value), 3, Is_Utilisation_Exceeded(value, tolerance),
+               "   ---  ");
 }
 
 void Print_Utilisation_Cell_2(FILE* list, double governing, double value)
 {
-    Print_Cell(list, governing, value, 2, false, "    --- ");
+    Print_Cell(list, governing, value, value, 2, false, "    --- ");
 }
 
 int Print_OLI_List_Item(FILE* list, int i, int n, const char* text)

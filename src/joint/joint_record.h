@@ -11,6 +11,15 @@
 struct Load_Case_Result_Record;
 class Case_Summary_Store;
 
+// The largest force per unit length that a beam flange passes into the column across the junction
+// of the column's flange and web (where a welded column's neck welds lie), over the cases of a run:
+// the flange force F_Ed (N), the width b_eff of the column web that takes it (mm) and its case
+// (from 1; 0 when no case loads the zone).
+struct Web_Line_Force {
+    double F_Ed, b_eff;
+    int load_case;
+};
+
 // Basic components 1 to 8, 10 to 12, 19 and 20 (component n is bit n-1).
 constexpr int JOINT_DEFAULT_COMPONENT_MASK = 0xC0EFF;
 
@@ -58,6 +67,9 @@ struct Joint_Record {
     int results_flag;
     int input_state;
     int nonzero_case_count;
+    // The compression zone's F_c,Ed over b_eff,c,wc (component 2) and the tension zone's F_t,Ed
+    // over b_eff,t,wc (component 3), of the case with the largest ratio.
+    Web_Line_Force web_compression, web_tension;
 };
 
 // A typed connection computed for its resistances alone runs six unit cases, with its loads-given

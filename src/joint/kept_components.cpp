@@ -42,17 +42,20 @@ const Joint_Side_Result_Record& Probe()
     return probe;
 }
 
-// The parts the components read or write: the mask of computed components and the count of the
-// tension rows with bolts; the mirrored state and the kind of load; the case's beam and bolt-row
-// data with the component results that follow them to the end, of their arrays the entries of the
-// side's rows and groups (the rest stays zero). The forces before them and the row resistances of
-// the route are neither read nor written by a component.
+// The parts the components read or write: the utilisations of the thermal layer and its bolts
+// (component 15's verdicts); the mask of computed components and the count of the tension rows
+// with bolts; the mirrored state and the kind of load; the case's beam and bolt-row data with the
+// component results that follow them to the end, of their arrays the entries of the side's rows
+// and groups (the rest stays zero). The forces before them and the row resistances of the route
+// are neither read nor written by a component.
 std::vector<Byte_Range> Component_Ranges(int rows)
 {
     const Joint_Side_Result_Record* r = &Probe();
     const std::size_t beam_data = Offset_In(r, &r->beam_data);
-    assert(&r->tension_rows_with_bolts == &r->component_flags + 1 && &r->load_kind == &r->mirrored + 1);
-    std::vector<Byte_Range> ranges = {{Offset_In(r, &r->component_flags), 2 * sizeof(int)},
+    assert(&r->tension_rows_with_bolts == &r->component_flags + 1 && &r->load_kind == &r->mirrored + 1 &&
+           &r->U_Thermal_Layer_Bolts == &r->U_Thermal_Layer + 1);
+    std::vector<Byte_Range> ranges = {{Offset_In(r, &r->U_Thermal_Layer), 2 * sizeof(double)},
+                                      {Offset_In(r, &r->component_flags), 2 * sizeof(int)},
                                       {Offset_In(r, &r->mirrored), 2 * sizeof(int)}};
     for (const Side_Result_Range& u : Used_Side_Result_Ranges(rows, beam_data)) ranges.push_back({u.offset, u.size});
     return ranges;

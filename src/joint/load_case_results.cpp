@@ -49,6 +49,7 @@ void Reset_Result_Summary(Joint_Record* joint)
     joint->input_state = 0;
     joint->nonzero_case_count = 0;
     joint->max_utilisation = 0.0;
+    joint->web_compression = joint->web_tension = Web_Line_Force{};
     for (int s = 0; s < 2; ++s) {
         joint->side_max_value[s] = 0.0;
         joint->side_companion_a[s] = 0.0;
@@ -221,6 +222,8 @@ void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller)
     caller->governing_case = model->governing_case;
     caller->max_utilisation = model->max_utilisation;
     caller->results_flag = model->results_flag;
+    caller->web_compression = model->web_compression;
+    caller->web_tension = model->web_tension;
     for (int s = 0; s < 2; ++s) {
         caller->side_max_value[s] = model->side_max_value[s];
         caller->side_companion_a[s] = model->side_companion_a[s];

@@ -232,6 +232,8 @@ int Read_Load_Cases_Body(FILE* file, Load_Cases_Record* record)
         return 1;
     }
     Init_Load_Cases(record, count, kind);
+    // The count 0 is an emptied table (Has_No_Load_Cases): its one case follows all the same.
+    record->emptied = count <= 0;
     if (version >= 4 && Read_Int_Token(file, &record->aux_option)) return 1;
     if (version >= 6 && Read_Int_Token(file, &record->unhaunched_axis)) return 1;
     return Read_Load_Case_Arrays(file, record, version);
@@ -265,6 +267,7 @@ void Init_Load_Cases(Load_Cases_Record* record, int n, int kind)
     if (!record) return;
     record->aux_option = 0;
     record->unhaunched_axis = 0;
+    record->emptied = 0;
     record->count = n > 0 ? n : 1;
     record->kind = kind;
     for (int a = 0; a < 3; ++a) Replace_Load_Case_Rows(Array_Of_Kind_Index(record, a), record->count);
@@ -299,6 +302,7 @@ void Copy_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destina
     Init_Load_Cases(destination, source->count, source->kind);
     destination->aux_option = source->aux_option;
     destination->unhaunched_axis = source->unhaunched_axis;
+    destination->emptied = source->emptied;
     // A source without cases (count 0) leaves the destination's one zero case as it is.
     int n = source->count < destination->count ? source->count : destination->count;
     Copy_Load_Case_Rows(source->section_cases, destination->section_cases, n);
@@ -312,6 +316,7 @@ void Init_Active_Load_Cases(Load_Cases_Record* record, int n, int kind)
     Free_Load_Cases(record);
     record->aux_option = 0;
     record->unhaunched_axis = 0;
+    record->emptied = 0;
     record->count = n > 0 ? n : 1;
     record->kind = kind;
     Load_Case_Row_Record** array = Array_Of_Kind_Index(record, kind == LOAD_KIND_SECTION_STATICS ? 0 : kind);
@@ -324,6 +329,7 @@ void Copy_Active_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* 
     Init_Active_Load_Cases(destination, source->count, source->kind);
     destination->aux_option = source->aux_option;
     destination->unhaunched_axis = source->unhaunched_axis;
+    destination->emptied = source->emptied;
     // A source without cases (count 0) leaves the destination's one blank case.
     const int n = source->count < destination->count ? source->count : destination->count;
     Copy_Load_Case_Rows(Get_Active_Load_Cases(source), Get_Active_Load_Cases(destination), n);
@@ -344,8 +350,8 @@ int Write_Load_Cases(FILE* file, Load_Cases_Record* record)
     if (!file || !record) return 1;
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
     if (io->fprintf(file, " %d\n", LOAD_CASES_VERSION) < 0) return 1;
-    if (io->fprintf(file, " %d %d %d %d\n", record->kind, record->count, record->aux_option,
-                    record->unhaunched_axis) < 0)
+    if (io->fprintf(file, " %d %d %d %d\n", record->kind, Has_No_Load_Cases(record) ? 0 : record->count,
+                    record->aux_option, record->unhaunched_axis) < 0)
         return 1;
     for (int a = 0; a < 3; ++a) {
         Load_Case_Row_Record* rows = *Array_Of_Kind_Index(record, a);
@@ -415,5 +421,18 @@ bool Is_Load_Case_Row_Empty(const Load_Case_Row_Record& row)
 {
     for (double v : row.values)
         if (std::fabs(v) > FORCE_TOLERANCE) return false;
+    return true;
+}
+
+bool Is_Load_Case_Row_Blank(const Load_Case_Row_Record& row)
+{
+    return Is_Load_Case_Row_Empty(row) && std::strspn(row.label, " ") == strnlen(row.label, sizeof row.label);
+}
+
+bool Has_No_Load_Cases(const Load_Cases_Record* record)
+{
+    if (!record || !record->emptied || record->count != 1) return false;
+    for (const Load_Case_Row_Record* rows : {record->section_cases, record->node_cases, record->plane_cases})
+        if (rows && !Is_Load_Case_Row_Blank(rows[0])) return false;
     return true;
 }

@@ -42,6 +42,9 @@ struct Load_Cases_Record {
     Load_Case_Row_Record* plane_cases;       // kind 2; as above
     int aux_option;
     int unhaunched_axis;                     // node forces refer to the unhaunched beam axis
+    // 1: the loads table was emptied; the one case the record keeps then stands for no combination
+    // (Has_No_Load_Cases), and the file holds it with the count 0.
+    int emptied;
 };
 
 void Init_Load_Cases(Load_Cases_Record* record, int n, int kind);
@@ -65,6 +68,12 @@ int Read_Load_Cases(FILE* file, Load_Cases_Record* record);
 int Is_Load_Case_Nonzero(const Load_Cases_Record* record, int i);
 // Whether none of the case's twelve values exceeds 0.001 in magnitude (N, N mm): an empty case.
 bool Is_Load_Case_Row_Empty(const Load_Case_Row_Record& row);
+// An empty case without a label: what a table without rows leaves in the record.
+bool Is_Load_Case_Row_Blank(const Load_Case_Row_Record& row);
+// Whether the record holds no combination: an emptied table whose one case is still blank in every
+// array it has. A table shows no row for it; a file stores it with the count 0 and that one case, so
+// that a reader that knows no emptied table (a count of 0 or less makes one case) reads it as before.
+bool Has_No_Load_Cases(const Load_Cases_Record* record);
 // The cases of the active array that carry a load (Is_Load_Case_Nonzero); 0 for kind 3.
 int Count_Nonzero_Load_Cases(const Load_Cases_Record* record);
 void Compact_Load_Cases(Load_Cases_Record* record);

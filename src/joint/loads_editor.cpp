@@ -37,10 +37,6 @@ constexpr int N = 0, M = 1, V = 2;
 
 // The layout each table was last built for.
 Loads_Page_Layout Table_Layout[4] = {};
-// The record a table without rows (cleared, or every row deleted) was last taken back into: the
-// one empty case that leaves (the count never falls below 1) is shown as that empty table again,
-// not as a row. The next table built uses it up; a new position's empty case is a row to type in.
-const Load_Cases_Record* Emptied_Record = nullptr;
 // The ranges of the force and moment fields.
 const Value_Range* Force_Range = nullptr;
 const Value_Range* Moment_Range = nullptr;
@@ -96,12 +92,6 @@ bool Same_Layout(const Loads_Page_Layout& a, const Loads_Page_Layout& b)
 }
 
 bool Two_Line_Rows(const Loads_Page_Layout* layout) { return layout->sides == 2 || layout->cantilever != 0; }
-
-// An empty case without a label: what a table without rows leaves in the record.
-bool Is_Blank_Load_Case(const Load_Case_Row_Record& c)
-{
-    return Is_Load_Case_Row_Empty(c) && std::strspn(c.label, " ") == strnlen(c.label, sizeof c.label);
-}
 
 int Table_Top(const Loads_Page_Layout* layout, int y) { return y + Get_Loads_Table_Offset(layout); }
 
@@ -243,10 +233,11 @@ void Build_Loads_Table(Load_Cases_Record* record, const Loads_Page_Layout* layou
     Loads_Current_Top = Table_Top(layout, y);
     const int table = Create_Loads_Table(table_kind);
     if (table < 0 || record == nullptr) return;
-    const bool emptied = record == Emptied_Record;
-    Emptied_Record = nullptr;
+    // A table without rows (cleared, or every row deleted) leaves one empty case in the record (the
+    // count never falls below 1): it is shown as that empty table again, also when the position is
+    // read back, not as a row. A new position's empty case is a row to type in.
     const Load_Case_Row_Record* cases = Array_Of(record, table_kind);
-    if (cases == nullptr || (emptied && record->count == 1 && Is_Blank_Load_Case(cases[0]))) return;
+    if (cases == nullptr || Has_No_Load_Cases(record)) return;
     Loads_Table_Row_Record row{};
     row.layout = *layout;
     for (int i = 0; i < record->count; ++i) {
@@ -278,7 +269,7 @@ void Take_Table_Back(int table, int table_kind, Load_Cases_Record* record)
         *theirs = old;
         record->count = taken.count;
         Free_Load_Cases(&taken);
-        Emptied_Record = n == 0 ? record : nullptr;
+        record->emptied = n == 0;
         for (int to = 0; to < 3; ++to)
             if (to != index) Convert_Load_Cases(record, index, to);
     }
@@ -408,17 +399,20 @@ void Reset_Loads_Table_Connection(void)
     Reset_Loads_Table(Get_Loads_Table_Kind(Current_Loads_Table));
 }
 
-// The rows of a table that hold a load or a label: the work that clearing it would throw away.
-int Count_Filled_Rows(int table, int table_kind)
+// The rows of a table whose case is not empty by the given test.
+int Count_Rows(int table, int table_kind, bool (*empty)(const Load_Case_Row_Record&))
 {
     int n = 0;
     for (void* data = Get_First_Sheet_Table_Row(table); data; data = Get_Next_Sheet_Table_Row(table)) {
         Load_Case_Row_Record c{};
         Fill_Case_From_Row(&c, *static_cast<const Loads_Table_Row_Record*>(data), table_kind);
-        if (!Is_Blank_Load_Case(c)) ++n;
+        if (!empty(c)) ++n;
     }
     return n;
 }
+
+// The rows of a table that hold a load or a label: the work that clearing it would throw away.
+int Count_Filled_Rows(int table, int table_kind) { return Count_Rows(table, table_kind, Is_Load_Case_Row_Blank); }
 
 // Clearing throws the rows away for good: a table that holds any is cleared only when the engineer
 // says so.
@@ -596,6 +590,12 @@ int Handle_Loads_Page_Result(void)
         return -1;
     }
     return Handle_Loads_Table_Connection_Result();
+}
+
+int Count_Loads_Table_Combinations(void)
+{
+    const int table_kind = Get_Loads_Table_Kind(Current_Loads_Table);
+    return table_kind < 0 ? -1 : Count_Rows(Current_Loads_Table, table_kind, Is_Load_Case_Row_Empty);
 }
 
 int Set_Load_Cases_From_Table(Load_Cases_Record* record)

@@ -51,6 +51,9 @@ int Handle_Loads_Page_Result(void);
 // Takes the current table back into the record (all three arrays) and frees it; 0 when no table
 // is current, else 1.
 int Set_Load_Cases_From_Table(Load_Cases_Record* record);
+// The rows of the current table that hold a load: the combinations the record keeps once the table
+// is taken back and its empty cases are left out (-1: no table is current).
+int Count_Loads_Table_Combinations(void);
 
 // The ranges that the number fields of every loads table take (the caller's records, kept as
 // they are): forces in kN, moments in kNm; nullptr takes any number. A value outside is refused

@@ -128,6 +128,10 @@ struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
     double F_t_wc_Rd;                                            // 3
     double F_t_wc_Rd_row[SIDE_RESULT_ROWS], F_t_wc_Rd_group[SIDE_RESULT_GROUPS];
     double b_eff_t_wc;
+    // The width over which component 3 takes the whole tension zone: b_eff,t,wc of a welded or cleat
+    // flange; of bolt rows the effective length of their group of the most rows (the side's
+    // F_t,wc,Rd), or without a group the rows' own lengths together.
+    double b_eff_t_wc_zone;
     double F_t_fc_Rd, l_eff_fc;                                  // 4
     int fc_group_flag[SIDE_RESULT_ROWS];
     double F_t_fc_Rd_row[SIDE_RESULT_ROWS];
@@ -157,7 +161,7 @@ struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
     double F_b_Rd_cleat_column, F_b_Rd_cleat_beam;               // 12
     double F_b_Rd_row[SIDE_RESULT_ROWS];                         // of the row's bolts taking shear
     int bearing_plate_row[SIDE_RESULT_ROWS];                     // Bearing_Plate that governs F_b_Rd_row
-    double layer_results[4];                                     // 15
+    double layer_results[2];                                     // 15: F_c,e,Rd, A_eff
     double F_w_Rd[3];                                            // 19
     double F_c_v_Rd_lower, F_c_fb_Rd_upper_haunch;               // 20
     double beta_j;

@@ -3,6 +3,7 @@
 // printed material lines of the output list.
 #include "material/material.h"
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -537,6 +538,20 @@ int Write_Material(FILE* file, const Material_Record* m) {
   return ok && !ferror(file) ? 0 : 1;
 }
 
+const Value_Range Material_Strength_Range = {0.0, HUGE_VAL, 0, "N/mm²"};
+
+namespace {
+
+// A strength of the block is refused where it is read when it is negative, naming its field:
+// Check_Material reports such a value but keeps it. Version 0 keeps f_y and f_u in two places that
+// later versions write as 0 and drop; a place dropped (used false) takes any finite number.
+int Read_Block_Strength(FILE* file, bool used, double* value, const char* field) {
+  return used ? Read_Double_Token_Field(file, value, field, Material_Strength_Range)
+              : Read_Double_Token_Named(file, value, field);
+}
+
+}  // namespace
+
 int Read_Material(FILE* file, Material_Record* m) {
   if (file == nullptr || m == nullptr) return 1;
   int version = 0;
@@ -547,7 +562,8 @@ int Read_Material(FILE* file, Material_Record* m) {
   double b = 0.0;
   if (Read_Int_Token_Named(file, &m->Grade_Index, "Material: Güte") ||
       Read_Flag_Token(file, &m->User_Values, "eigene Materialwerte") ||
-      Read_Double_Token_Named(file, &a, "Material: f_y") || Read_Double_Token_Named(file, &b, "Material: f_u") ||
+      Read_Block_Strength(file, version == 0, &a, "Material: f_y") ||
+      Read_Block_Strength(file, version == 0, &b, "Material: f_u") ||
       Read_Double_Token_Named(file, &m->Beta_W, "Material: beta_w") ||
       Read_Double_Token_Named(file, &m->E, "Material: E-Modul E") ||
       Read_Double_Token_Named(file, &m->Nu, "Material: Querdehnzahl nu") ||
@@ -557,12 +573,12 @@ int Read_Material(FILE* file, Material_Record* m) {
   if (version == 0) {
     m->Fy_40 = m->Fy_80 = m->Fy_Over_80 = a;
     m->Fu_40 = m->Fu_80 = m->Fu_Over_80 = b;
-  } else if (Read_Double_Token_Named(file, &m->Fy_40, "Material: f_y (t <= 40 mm)") ||
-             Read_Double_Token_Named(file, &m->Fu_40, "Material: f_u (t <= 40 mm)") ||
-             Read_Double_Token_Named(file, &m->Fy_80, "Material: f_y (40 < t <= 80 mm)") ||
-             Read_Double_Token_Named(file, &m->Fu_80, "Material: f_u (40 < t <= 80 mm)") ||
-             Read_Double_Token_Named(file, &m->Fy_Over_80, "Material: f_y (t > 80 mm)") ||
-             Read_Double_Token_Named(file, &m->Fu_Over_80, "Material: f_u (t > 80 mm)")) {
+  } else if (Read_Block_Strength(file, true, &m->Fy_40, "Material: f_y (t <= 40 mm)") ||
+             Read_Block_Strength(file, true, &m->Fu_40, "Material: f_u (t <= 40 mm)") ||
+             Read_Block_Strength(file, true, &m->Fy_80, "Material: f_y (40 < t <= 80 mm)") ||
+             Read_Block_Strength(file, true, &m->Fu_80, "Material: f_u (40 < t <= 80 mm)") ||
+             Read_Block_Strength(file, true, &m->Fy_Over_80, "Material: f_y (t > 80 mm)") ||
+             Read_Block_Strength(file, true, &m->Fu_Over_80, "Material: f_u (t > 80 mm)")) {
     return 1;
   }
   if (version >= 2) {

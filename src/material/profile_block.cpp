@@ -48,7 +48,7 @@ int Manager_Available = 0;
 int Message_Shown = 0;
 int Name_Slot = 0;    // the fixed slot of the name field while the profile manager is available
 const Value_Range Any_Size = {0.0, HUGE_VAL, 0, "mm"};
-Profile_Block_Ranges Ranges = {&Any_Size, &Any_Size, &Any_Size, &Any_Size};
+Profile_Block_Ranges Ranges = {&Any_Size, &Any_Size, &Any_Size, &Any_Size, nullptr};
 
 int Rgb(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
 
@@ -156,6 +156,7 @@ void Number_Field(const Block_Style& s, int y, double* value, const char* symbol
 {
   Add_Float_Edit_to_View_Area(s.area, s.x + 200, y, value, "%6.1f", ZEB_FONT_NORMAL, s.text, Slot(s));
   Set_View_Item_Range(s.area, Range_Of(symbol));
+  Set_View_Item_Check(s.area, Ranges.section);
   Add_Text_to_View_Area(s.area, s.x + 265, y, "mm", ZEB_FONT_NORMAL, s.unit, 0);
 }
 
@@ -467,7 +468,7 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
 
 void Set_Profile_Block_Ranges(const Profile_Block_Ranges* ranges)
 {
-  const Profile_Block_Ranges any = {&Any_Size, &Any_Size, &Any_Size, &Any_Size};
+  const Profile_Block_Ranges any = {&Any_Size, &Any_Size, &Any_Size, &Any_Size, nullptr};
   Ranges = ranges != nullptr ? *ranges : any;
   for (const Value_Range** r : {&Ranges.length, &Ranges.thickness, &Ranges.radius, &Ranges.throat})
     if (*r == nullptr) *r = &Any_Size;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "material/profile.h"
+#include "widgets/view_area.h"
 
 constexpr int PROFILE_BLOCK_INSTANCES = 10;
 constexpr int PROFILE_BLOCK_MAX_TYPES = 18;
@@ -12,10 +13,13 @@ constexpr int PROFILE_BLOCK_MATERIAL = 1;
 
 // The ranges the block's dimension fields take (the caller's records, kept as they are): lengths
 // (heights, widths, leg lengths), thicknesses, root radii and weld throats, in mm. A value outside
-// is refused where it is typed; a range not given takes 0 or more.
+// is refused where it is typed; a range not given takes 0 or more. section: the check of the section
+// that a typed dimension makes with the others (none: each field's range alone), refused where it is
+// typed as a value out of range is.
 struct Value_Range;
 struct Profile_Block_Ranges {
   const Value_Range *length, *thickness, *radius, *throat;
+  View_Float_Check section;
 };
 void Set_Profile_Block_Ranges(const Profile_Block_Ranges* ranges);
 

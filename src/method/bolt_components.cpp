@@ -259,6 +259,28 @@ void Print_Row_Plate(FILE* list, const Bearing_Plate_View& v, double V, double e
     Printf_OLI(list, "\n");
 }
 
+// Summary of component 12 at detail level 0: each shear row's bearing as the bolts that take shear
+// times the bearing of its weakest bolt on the plate that governs (EN 1993-1-8 3.7(1)), or the block
+// that tears out, so that the F_b,Rd of the shear resistances stands here with its plate.
+void Print_Bearing_Summary(FILE* list, const Joint_Record* joint, const Joint_Side_Record* s,
+                           const Joint_Side_Result_Record* r, int first, int rows)
+{
+    Printf_OLI(list, "%sLochleibungstragfähigkeit je Reihe:  ▓F╬\\b,Rd╬r = n%sF╬\\b,Rd╬r  (n Schrauben auf Abscheren, "
+                     "F╬\\b,Rd╬r der schwächsten Schraube)\n",
+               OLI_Line_Prefix, OLI_Times_Sign);
+    for (int i = first; i < rows; ++i) {
+        const int n_r = r->row_shear_bolts[i], n_v = Get_Row_Shear_Bolts(joint, s, r, i);
+        const double F = r->F_b_Rd_row[i];
+        if (n_r <= 0 || n_v <= 0 || F <= 0.001) continue;
+        const int plate = r->bearing_plate_row[i];
+        Printf_OLI(list, "%s  Reihe %d:  ▓F╬\\b,Rd,%d╬r = ", OLI_Line_Prefix, i + 1, i + 1);
+        if (plate & BEARING_BLOCK_TEARING) Printf_OLI(list, "V╬\\eff,Rd╬r = %.1lf kN  (", F * 0.001);
+        else Printf_OLI(list, "%d%s%.1lf kN = %.1lf kN  (", n_v, OLI_Times_Sign, F / n_v * 0.001, F * 0.001);
+        if (n_v != n_r) Printf_OLI(list, "%d von %d Schrauben, ", n_v, n_r);
+        Printf_OLI(list, "%s maßgebend)\n", Get_Bearing_Plate_Name(plate));
+    }
+}
+
 }  // namespace
 
 int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch)
@@ -517,5 +539,6 @@ int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Recor
         for (int i = first; i < rows; ++i)
             Printf_OLI(list, "%s▓F╬\\b,Rd,%d╬r = %.2lf kN\n", OLI_Line_Prefix, i + 1, r->F_b_Rd_row[i] * 0.001);
     }
+    if (list && level == 0) Print_Bearing_Summary(list, joint, s, r, first, rows);
     return result;
 }

@@ -412,10 +412,7 @@ int Calc_Lower_Overhang_Row(GK4_Column_Flange_Record* rec, int n, const Joint_Re
                             Joint_Side_Result_Record* r, FILE* list, int level)
 {
     const int last = n - 1;
-    if (list && level >= 1) {
-        Add_OLI_Para_Space(0.3);
-        Printf_OLI(list, "%s╬HSchraubenreihe im unteren Stirnblechüberstand:\n", OLI_Line_Prefix);
-    }
+    Print_Lower_Overhang_Caption(list, level);
     rec->N = rec->N_G = 1;
     rec->E_1S = 0.0;
     for (int i = 0; i < GK4_MAX_ROWS; ++i) rec->P[i] = 0.0;
@@ -622,6 +619,7 @@ void Calc_Web_Tension_Rows(Web_Tension_Run* w, const Joint_Side_Record* s, Joint
     const Joint_Geometry_Record* g = &w->joint->geometry;
     const bool P = list && level >= 1;
     const bool gk4 = (r->component_flags & GK_Bit(4)) != 0;
+    r->b_eff_t_wc_zone = 0.0;
     if (P) Printf_OLI(list, "%s╬HFür jede einzelne Schraubenreihe:\n", OLI_Line_Prefix);
     for (int i = 0; i < n; ++i) {
         const double b = gk4 ? r->l_eff_fc_row[i] : 0.0;
@@ -633,6 +631,7 @@ void Calc_Web_Tension_Rows(Web_Tension_Run* w, const Joint_Side_Record* s, Joint
         const double F = Calc_Web_Tension_Width(w, b);
         if (F < 0.0) return;
         r->F_t_wc_Rd_row[i] = F;
+        r->b_eff_t_wc_zone += b;
     }
     if (list && level == 0) Print_Row_Summary(list, r, n);
     if (!Joint_Bolt_Groups_Allowed(s, r, n)) return;
@@ -658,6 +657,7 @@ void Calc_Web_Tension_Rows(Web_Tension_Run* w, const Joint_Side_Record* s, Joint
             if (last - first + 1 > widest) {
                 widest = last - first + 1;
                 r->F_t_wc_Rd = F;
+                r->b_eff_t_wc_zone = r->l_eff_fc_group[k];
             }
             if (g->bolt_group_mode == 1) Limit_Rows_To_Web_Group(r, first, std::min(last, n - 1), F);
         }
@@ -669,6 +669,7 @@ void Calc_Web_Tension_Rows(Web_Tension_Run* w, const Joint_Side_Record* s, Joint
     const double F = Calc_Web_Tension_Width(w, r->l_eff_fc);
     if (F < 0.0) return;
     r->F_t_wc_Rd = F;
+    r->b_eff_t_wc_zone = r->l_eff_fc;
     if (list && level == 0)
         Printf_OLI(list, "%sTragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  F╬\\t,wc,Rd╬r = %.1lf kN\n",
                    OLI_Line_Prefix, F * 0.001);
@@ -711,7 +712,7 @@ int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record
         const double F = Calc_Web_Tension_Width(&w, 0.0);
         if (F < 0.0) return 1;
         r->F_t_wc_Rd = F;
-        r->b_eff_t_wc = rec.B_Eff_T_Wc;
+        r->b_eff_t_wc = r->b_eff_t_wc_zone = rec.B_Eff_T_Wc;
     } else if (s->joint_type == JOINT_FLANGE_CLEATS) {
         w.list = list;
         const double b = (r->component_flags & GK_Bit(4)) ? r->l_eff_fc_row[0] : 0.0;
@@ -719,6 +720,7 @@ int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record
             const double F = Calc_Web_Tension_Width(&w, b);
             if (F < 0.0) return 1;
             r->F_t_wc_Rd = F;
+            r->b_eff_t_wc_zone = b;
         }
     } else {
         int n = 0, n_t = 0;

@@ -18,6 +18,13 @@ void Print_GK_Not_Required_Note(FILE* list)
 }
 
 
+void Print_Lower_Overhang_Caption(FILE* list, int level)
+{
+    if (!list) return;
+    if (level >= 1) Add_OLI_Para_Space(0.3);
+    Printf_OLI(list, "%s%sSchraubenreihe im unteren Stirnblechüberstand:\n", OLI_Line_Prefix, level >= 1 ? "╬H" : "");
+}
+
 void Print_Flange_Block_Heading(FILE* list, Flange_Block flange)
 {
     if (!list) return;

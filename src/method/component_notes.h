@@ -12,3 +12,8 @@ void Print_GK_Not_Required_Note(FILE* list);
 // each block is headed by its flange, "Tragfähigkeit des unteren/oberen Trägerflanschs:".
 enum Flange_Block { FLANGE_LOWER, FLANGE_UPPER };
 void Print_Flange_Block_Heading(FILE* list, Flange_Block flange);
+
+// The row in the lower overhang of an end plate, computed alone after the others (components 4 and
+// 5): its values follow this caption, a heading from detail level 1 on, a plain line in the short
+// list, where the component's summary numbers the row as its first.
+void Print_Lower_Overhang_Caption(FILE* list, int level);

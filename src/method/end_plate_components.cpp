@@ -9,6 +9,7 @@
 #include "base/oli_marks.h"
 #include "component/gk5_end_plate.h"
 #include "component/gk8_beam_web_tension.h"
+#include "method/component_notes.h"
 #include "method/column_components.h"
 #include "method/end_plate_components.h"
 #include "joint/joint_geometry.h"
@@ -165,10 +166,7 @@ int Calc_Lower_Overhang_Row(const Joint_Record* joint, int last, GK5_End_Plate_R
                             Joint_Side_Result_Record* r, FILE* list, int level)
 {
     const Profile_Record* js = &r->beam_data.joint_section;
-    if (list && level >= 1) {
-        Add_OLI_Para_Space(0.3);
-        Printf_OLI(list, "%s╬HSchraubenreihe im unteren Stirnblechüberstand:\n", OLI_Line_Prefix);
-    }
+    Print_Lower_Overhang_Caption(list, level);
     rec->E_1 = r->e_u;
     rec->H_PU = r->hp_u;
     rec->B_FB = js->B_FU;
@@ -194,7 +192,7 @@ int Calc_Lower_Overhang_Row(const Joint_Record* joint, int last, GK5_End_Plate_R
         Print_OLI_Datacheck_Error(list, "");
         return 1;
     }
-    if (Calc_GK5_End_Plate(rec, list && level >= 1 ? list : nullptr, level)) return 1;
+    if (Calc_GK5_End_Plate(rec, list, level)) return 1;
     Store_GK5_Row(rec, 0, last, r);
     return 0;
 }
@@ -273,7 +271,7 @@ int Calc_Joint_GK5(const Joint_Record* joint, int side, Joint_Side_Result_Record
         result = 1;
     } else {
         if (Open_Component_Sketch(sketch, list)) Show_GK5_Sketch(&rec, list);
-        result = Calc_GK5_End_Plate(&rec, list && level >= 1 ? list : nullptr, level) ? 1 : 0;
+        result = Calc_GK5_End_Plate(&rec, list, level) ? 1 : 0;
         r->component_flags |= GK_Bit(5);
         Store_GK5(&rec, n, r);
     }

@@ -9,6 +9,8 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/quoted.h"
+#include "base/utilisation_rule.h"
 #include "component/gk19_weld.h"
 #include "component/gk9_plate.h"
 #include "fastener/weld_conn.h"
@@ -28,9 +30,8 @@ double Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, 
     if (F_Ed <= 0.001 || F_Rd <= 0.001) return 0;
     const double U = Round_Utilisation(F_Ed / F_Rd);
     if (list)
-        Printf_OLI(list, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %.3lf  %s  1  %s\n", OLI_Line_Prefix,
-                   F_Ed * scale, unit, Get_Relation_Sign_LE(F_Ed, F_Rd), F_Rd * scale, unit, U,
-                   Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
+        Printf_OLI(list, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %s\n", OLI_Line_Prefix,
+                   F_Ed * scale, unit, Get_Relation_Sign_LE(F_Ed, F_Rd), F_Rd * scale, unit, Get_Utilisation_Proof_Text(U).c_str());
     return U;
 }
 
@@ -182,6 +183,36 @@ void Print_Snipe(FILE* list, const Profile_Record* p, double r_st, const Rib_Dim
                    d.r_R, p->A_O);
 }
 
+// Lever arm e_F of the rib force at the flange: the middle of the width b_1 welded to the flange.
+void Print_Lever_F(FILE* list, const Rib_Dimensions_Record& d, bool values)
+{
+    if (values)
+        Printf_OLI(list, "e╬\\F╬r = b╬\\R╬r - b╬\\1╬r/2 = %.2lf - %.2lf/2 = %.1lf mm", d.b_R, d.b_1, d.e_F);
+    else
+        Printf_OLI(list, "e╬\\F╬r = b╬\\R╬r-0.5%sb╬\\1╬r = %.1lf mm", OLI_Times_Sign, d.e_F);
+}
+
+// Lever arm e_H of the couple H at the web: the rib's length (three-sided), or its length less a
+// third of the weld at the web (two-sided); with values the rib's length is traced to the member.
+void Print_Lever_H(FILE* list, const Profile_Record* p, const Rib_Dimensions_Record& d, bool values)
+{
+    if (!d.three_sided) {
+        Printf_OLI(list, "e╬\\H╬r = l╬\\R╬r-l╬\\1╬r/3 = ");
+        if (values) Printf_OLI(list, "%.1lf - %.1lf/3 = ", d.l_R, d.l_1);
+        Printf_OLI(list, "%.1lf mm", d.e_H);
+        return;
+    }
+    Printf_OLI(list, "e╬\\H╬r = l╬\\R╬r = ");
+    // A rib between both flanges as long as the member's web between them: that height it is.
+    if (values && std::fabs(d.l_R - (p->H - p->T_FO - p->T_FU)) < 0.01) {
+        if (std::fabs(p->T_FO - p->T_FU) < 0.001)
+            Printf_OLI(list, "h - 2%st╬\\f╬r = %.1lf - 2%s%.1lf = ", OLI_Times_Sign, p->H, OLI_Times_Sign, p->T_FO);
+        else
+            Printf_OLI(list, "h - t╬\\f,o╬r - t╬\\f,u╬r = %.1lf - %.1lf - %.1lf = ", p->H, p->T_FO, p->T_FU);
+    }
+    Printf_OLI(list, "%.1lf mm", d.e_H);
+}
+
 void Print_Dimensions(FILE* list, const Profile_Record* p, const Plate_Record* plate, double r_st,
                       const Rib_Dimensions_Record& d)
 {
@@ -190,7 +221,7 @@ void Print_Dimensions(FILE* list, const Profile_Record* p, const Plate_Record* p
     if (plate->B < 0.1) Printf_OLI(list, "b╬\\R╬r = %.1lf mm (maximale Breite),  ", d.b_R);
     else Printf_OLI(list, "b╬\\R╬r = b╬\\st╬r = %.1lf mm,  ", d.b_R);
     Printf_OLI(list, "b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = %.1lf mm,  ", d.b_1);
-    Printf_OLI(list, "e╬\\F╬r = b╬\\R╬r-0.5%sb╬\\1╬r = %.1lf mm", OLI_Times_Sign, d.e_F);
+    Print_Lever_F(list, d, false);
     Printf_OLI(list, "  mit  ");
     Print_Snipe(list, p, r_st, d);
     Printf_OLI(list, "\n");
@@ -199,16 +230,29 @@ void Print_Dimensions(FILE* list, const Profile_Record* p, const Plate_Record* p
         Printf_OLI(list, "%s", P);
         Printf_OLI(list, "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  ", d.l_R);
         Printf_OLI(list, "l╬\\1╬r = l╬\\R╬r-r╬\\R╬r = %.1lf mm,  ", d.l_1);
-        Printf_OLI(list, "e╬\\H╬r = l╬\\R╬r-l╬\\1╬r/3 = %.1lf mm,  ", d.e_H);
+        Print_Lever_H(list, p, d, false);
+        Printf_OLI(list, ",  ");
     } else {
         Printf_OLI(list, "%sdreiseitiger Rippenanschluss:\n", P);
         Printf_OLI(list, "%s", P);
         if (plate->L < 0.1) Printf_OLI(list, "l╬\\R╬r = h-2%st╬\\f╬r = %.1lf mm,  ", OLI_Times_Sign, d.l_R);
         else Printf_OLI(list, "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  ", d.l_R);
         Printf_OLI(list, "l╬\\1╬r = l╬\\R╬r-2%sr╬\\R╬r = %.1lf mm,  ", OLI_Times_Sign, d.l_1);
-        Printf_OLI(list, "e╬\\H╬r = l╬\\R╬r = %.1lf mm,  ", d.e_H);
+        Print_Lever_H(list, p, d, false);
+        Printf_OLI(list, ",  ");
     }
     Printf_OLI(list, "t╬\\R╬r = %.1lf mm", plate->T);
+    Printf_OLI(list, "\n");
+}
+
+// What the share (b_f - 2 r - t_w)/b_f of a rolled member's flange force is formed from, on a line
+// of its own: the flange width, the root radius and the web of the member named.
+void Print_Flange_Share_Values(FILE* list, const Profile_Record& p, const char* member)
+{
+    Printf_OLI(list, "%s  mit  b╬\\f╬r = %.1lf mm,  r = %.1lf mm,  t╬\\w╬r = %.1lf mm", OLI_Line_Prefix, p.B_FU, p.R, p.T_W);
+    char name[sizeof p.Name + 1];
+    Copy_String_Trimmed(p.Name, name, sizeof name, Trim_Leading | Trim_Trailing);
+    if (member) Printf_OLI(list, name[0] ? "  (%s %s)" : "  (%s)", member, name);
     Printf_OLI(list, "\n");
 }
 
@@ -238,7 +282,7 @@ void Calc_Rib_Dimensions(const Profile_Record* p, const Plate_Record* plate, dou
 int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_method, double F, int n,
                          const Plate_Record* plate, double r_st, double a_f, double a_w, double phi, double gamma_M0,
                          double gamma_M2, double* U_out, double* web_share_out, FILE* list, int detail,
-                         const char* web_share_carrier)
+                         const char* web_share_carrier, const char* member)
 {
     const char* P = OLI_Line_Prefix;
     const char* X = OLI_Times_Sign;
@@ -293,9 +337,16 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
         if (p.Rolled) Printf_OLI(list, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r", X, X);
         Printf_OLI(list, " = %.2lf kN", F_rib * 0.001);
         Printf_OLI(list, ",  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN", X, H * 0.001);
-        // The lever arms are listed with the dimensions from detail 2 on; below, here with H.
-        if (detail < 2) Printf_OLI(list, ",  e╬\\F╬r = %.1lf mm,  e╬\\H╬r = %.1lf mm", d.e_F, d.e_H);
         Printf_OLI(list, "\n");
+        if (p.Rolled) Print_Flange_Share_Values(list, p, member);
+        // The lever arms are listed with the dimensions from detail 2 on; below, here with H.
+        if (detail < 2) {
+            Printf_OLI(list, "%s  ", P);
+            Print_Lever_F(list, d, true);
+            Printf_OLI(list, ",  ");
+            Print_Lever_H(list, profile, d, true);
+            Printf_OLI(list, "\n");
+        }
         if (web_share > 0.1) {
             Printf_OLI(list, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN", P, sym, n, X, web_share * 0.001);
             if (web_share_carrier) Printf_OLI(list, ": %s", web_share_carrier);
@@ -455,7 +506,7 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
 
 int Check_Rib_Welds(const Profile_Record* profile, int kind, int weld_method, double F, const Plate_Record* plate,
                     int butt_weld, double a_f, double a_w, double gamma_M0, double gamma_M2, double* U_out,
-                    FILE* list, int detail)
+                    FILE* list, int detail, const char* member)
 {
     const char* P = OLI_Line_Prefix;
     const char* X = OLI_Times_Sign;
@@ -502,8 +553,10 @@ int Check_Rib_Welds(const Profile_Record* profile, int kind, int weld_method, do
         double F_f = F;
         if (p.Rolled && !butt_weld && p.B_FU > 0.001) {
             F_f = F * (p.B_FU - 2 * p.R - p.T_W) / p.B_FU;
-            if (list)
+            if (list) {
                 Printf_OLI(list, "%sF = F╬\\t,Ed╬r %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r = %.1lf kN\n", P, X, X, F_f * 0.001);
+                Print_Flange_Share_Values(list, p, member);
+            }
         }
         Weld_Group_Load w{};
         w.a = a_f;

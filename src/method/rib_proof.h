@@ -29,13 +29,14 @@ void Calc_Rib_Dimensions(const Profile_Record* profile, const Plate_Record* plat
 // Returns 1 when the rib cannot be verified (slenderness, a failed component or weld check, or
 // dimensions that leave no weld or plate width; U_out is then -1), else 0. U_out receives the
 // largest utilisation, web_share_out (may be null) the force left to the web. web_share_carrier
-// (may be null) says on the web share's line where that force goes and where it is checked.
+// (may be null) says on the web share's line where that force goes and where it is checked. member
+// (may be null) names the member ("Stütze", "Träger") beside the flange values of a rolled profile.
 int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_method, double F, int n,
                          const Plate_Record* plate, double r_st, double a_f, double a_w, double phi, double gamma_M0,
                          double gamma_M2, double* U_out, double* web_share_out, FILE* list, int detail,
-                         const char* web_share_carrier = nullptr);
+                         const char* web_share_carrier = nullptr, const char* member = nullptr);
 
 // Cap plate: kind 0 tension, 1 compression; butt_weld 1 for a full-penetration weld to the flange.
 int Check_Rib_Welds(const Profile_Record* profile, int kind, int weld_method, double F, const Plate_Record* plate,
                     int butt_weld, double a_f, double a_w, double gamma_M0, double gamma_M2, double* U_out,
-                    FILE* list, int detail);
+                    FILE* list, int detail, const char* member = nullptr);

@@ -2,12 +2,15 @@
 // rows in groups (8), reductions by the compression side (7) and the linear rule (9) with one
 // repeated pass; then M_j,Rd, N_j,t,Rd and N_j,c,Rd. Forces in N, lengths in mm.
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "base/bounded_list.h"
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "component/component_names.h"
 #include "method/joint_resistance.h"
 #include "joint/joint_heading_level.h"
 
@@ -25,6 +28,19 @@ void Lower_To(double v, double* F)
     if (v > 0.001 && v < *F) *F = v;
 }
 
+// The rule of EN 1993-1-8 6.2.7.2 that gave a row its current F_tr,Rd.
+enum Row_Rule { RULE_NONE, RULE_ALONE, RULE_BOLTS, RULE_GROUP, RULE_COMPRESSION, RULE_LINEAR };
+
+// What limits a row: the rule and its component (none for the linear rule (9), whose limit comes
+// from row x); for a group or the compression side the component's value G and the sum S of the
+// rows before, F = G - S (a = G, b = S); for (9) a = F_tx,Rd and b = h_x, F = F_tx,Rd h_r / h_x.
+struct Row_Limit {
+    Row_Rule rule;
+    int gk;
+    int x;
+    double a, b;
+};
+
 struct Row_Pass {
     const Joint_Record* joint;
     const Joint_Side_Record* s;
@@ -32,7 +48,7 @@ struct Row_Pass {
     Joint_Resistance_Print* print;
     int n;          // rows under consideration
     int n_t;        // tension rows of the group steps and of (9)
-    int tag[SIDE_RESULT_ROWS];
+    Row_Limit limit[SIDE_RESULT_ROWS];
     int governing;  // mask of the components that limited some row
     int first_pass;
     int bolt_cap;
@@ -79,15 +95,15 @@ void Calc_Rows_Alone(Row_Pass* p)
                 const double v = values[k][i];
                 if (v > 0.001 && v < F) {
                     F = v;
-                    p->tag[i] = GK_Bit(gks[k]);
+                    p->limit[i] = {RULE_ALONE, gks[k], -1, 0.0, 0.0};
                 }
             }
         } else if (Computed(r, 10) && Bolt_Row_Tension_Limits[i] > 0.001 && Bolt_Row_Tension_Limits[i] < F) {
             F = Bolt_Row_Tension_Limits[i];
-            p->tag[i] = GK_Bit(10);
+            p->limit[i] = {RULE_BOLTS, 10, -1, 0.0, 0.0};
         }
         r->F_tr_Rd[i] = F > 1e9 ? 0.0 : F;
-        p->governing |= p->tag[i];
+        if (p->limit[i].gk > 0) p->governing |= GK_Bit(p->limit[i].gk);
     }
     if (!Print_IR(p) || !p->first_pass) return;
     FILE* list = p->print->list;
@@ -135,37 +151,49 @@ void Cap_Rows_By_Bolts(Row_Pass* p)
         }
         if (lim > 0.001 && lim < F) {
             p->r->F_tr_Rd[i] = lim;
-            p->tag[i] = GK_Bit(10);
+            p->limit[i] = {RULE_BOLTS, 10, -1, 0.0, 0.0};
             p->governing |= GK_Bit(10);
         }
     }
     if (ir) Add_OLI_Para_Space(0.3);
 }
 
-// The Delta-F rule: a group value G limits row i to G minus the sum S of the rows before it.
-void Reduce_Row(Row_Pass* p, int i, int gk, double G, double S, const char* formula)
+// The value of component gk that limits a row as part of a group or from the compression side.
+const char* Limit_Symbol(int gk)
+{
+    switch (gk) {
+    case 1: return "V╬\\wp,Rd╬r/╗╬\\j╬r";
+    case 2: return "F╬\\c,w,Rd╬r";
+    case 3: return "F╬\\t,wc,Rd╬r";
+    case 4: return "F╬\\t,fc,Rd╬r";
+    case 5: return "F╬\\t,ep,Rd╬r";
+    case 7: return "F╬\\c,f,Rd╬r";
+    case 8: return "F╬\\t,wb,Rd╬r";
+    case 15: return "F╬\\c,e,Rd╬r";
+    case 20: return "F╬\\c,v,Rd╬r";
+    default: return "F╬\\Rd╬r";
+    }
+}
+
+// The Delta-F rule: a value G of component gk limits row i to G minus the sum S of the rows before
+// it (rule: a group, 6.2.7.2(8), or the compression side, (7)).
+void Reduce_Row(Row_Pass* p, int i, int gk, Row_Rule rule, double G, double S)
 {
     if (!(G > 0.001)) return;
     const double dF = std::max(0.0, G - S);
     const double before = p->r->F_tr_Rd[i];
     if (dF + 0.001 < before) {
         p->r->F_tr_Rd[i] = dF;
-        p->tag[i] = GK_Bit(gk);
+        p->limit[i] = {rule, gk, -1, G, S};
         p->governing |= GK_Bit(gk);
     }
-    if (Print_IR(p) && p->first_pass && formula) {
-        Printf_OLI(p->print->list, formula, OLI_Line_Prefix, dF * 0.001);
+    if (Print_IR(p) && p->first_pass) {
+        Printf_OLI(p->print->list, "%s╬tGk %d:╬túF╬\\tr,Rd╬r = %s - ▓F╬\\tr,Rd╬r = %.1lf kN", OLI_Line_Prefix, gk,
+                   Limit_Symbol(gk), dF * 0.001);
         Printf_OLI(p->print->list, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n",
                    before * 0.001, Get_OLI_Check_Sign_LE(before, dF), p->r->F_tr_Rd[i] * 0.001);
     }
 }
-
-const char* const GROUP_FORMULA[4] = {
-    "%s╬tGk 3:╬túF╬\\tr,Rd╬r = F╬\\t,wc,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
-    "%s╬tGk 4:╬túF╬\\tr,Rd╬r = F╬\\t,fc,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
-    "%s╬tGk 5:╬túF╬\\tr,Rd╬r = F╬\\t,ep,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
-    "%s╬tGk 8:╬túF╬\\tr,Rd╬r = F╬\\t,wb,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
-};
 
 void Print_Group_Heading(const Row_Pass* p, bool column)
 {
@@ -214,8 +242,8 @@ void Reduce_Flag_Group(Row_Pass* p, bool column)
             G_a = per_row ? r->F_t_ep_Rd_group[i] : r->F_t_ep_Rd;
             G_b = per_row ? r->F_t_wb_Rd_group[i] : r->F_t_wb_Rd;
         }
-        if (Computed(r, gk_a)) Reduce_Row(p, i, gk_a, G_a, S, GROUP_FORMULA[column ? 0 : 2]);
-        if (Computed(r, gk_b)) Reduce_Row(p, i, gk_b, G_b, S, GROUP_FORMULA[column ? 1 : 3]);
+        if (Computed(r, gk_a)) Reduce_Row(p, i, gk_a, RULE_GROUP, G_a, S);
+        if (Computed(r, gk_b)) Reduce_Row(p, i, gk_b, RULE_GROUP, G_b, S);
     }
     if (Print_IR(p) && p->first_pass) Add_OLI_Para_Space(0.3);
 }
@@ -279,11 +307,11 @@ void Reduce_Explicit_Groups(Row_Pass* p)
             const double S = Row_Sum(r, a, i);
             Print_Group_Sum(p, i, a, S, true);
             if (column) {
-                if (Computed(r, 3)) Reduce_Row(p, i, 3, second_value, S, GROUP_FORMULA[0]);
-                if (Computed(r, 4)) Reduce_Row(p, i, 4, main_value, S, GROUP_FORMULA[1]);
+                if (Computed(r, 3)) Reduce_Row(p, i, 3, RULE_GROUP, second_value, S);
+                if (Computed(r, 4)) Reduce_Row(p, i, 4, RULE_GROUP, main_value, S);
             } else {
-                if (Computed(r, 5)) Reduce_Row(p, i, 5, main_value, S, GROUP_FORMULA[2]);
-                if (Computed(r, 8)) Reduce_Row(p, i, 8, second_value, S, GROUP_FORMULA[3]);
+                if (Computed(r, 5)) Reduce_Row(p, i, 5, RULE_GROUP, main_value, S);
+                if (Computed(r, 8)) Reduce_Row(p, i, 8, RULE_GROUP, second_value, S);
             }
         }
     }
@@ -307,23 +335,16 @@ void Reduce_By_Groups(Row_Pass* p)
 struct Compression_Limit {
     int gk;
     double value;
-    const char* formula;
 };
 
 int Get_Compression_Limits(const Joint_Side_Result_Record* r, Compression_Limit* out)
 {
     int k = 0;
-    if (Computed(r, 1) && r->beta_j >= 0.001)
-        out[k++] = {1, r->V_wp_Rd / r->beta_j,
-                    "%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
-    if (Computed(r, 2))
-        out[k++] = {2, r->F_c_wc_Rd_lower, "%s╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
-    if (Computed(r, 7))
-        out[k++] = {7, r->F_c_fb_Rd_lower, "%s╬tGk 7:╬túF╬\\tr,Rd╬r = F╬\\c,f,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
-    if (Computed(r, 20))
-        out[k++] = {20, r->F_c_v_Rd_lower, "%s╬tGk 20:╬túF╬\\tr,Rd╬r = F╬\\c,v,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
-    if (Computed(r, 15))
-        out[k++] = {15, r->layer_results[0], "%s╬tGk 15:╬túF╬\\tr,Rd╬r = F╬\\c,e,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
+    if (Computed(r, 1) && r->beta_j >= 0.001) out[k++] = {1, r->V_wp_Rd / r->beta_j};
+    if (Computed(r, 2)) out[k++] = {2, r->F_c_wc_Rd_lower};
+    if (Computed(r, 7)) out[k++] = {7, r->F_c_fb_Rd_lower};
+    if (Computed(r, 20)) out[k++] = {20, r->F_c_v_Rd_lower};
+    if (Computed(r, 15)) out[k++] = {15, r->layer_results[0]};
     return k;
 }
 
@@ -360,7 +381,7 @@ void Reduce_By_Compression(Row_Pass* p)
                 Printf_OLI(list, "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n",
                            OLI_Line_Prefix);
         }
-        for (int c = 0; c < k; ++c) Reduce_Row(p, i, limits[c].gk, limits[c].value, S, limits[c].formula);
+        for (int c = 0; c < k; ++c) Reduce_Row(p, i, limits[c].gk, RULE_COMPRESSION, limits[c].value, S);
     }
     if (ir) Add_OLI_Para_Space(0.3);
 }
@@ -396,6 +417,7 @@ int Check_Linear_Rule(Row_Pass* p)
         }
         for (int i = x + 1; i < p->n; ++i) {
             r->F_tr_Rd[i] = h_x > 0.001 ? F_x * std::max(0.0, r->row_height[i]) / h_x : 0.0;
+            p->limit[i] = {RULE_LINEAR, 0, x, F_x, h_x};
             if (ir) {
                 Printf_OLI(list, "%sF╬\\t%d,Rd╬r = ", OLI_Line_Prefix, i + 1);
                 Printf_OLI(list, "%.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n", r->F_tr_Rd[i] * 0.001,
@@ -452,6 +474,60 @@ void Print_Tension_Copy(const Row_Pass* p)
     Add_OLI_Para_Space(0.3);
 }
 
+// What limits row i, in the short list where the steps of 6.2.7.2 are not printed: the component
+// alone, the bolts' cap, a group or the compression side with the two terms of G - S, or the
+// linear rule (9) with row x; empty where no rule limited the row.
+void Format_Row_Limit(const Row_Pass* p, int i, char* text, std::size_t size)
+{
+    const Row_Limit& l = p->limit[i];
+    const char* X = OLI_Times_Sign;
+    switch (l.rule) {
+    case RULE_ALONE:
+        std::snprintf(text, size, "Gk %d (%s)", l.gk, Get_GK_Name(l.gk, 1));
+        break;
+    case RULE_BOLTS:
+        std::snprintf(text, size, "Gk 10 (lim F╬\\t,Rd╬r)");
+        break;
+    case RULE_GROUP:
+    case RULE_COMPRESSION:
+        std::snprintf(text, size, "Gk %d, %s:  %s - ▓F╬\\tr,Rd╬r = %.1lf - %.1lf kN  (EC 3-1-8, 6.2.7.2(%d))", l.gk,
+                      l.rule == RULE_GROUP ? "Gruppe" : "Druckseite", Limit_Symbol(l.gk), l.a * 0.001, l.b * 0.001,
+                      l.rule == RULE_GROUP ? 8 : 7);
+        break;
+    case RULE_LINEAR:
+        if (p->r->row_height[i] > 0.0)
+            std::snprintf(text, size, "F╬\\t%d,Rd╬r%sh╬\\%d╬r/h╬\\%d╬r = %.1lf%s%.1lf/%.1lf  (EC 3-1-8, 6.2.7.2(9))", l.x + 1,
+                          X, i + 1, l.x + 1, l.a * 0.001, X, p->r->row_height[i], l.b);
+        else
+            std::snprintf(text, size, "h╬\\%d╬r ¾ 0, unter dem Druckpunkt  (EC 3-1-8, 6.2.7.2(9))", i + 1);
+        break;
+    default:
+        text[0] = '\0';
+    }
+}
+
+// Below the rows of the short list: what limits each, rows in a run with the same limit together
+// ("Reihen 1 bis 3: Gk 5 (...)"), so that every row's value has its origin in the list.
+void Print_Row_Limits(const Row_Pass* p)
+{
+    FILE* list = p->print->list;
+    char text[SIDE_RESULT_ROWS][200];
+    for (int i = 0; i < p->n; ++i) Format_Row_Limit(p, i, text[i], sizeof text[i]);
+    bool first = true;
+    for (int i = 0; i < p->n;) {
+        int last = i;
+        while (last + 1 < p->n && std::strcmp(text[last + 1], text[i]) == 0) ++last;
+        if (text[i][0]) {
+            Printf_OLI(list, first ? "%smaßgebend je Reihe:  " : ";  ", OLI_Line_Prefix);
+            if (last == i) Printf_OLI(list, "Reihe %d: %s", i + 1, text[i]);
+            else Printf_OLI(list, last == i + 1 ? "Reihen %d und %d: %s" : "Reihen %d bis %d: %s", i + 1, last + 1, text[i]);
+            first = false;
+        }
+        i = last + 1;
+    }
+    if (!first) Printf_OLI(list, "\n");
+}
+
 void Print_Final_Rows(const Row_Pass* p, double z)
 {
     const Joint_Side_Result_Record* r = p->r;
@@ -463,6 +539,12 @@ void Print_Final_Rows(const Row_Pass* p, double z)
     double sum = 0.0;
     for (int i = 0; i < p->n; ++i) sum += r->F_tr_Rd[i];
     Print_Row_Forces(list, r, p->n, z, detail, "F╬\\tr,Rd╬r");
+    if (detail == 0) {
+        // A paragraph without the rows' tab stop, so that a long line wraps.
+        Clear_OLI_Para_Tabs();
+        End_OLI_Paragraph(list);
+        Print_Row_Limits(p);
+    }
     if (detail >= 1) {
         if (sum > 0.001) Printf_OLI(list, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
         if (p->governing) {

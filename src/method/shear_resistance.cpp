@@ -261,6 +261,24 @@ void Print_V_j_Rd(const Joint_Side_Record* s, const Joint_Side_Result_Record* r,
     Add_OLI_Para_Space(0.3);
 }
 
+// The terms of V_p,Rd = tau_Rd t d_w, the end plate in shear over the beam web's depth, with their
+// values (" = tau_Rd·t·d_w = 135.7·20.0·248.6").
+void Print_Plate_Shear_Terms(FILE* list, double tau_Rd, double t_p, double d_w)
+{
+    const char* x = OLI_Times_Sign;
+    Printf_OLI(list, " = Í╬\\Rd╬r%st%sd╬\\w╬r = %.1lf%s%.1lf%s%.1lf", x, x, tau_Rd, x, t_p, x, d_w);
+}
+
+// The terms of F_w,Rd of the two web welds over d_w with their values: the design shear strength
+// f_vw,d of the simplified method, or f_1w,d/sqrt 3 of the directional method's first condition for
+// welds in shear along their axis (EN 1993-1-8 4.5.3); f_w is that strength.
+void Print_Weld_Shear_Terms(FILE* list, bool simplified, double a, double d_w, double f_w)
+{
+    const char* x = OLI_Times_Sign;
+    Printf_OLI(list, " = 2%sa%sd╬\\w╬r%s%s = 2%s%.1lf%s%.1lf%s%.1lf", x, x, x,
+               simplified ? "f╬\\vw,d╬r" : "f╬\\1w,d╬r/3╬/1/2╬r", x, a, x, d_w, x, f_w);
+}
+
 // V_ep,Rd of the end plate in shear over the beam web depth, limited by the web welds.
 void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s, Joint_Side_Result_Record* r,
                           bool full_route, const Joint_Resistance_Print* print)
@@ -277,7 +295,10 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
         Printf_OLI(list, "Schubtragfähigkeit des Stirnblechs\n");
         // The plate alone is V_p,Rd; V_ep,Rd names only the value the end plate keeps after its welds.
         Printf_OLI(list, full_route ? "%sStirnblech:  V╬\\p,Rd╬r" : "%sBlech:  V╬\\p,Rd╬r", OLI_Line_Prefix);
-        if (detail == 1) Printf_OLI(list, " = %.2lf kN", r->V_ep_Rd * 0.001);
+        if (detail == 1) {
+            Print_Plate_Shear_Terms(list, tau_Rd, t_p, d_w);
+            Printf_OLI(list, " = %.2lf kN", r->V_ep_Rd * 0.001);
+        }
         if (detail >= 2) {
             Printf_OLI(list, " = Í╬\\Rd╬r%st%sl╬\\eff╬r", OLI_Times_Sign, OLI_Times_Sign);
             Printf_OLI(list, " = %.2lf kN", r->V_ep_Rd * 0.001);
@@ -308,6 +329,8 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
         weld_governs = F_w_Rd < r->V_ep_Rd - 0.01;
         if (list && detail >= 1) {
             Printf_OLI(list, "%sSchweißnähte:  F╬\\w,Rd╬r", OLI_Line_Prefix);
+            if (detail == 1)
+                Print_Weld_Shear_Terms(list, joint->simplified_weld_method == 1, a, d_w, F_w_Rd / (2.0 * a * d_w));
             if (detail >= 2)
                 Printf_OLI(list, joint->simplified_weld_method == 1 ? " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r"
                                                                      : " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r",
@@ -337,13 +360,14 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
                    OLI_Line_Prefix, r->V_ep_Rd * 0.001);
         // The short list keeps the line; what it is formed from follows: the smaller of the plate
         // in shear and the web's two welds over the plate's shear length d_w.
-        const char* x = OLI_Times_Sign;
-        Printf_OLI(list, "%s  = min(V╬\\p,Rd╬r, F╬\\w,Rd╬r):  V╬\\p,Rd╬r = Í╬\\Rd╬r%st%sd╬\\w╬r = %.1lf%s%.1lf%s%.1lf = %.2lf kN",
-                   OLI_Line_Prefix, x, x, tau_Rd, x, t_p, x, d_w, tau_Rd * t_p * d_w * 0.001);
-        if (a > 0.1)
-            Printf_OLI(list, ",  F╬\\w,Rd╬r = 2%sa%sd╬\\w╬r%s%s = 2%s%.1lf%s%.1lf%s%.1lf = %.2lf kN", x, x, x,
-                       joint->simplified_weld_method == 1 ? "f╬\\vw,d╬r" : "f╬\\1w,d╬r/3╬/1/2╬r", x, a, x, d_w, x,
-                       F_w_Rd / (2.0 * a * d_w), F_w_Rd * 0.001);
+        Printf_OLI(list, "%s  = min(V╬\\p,Rd╬r, F╬\\w,Rd╬r):  V╬\\p,Rd╬r", OLI_Line_Prefix);
+        Print_Plate_Shear_Terms(list, tau_Rd, t_p, d_w);
+        Printf_OLI(list, " = %.2lf kN", tau_Rd * t_p * d_w * 0.001);
+        if (a > 0.1) {
+            Printf_OLI(list, ",  F╬\\w,Rd╬r");
+            Print_Weld_Shear_Terms(list, joint->simplified_weld_method == 1, a, d_w, F_w_Rd / (2.0 * a * d_w));
+            Printf_OLI(list, " = %.2lf kN", F_w_Rd * 0.001);
+        }
         Printf_OLI(list, "\n");
     }
 }

@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "material/material.h"
 #include "method/buckling_symbols.h"
 #include "method/plate_buckling.h"
@@ -158,7 +159,7 @@ double Print_Proof_Line(FILE* list, const char* formula, double U)
   if (list) {
     Printf_OLI(list, "%sNachweis: ", OLI_Line_Prefix);
     Printf_OLI(list, formula, OLI_Times_Sign);
-    Printf_OLI(list, " = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE((float)U, 1.0f), Get_Utilisation_Mark(U));
+    Printf_OLI(list, " = %s\n", Get_Utilisation_Proof_Text(U).c_str());
   }
   return U;
 }

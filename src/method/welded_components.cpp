@@ -256,8 +256,10 @@ int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     const int failed = Calc_GK15_Thermal_Layer(&rec, list && level >= 1 ? list : nullptr, level);
     r->layer_results[0] = rec.F_c_e_Rd;
     r->layer_results[1] = rec.A_eff;
-    r->layer_results[2] = rec.Sigma_m_zul;
-    r->layer_results[3] = rec.U_Max;
+    // The layer's utilisation sigma_m/sigma_m,zul and its bolts' go to the side's utilisations, which
+    // its summary, the utilisation table and max U carry as those of every proof.
+    r->U_Thermal_Layer = rec.Eta;
+    r->U_Thermal_Layer_Bolts = rec.U_Max;
     r->component_flags |= GK_Bit(15);
     return failed ? 1 : 0;
 }

@@ -14,6 +14,7 @@
 #include "base/basic_tools.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_stream.h"
 #include "graphics/plot_palette.h"
@@ -343,8 +344,7 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
                 Printf_OLI(list, " + ");
                 Printf_OLI(list, "%.3lf", std::fabs(M_eff) / M_Rd);
             }
-            Printf_OLI(list, " = %.3lf  %s  1  %s\n", eta1, Get_Relation_Sign_LE((float)eta1, 1.0f),
-                       Get_Utilisation_Mark(eta1));
+            Printf_OLI(list, " = %s\n", Get_Utilisation_Proof_Text(eta1).c_str());
         }
     }
     if (list && detail >= 1 && !sketch) Add_OLI_Para_Indent(-INDENT);
@@ -492,8 +492,7 @@ double Check_Interaction(const Profile_Record& p, const Plate_Buckling_Result& p
     if (list) {
         Printf_OLI(list, "%sNachweis: ", OLI_Line_Prefix);
         Printf_OLI(list, "┴╬\\1╬r + (1-┴╬\\1,lim╬r)%s(2%s┴╬\\3╬r-1)²", OLI_Times_Sign, OLI_Times_Sign);
-        Printf_OLI(list, " = %.3lf  %s  1  %s╬r", value, Get_Relation_Sign_LE((float)value, 1.0f),
-                   Get_Utilisation_Mark(value));
+        Printf_OLI(list, " = %s╬r", Get_Utilisation_Proof_Text(value).c_str());
         Printf_OLI(list, "\n");
     }
     return value;
@@ -554,8 +553,7 @@ int Calc_Effective_Area_Method(Profile_Record* profile, int n, int plate_bucklin
                 if (list) {
                     Printf_OLI(list, "%sNachweis: ", OLI_Line_Prefix);
                     Printf_OLI(list, "V╬\\Ed╬r/V╬\\b,Rd╬r");
-                    Printf_OLI(list, " = %.3lf  %s  1  %s\n", eta3, Get_Relation_Sign_LE((float)eta3, 1.0f),
-                               Get_Utilisation_Mark(eta3));
+                    Printf_OLI(list, " = %s\n", Get_Utilisation_Proof_Text(eta3).c_str());
                 }
                 *result = std::max(*result, eta3);
             }

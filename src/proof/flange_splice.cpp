@@ -10,6 +10,7 @@
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "component/gk10_12_bolts.h"
 #include "component/gk9_plate.h"
 #include "listlayout/oli_layout.h"
@@ -24,8 +25,8 @@ namespace {
 void Print_Force_Proof(FILE* list, const char* action, double E, const char* resistance, double R, double U)
 {
     if (!list) return;
-    Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", action, E * 0.001,
-               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
+    Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %s\n", action, E * 0.001,
+               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, Get_Utilisation_Proof_Text(U).c_str());
 }
 
 struct Flange_Splice {
@@ -138,12 +139,10 @@ void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
         if (gross) Printf_OLI(c.list, "%smaximale Normalspannung:  ╠╬\\x╬r = N/A = %.2lf N/mm²\n", P, sigma_x);
         else Printf_OLI(c.list, "%smaximale Normalspannung:  ╠╬\\x╬r = %.2lf N/mm² (s.o.)\n", P, sigma_x);
         if (c.detail >= 2) Printf_OLI(c.list, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", P, sigma_Rd);
-        Printf_OLI(c.list, "%sNachweis: ╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
-                   P, sigma_x, Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, U, Get_Relation_Sign_LE(U, 1.0),
-                   Get_Utilisation_Mark(U));
+        Printf_OLI(c.list, "%sNachweis: ╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %s\n",
+                   P, sigma_x, Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, Get_Utilisation_Proof_Text(U).c_str());
     } else {
-        Printf_OLI(c.list, "%sNachweis: ╬tGesamt: max U = %.3lf  %s  1  %s\n", P, U, Get_Relation_Sign_LE(U, 1.0),
-                   Get_Utilisation_Mark(U));
+        Printf_OLI(c.list, "%sNachweis: ╬tGesamt: max U = %s\n", P, Get_Utilisation_Proof_Text(U).c_str());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "fastener/weld_conn.h"
 #include "joint/flange_force.h"
 #include "material/gamma_m.h"
@@ -316,9 +317,8 @@ int Check_Deflection_Forces(Joint_Record* joint, int side, Load_Case_Result_Reco
                         if (depth == 2) Printf_OLI(list, "%s", j == 1 ? " = N╬\\b,t╬r" : " = N╬\\b,c╬r");
                         Printf_OLI(list, " = %.2lf kN\n%s", N / 1000.0, OLI_Line_Prefix);
                     }
-                    Printf_OLI(list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U╬\\w,f╬r = %.3lf  %s  1  %s\n",
-                               F / 1000.0, Get_Relation_Sign_LE((float)F, (float)F_Rd), F_Rd / 1000.0, U,
-                               Get_Relation_Sign_LE((float)U, 1.0f), Get_Utilisation_Mark(U));
+                    Printf_OLI(list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U╬\\w,f╬r = %s\n",
+                               F / 1000.0, Get_Relation_Sign_LE((float)F, (float)F_Rd), F_Rd / 1000.0, Get_Utilisation_Proof_Text(U).c_str());
                 }
                 Merge_Weld(&r->U_Welds, U);
                 checked = true;

@@ -19,7 +19,7 @@
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
 #include "proof/proof_options.h"
-#include "proof/utilisation_verdict.h"
+#include "base/utilisation_rule.h"
 #include "proof/web_shear_proof.h"
 
 namespace {
@@ -40,13 +40,13 @@ struct Proof_Run {
 
 void Print_Prefix(const Proof_Run& p) { Printf_OLI(p.list, "%s", OLI_Line_Prefix); }
 
-// "<symbols> = U  <=  1  ok" with the stored value, and the clause it checks when the print
-// control asks for the code references.
+// "<symbols> = U  <=  1  ok" with the figure of the stored value, and the clause it checks when the
+// print control asks for the code references.
 void Print_Ratio_Line(const Proof_Run& p, const char* symbols, double U, const char* clause)
 {
     if (!p.list) return;
-    Printf_OLI(p.list, "%s%s = %.3lf  %s  1  %s%s\n", OLI_Line_Prefix, symbols, U, Get_Relation_Sign_LE(U, 1),
-               Get_Utilisation_Mark(U), Get_Proof_Clause(p.joint, clause));
+    Printf_OLI(p.list, "%s%s = %s%s\n", OLI_Line_Prefix, symbols, Get_Utilisation_Proof_Text(U).c_str(),
+               Get_Proof_Clause(p.joint, clause));
 }
 
 // The design forces of the resistance proof.
@@ -273,12 +273,11 @@ int Check_Bending(const Proof_Run& p, Proof_Forces& f)
     if (!title || !p.list) return 0;
     if (p.Verbose()) Printf_OLI(p.list, "%s" OLI_HEAD "%s\n", OLI_Line_Prefix, title);
     const double U = r->U_Bending, N_part = U_t > 0.001 ? U_t : U_c;
-    const char* mark = Get_Utilisation_Mark(U);
     // The tension resistance of the case is the sum of its rows' F_tr,Rd*, as its resistance lines name it.
     const std::string N_ratio = std::string("N" OLI_SUB "Ed" OLI_RST "/") + (U_t > 0.001 ? SYM_F_TR_RD_SUM : "N" OLI_SUB "j,c,Rd" OLI_RST);
     if (N_part > 0.001 && U_M > 0.001)
-        Printf_OLI(p.list, "%s%s + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST " = %.3lf + %.3lf = %.3lf  %s  1  %s%s\n",
-                   OLI_Line_Prefix, N_ratio.c_str(), N_part, U_M, U, Get_Relation_Sign_LE(U, 1), mark,
+        Printf_OLI(p.list, "%s%s + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST " = %.3lf + %.3lf = %s%s\n",
+                   OLI_Line_Prefix, N_ratio.c_str(), N_part, U_M, Get_Utilisation_Proof_Text(U).c_str(),
                    Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));
     else if (U_M > 0.001)
         Print_Ratio_Line(p, "M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST, U, CLAUSE_BENDING);
@@ -465,9 +464,10 @@ int Merge_Resistance_Results(const Proof_Run& p)
     return failed;
 }
 
+// The figure printed is the one the verdict judged (Exceeds).
 void Print_Failure(const Proof_Run& p, const char* text, double U)
 {
-    Printf_OLI(p.list, "%sVersagen beim Nachweis %s: U = %.3lf\n", OLI_Line_Prefix, text, U);
+    Printf_OLI(p.list, "%sVersagen beim Nachweis %s: U = %.3lf\n", OLI_Line_Prefix, text, Get_Utilisation_Figure(U));
 }
 
 // A check fails where the verdict does not carry its U (with the engineer's tolerance).
@@ -476,7 +476,8 @@ bool Exceeds(const Proof_Run& p, double U) { return Is_Utilisation_Exceeded(U, p
 void Print_Section_Failure(const Proof_Run& p, const char* what, double U, double U_ct)
 {
     if (Exceeds(p, U) || Exceeds(p, U_ct))
-        Printf_OLI(p.list, "%sVersagen beim Nachweis des %s: U = %.3lf,  U" OLI_SUB "c/t" OLI_RST " = %.3lf\n", OLI_Line_Prefix, what, U, U_ct);
+        Printf_OLI(p.list, "%sVersagen beim Nachweis des %s: U = %.3lf,  U" OLI_SUB "c/t" OLI_RST " = %.3lf\n", OLI_Line_Prefix, what,
+                   Get_Utilisation_Figure(U), Get_Utilisation_Figure(U_ct));
 }
 
 const char* const ERROR_TEXTS[] = {"Fehler bei Berechnung der Biegetragfähigkeit",
@@ -506,7 +507,8 @@ void Print_Failure_List(const Proof_Run& p, int errors)
         if (Exceeds(p, r->U_Shear_Plastic)) Print_Failure(p, "für Schub im Trägersteg", r->U_Shear_Plastic);
         if (Exceeds(p, r->U_End_Plate_Shear)) Print_Failure(p, "für Schub im Stirnblech", r->U_End_Plate_Shear);
         if (Exceeds(p, r->U_Column_Web_Shear))
-            Printf_OLI(p.list, "%sVersagen beim Nachweis Schub im Stützensteg: U = %.3lf\n", OLI_Line_Prefix, r->U_Column_Web_Shear);
+            Printf_OLI(p.list, "%sVersagen beim Nachweis Schub im Stützensteg: U = %.3lf\n", OLI_Line_Prefix,
+                       Get_Utilisation_Figure(r->U_Column_Web_Shear));
     }
     struct Further { int flag; double U; const char* text; bool plain; } further[] = {
         {PROOF_ERR_PARTIAL_FORCES, r->U_Partial_Forces, "mit Teilschnittgrößen", false},
@@ -517,18 +519,25 @@ void Print_Failure_List(const Proof_Run& p, int errors)
     for (int i = 0; i < 5; ++i) {
         const Further& x = further[i];
         if (errors & x.flag) Print_OLI_Red_Line(p.list, ERROR_TEXTS[i + 1]);
-        else if (Exceeds(p, x.U) && x.plain) Printf_OLI(p.list, "%sVersagen beim %s: U = %.3lf\n", OLI_Line_Prefix, x.text, x.U);
+        else if (Exceeds(p, x.U) && x.plain)
+            Printf_OLI(p.list, "%sVersagen beim %s: U = %.3lf\n", OLI_Line_Prefix, x.text, Get_Utilisation_Figure(x.U));
         else if (Exceeds(p, x.U)) Print_Failure(p, x.text, x.U);
     }
-    if (errors & PROOF_ERR_THERMAL_LAYER) Print_OLI_Red_Line(p.list, ERROR_TEXTS[6]);
+    // The thermal layer and its bolts fail by their utilisations as every proof does; only a layer
+    // that could not be computed is an error.
+    if (errors & PROOF_ERR_THERMAL_LAYER) {
+        Print_OLI_Red_Line(p.list, ERROR_TEXTS[6]);
+    } else {
+        if (Exceeds(p, r->U_Thermal_Layer)) Print_Failure(p, "der Trennschicht", r->U_Thermal_Layer);
+        if (Exceeds(p, r->U_Thermal_Layer_Bolts))
+            Print_Failure(p, "der Schrauben (Trennschicht)", r->U_Thermal_Layer_Bolts);
+    }
     if (errors & PROOF_ERR_INTERMEDIATE_PLATE) Print_OLI_Red_Line(p.list, ERROR_TEXTS[7]);
 }
 
 void Print_Max_U(const Proof_Run& p)
 {
-    const double U = p.r->U_Side;
-    Printf_OLI(p.list, "%sMaximale Ausnutzung: max U = %.3lf", OLI_Line_Prefix, U);
-    Printf_OLI(p.list, "  %s  1  %s\n", Get_Relation_Sign_LE(U, 1), Get_Utilisation_Mark(U));
+    Printf_OLI(p.list, "%sMaximale Ausnutzung: max U = %s\n", OLI_Line_Prefix, Get_Utilisation_Proof_Text(p.r->U_Side).c_str());
 }
 
 // A unit case of a resistance run carries a unit load whose utilisations mean nothing: it ends with

@@ -9,6 +9,7 @@
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "base/oli_symbols.h"
 #include "joint/flange_force.h"
 #include "joint/partial_forces.h"
@@ -226,9 +227,8 @@ int Check_Part(const Partial_Run& p, int gk, int j, bool* labelled)
     const double U = Round_Utilisation(E / R);
     if (l) {
         if (p.depth >= 1) Printf_OLI(l, "\n%s " OLI_TAB "%s", OLI_Line_Prefix, (gk == 12 && p.cleats) ? OLI_TAB OLI_TAB : (gk == 7 || gk == 19) ? OLI_TAB : "");
-        Printf_OLI(l, "F" OLI_SUB "Ed" OLI_RST " = %.1lf kN  %s  F" OLI_SUB "Rd" OLI_RST " = %.1lf kN  " SYM_ARROW "  U = %.3lf  %s  1  %s\n",
-                   E * 0.001, Get_Relation_Sign_LE(E, R), R * 0.001, U, Get_Relation_Sign_LE(U, 1),
-                   Get_Utilisation_Mark(U));
+        Printf_OLI(l, "F" OLI_SUB "Ed" OLI_RST " = %.1lf kN  %s  F" OLI_SUB "Rd" OLI_RST " = %.1lf kN  " SYM_ARROW "  U = %s\n",
+                   E * 0.001, Get_Relation_Sign_LE(E, R), R * 0.001, Get_Utilisation_Proof_Text(U).c_str());
     }
     if (U > p.r->U_Partial_Forces) p.r->U_Partial_Forces = U;
     if (l) Printf_OLI(l, "\n");
@@ -276,9 +276,8 @@ int Check_Partial_Forces(Joint_Record* joint, int side, Load_Case_Result_Record*
     if (list) {
         if (r->U_Partial_Forces > 0.001 && r->U_Partial_Forces < 999.999) {
             if (depth >= 1) Add_OLI_Para_Space(0.3);
-            Printf_OLI(list, "%sAusnutzung Teilschnittgrößen U" OLI_SUB "Gk" OLI_RST " = %.3lf  %s  1  %s\n", OLI_Line_Prefix,
-                       r->U_Partial_Forces, Get_Relation_Sign_LE(r->U_Partial_Forces, 1),
-                       Get_Utilisation_Mark(r->U_Partial_Forces));
+            Printf_OLI(list, "%sAusnutzung Teilschnittgrößen U" OLI_SUB "Gk" OLI_RST " = %s\n", OLI_Line_Prefix,
+                       Get_Utilisation_Proof_Text(r->U_Partial_Forces).c_str());
         }
         Add_OLI_Para_Space(0.3);
     }

@@ -43,7 +43,7 @@
 #include "proof/result_table.h"
 #include "proof/second_model.h"
 #include "proof/stiffener_proof.h"
-#include "proof/utilisation_verdict.h"
+#include "base/utilisation_rule.h"
 #include "joint/side_models.h"
 #include "proof/splice_check.h"
 #include "proof/splice_table.h"
@@ -693,6 +693,30 @@ void Keep_Case_Summary(const Run_State& r, Joint_Record* m, int k)
     m->summaries->Put(k, summary);
 }
 
+// A flange force across the column's flange-to-web junction, kept where its force per unit length
+// exceeds the run's so far.
+void Keep_Web_Line_Force(Web_Line_Force* kept, double F_Ed, double b_eff, int load_case)
+{
+    if (F_Ed <= 0.001 || b_eff <= 0.001) return;
+    if (kept->load_case == 0 || F_Ed / b_eff > kept->F_Ed / kept->b_eff) *kept = {F_Ed, b_eff, load_case};
+}
+
+// What case k, just computed, passes into the column at each beam flange: the compression flange's
+// N_b,c over b_eff,c,wc of component 2, the tension flange's N_b,t over the tension zone's width of
+// component 3 (EN 1993-1-8 6.2.6.2, 6.2.6.3). A splice has no column to pass them into.
+void Keep_Web_Line_Forces(const Run_State& r, int k)
+{
+    Joint_Record* m = r.model;
+    if (m->geometry.config == JOINT_BEAM_SPLICE) return;
+    const Load_Case_Result_Record* c = Case_Record(r, m, k);
+    for (int s = 0; s < 2; ++s) {
+        if (!Is_Side_Present(&m->geometry, s)) continue;
+        const Joint_Side_Result_Record& side = c->side[s];
+        if (side.component_flags & GK_Bit(2)) Keep_Web_Line_Force(&m->web_compression, side.N_bc, side.b_eff_c_wc, k + 1);
+        if (side.component_flags & GK_Bit(3)) Keep_Web_Line_Force(&m->web_tension, side.N_bt, side.b_eff_t_wc_zone, k + 1);
+    }
+}
+
 // Whether case k, just computed, settles that the joint does not carry its loads, for a run that
 // may stop there. A run with a second model merges that model's results after the last case and
 // is never stopped.
@@ -704,7 +728,7 @@ bool Case_Ends_Run(const Run_State& r, int k)
         if (!Has_Side_Results(r.model, s)) continue;
         const Joint_Side_Summary_Record c = r.model->summaries->Get_Side(k, s);
         for (double U : {c.U_Side, c.U_Second_Model, c.U_Intermediate_Plate, c.U_Splice_Plates})
-            if (U < U_FAILED_LIMIT || U > r.stop_above) return true;
+            if (U < U_FAILED_LIMIT || !Is_Utilisation_Within(U, r.stop_above)) return true;
     }
     return false;
 }
@@ -716,6 +740,7 @@ void Run_Load_Cases(Run_State& r)
         if (k > 0 && n > 1 && !Is_Load_Case_Nonzero(&r.model->load_cases, k)) continue;
         if (r.scratch) Begin_Scratch_Case(r, k);
         Compute_Case(r, k, true);
+        Keep_Web_Line_Forces(r, k);
         Keep_Case_Summary(r, r.model, k);
         // The second model's cases have a table of their own, and the column splice's results
         // go over to the model's cases after the last one.
@@ -793,9 +818,8 @@ void Print_Final_Result(Run_State& r)
         Printf_OLI(l, "%s%sMaximale Ausnutzung", OLI_Line_Prefix, label_prefix);
         if (m->load_cases.count > 1 && m->governing_case > 0) Printf_OLI(l, " [Lk %d]", m->governing_case);
         Printf_OLI(l, ":" OLI_RST " " OLI_TAB);
-        const double U = m->max_utilisation;
-        Printf_OLI(l, "max U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(U, 1),
-                   Get_Utilisation_Verdict(U, r.joint->print_control.tolerance).mark.c_str());
+        Printf_OLI(l, "max U = %s\n",
+                   Get_Utilisation_Proof_Text_For(m->max_utilisation, r.joint->print_control.tolerance).c_str());
     } else if (m->max_utilisation < -0.1) {
         Print_OLI_Calc_Error(l, "der maximalen Ausnutzung");
     }

@@ -24,7 +24,7 @@ constexpr size_t FAILED_CASES_SIZE = 56;
 
 // A run without a list that only has to tell whether the joint carries its loads may end at the
 // first case that settles it does not: a failed case, a utilisation below U_FAILED_LIMIT or one
-// above this bound. Such a run ends with its results flag set, as a run with a failed case does;
+// whose printed figure lies above this bound (Is_Utilisation_Within). Such a run ends with its results flag set, as a run with a failed case does;
 // the cases before it are computed as in a whole run. 0 (the default): every case is computed.
 extern double Stop_Cases_Above_Utilisation;
 

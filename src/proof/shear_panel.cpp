@@ -10,6 +10,7 @@
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "base/numeric.h"
 #include "fastener/weld_conn.h"
 #include "joint/partial_forces.h"
@@ -114,9 +115,8 @@ void Print_Verification(FILE* list, int detail, const char* title, const char* s
 {
     if (!list) return;
     if (detail >= 1) Printf_OLI(list, "%s%s\n", OLI_Line_Prefix, title);
-    Printf_OLI(list, "%smax %s╬\\Ed╬r = %.1lf N/mm²  %s  %s╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n",
-               OLI_Line_Prefix, symbol, E, Get_Relation_Sign_LE(E, R), symbol, R, U, Get_Relation_Sign_LE(U, 1),
-               Get_Utilisation_Mark(U));
+    Printf_OLI(list, "%smax %s╬\\Ed╬r = %.1lf N/mm²  %s  %s╬\\Rd╬r = %.1lf N/mm²  ê  U = %s\n",
+               OLI_Line_Prefix, symbol, E, Get_Relation_Sign_LE(E, R), symbol, R, Get_Utilisation_Proof_Text(U).c_str());
 }
 
 double Stress(double F, double A) { return A > 0.001 ? std::fabs(F) / A : -1.0; }

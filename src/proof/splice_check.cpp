@@ -10,6 +10,7 @@
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "listlayout/oli_layout.h"
 #include "proof/cut_resistance.h"
 #include "proof/flange_splice.h"
@@ -216,8 +217,8 @@ void Print_Beam_Result(Splice_Run& c, int b, int failed, double U, const char* n
     if (!failed && U > -0.1) {
         Printf_OLI(c.list, "%s", P);
         if (c.d == 0) Printf_OLI(c.list, "╬_╬H");
-        Printf_OLI(c.list, "Maximale Ausnutzung╬r:  max U╬\\%s╬r = %.3lf", c.one_beam ? "" : (b == 1 ? "rechts" : "links"), U);
-        Printf_OLI(c.list, "  %s  1  %s\n", Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
+        Printf_OLI(c.list, "Maximale Ausnutzung╬r:  max U╬\\%s╬r = %s\n", c.one_beam ? "" : (b == 1 ? "rechts" : "links"),
+                   Get_Utilisation_Proof_Text(U).c_str());
         if (c.d >= 1 && name) Printf_OLI(c.list, "%s╬S%s\n", P, Get_OLI_Text_Purple(name));
     } else {
         Print_OLI_Calc_Error(c.list, "des Laschenstoßes");
@@ -379,8 +380,7 @@ int Check_Splice_Plates(Joint_Record* joint, int case_index, Load_Case_Result_Re
     if (checked == 2 && !any_failed && list && case_index >= 0 && c.d >= 1) {
         Print_OLI_Heading(list, Joint_Heading_Level, "Nachweisergebnis gesamt");
         if (U_both > 0.001)
-            Printf_OLI(list, "%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %.3lf  %s  1  %s\n", P, case_index + 1, U_both,
-                       Get_Relation_Sign_LE(U_both, 1.0), Get_Utilisation_Mark(U_both));
+            Printf_OLI(list, "%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %s\n", P, case_index + 1, Get_Utilisation_Proof_Text(U_both).c_str());
         else if (U_both < -0.1)
             Print_OLI_Calc_Error(list, "des Laschenstoßes");
     }

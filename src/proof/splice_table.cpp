@@ -13,7 +13,7 @@
 #include "listlayout/oli_layout.h"
 #include "joint/case_summary_store.h"
 #include "proof/utilisation_table.h"
-#include "proof/utilisation_verdict.h"
+#include "base/utilisation_rule.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Tabl
             for (int kind = 0; kind < KINDS; kind++)
                 if (t.shown[side][kind]) {
                     const double v = Splice_Value(Column_Side(joint, t, k, side), kind);
-                    Print_Utilisation_Cell(list, U, v, Is_Utilisation_Exceeded(v, joint->print_control.tolerance));
+                    Print_Utilisation_Cell(list, U, v, joint->print_control.tolerance);
                 }
         Print_Governing_Cell(list, U, g, 1, joint->print_control.tolerance);
         io->fprintf(list, "\n");

@@ -137,15 +137,16 @@ const char* Get_Web_Share_Carrier(const Stiffener_Context& c, bool column, int k
                   : "vom Trägersteg getragen (nicht gesondert nachgewiesen)";
 }
 
-// One rib check; a failure marks the stiffener as not verifiable. carrier: where the web share goes.
-void Check_Rib(Stiffener_Context& c, const Profile_Record* profile, int kind, int method, double F, int n,
-               const Plate_Record* plate, double r_st, double a_f, double a_w, const char* failure,
+// One rib check; a failure marks the stiffener as not verifiable. member: the member the rib is
+// welded into ("Stütze", "Träger"; none for a stand-in); carrier: where the web share goes.
+void Check_Rib(Stiffener_Context& c, const Profile_Record* profile, const char* member, int kind, int method, double F,
+               int n, const Plate_Record* plate, double r_st, double a_f, double a_w, const char* failure,
                const char* carrier)
 {
     double U = 0;
     const int err = Check_Rib_Connection(profile, kind, method, F, n, plate, r_st, a_f, a_w, c.phi,
                                          c.joint->gamma_m.Gamma_M0, c.joint->gamma_m.Gamma_M2, &U, nullptr, c.list,
-                                         c.detail, carrier);
+                                         c.detail, carrier, member);
     if (err || U < -0.001) Fail(c, failure);
     else Take_Utilisation(c, U);
 }
@@ -155,7 +156,7 @@ void Check_Cap_Plate(Stiffener_Context& c, int kind, double F, const Plate_Recor
 {
     double U = 0;
     const int err = Check_Rib_Welds(&c.g->column.profile, kind, c.weld_method, F, plate, 0, a_f, a_w,
-                                    c.joint->gamma_m.Gamma_M0, c.joint->gamma_m.Gamma_M2, &U, c.list, c.detail);
+                                    c.joint->gamma_m.Gamma_M0, c.joint->gamma_m.Gamma_M2, &U, c.list, c.detail, "Stütze");
     if (err || U < -0.001) Fail(c, failure);
     else Take_Utilisation(c, U);
 }
@@ -374,7 +375,7 @@ void Check_Column_Stiffeners(Stiffener_Context& c, const Stiffener_Forces_Record
                 Check_Cap_Plate(c, negative ? 0 : 1, std::fabs(sc.F), &c_plate, c_af, c_aw,
                                 "Fehler beim Nachweis der Drucksteife");
             else
-                Check_Rib(c, column, kind, c.weld_method, std::fabs(sc.F), 2, &c_plate, c_snip, c_af, c_aw,
+                Check_Rib(c, column, "Stütze", kind, c.weld_method, std::fabs(sc.F), 2, &c_plate, c_snip, c_af, c_aw,
                           "Fehler beim Nachweis der Drucksteife", Get_Web_Share_Carrier(c, true, kind));
         }
     }
@@ -392,7 +393,7 @@ void Check_Column_Stiffeners(Stiffener_Context& c, const Stiffener_Forces_Record
                     Printf_OLI(c.list, "%sF╬\\t,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n",
                                P, -st.F * 0.001, Get_OLI_Mark_Blue_Alert());
                 const int kind = negative ? RIB_COMPRESSION : RIB_TENSION;
-                Check_Rib(c, column, kind, c.weld_method, std::fabs(st.F), 2, &t_plate, t_snip, t_af, t_aw,
+                Check_Rib(c, column, "Stütze", kind, c.weld_method, std::fabs(st.F), 2, &t_plate, t_snip, t_af, t_aw,
                           "Fehler beim Nachweis der Zugsteife", Get_Web_Share_Carrier(c, true, kind));
             }
         }
@@ -411,7 +412,7 @@ void Check_Column_Stiffeners(Stiffener_Context& c, const Stiffener_Forces_Record
                 Printf_OLI(c.list, "%sF╬\\z,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n", P,
                            -sz.F * 0.001, Get_OLI_Mark_Blue_Alert());
             const int kind = negative ? RIB_COMPRESSION : RIB_TENSION;
-            Check_Rib(c, column, kind, c.weld_method, std::fabs(sz.F), 2, &z_plate, c_snip, c_af, c_aw, nullptr,
+            Check_Rib(c, column, "Stütze", kind, c.weld_method, std::fabs(sz.F), 2, &z_plate, c_snip, c_af, c_aw, nullptr,
                       Get_Web_Share_Carrier(c, true, kind));
         }
     }
@@ -421,7 +422,7 @@ void Check_Column_Stiffeners(Stiffener_Context& c, const Stiffener_Forces_Record
         const bool negative = sg.F < -0.001;
         // A diagonal in tension has no compressed outstand and needs no snip.
         const int kind = negative ? RIB_TENSION : RIB_DIAGONAL;
-        Check_Rib(c, column, kind, c.weld_method, std::fabs(sg.F), 2, &col.diagonal_plate,
+        Check_Rib(c, column, "Stütze", kind, c.weld_method, std::fabs(sg.F), 2, &col.diagonal_plate,
                   negative ? -1.0 : col.stiffener_cutout, col.stiffener_weld_flange, col.stiffener_weld_web, nullptr,
                   Get_Web_Share_Carrier(c, true, kind));
     }
@@ -447,7 +448,7 @@ void Check_Beam_Stiffener(Stiffener_Context& c, double N_R_b, bool column_part)
             Printf_OLI(c.list, "%sDie Zugsteife wird nicht nachgewiesen %s\n", P, Get_OLI_Mark_Blue_Alert());
     }
     if (checked)
-        Check_Rib(c, &b.beam, RIB_COMPRESSION, c.weld_method, N_R_b, 2, &b.stiffener_plate, b.stiffener_cutout,
+        Check_Rib(c, &b.beam, "Träger", RIB_COMPRESSION, c.weld_method, N_R_b, 2, &b.stiffener_plate, b.stiffener_cutout,
                   b.stiffener_weld_flange, b.stiffener_weld_web, nullptr, Get_Web_Share_Carrier(c, false, RIB_COMPRESSION));
     if (c.list && column_part && c.detail >= 2) Add_OLI_Para_Indent(-0.3);
 }
@@ -489,7 +490,7 @@ void Check_Triangular_Rib(Stiffener_Context& c, const Stiffener_Forces_Record& f
     Copy_Material(&rib.Material, &substitute.Material);
     substitute.H = 1.5 * (l + 2 * t_fc);
     // The substitute section is welded: no share passes beside the rib.
-    Check_Rib(c, &substitute, RIB_TRIANGULAR, 0, F, 1, &rib, r_st, sd.rib_weld, sd.rib_weld, nullptr, nullptr);
+    Check_Rib(c, &substitute, nullptr, RIB_TRIANGULAR, 0, F, 1, &rib, r_st, sd.rib_weld, sd.rib_weld, nullptr, nullptr);
 }
 
 // The column part takes part: transverse web stiffeners of a column beside a beam.

@@ -15,7 +15,7 @@
 #include "listlayout/oli_layout.h"
 #include "joint/side_result.h"
 #include "joint/load_case_results.h"
-#include "proof/utilisation_verdict.h"
+#include "base/utilisation_rule.h"
 
 namespace {
 
@@ -103,8 +103,6 @@ Table_Layout Choose_Columns(const Joint_Record* joint, int side)
     return t;
 }
 
-// A check's cell is red where the verdict with the engineer's tolerance does not carry it.
-bool Exceeded(const Joint_Record* joint, double U) { return Is_Utilisation_Exceeded(U, joint->print_control.tolerance); }
 
 bool Is_MNV_Column(const Joint_Record* joint, int side)
 {
@@ -140,16 +138,16 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
         Print_Case_Number_Cell(list, k + 1);
         for (int c = 0; c < N_CHECKS; ++c) {
             const double v = r.*CHECK_COLUMNS[c].field;
-            if (t.shown[c]) Print_Utilisation_Cell(list, r.U_Side, v, Exceeded(joint, v));
+            if (t.shown[c]) Print_Utilisation_Cell(list, r.U_Side, v, joint->print_control.tolerance);
         }
         Print_Governing_Cell(list, r.U_Side, maximum, !both, joint->print_control.tolerance);
         for (int c = N_CHECKS; c < N_COLUMNS; ++c) {
             if (!t.shown[c]) continue;
             double v = r.*CHECK_COLUMNS[c].field;
-            if (Exceeded(joint, v))
-                io->fprintf(list, "%s %7.3lf%s", Get_OLI_Colour_Red(), v, Get_OLI_Colour_Reset());
+            if (Is_Utilisation_Exceeded(v, joint->print_control.tolerance))
+                io->fprintf(list, "%s %7.3lf%s", Get_OLI_Colour_Red(), Get_Utilisation_Figure(v), Get_OLI_Colour_Reset());
             else
-                Print_Utilisation_Cell(list, r.U_Side, v, false);
+                Print_Utilisation_Cell(list, r.U_Side, v, joint->print_control.tolerance);
         }
         if (t.rotation) Print_Rotation_Cells(list, r);
         io->fprintf(list, "\n");
@@ -222,7 +220,7 @@ void Print_Governing_Cell(FILE* list, double U, double maximum, int star, double
     const bool at_max = std::fabs(U - maximum) < 0.0001, red = Is_Utilisation_Exceeded(U, tolerance);
     const char* colour = red ? Get_OLI_Colour_Red() : at_max ? Get_OLI_Colour_Blue() : "";
     const char* marker = at_max && star ? OLI_HEAD "*" OLI_RST : red ? OLI_HEAD "!" OLI_RST : " ";
-    io->fprintf(list, "%s%7.3lf%s%s", colour, U, marker, Get_OLI_Colour_Reset());
+    io->fprintf(list, "%s%7.3lf%s%s", colour, Get_Utilisation_Figure(U), marker, Get_OLI_Colour_Reset());
 }
 
 void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* title)

@@ -12,8 +12,9 @@ void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* 
 // The three stiffness cells of a table row (S_j,ini, S_j in MNm/rad, phi_j in degrees); "---" for
 // S_j and phi_j where the side has no moment resistance to determine them.
 void Print_Rotation_Cells(FILE* list, const Joint_Side_Summary_Record& r);
-// The governing-U cell: red with "!" where the verdict with the tolerance (per cent) does not carry
-// U, blue and "*" at the maximum (marker off with star 0).
+// The governing-U cell: the figure the verdict judges (Get_Utilisation_Figure), red with "!" where
+// the verdict with the tolerance (per cent) does not carry it, blue and "*" at the maximum (marker
+// off with star 0).
 void Print_Governing_Cell(FILE* list, double U, double maximum, int star, double tolerance);
 
 // The check of side `side` of one load case that governs it: the first that failed (below

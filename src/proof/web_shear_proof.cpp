@@ -8,6 +8,7 @@
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "base/oli_symbols.h"
 #include "component/gk9_plate.h"
 #include "fastener/weld_conn.h"
@@ -131,9 +132,8 @@ void Print_Plate_Proof(const Plate_Check& c, const char* symbol, double E, doubl
     if (!c.list) return;
     if (c.depth > 0) Printf_OLI(c.list, "%sNachweis:  ", OLI_Line_Prefix);
     Printf_OLI(c.list, "%s" OLI_SUB "zp,Ed" OLI_RST " = %.1lf kN  %s  %s" OLI_SUB "zp,Rd" OLI_RST " = %.1lf kN  " SYM_ARROW
-               "  U" OLI_SUB "zp" OLI_RST " = %.3lf  %s  1  %s\n",
-               symbol, E * 0.001, Get_Relation_Sign_LE(E, R), symbol, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0),
-               Get_Utilisation_Mark(U));
+               "  U" OLI_SUB "zp" OLI_RST " = %s\n",
+               symbol, E * 0.001, Get_Relation_Sign_LE(E, R), symbol, R * 0.001, Get_Utilisation_Proof_Text(U).c_str());
 }
 
 int Check_Plate_Normal_Force(const Plate_Check& c, double l_zp)

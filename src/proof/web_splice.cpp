@@ -10,6 +10,7 @@
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "component/gk10_12_bolts.h"
 #include "component/gk9_plate.h"
 #include "listlayout/oli_layout.h"
@@ -75,18 +76,16 @@ void Check_Stresses(Web_Splice& c, double sigma_x, double tau, const char* area,
     Set_OLI_Para_Tabs(1, nullptr, tabs, 1);
     Printf_OLI(c.list, "%sNachweis: ", P);
     if (sigma_x > 0.001)
-        Printf_OLI(c.list, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n", sigma_x,
-                   Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, *U_s, Get_Relation_Sign_LE(*U_s, 1.0), Get_Utilisation_Mark(*U_s));
+        Printf_OLI(c.list, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %s\n", sigma_x,
+                   Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, Get_Utilisation_Proof_Text(*U_s).c_str());
     if (tau > 0.001)
-        Printf_OLI(c.list, "╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n", tau,
-                   Get_Relation_Sign_LE(tau, tau_Rd), tau_Rd, *U_t, Get_Relation_Sign_LE(*U_t, 1.0), Get_Utilisation_Mark(*U_t));
+        Printf_OLI(c.list, "╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %s\n", tau,
+                   Get_Relation_Sign_LE(tau, tau_Rd), tau_Rd, Get_Utilisation_Proof_Text(*U_t).c_str());
     if (sigma_v > 0.001)
-        Printf_OLI(c.list, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n", sigma_v,
-                   Get_Relation_Sign_LE(sigma_v, sigma_Rd), sigma_Rd, c.detail > 1 ? "╬\\╠v╬r" : "", *U_v,
-                   Get_Relation_Sign_LE(*U_v, 1.0), Get_Utilisation_Mark(*U_v));
+        Printf_OLI(c.list, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %s\n", sigma_v,
+                   Get_Relation_Sign_LE(sigma_v, sigma_Rd), sigma_Rd, c.detail > 1 ? "╬\\╠v╬r" : "", Get_Utilisation_Proof_Text(*U_v).c_str());
     if ((sigma_v > 0.001 && c.detail >= 2) || c.detail == 0)
-        Printf_OLI(c.list, "╬tGesamt: max U = %.3lf  %s  1  %s\n", *U_section, Get_Relation_Sign_LE(*U_section, 1.0),
-                   Get_Utilisation_Mark(*U_section));
+        Printf_OLI(c.list, "╬tGesamt: max U = %s\n", Get_Utilisation_Proof_Text(*U_section).c_str());
 }
 
 // One plate of thickness t and width b as basic component 9 in the mode of the load; the
@@ -121,8 +120,8 @@ void Print_Proof(FILE* list, bool* first, const char* action, double E, const ch
     if (!list) return;
     Printf_OLI(list, *first ? "%sNachweis: " : "%s          ", OLI_Line_Prefix);
     *first = false;
-    Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", action, E * 0.001,
-               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, U, Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
+    Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %s\n", action, E * 0.001,
+               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, Get_Utilisation_Proof_Text(U).c_str());
 }
 
 // Plates and web as plates: n_plates 2 for the cover plates (each takes f_a = 50 %, their net
@@ -230,9 +229,8 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
     if (c.list) {
         Printf_OLI(c.list, "%sNachweis: ╬tF╬\\Ed╬r", P);
         if (intermediate) Printf_OLI(c.list, " = T╬\\%d╬r", i_max + 1);
-        Printf_OLI(c.list, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", T_max * 0.001,
-                   Get_Relation_Sign_LE(T_max, F_v_Rd), F_v_Rd * 0.001, U_v, Get_Relation_Sign_LE(U_v, 1.0),
-                   Get_Utilisation_Mark(U_v));
+        Printf_OLI(c.list, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %s\n", T_max * 0.001,
+                   Get_Relation_Sign_LE(T_max, F_v_Rd), F_v_Rd * 0.001, Get_Utilisation_Proof_Text(U_v).c_str());
     }
 
     // Bearing by direction: horizontally the distances along the beam axis are end distances and
@@ -320,7 +318,7 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
                            d.component, i + 1, std::fabs(d.T) * 0.001, Get_Relation_Sign_LE(std::fabs(d.T), d.F),
                            d.F * 0.001);
                 if (d.e > 0.001) Printf_OLI(c.list, " (%s = %.1lf mm)", d.e_name, d.e);
-                Printf_OLI(c.list, "  ê  U = %.3lf  %s  1  %s\n", U, Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
+                Printf_OLI(c.list, "  ê  U = %s\n", Get_Utilisation_Proof_Text(U).c_str());
             }
         }
     }
@@ -356,9 +354,8 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
             }
             Printf_OLI(c.list, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n", P,
                        V_web * 0.001, OLI_Times_Sign, V_plate * 0.001, V_Rd * 0.001);
-            Printf_OLI(c.list, "%sNachweis: ╬tmax V╬\\Ed╬r = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
-                       P, V_max * 0.001, Get_Relation_Sign_LE(V_max, V_Rd), V_Rd * 0.001, U,
-                       Get_Relation_Sign_LE(U, 1.0), Get_Utilisation_Mark(U));
+            Printf_OLI(c.list, "%sNachweis: ╬tmax V╬\\Ed╬r = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %s\n",
+                       P, V_max * 0.001, Get_Relation_Sign_LE(V_max, V_Rd), V_Rd * 0.001, Get_Utilisation_Proof_Text(U).c_str());
         }
     }
     return 0;

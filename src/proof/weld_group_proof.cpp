@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "base/oli_symbols.h"
 #include "fastener/weld_conn.h"
 #include "material/gamma_m.h"
@@ -423,9 +424,7 @@ void Print_Short_Line(const Weld_Group_Work& w, int k, int j, const Weld_Line_Po
   if (U < 0.001) {
     Printf_OLI(list, OLI_TAB "%snicht ok !!%s", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
   } else {
-    Printf_OLI(list, OLI_TAB SYM_ARROW "  U" OLI_SUB "w" OLI_RST " = %.3lf  %s  1", U,
-               Get_Relation_Sign_LE(static_cast<float>(U), 1.0f));
-    Printf_OLI(list, "  %s", Get_Utilisation_Mark(U));
+    Printf_OLI(list, OLI_TAB SYM_ARROW "  U" OLI_SUB "w" OLI_RST " = %s", Get_Utilisation_Proof_Text(U).c_str());
   }
   Printf_OLI(list, "\n");
 }
@@ -543,8 +542,7 @@ void Print_Result(const Weld_Group_Work& w, const Proof_State& ps)
     Printf_OLI(list, "F" OLI_SUB "w,Ed" OLI_RST " = %.2lf kN/cm  %s  F" OLI_SUB "w,Rd" OLI_RST " = %.2lf kN/cm", F_Ed * 1e-5,
                Get_Relation_Sign_LE(static_cast<float>(F_Ed), static_cast<float>(F_Rd)), F_Rd * 1e-5);
   if (f1 > 0.001 || f2 > 0.001 || F_Rd > 0.001) Printf_OLI(list, "  " SYM_ARROW "  ");
-  Printf_OLI(list, "U" OLI_SUB "w" OLI_RST " = %.3lf  %s  1", g->U_w, Get_Relation_Sign_LE(static_cast<float>(g->U_w), 1.0f));
-  Printf_OLI(list, "  %s\n", Get_Utilisation_Mark(g->U_w));
+  Printf_OLI(list, "U" OLI_SUB "w" OLI_RST " = %s\n", Get_Utilisation_Proof_Text(g->U_w).c_str());
   if (w.level >= 2) Add_OLI_Para_Indent(-0.3);
 }
 

@@ -251,31 +251,60 @@ void Draw_Screen_System_Lines(const Screen_Frame* f, const Screen_Side* side, in
     if (Draws_Mirrored_Half(v)) Draw_Beam_Line(v, -form);
 }
 
+namespace {
+
+// The start of both markers: the beam's system point at the connection face (for the
+// horizontal frame corner at the member's depth at the face).
+void Get_Marker_Start(const Line_View& v, int* x, int* y)
+{
+    const Screen_Side* side = v.side;
+    const Joint_Side_Record& s = *v.s;
+    *x = v.x_f;
+    *y = System_Point_Y(v, side->d);
+    if (v.f->corner_horizontal) *y = v.y_t + Px(v, Calc_Member_Depth_At_Face(v.s, End_Plate_Thickness(v)));
+    // A haunch on the top flange lowers the beam's upper edge by its height.
+    if (side->haunched && s.haunch_both_faces)
+        *y += Px(v, Calc_Haunch_Height(s.haunch_length, side->alpha_b / DEG, side->alpha_v / DEG, nullptr, 0));
+}
+
+// The node: from the start along the beam's system line to the column's (without a column the
+// start itself).
+void Get_Node_Point(const Line_View& v, int* x, int* y)
+{
+    const Screen_Side* side = v.side;
+    const double tan_b = side->tan_b;
+    Get_Marker_Start(v, x, y);
+    if (v.s->joint_type == JOINT_END_PLATE && !Is_Plate_Joint_Special(v.f)) *y += Px(v, End_Plate_Thickness(v) * tan_b);
+    if (v.f->has_column) {
+        const double reach = side->d > 0 ? v.h_c - v.z_c : v.z_c;
+        *x -= side->d * Px(v, reach);
+        *y += Px(v, reach * tan_b);
+    }
+}
+
+}  // namespace
+
 void Draw_Screen_Node_Markers(const Screen_Frame* f, const Screen_Side* side)
 {
     const Line_View v = Get_Line_View(f, side);
-    const Joint_Side_Record& s = *side->s;
-    const int d = side->d;
-    const double tan_b = side->tan_b;
-    int x = v.x_f, y = System_Point_Y(v, d);
-    if (f->corner_horizontal) y = v.y_t + Px(v, Calc_Member_Depth_At_Face(v.s, End_Plate_Thickness(v)));
-    // A haunch on the top flange lowers the beam's upper edge by its height.
-    if (side->haunched && s.haunch_both_faces)
-        y += Px(v, Calc_Haunch_Height(s.haunch_length, side->alpha_b / DEG, side->alpha_v / DEG, nullptr, 0));
-    int x_b = x, y_b = y;
+    int x_b, y_b, x, y;
+    Get_Marker_Start(v, &x_b, &y_b);
     // A splice and the diagonal corner mark the system point itself.
     if (f->g->config != JOINT_BEAM_SPLICE && !f->corner_diagonal) Move_Face_Marker(v, &x_b, &y_b);
-    if (s.joint_type == JOINT_END_PLATE && !Is_Plate_Joint_Special(f)) y += Px(v, End_Plate_Thickness(v) * tan_b);
-    if (f->has_column) {
-        const double reach = d > 0 ? v.h_c - v.z_c : v.z_c;
-        x -= d * Px(v, reach);
-        y += Px(v, reach * tan_b);
-    }
+    Get_Node_Point(v, &x, &y);
     pxFgc(f->c_blue);
     Draw_Dot(x_b, y_b);
     pxFgc(f->c_red);
     Draw_Dot(x, y);
-    // The column with the tilted head ends in a node of its own: where its system line starts,
-    // at the height the side's beam gives it (marked by the side that draws that line).
-    if (f->head_inclined && f->has_column && Draws_Column_Line(v)) Draw_Dot(Column_Line_X(v), Get_Screen_Column_Top(f, side));
+    // The column with the tilted head carries both beams, whose system lines meet its axis at
+    // nodes of their own: the side marks the other beam's node as well, the column's second
+    // node, at the height where the other side's pass puts its own marker (drawn or not, its
+    // top edge is aligned with this side's), on this side's column line.
+    if (f->head_inclined && f->g->sides == JOINT_SIDES_BOTH) {
+        Screen_Side other;
+        Setup_Screen_Side(f, 1 - side->k, &other);
+        int x_o, y_o;
+        Get_Node_Point(Get_Line_View(f, &other), &x_o, &y_o);
+        Draw_Dot(x, y_o);
+    }
 }

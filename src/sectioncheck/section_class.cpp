@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "base/oli_symbols.h"
 #include "material/profile_check.h"
 #include "sectioncheck/classify.h"
@@ -318,9 +319,7 @@ void Print_Section_Class_Summary(const Class_Job& job)
   if (job.U > 0.001) {
     Printf_OLI(job.list, ",  ");
     if (job.level >= 1) Printf_OLI(job.list, "c/t-Ausnutzung ");
-    Printf_OLI(job.list, "U" OLI_SUB "c/t" OLI_RST " = %.3lf", job.U);
-    Printf_OLI(job.list, "  %s  1  %s" OLI_RST, Get_Relation_Sign_LE(static_cast<float>(job.U), 1.0f),
-               Get_Utilisation_Mark(job.U));
+    Printf_OLI(job.list, "U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST, Get_Utilisation_Proof_Text(job.U).c_str());
   }
   Printf_OLI(job.list, "\n");
 }

@@ -6,6 +6,7 @@
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "base/oli_symbols.h"
 #include "material/profile_model.h"
 #include "sectioncheck/classify.h"
@@ -15,12 +16,9 @@ namespace {
 
 constexpr double E_STEEL = 210000;
 
-const char* Rel(double a) { return Get_Relation_Sign_LE(static_cast<float>(a), 1.0f); }
-
 void Utilisation_Line(FILE* f, double U) {
   Printf_OLI(f, "Ausnutzung U" OLI_SUB "c/t" OLI_RST);
-  Printf_OLI(f, " = %.3lf", U);
-  Printf_OLI(f, "  %s  1  %s" OLI_RST, Rel(U), Get_Utilisation_Mark(U));
+  Printf_OLI(f, " = %s" OLI_RST, Get_Utilisation_Proof_Text(U).c_str());
 }
 
 double Small_To_Zero(double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; }
@@ -65,8 +63,7 @@ int Check_Section_CT_Parts(const Profile_Record* p, double gamma_M0, int no_rais
   if (U_ct) *U_ct = U;
   if (!list) return 0;
   if (detail < 1) {
-    Printf_OLI(list, "%sU" OLI_SUB "c/t" OLI_RST " = %.3lf", OLI_Line_Prefix, U);
-    Printf_OLI(list, "  %s  1  %s" OLI_RST "\n", Rel(U), Get_Utilisation_Mark(U));
+    Printf_OLI(list, "%sU" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", OLI_Line_Prefix, Get_Utilisation_Proof_Text(U).c_str());
     return 0;
   }
   const double tab = 10;

@@ -64,7 +64,7 @@ void Proof_Line(const Check& c, const std::string& ratio, double U) {
   c.Any("%s", OLI_Line_Prefix);
   if (c.detail >= 1) c.Any("Nachweis: ");
   c.Any("%s", ratio.c_str());
-  c.Any(" = %.3lf  %s  1  %s" OLI_RST, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.0f), Get_Utilisation_Mark(U));
+  c.Any(" = %s" OLI_RST, Get_Utilisation_Proof_Text(U).c_str());
   c.Any("\n");
 }
 
@@ -338,6 +338,14 @@ bool Shear(Check& c) {
   return true;
 }
 
+// |N_Ed|/N_Rd with the resistance as reduced so far; false when its utilisation is not carried.
+bool Prove_Normal(Check& c) {
+  const double u = Utilisation(c.N, c.N_Rd);
+  Proof_Line(c, "|N" OLI_SUB "Ed" OLI_RST "|/N" OLI_SUB + c.lN + "Rd" OLI_RST, u);
+  c.U_pl = std::max(c.U_pl, u);
+  return Is_Utilisation_Ok(u);
+}
+
 // The normal-force resistance of the area left by the shear; false when none is left.
 bool Normal_With_Shear(Check& c) {
   if (std::fabs(c.N) <= 10 || (c.rho_z <= 0.001 && c.rho_y <= 0.001)) return true;
@@ -384,10 +392,9 @@ bool Normal_With_Shear(Check& c) {
     }
     c.Out("\n");
   }
-  if (c.N_Rd < 0.001) {
-    c.U_pl = -1;
-    return false;
-  }
+  // With V_Ed at V_pl,Rd (rho = 1) no yield strength is left for N (6.2.8(3)): the normal force
+  // beside it fails, whatever moment acts, with the utilisation of a resistance of nothing.
+  if (c.N_Rd < 0.001) return Prove_Normal(c);
   return true;
 }
 
@@ -395,10 +402,7 @@ bool Normal_With_Shear(Check& c) {
 bool Normal_Alone(Check& c) {
   if (std::fabs(c.N) <= 10 || c.Moment()) return true;
   Heading(c, "Normalkraft");
-  double u = Utilisation(c.N, c.N_Rd);
-  Proof_Line(c, "|N" OLI_SUB "Ed" OLI_RST "|/N" OLI_SUB + c.lN + "Rd" OLI_RST, u);
-  c.U_pl = std::max(c.U_pl, u);
-  return Is_Utilisation_Ok(u);
+  return Prove_Normal(c);
 }
 
 // Moment resistances reduced by the shear (EN 1993-1-1 6.2.8).
@@ -648,7 +652,7 @@ void Bending(Check& c) {
             "|/M" OLI_SUB "%sz,Rd" OLI_RST ")" OLI_SUP SYM_BETA OLI_RST,
             c.lMy.c_str(), c.lMz.c_str());
     if (c.detail >= 1) c.Any(" = %.3lf + %.3lf", ty, tz);
-    c.Any(" = %.3lf  %s  1  %s" OLI_RST "\n", u, Get_Relation_Sign_LE(static_cast<float>(u), 1.0f), Get_Utilisation_Mark(u));
+    c.Any(" = %s" OLI_RST "\n", Get_Utilisation_Proof_Text(u).c_str());
     if (c.detail >= 1 && !c.flat) {
       c.Any("%s  mit " SYM_ALPHA " = %.2lf,  " SYM_BETA " = %.2lf", OLI_Line_Prefix, a, b);
       if (c.I) c.Any(" = 5%sn " SYM_GE " 1", c.T());

@@ -10,6 +10,7 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "base/oli_symbols.h"
 #include "material/plate_resistance.h"
 #include "material/profile.h"
@@ -136,15 +137,12 @@ void Print_Closed_Form(const Closed_Result& r, const Forces& f, bool round, int 
   Printf_OLI(list, "%s%s", OLI_Line_Prefix, detail >= 1 ? "Nachweis: " OLI_TAB : "");
   Printf_OLI(list,
              SYM_SIGMA OLI_SUB "v" OLI_RST " = %.2lf N/mm²  %s  " SYM_SIGMA OLI_SUB "v,Rd" OLI_RST " = %.2lf N/mm²  " SYM_ARROW
-                      "  U%s = %.3lf  %s  1  %s\n",
-             r.sigma_v, Rel(r.sigma_v, r.sigma_Rd), r.sigma_Rd, detail >= 2 ? OLI_SUB SYM_SIGMA "v" OLI_RST : "", r.U,
-             Rel(r.U, 1), Get_Utilisation_Mark(r.U));
+                      "  U%s = %s\n",
+             r.sigma_v, Rel(r.sigma_v, r.sigma_Rd), r.sigma_Rd, detail >= 2 ? OLI_SUB SYM_SIGMA "v" OLI_RST : "", Get_Utilisation_Proof_Text(r.U).c_str());
   if (r.U > 0.001 && r.U_ct > 0.001) {
-    Printf_OLI(list, "%s%sU" OLI_SUB SYM_SIGMA OLI_RST " = %.3lf  %s  1  %s" OLI_RST ",  %sU" OLI_SUB "c/t" OLI_RST
-                     " = %.3lf  %s  1  %s" OLI_RST "\n",
-               OLI_Line_Prefix, detail >= 1 ? "Ausnutzungen: Tragfähigkeit " : "", r.U, Rel(r.U, 1),
-               Get_Utilisation_Mark(r.U), detail >= 1 ? "c/t-Verhältnis " : "", r.U_ct, Rel(r.U_ct, 1),
-               Get_Utilisation_Mark(r.U_ct));
+    Printf_OLI(list, "%s%sU" OLI_SUB SYM_SIGMA OLI_RST " = %s" OLI_RST ",  %sU" OLI_SUB "c/t" OLI_RST
+                     " = %s" OLI_RST "\n",
+               OLI_Line_Prefix, detail >= 1 ? "Ausnutzungen: Tragfähigkeit " : "", Get_Utilisation_Proof_Text(r.U).c_str(), detail >= 1 ? "c/t-Verhältnis " : "", Get_Utilisation_Proof_Text(r.U_ct).c_str());
   }
   Clear_OLI_Para_Tabs();
 }

@@ -9,6 +9,7 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "base/oli_symbols.h"
 #include "thinwall/profile_plastic.h"
 #include "material/section_sel.h"
@@ -155,25 +156,23 @@ void Elastic_Lines(const Stress_Proof& s) {
     double v = std::fabs(r.Points[POINT_SIGMA_ABS].Sigma) * 10;
     Printf_OLI(f,
                OLI_TAB "max |" SYM_SIGMA OLI_SUB "x" OLI_RST "| = %.2lf N/mm²  %s  " SYM_SIGMA OLI_SUB "x,Rd" OLI_RST
-                      " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA "x" OLI_RST " = %.3lf  %s  1  %s\n",
-               v, Rel(v, r.F_yd * 10), r.F_yd * 10, r.U_Sigma, Rel(r.U_Sigma, 1), Get_Utilisation_Mark(r.U_Sigma));
+                      " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA "x" OLI_RST " = %s\n",
+               v, Rel(v, r.F_yd * 10), r.F_yd * 10, Get_Utilisation_Proof_Text(r.U_Sigma).c_str());
   }
   if (s.detail >= 2 && u_t) {
     double v = std::fabs(r.Points[POINT_TAU_ABS].Tau) * 10;
     Printf_OLI(f,
                OLI_TAB "max " SYM_TAU " = %.2lf N/mm²  %s  " SYM_TAU OLI_SUB "Rd" OLI_RST " = %.2lf N/mm²  " SYM_ARROW
-                      "  U" OLI_SUB SYM_TAU OLI_RST " = %.3lf  %s  1  %s\n",
-               v, Rel(v, r.Tau_Rd * 10), r.Tau_Rd * 10, r.U_Tau, Rel(r.U_Tau, 1), Get_Utilisation_Mark(r.U_Tau));
+                      "  U" OLI_SUB SYM_TAU OLI_RST " = %s\n",
+               v, Rel(v, r.Tau_Rd * 10), r.Tau_Rd * 10, Get_Utilisation_Proof_Text(r.U_Tau).c_str());
   }
   double v = r.Points[POINT_SIGMA_V].Sigma_V * 10;
   Printf_OLI(f,
              OLI_TAB SYM_SIGMA OLI_SUB "v" OLI_RST " = %.2lf N/mm²  %s  " SYM_SIGMA OLI_SUB "v,Rd" OLI_RST
-                    " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA "%s" OLI_RST " = %.3lf  %s  1  %s\n",
-             v, Rel(v, r.Sigma_R * 10), r.Sigma_R * 10, (s.detail >= 2 && (u_s || u_t)) ? "v" : "", r.U_Sigma_V,
-             Rel(r.U_Sigma_V, 1), Get_Utilisation_Mark(r.U_Sigma_V));
+                    " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA "%s" OLI_RST " = %s\n",
+             v, Rel(v, r.Sigma_R * 10), r.Sigma_R * 10, (s.detail >= 2 && (u_s || u_t)) ? "v" : "", Get_Utilisation_Proof_Text(r.U_Sigma_V).c_str());
   if (s.detail >= 2 && (u_s || u_t))
-    Printf_OLI(f, OLI_TAB "Gesamt: U" OLI_SUB SYM_SIGMA OLI_RST " = %.3lf  %s  1  %s\n", r.U_Elastic,
-               Rel(r.U_Elastic, 1), Get_Utilisation_Mark(r.U_Elastic));
+    Printf_OLI(f, OLI_TAB "Gesamt: U" OLI_SUB SYM_SIGMA OLI_RST " = %s\n", Get_Utilisation_Proof_Text(r.U_Elastic).c_str());
   Clear_OLI_Para_Tabs();
 }
 
@@ -200,10 +199,10 @@ void Reduction_Line(FILE* f, const Plate_Block& b) {
                b.sub, mises, Rel(mises, ec3), ec3);
 }
 
-void Plate_Lines(const Stress_Proof& s, const Plate_Block& b) {
+// The plate's label and its shear: shear force, torsion, shear stress with its utilisation and the
+// yield strength that the shear leaves for normal stresses; the line stays open.
+void Plate_Shear(const Stress_Proof& s, const Plate_Block& b) {
   FILE* f = s.list;
-  double values[] = {b.V, b.T, b.U_tau, b.M, b.N_max, b.N_min};
-  if (std::none_of(values, values + 6, [](double v) { return std::fabs(v) > 0.001; })) return;
   const TSV_Result_Record& t = s.r.TSV;
   Printf_OLI(f, "%s%s: " OLI_TAB, OLI_Line_Prefix, b.label);
   const char* sep = "";
@@ -215,6 +214,14 @@ void Plate_Lines(const Stress_Proof& s, const Plate_Block& b) {
                   " = %.3lf",
                sep, b.sub, t.tau_R * 10 * b.U_tau, b.sub, b.U_tau);
   if (b.U_tau > 0.001) Reduction_Line(f, b);
+}
+
+void Plate_Lines(const Stress_Proof& s, const Plate_Block& b) {
+  FILE* f = s.list;
+  double values[] = {b.V, b.T, b.U_tau, b.M, b.N_max, b.N_min};
+  if (std::none_of(values, values + 6, [](double v) { return std::fabs(v) > 0.001; })) return;
+  const TSV_Result_Record& t = s.r.TSV;
+  Plate_Shear(s, b);
   if (b.flange && std::fabs(b.M) > 0.001) {
     Printf_OLI(f, "\n%s " OLI_TAB "Gurtbiegung M" OLI_SUB SYM_SIGMA ",%s" OLI_RST " = %.2lf kNm, ", OLI_Line_Prefix, b.sub,
                b.M * 0.01);
@@ -294,24 +301,38 @@ void TSV_Lines(const Stress_Proof& s) {
   FILE* f = s.list;
   const TSV_Result_Record& t = s.r.TSV;
   Set_OLI_Para_Single_Tab(1, 10);
+  const Plate_Block plates[3] = {
+      {"Obergurt", "O", t.V_o, t.M_xp_o, t.U_tau_o, t.M_Sa_o, t.rho_o, t.U_MS_o, t.N_o_max, t.N_o_min, true},
+      {"Untergurt", "U", t.V_u, t.M_xp_u, t.U_tau_u, t.M_Sa_u, t.rho_u, t.U_MS_u, t.N_u_max, t.N_u_min, true},
+      {"Steg", "S", t.V_s, t.M_xp_s, t.U_tau_s, 0, t.rho_s, 0, t.N_s_max, t.N_s_min, false}};
+  bool sheared = false;
+  for (const Plate_Block& b : plates) sheared = sheared || b.U_tau > 0.001;
   if (s.detail >= 2) {
     Printf_OLI(f, "%szul. Normal-/Schubspannung: " SYM_SIGMA OLI_SUB "x,Rd" OLI_RST " = %.1lf N/mm²,  " SYM_TAU OLI_SUB
                   "Rd" OLI_RST " = %.1lf N/mm²\n",
                OLI_Line_Prefix, t.f_y * 10, t.tau_R * 10);
-    Plate_Lines(s, {"Obergurt", "O", t.V_o, t.M_xp_o, t.U_tau_o, t.M_Sa_o, t.rho_o, t.U_MS_o, t.N_o_max, t.N_o_min, true});
-    Plate_Lines(s, {"Untergurt", "U", t.V_u, t.M_xp_u, t.U_tau_u, t.M_Sa_u, t.rho_u, t.U_MS_u, t.N_u_max, t.N_u_min, true});
-    Plate_Lines(s, {"Steg", "S", t.V_s, t.M_xp_s, t.U_tau_s, 0, t.rho_s, 0, t.N_s_max, t.N_s_min, false});
+    for (const Plate_Block& b : plates) Plate_Lines(s, b);
+  } else {
+    // The shorter account keeps the shear of each plate that carries it: the limits below are
+    // formed with the yield strength it leaves.
+    for (const Plate_Block& b : plates)
+      if (b.U_tau > 0.001) {
+        Plate_Shear(s, b);
+        Printf_OLI(f, "\n");
+      }
   }
   Main_Bending(s);
-  Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", OLI_Line_Prefix, t.U, Rel(t.U, 1),
-             Get_Utilisation_Mark(t.U));
+  if (sheared && (t.N != 0 || t.M_y_s != 0))
+    Printf_OLI(f, "%s " OLI_TAB "Grenzwerte für Querkraft abgemindert: " SYM_RHO_YIELD OLI_SUB "y," SYM_TAU OLI_RST
+                  "%sf" OLI_SUB "y" OLI_RST " in den Schubflächen (EC 3-1-1, 6.2.8(3), 6.2.10(3))\n",
+               OLI_Line_Prefix, OLI_Times_Sign);
+  Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): max U = %s\n", OLI_Line_Prefix, Get_Utilisation_Proof_Text(t.U).c_str());
   Governing_TSV_Line(f, t);
   Clear_OLI_Para_Tabs();
 }
 
 void CT_Line(FILE* f, bool tube, const char* support, double u) {
-  Printf_OLI(f, OLI_TAB "%sAusnutzung U" OLI_SUB "c/t" OLI_RST " = %.3lf  %s  1  %s" OLI_RST "\n", tube ? "" : support, u,
-             Rel(u, 1), Get_Utilisation_Mark(u));
+  Printf_OLI(f, OLI_TAB "%sAusnutzung U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", tube ? "" : support, Get_Utilisation_Proof_Text(u).c_str());
 }
 
 void CT_Block(const Stress_Proof& s, bool tube) {
@@ -335,12 +356,10 @@ void CT_Block(const Stress_Proof& s, bool tube) {
   if (s.detail == 0 && (s.U_sigma > 0.001 || s.U_ct > 0.001)) {
     Printf_OLI(f, "%s", OLI_Line_Prefix);
     if (s.U_sigma > 0.001)
-      Printf_OLI(f, "U" OLI_SUB SYM_SIGMA OLI_RST " = %.3lf  %s  1  %s" OLI_RST, s.U_sigma, Rel(s.U_sigma, 1),
-                 Get_Utilisation_Mark(s.U_sigma));
+      Printf_OLI(f, "U" OLI_SUB SYM_SIGMA OLI_RST " = %s" OLI_RST, Get_Utilisation_Proof_Text(s.U_sigma).c_str());
     if (s.U_sigma > 0.001 && s.U_ct > 0.001) Printf_OLI(f, ",  ");
     if (s.U_ct > 0.001)
-      Printf_OLI(f, "U" OLI_SUB "c/t" OLI_RST " = %.3lf  %s  1  %s" OLI_RST, s.U_ct, Rel(s.U_ct, 1),
-                 Get_Utilisation_Mark(s.U_ct));
+      Printf_OLI(f, "U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST, Get_Utilisation_Proof_Text(s.U_ct).c_str());
     Printf_OLI(f, "\n");
   }
 }

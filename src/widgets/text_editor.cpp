@@ -35,30 +35,12 @@ int Width(const Text_Editor_State *s, const char *p, int n)
 
 bool Line_End_Char(char c) { return c == '\n' || c == '\0'; }
 
-// Characters of the line that starts at p (its newline included).
+// Characters of the line that starts at p (its newline included), in the editor's font, which the
+// layout has selected.
 int Line_Length(const Text_Editor_State *s, const char *p)
 {
-    if (p[0] == '\n')
-        return 1;
-    if (Line_End_Char(p[1]))
-        return p[1] == '\n' ? 2 : 1;
-    const int wrap = s->x2 - s->x1 - EDITOR_WRAP_MARGIN;
-    int n = 1;
-    for (;;) {
-        if (Width(s, p, n) > wrap)
-            break;
-        // The last character of a line is not measured.
-        if (Line_End_Char(p[n + 1]))
-            return n + 1 + (p[n + 1] == '\n' ? 1 : 0);
-        ++n;
-    }
-    // n characters are too wide: the line ends after the last blank up to position n, else it
-    // takes the n characters. The last one may pass the wrapping width; the 20 px margin beside the
-    // 7 px indent leaves room for it inside the editor.
-    for (int k = n; k >= 1; --k)
-        if (p[k] == ' ')
-            return k + 1;
-    return n;
+    const int n = Get_Wrapped_Line_Length(p, s->x2 - s->x1 - EDITOR_WRAP_MARGIN, Get_Editor_Text_Width);
+    return n + (p[n] == '\n' ? 1 : 0);
 }
 
 void Grow_Line_Table(Text_Editor_State *s)
@@ -78,16 +60,18 @@ void Layout(Text_Editor_State *s)
 {
     s->line_count = 0;
     char *p = s->text;
+    Pop_RFont(s->font);
     for (;;) {
         if (s->line_count >= s->line_capacity)
             Grow_Line_Table(s);
         if (s->line_count >= s->line_capacity)
-            return;
+            break;
         s->line_starts[s->line_count++] = p;
         if (*p == '\0')
-            return;
+            break;
         p += Line_Length(s, p);
     }
+    Push_RFont();
 }
 
 int Caret_Line(const Text_Editor_State *s)
@@ -240,6 +224,19 @@ void Set_Current_Editor(View_Area_Item_Record *item, int x1, int y1, int x2, int
 Text_Editor_State *Get_Current_Editor(void)
 {
     return Current_Editor;
+}
+
+int Get_Wrapped_Line_Length(const char *p, int wrap_width, int (*width)(const char *text, int n))
+{
+    int len = 1;
+    while (!Line_End_Char(p[len - 1]) && width(p, len) <= wrap_width)
+        ++len;
+    if (Line_End_Char(p[len - 1]))
+        return len - 1;
+    for (int k = len - 1; k > 0; --k)
+        if (p[k] == ' ')
+            return k + 1;
+    return len - 1 > 0 ? len - 1 : 1;
 }
 
 int Get_Editor_Text_Width(const char *text, int n)

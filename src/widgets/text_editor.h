@@ -47,6 +47,13 @@ Text_Editor_State *Get_Current_Editor(void);
 
 int Get_Editor_Text_Width(const char *text, int n);
 void Get_Editor_Text_Extent(const char *text, int n, int box[4]);
+// How a text breaks into lines, in the editor and wherever a text typed in one is shown or printed
+// (the remarks in the list): the characters of the line that starts at p, without its line feed,
+// for a wrapping width in pixels as width(p, n) measures the first n characters. Growing prefixes
+// are measured until one is too wide or the line feed or the end is reached; a line too wide ends
+// after the nearest blank at or before the character that made it so (a blank that overflows ends
+// the line whose words fit), or without one before that character, one character at least.
+int Get_Wrapped_Line_Length(const char *p, int wrap_width, int (*width)(const char *text, int n));
 
 void Draw_Editor_Text(View_Area_Item_Record *item, int x1, int y1, int x2, int y2);
 void Erase_Editor_Caret(Text_Editor_State *state);

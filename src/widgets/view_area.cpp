@@ -505,8 +505,25 @@ void Add_Float_Edit_to_View_Area(int number, int x, int y, double *value, const 
 
 void Format_View_Item_Number(const View_Area_Item_Record *item, char *shown, int size)
 {
-    std::snprintf(shown, static_cast<size_t>(size), item->text != nullptr ? item->text : "%g",
-                  item->number != nullptr ? *item->number : 0.0);
+    const double value = item->number != nullptr ? *item->number : 0.0;
+    if (item->zero_text != nullptr && value == 0.0)
+        std::snprintf(shown, static_cast<size_t>(size), "%s", item->zero_text);
+    else
+        std::snprintf(shown, static_cast<size_t>(size), item->text != nullptr ? item->text : "%g", value);
+}
+
+void Set_View_Item_Zero_Text(int number, const char *text)
+{
+    View_Area_Record *a = Area(number);
+    View_Area_Item_Record *item = Last_Item_Of(number, {VIEW_ITEM_FLOAT_EDIT});
+    if (item == nullptr)
+        return;
+    item->zero_text = text;
+    // The field shows at most the characters its format gives for 0: the text is shown whole.
+    item->extra = std::max(item->extra, static_cast<int>(std::strlen(text != nullptr ? text : "")));
+    char shown[64];
+    Format_View_Item_Number(item, shown, sizeof shown);
+    Grow_Text_Like(a, item->x1, Width_In_Font(shown, item->font), item->y1);
 }
 
 void Add_Text_Edit_to_View_Area(int number, int x, int y, char *buffer, int font, int colour, int *active)
@@ -640,6 +657,12 @@ void Set_View_Item_Range(int number, const Value_Range *range)
 {
     if (View_Area_Item_Record *item = Last_Item_Of(number, {VIEW_ITEM_FLOAT_EDIT}))
         item->user1 = const_cast<Value_Range *>(range);
+}
+
+void Set_View_Item_Check(int number, View_Float_Check check)
+{
+    if (View_Area_Item_Record *item = Last_Item_Of(number, {VIEW_ITEM_FLOAT_EDIT}))
+        item->check = check;
 }
 
 namespace {

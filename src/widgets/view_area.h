@@ -40,6 +40,9 @@ typedef void (*View_Draw_Fct)(int x1, int y1, int x2, int y2, void *user);
 // A change callback: check box and radio button get the value of their int, the choices the chosen
 // index (number nullptr); a number field gets its double (value 0).
 typedef void (*View_Change_Fct)(int value, double *number);
+// A check of a number field beside its range, for a bound that depends on more than the field: the
+// lines that refuse value for the field (apart by "\n"), or nullptr when the field takes it.
+typedef const char *(*View_Float_Check)(const double *number, double value);
 
 struct View_Area_Item_Record {
     int type;
@@ -56,6 +59,8 @@ struct View_Area_Item_Record {
     char *text2;
     View_Draw_Fct draw_function;
     View_Change_Fct on_change;
+    View_Float_Check check;  // a number field's check beside its range (user1), or none
+    const char *zero_text;   // a number field's text for the value 0 (the caller's), or none
     void *user1;
     void *user2;
     void *user3;
@@ -152,8 +157,12 @@ void Add_Select_Text_to_View_Area(int number, int x, int y, const char *text, in
                                   int highlight, int value, int *result);
 void Add_Float_Edit_to_View_Area(int number, int x, int y, double *value, const char *format, int font, int colour,
                                  int *active);
-// The number of a number field as its format shows it, into shown (size bytes).
+// The number of a number field as its format shows it, or its zero text for 0, into shown (size
+// bytes).
 void Format_View_Item_Number(const View_Area_Item_Record *item, char *shown, int size);
+// The text the number field added last shows for the value 0 (the caller's, kept as it is), where 0
+// stands for no number, as a scale the program chooses; its editor starts from the number.
+void Set_View_Item_Zero_Text(int number, const char *text);
 void Add_Text_Edit_to_View_Area(int number, int x, int y, char *buffer, int font, int colour, int *active);
 void Set_View_Item_Edit_Width(int number, int characters);
 void Set_View_Item_Inactive_Text(int number, const char *text);
@@ -172,6 +181,9 @@ void Set_View_Item_Callback(int number, View_Change_Fct function);
 // it is refused where it is typed, with a message naming the range; the field keeps its value.
 struct Value_Range;
 void Set_View_Item_Range(int number, const Value_Range *range);
+// The check of the number field added last: a value in its range that the check refuses is refused
+// where it is typed as one outside the range is, with the check's lines; the field keeps its value.
+void Set_View_Item_Check(int number, View_Float_Check check);
 // The code page of the file that typed texts go to (850; 0: any character): the text fields of
 // every view area refuse a character it lacks where it is typed.
 void Set_View_Area_Text_Code_Page(int code_page);

@@ -99,6 +99,9 @@ int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int
         break;
     case VIEW_ITEM_FLOAT_EDIT:
         Set_Short_Edit_Float_Range(static_cast<const Value_Range *>(item->user1));
+        Set_Short_Edit_Float_Check(item->check);
+        if (item->zero_text != nullptr)
+            Set_Short_Edit_Float_Width(item->extra);
         r = Short_Edit_Float(X - 8, Y - 14, item->text, item->number);
         break;
     default:

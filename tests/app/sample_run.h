@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/typv_input.h"
 #include "gui/oli_pages.h"
 #include "gui/oli_reader.h"
 #include "gui/plot_reader.h"
@@ -45,21 +46,47 @@ inline std::vector<Sample> Sample_Positions()
     return samples;
 }
 
+// The sample's position with the print control's switch "Zwischenergebnisse" set, written by the
+// program's own writer; what follows the record (the annex set) as it stands.
+inline std::string Position_With_Intermediate_Results(const Sample &s)
+{
+    const std::string sample = Read_File(PROJECT_DATA_DIR "/sample/" + s.stem + ".INP");
+    TypV_IM_Record record{};
+    Init_TypV_IM_Record(&record);
+    FILE *in = File_With(sample);
+    EXPECT_EQ(Read_TypV_IM_Input(in, &record), 0) << s.stem;
+    const std::string rest = sample.substr(static_cast<std::size_t>(std::ftell(in)));
+    std::fclose(in);
+    record.print_control.intermediate_results = 1;
+    FILE *out = std::tmpfile();
+    EXPECT_EQ(Write_TypV_IM_Input(out, &record), 0) << s.stem;
+    const std::string written = File_Bytes(out);
+    std::fclose(out);
+    Free_TypV_IM_Record(&record);
+    return written + rest;
+}
+
 // Runs the program in a folder of its own for the sample as the desktop's refresh run, renders
-// its list and reads its text back; once per sample and test program.
-inline const Sample_Run &Run_Sample(const Sample &s)
+// its list and reads its text back; once per sample, print control and test program. With
+// intermediate set the position's print control has "Zwischenergebnisse" switched on.
+inline const Sample_Run &Run_Sample(const Sample &s, bool intermediate = false)
 {
     static std::map<std::string, Sample_Run> done;
-    const auto found = done.find(s.stem);
+    const std::string key = s.stem + (intermediate ? "_zwischenergebnisse" : "");
+    const auto found = done.find(key);
     if (found != done.end()) return found->second;
     namespace fs = std::filesystem;
     Sample_Run run;
-    run.dir = Scratch_Path("sample_run_" + s.stem);
+    run.dir = Scratch_Path("sample_run_" + key);
     fs::remove_all(run.dir);
     fs::create_directories(run.dir);
     for (const char *extension : {".INP", ".TXT"})
         if (fs::exists(PROJECT_DATA_DIR "/sample/" + s.stem + extension))
             fs::copy_file(PROJECT_DATA_DIR "/sample/" + s.stem + extension, run.dir + "/" + s.stem + extension);
+    if (intermediate) {
+        fs::remove(run.dir + "/" + s.stem + ".INP");
+        Write_File(run.dir + "/" + s.stem + ".INP", Position_With_Intermediate_Results(s));
+    }
     setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
     setenv("DATA", PROJECT_DATA_DIR "/data", 1);
     setenv("DRAM", run.dir.c_str(), 1);
@@ -78,7 +105,7 @@ inline const Sample_Run &Run_Sample(const Sample &s)
     const std::string text = run.dir + "/text.txt";
     EXPECT_EQ(Run_Program({"pdftotext", "-layout", run.pdf, text}).status, 0) << s.stem;
     run.text = Read_File(text);
-    return done.emplace(s.stem, run).first->second;
+    return done.emplace(key, run).first->second;
 }
 
 // The list of a sample read and laid out on pages as the viewer shows it.

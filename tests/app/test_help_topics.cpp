@@ -197,6 +197,33 @@ TEST(HelpFile, LinksLeadToTopics)
     for (const std::string& name : names) EXPECT_EQ(reached.count(name), 1u) << name << " cannot be reached from zo318_inhalt";
 }
 
+// The help names the register tabs as they read on the sheet (Buttons.bmp): "Lasten", "Anschluss",
+// "Tragfähigkeit", "Ergebnisse"; the title of each register's topic and every link to it say the
+// tab's word, and no text sends the engineer to a register by another name ("Register
+// Anschlusswahl", "Register Belastung").
+TEST(HelpFile, NamesTheRegistersAsTheirTabsRead)
+{
+    const std::map<std::string, std::string> tabs = {{"zo318_register4", "Lasten"},
+                                                     {"zo318_register1", "Anschluss"},
+                                                     {"zo318_register2", "Tragfähigkeit"},
+                                                     {"zo318_register5", "Ergebnisse"}};
+    const std::vector<Help_Topic> topics = Parse_Help_File(Help_Text());
+    const std::regex link(R"(\[\[(zo318_register\d)\|([^\]]*)\]\])");
+    int links = 0;
+    for (const Help_Topic& t : topics) {
+        if (tabs.count(t.name)) {
+            EXPECT_EQ(t.title, tabs.at(t.name)) << t.name;
+        }
+        for (const std::string& p : t.paragraphs) {
+            for (std::sregex_iterator m(p.begin(), p.end(), link), end; m != end; ++m, ++links)
+                EXPECT_EQ((*m)[2].str(), tabs.at((*m)[1].str())) << t.name << ": " << p;
+            for (const char* other : {"Anschlusswahl", "Register Belastung", "Registers Belastung"})
+                EXPECT_EQ(p.find(other), std::string::npos) << t.name << ": " << p;
+        }
+    }
+    EXPECT_GE(links, 10);
+}
+
 // The viewer shows the shipped file as the engineer reads it: umlauts, Greek letters, the clause
 // numbers and the links of the design model's topic.
 class HelpView : public Scripted {

@@ -83,30 +83,29 @@ TEST(PrintControl, Version4KeepsTheLaterFields)
     EXPECT_EQ(back.r.remarks, nullptr);
 }
 
-TEST(PrintControl, RemarksWrapAt110Characters)
+// The detail of the tabular list names the governing combination (1), none (0) or combination n
+// (-n) of the list's count; the words that refuse one say the number and the count as the print
+// settings name them, singular and plural.
+TEST(PrintControl, DetailNamesACombinationOfTheList)
 {
-    std::string words;
-    while (words.size() < 130) words += "Wort ";
-    words.resize(130);
-    Control c;
-    c.r.remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", words.c_str());
-    EXPECT_EQ(Wrap_Print_Control_Remarks(&c.r), 0);   // no line feed at the end: one line
-    EXPECT_EQ(std::string(c.r.remarks), words);
-    Free_Print_Control(&c.r);
-    c.r.remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", (words + "\n").c_str());
-    EXPECT_EQ(Wrap_Print_Control_Remarks(&c.r), 2);
-    const std::string wrapped = c.r.remarks;
-    const size_t first = wrapped.find('\n');
-    EXPECT_LE(first, 110u);
-    EXPECT_EQ(first, 109u);   // the blank after the 22nd "Wort" (position 109) becomes the break
-    EXPECT_EQ(wrapped.substr(0, first) + " " + wrapped.substr(first + 1), words + "\n");
-    // A blank as the 111th character is beyond the first 110: the break is at the blank before it.
-    std::string late = std::string(104, 'a') + " " + std::string(5, 'b') + " " + std::string(20, 'c') + "\n";
-    Free_Print_Control(&c.r);
-    c.r.remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", late.c_str());
-    EXPECT_EQ(Wrap_Print_Control_Remarks(&c.r), 2);
-    late[104] = '\n';
-    EXPECT_EQ(std::string(c.r.remarks), late);
+    const struct {
+        int detail, count;
+        bool valid;
+    } cases[] = {{1, 0, true}, {0, 0, true}, {-1, 0, false}, {-1, 1, true}, {-3, 3, true},
+                 {-4, 3, false}, {-5, 1, false}, {2, 5, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Is_Print_Control_Detail_Case(c.detail, c.count), c.valid) << c.detail << " of " << c.count;
+    EXPECT_STREQ(Get_Print_Control_Detail_Problem(5, 1),
+                 "Lastkombination detailliert: Nr. 5; die Position hat 1 Lastkombination.");
+    EXPECT_STREQ(Get_Print_Control_Detail_Problem(99, 3),
+                 "Lastkombination detailliert: Nr. 99; die Position hat 3 Lastkombinationen.");
+    EXPECT_STREQ(Get_Print_Control_Detail_Problem(2, 0),
+                 "Lastkombination detailliert: Nr. 2; die Position hat keine Lastkombination.");
+}
+
+// The tolerance of the final result is held within 0 to 10 per cent.
+TEST(PrintControl, ToleranceIsHeldWithin0To10)
+{
     double tolerance = 12;
     Clamp_Float_0_10(&tolerance);
     EXPECT_EQ(tolerance, 10);

@@ -85,6 +85,33 @@ TEST_F(Print_Control_Dialog, CombinationNumberAndTolerance)
     Free_Print_Control(&record);
 }
 
+// A number of the detailed combination that the loads left behind (5, where the list now has one
+// combination) is none of the list's when the dialog ends: a box says so in the dialog's words
+// (looked at), and the governing combination is printed in detail instead, never none without a
+// word. Where the count is not known (a position for its resistances only) the number stays.
+TEST_F(Print_Control_Dialog, NumberLeftBehindIsToldWhenTheDialogEnds)
+{
+    Start(Ok + "screenshot detail_number_left\nkey Esc\n" + Ok);
+    testing::internal::CaptureStderr();
+    Print_Control_Record record{};
+    Init_Print_Control(&record);
+    record.detail = -5;
+    Set_Print_Control_Combination_Count(1);
+    Edit_Print_Control(&record);
+    EXPECT_EQ(record.detail, 1);
+    record.detail = -5;
+    Set_Print_Control_Combination_Count(-1);
+    Edit_Print_Control(&record);
+    EXPECT_EQ(record.detail, -5);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 5; die Position hat 1 "
+                             "Lastkombination.\n  Detailliert ausgegeben wird nun die maßgebende Lastkombination.\n";
+    EXPECT_NE(err.find(told), std::string::npos) << err;
+    EXPECT_EQ(err.find(told), err.rfind(told)) << err;
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/detail_number_left.png", "detail_number_left"));
+    Free_Print_Control(&record);
+}
+
 // The cancel button keeps the changes made in the dialog: its items edit the record directly.
 TEST_F(Print_Control_Dialog, CancelKeepsTheChanges)
 {
@@ -96,14 +123,14 @@ TEST_F(Print_Control_Dialog, CancelKeepsTheChanges)
     Free_Print_Control(&record);
 }
 
-// The remarks: the button opens the comment sheet (600 x 400 at the screen centre, its text from
-// (110, 194)); two lines typed and confirmed with one click become the remarks, the dialog then
-// counts their line feeds. The sheet looked at by a person: picture, the three lines of its prompt, the
+// The remarks: the button opens the comment sheet (641 x 400 at the screen centre, its text from
+// (90, 194)); two lines typed and confirmed with one click become the remarks, the dialog then
+// counts their lines. The sheet looked at by a person: picture, the three lines of its prompt, the
 // buttons cancel, help and confirm, the editor with the typed text and umlauts.
 TEST_F(Print_Control_Dialog, RemarksThroughTheCommentSheet)
 {
     Start("click 266 92\nclick 120 200\ntype \"Prüfstatik Halle 3\"\nkey Enter\ntype \"Anschlüsse der Rahmenecken\"\n"
-          "screenshot user_comment_sheet\nclick 673 167\nscreenshot print_control_remarks\n" + Ok);
+          "screenshot user_comment_sheet\nclick 694 167\nscreenshot print_control_remarks\n" + Ok);
     Print_Control_Record record{};
     Init_Print_Control(&record);
     Edit_Print_Control(&record);
@@ -119,7 +146,7 @@ TEST_F(Print_Control_Dialog, RemarksThroughTheCommentSheet)
 // when nothing was edited.
 TEST_F(Print_Control_Dialog, CommentSheetCancelConfirmAndShortRemarks)
 {
-    Start("click 593 167\nclick 673 167\n");
+    Start("click 614 167\nclick 694 167\n");
     char* text = static_cast<char*>(std::malloc(20));
     std::strcpy(text, "Vorbemerkung");
     char* same = Edit_User_Comment(text, "Vorbemerkungen");
@@ -134,7 +161,7 @@ TEST_F(Print_Control_Dialog, CommentSheetCancelConfirmAndShortRemarks)
 // "Geben Sie hier Ihre Anmerkungen ein." (the sheet as drawn is looked at in user_comment_prompt).
 TEST_F(Print_Control_Dialog, CommentSheetAsksPolitely)
 {
-    Start("screenshot user_comment_prompt\nclick 593 167\n");
+    Start("screenshot user_comment_prompt\nclick 614 167\n");
     std::vector<std::string> trace;
     Set_Px_Trace(&trace);
     char* text = Edit_User_Comment(nullptr, "Vorbemerkungen");
@@ -151,7 +178,7 @@ TEST_F(Print_Control_Dialog, RemarksOfFourCharactersAreRemoved)
 {
     std::string keys;
     for (int i = 0; i < 16; ++i) keys += "key Del\n";
-    Start("click 266 92\nclick 110 194\nkey Ctrl+Home\n" + keys + "type \"Nei\"\nclick 673 167\nclick 673 167\n" + Ok);
+    Start("click 266 92\nclick 110 194\nkey Ctrl+Home\n" + keys + "type \"Nei\"\nclick 694 167\nclick 694 167\n" + Ok);
     Print_Control_Record record{};
     Init_Print_Control(&record);
     record.remarks = static_cast<char*>(std::malloc(20));
@@ -188,6 +215,43 @@ TEST_F(Print_Control_Dialog, RemarksLinesAreCountedInWords)
                 ++found;
             }
         EXPECT_EQ(found, 1);
+        Free_Print_Control(&record);
+    }
+    Delete_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
+// The drawings' scale beside "Grafik": 0 leaves it to the program, which the dialog says in words,
+// "im Maßstab:" and the field "automatisch", in place of "1 : 0.0"; a scale given reads "im Maßstab
+// 1 :" and its number.
+TEST_F(Print_Control_Dialog, ScaleTheProgramChoosesIsSaidInWords)
+{
+    Start("");
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Seite", 4, 1);
+    const int area = Create_View_Area(100, 120, 400, 300, 0, 0);
+    const struct {
+        double scale;
+        const char *label, *field;
+    } cases[] = {{0.0, "im Maßstab:", "automatisch"}, {50.0, "im Maßstab  1 :", " 50.0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Print_Control_Record record{};
+        Init_Print_Control(&record);
+        record.scale = c.scale;
+        Clear_View_Area(area);
+        Add_Print_Control_Items(&record, area);
+        std::string label, field;
+        for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next) {
+            if (i->y1 != 69) continue;
+            if (i->type == VIEW_ITEM_TEXT && i->x1 == 95) label = i->text;
+            if (i->type == VIEW_ITEM_FLOAT_EDIT) {
+                char shown[64];
+                Format_View_Item_Number(i, shown, sizeof shown);
+                field = shown;
+            }
+        }
+        EXPECT_EQ(label, c.label);
+        EXPECT_EQ(field, c.field);
         Free_Print_Control(&record);
     }
     Delete_View_Area(area);

@@ -20,11 +20,11 @@ std::string Cell(void (*writer)(FILE *, double, double), double governing, doubl
     return list.Bytes();
 }
 
-// The three-decimal cell, red where the caller's verdict does not carry the value.
-std::string Cell(void (*writer)(FILE *, double, double, bool), double governing, double value, bool red = false)
+// The three-decimal cell, red where the verdict with the tolerance (per cent) does not carry it.
+std::string Cell(void (*writer)(FILE *, double, double, double), double governing, double value, double tolerance = 0.0)
 {
     List_Capture list;
-    writer(list.file, governing, value, red);
+    writer(list.file, governing, value, tolerance);
     return list.Bytes();
 }
 
@@ -32,7 +32,12 @@ TEST(PrintControlList, UtilisationCells)
 {
     const std::string red = Get_OLI_Colour_Red(), reset = Get_OLI_Colour_Reset();
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0005), "   1.000");   // red only where the verdict says so
-    EXPECT_EQ(Cell(Print_Utilisation_Cell, 1.002, 1.002, true), " " + red + "\xCEu  1.002\xCEr" + reset);
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 1.002, 1.002), " " + red + "\xCEu  1.002\xCEr" + reset);
+    // The cell shows the figure its colour judges: 1.0008 counts as 1 and reads 1.000 (not 1.001
+    // beside no red); with 1 % a figure of 1.010 is carried, 1.011 is not.
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0008), "   1.000");
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0104, 1.0), "   1.010");
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0106, 1.0), " " + red + "  1.011" + reset);
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 0.00005), "   ---  ");
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, -0.5), red + "  Fehler" + reset);
     EXPECT_EQ(Cell(Print_Utilisation_Cell, -2.0, 0.25), "   0.250");
@@ -44,7 +49,7 @@ TEST(PrintControlList, UtilisationCells)
     // -0.0001 is no longer zero: the check failed.
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, -0.0001), red + "  Fehler" + reset);
     // Without a list nothing happens.
-    Print_Utilisation_Cell(nullptr, 0.5, 0.5, false);
+    Print_Utilisation_Cell(nullptr, 0.5, 0.5, 0.0);
     Print_Utilisation_Cell_2(nullptr, 0.5, 0.5);
 }
 

@@ -363,8 +363,11 @@ TEST_F(Run_Sample, PositionOfOnesOwnIsComputedInItsFolder)
     const std::vector<std::string> own = {"POSITION=" + folder + "/TV01_05.INP", "FILE_ID=3"};
     Script_Run r = Run_Bash(root, "run-sample.sh", {build}, own);
     EXPECT_EQ(r.exit_code, 0) << r.out;
+    // The copy's title file still names the sample's number, which heads the list: the run says so.
     EXPECT_EQ(r.out.rfind("Position TV01_05: IPE 300 bündig an durchlaufender Stütze HEB 300  (Ordner " + folder +
-                              ")\nAusgabeliste geschrieben. Ergebnis: Nachweis erbracht\n"
+                              ")\nHinweis: die Titeldatei TV01_05.TXT nennt in ihrer zweiten Zeile die Positionsnummer 1, "
+                              "nicht 5 (die File-Id der Position): über der Liste steht \"POS. 1\".\n"
+                              "Ausgabeliste geschrieben. Ergebnis: Nachweis erbracht\n"
                               "  (typverb_im TV01 0 5 5 -refresh endete mit Code 1: Liste geschrieben)\n",
                           0),
               0u)
@@ -407,6 +410,51 @@ TEST_F(Run_Sample, PositionOfOnesOwnIsComputedInItsFolder)
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.out, cases[0].said);
     EXPECT_FALSE(fs::exists(folder + "/started.txt"));
+}
+
+// The number that heads a position's list comes from its title file (three lines: one not read,
+// the number, the title; or one line "number: title"): the run says when that number is not the
+// position's file id, or when there is none, and says nothing when it is. The title shown is the
+// one the program reads, in either layout.
+TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
+{
+    const std::string folder = root + "/Eigene Positionen";
+    Write_File(folder + "/TV01_05.INP", Read_File(root + "/data/sample/TV01_01.INP"));
+    Write_File(root + "/ok.OLI", Final_Result_List("Nachweis erbracht"));
+    Write_Program(build + "/app/typverb_im/typverb_im", "cp ../ok.OLI TV01_05.OLI\nexit 1\n");
+    const std::string hint = "Hinweis: die Titeldatei TV01_05.TXT nennt ";
+    struct Case {
+        const char *name;
+        std::string title_file;    // cp850; none written when empty
+        std::string shown, said;   // the position line, then what follows it up to the run's first line
+    };
+    const Case cases[] = {
+        {"number of the position", "ZEB-Position\n5\nSto\xE1 Halle 3\n", "Stoß Halle 3", ""},
+        {"number written with a leading zero", "ZEB-Position\n05\nSto\xE1 Halle 3\n", "Stoß Halle 3", ""},
+        {"sample's number", "ZEB-Position\n1\nSto\xE1 Halle 3\n", "Stoß Halle 3",
+         hint + "in ihrer zweiten Zeile die Positionsnummer 1, nicht 5 (die File-Id der Position): über der Liste "
+                "steht \"POS. 1\".\n"},
+        {"one line of the position", "5: Sto\xE1 Halle 3\n", " Stoß Halle 3", ""},
+        {"one line of another", "12a: Rahmen\n", " Rahmen",
+         hint + "in ihrer einzigen Zeile die Positionsnummer 12a, nicht 5 (die File-Id der Position): über der Liste "
+                "steht \"POS. 12a\".\n"},
+        {"no number", "ZEB-Position\n\nRahmen\n", "Rahmen",
+         hint + "in ihrer zweiten Zeile keine Positionsnummer (die File-Id der Position ist 5): über der Liste "
+                "steht keine.\n"},
+        {"no title file", "", "",
+         "Hinweis: es gibt keine Titeldatei TV01_05.TXT: über der Liste stehen weder Nummer noch Titel der Position.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(folder + "/TV01_05.TXT");
+        if (!c.title_file.empty()) Write_File(folder + "/TV01_05.TXT", c.title_file);
+        const Script_Run r = Run_Bash(root, "run-sample.sh", {build}, {"POSITION=" + folder + "/TV01_05.INP"});
+        EXPECT_EQ(r.out.rfind("Position TV01_05: " + c.shown + "  (Ordner " + folder + ")\n" + c.said +
+                                  "Ausgabeliste geschrieben. Ergebnis: Nachweis erbracht\n",
+                              0),
+                  0u)
+            << r.out;
+    }
 }
 
 // The build of make run shows its percentage when it has grown by ten, and a line whenever the
@@ -514,6 +562,33 @@ TEST_F(Run_Sample, TestRunShowsProgressFailuresAndTheSummary)
         progress++;
     EXPECT_EQ(progress, 10u) << r.out;
     EXPECT_EQ(Read_File(build + "/test.log"), lines);
+}
+
+// The longest time without a line on make test's terminal holds however often CTest writes lines
+// that show nothing there: with a line at least every second, a stretch of 3.6 s in which CTest
+// writes only a "Start" line every 0.3 s shows the count at least three times more. So does a
+// stretch before the first test has ended, when the count is not known yet.
+TEST_F(Run_Sample, TestRunShowsProgressWhileStartLinesCome)
+{
+    const std::string starts = "for i in 1 2 3 4 5 6 7 8 9 10 11 12; do sleep 0.3; echo \"    Start $i: t$i\"; done\n";
+    Write_Program(root + "/bin/ctest", starts + "echo '  1/3 Test  #1: a ....   Passed    0.10 sec'\n" + starts +
+                                           "echo '  2/3 Test  #2: b ....   Passed    0.10 sec'\n"
+                                           "echo '  3/3 Test  #3: c ....   Passed    0.10 sec'\n"
+                                           "echo '100% tests passed, 0 tests failed out of 3'\n");
+    fs::create_directories(build);
+    const std::string path = "PATH=" + root + "/bin:" + std::getenv("PATH");
+    const Script_Run r = Run_Bash(root, "run-tests.sh", {build, "2"}, {path, "PROGRESS_SECONDS=1"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    const auto count = [&r](const std::string &text) {
+        size_t n = 0;
+        for (size_t at = r.out.find(text); at != std::string::npos; at = r.out.find(text, at + 1)) n++;
+        return n;
+    };
+    // one for the tenth it reached, the rest while the Start lines came
+    EXPECT_GE(count("make test: noch kein Test zu Ende ("), 3u) << r.out;
+    EXPECT_GE(count("make test: 1 von 3 Tests gelaufen ("), 4u) << r.out;
+    EXPECT_NE(r.out.find("make test: 3 von 3 Tests gelaufen (0:0"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Start"), std::string::npos) << r.out;
 }
 
 namespace {

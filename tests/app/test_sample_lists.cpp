@@ -12,6 +12,7 @@
 #include <string>
 
 #include "sample_run.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ TEST(Sample_Lists, NoVerdictTornFromItsLineAndNothingPastTheMargin)
     }
 }
 
-// The texts of a page below the page head, as lines: the items of one baseline, top to bottom.
+// The texts of a page below the page head, as lines: the items of one baseline, top to bottom,
+// each line's items left to right as it reads.
 std::vector<std::vector<const Page_Item *>> Body_Lines(const Page &page)
 {
     std::vector<const Page_Item *> texts;
@@ -93,6 +95,8 @@ std::vector<std::vector<const Page_Item *>> Body_Lines(const Page &page)
         if (lines.empty() || t->y - lines.back().front()->y > 0.15) lines.emplace_back();
         lines.back().push_back(t);
     }
+    for (auto &line : lines)
+        std::stable_sort(line.begin(), line.end(), [](const Page_Item *a, const Page_Item *b) { return a->x < b->x; });
     return lines;
 }
 
@@ -217,8 +221,8 @@ TEST(Sample_Lists, SamplesPrintWhatAnEngineerFiles)
 
 // Every value is printed as what it is: the halved plastic shear resistance as 0.5·V_pl,Rd with
 // its rule; the forces of the M-N-V distribution with force symbols and the sentence that says so;
-// V_ep,Rd one value only (the plate alone is V_p,Rd); the terms of M_c2 and the rib's lever arms
-// printed where they are used.
+// V_ep,Rd one value only (the plate alone is V_p,Rd, with its terms); the terms of M_c2 and the
+// rib's lever arms printed where they are used, with the terms they are formed from.
 TEST(Sample_Lists, EverySymbolIsWhatItsValueIs)
 {
     struct Case {
@@ -229,12 +233,14 @@ TEST(Sample_Lists, EverySymbolIsWhatItsValueIs)
         {"TV01_01",
          {"0.5.Vpl,Rd = 174.2 kN (Bedingung der typisierten Anschlüsse, s. Quelle der Katalogdatei)", "VEd/(0.5.Vpl,Rd) = 0.545",
           "Ftr, Fc, Fvr: Kräfte der Verteilung unter der Grenzlast", "Ftr = 289.0 kN", "unten: Fc = 510.4 kN",
-          "Fvr = 111.6 kN", "Stirnblech: Vp,Rd = 674.59 kN", "Vep,Rd = Fw,Rd = 413.36 kN",
+          "Fvr = 111.6 kN", "Stirnblech: Vp,Rd = τRd.t.dw = 135.7.20.0.248.6 = 674.59 kN", "Vep,Rd = Fw,Rd = 413.36 kN",
           "mit Nc = 0.00 kN, Vc = 0.00 kN, Mc = 0.00 kNm", "e1 = 150.0 mm, e3 = 144.6 mm, e6 = 289.3 mm"},
          {"Ftr,Rd", "Fc,Rd", "Fvr,Rd", "Vep,Rd = 674.59"}},
         {"TV01_02", {"0.5.Vpl,Rd = 174.2 kN", "Ftr = 264.6 kN"}, {"Ftr,Rd", "Fvr,Rd"}},
         {"TV01_03", {"0.5.Vpl,Rd = 474.7 kN (Bedingung der typisierten Anschlüsse, s. Quelle der Katalogdatei)"}, {}},
-        {"TV01_04", {"0.5.Vpl,Rd = 437.5 kN", "eF = 83.9 mm, eH = 352.0 mm", "Stirnblech: Vp,Rd = 1356.83 kN"},
+        {"TV01_04",
+         {"0.5.Vpl,Rd = 437.5 kN", "eF = bR - b1/2 = 127.25 - 86.75/2 = 83.9 mm, eH = lR = h - 2.tf = 400.0 - 2.24.0 = 352.0 mm",
+          "Stirnblech: Vp,Rd = τRd.t.dw = 205.0.20.0.331.0 = 1356.83 kN"},
          {"Ftr,Rd =", "Vep,Rd = 1356.83"}},
     };
     const std::regex bare_V_pl(R"((^|[\s(/])Vpl,Rd = )");
@@ -996,4 +1002,208 @@ TEST(Sample_Lists, HeadingsStandAboveWhatTheyHead)
     }
     EXPECT_EQ(summaries, static_cast<int>(Sample_Positions().size()));
     EXPECT_GE(blocks, 4);
+}
+
+namespace {
+
+// The text lines of a list (cp850 bytes) as UTF-8, the paragraph headers of the list format left
+// out.
+std::vector<std::string> List_Text_Lines(const std::string &list)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(Convert_CP850_To_UTF8(Read_File(list)));
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == ' ') lines.push_back(line);
+    return lines;
+}
+
+// A heading of the list: numbered ("╬@5.3.1. "), or the underlined line of a basic component in the
+// short list ("╬_Gk 5: ...").
+bool Is_List_Heading(const std::string &line)
+{
+    return line.find("╬@") != std::string::npos || line.rfind(" ╬_Gk ", 0) == 0;
+}
+
+} // namespace
+
+// With "Zwischenergebnisse" switched on every basic component's heading stands above what it heads
+// (its values, or the reason it was not computed): none is followed directly by another heading,
+// in the short list of sample 3's unit cases (components 5 and 12 there) as in the standard list.
+TEST(Sample_Lists, NoComponentHeadingStandsEmpty)
+{
+    const std::regex component(R"((╬_|╬@[\d.]+ )Gk \d+: )");
+    int headings = 0;
+    for (const Sample &s : Sample_Positions()) {
+        const std::vector<std::string> lines = List_Text_Lines(Run_Sample(s, true).list);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!std::regex_search(lines[i], component)) continue;
+            ++headings;
+            std::size_t next = i + 1;
+            while (next < lines.size() && lines[next].find_first_not_of(' ') == std::string::npos) ++next;
+            ASSERT_LT(next, lines.size()) << s.stem << ": the list ends with " << lines[i];
+            EXPECT_FALSE(Is_List_Heading(lines[next])) << s.stem << ": " << lines[i] << "\n  followed by " << lines[next];
+        }
+    }
+    EXPECT_GT(headings, 40);
+}
+
+// Sample 3 (splice HEB 400, M24 10.9, t_p = 25 mm, S235) in its short list with "Zwischenergebnisse":
+// each row's resistance has a printed origin.
+// - Row 1 in the overhang has four bolts: EN 1993-1-8 does not treat them, the list names the
+//   report whose method gives the value. By hand, mode 2 of its T-stub: m = u - e_1 - 0.8 sqrt2 a_f =
+//   80 - 40 - 0.8 sqrt2 12 = 26.42 mm, n = min(e = 40, 1.25 m) = 33.03 mm, l_eff = w_2 + e + w_1/2 =
+//   65 + 40 + 90/2 = 150 mm (w_1 = 300 - 2 (65 + 40)), M_pl,2 = l_eff t² f_y / 4 = 5.508 kNm, the four
+//   bolts 4 F_t,Rd = 4 * 0.9 * 1000 * 353 / 1.25 = 1016.64 kN: F_T,2 = (2 M_pl,2 + n ΣF_t) / (m + n)
+//   = 750.08 kN.
+// - Row 4's 143.3 kN is neither its end plate's 508.3 kN nor the compression limit 2019.84 - 1791.9 =
+//   227.9 kN: row 3 (two bolts) carries 508.32 kN > 1.9 F_t,Rd = 1.9 * 254.16 = 482.9 kN, so by
+//   6.2.7.2(9) row 4 takes 508.32 * 53 / 188 = 143.30 kN.
+// - F_b,Rd = 159.5 kN of row 1's shear is the bearing of an edge bolt on the end plate:
+//   k_1 = min(2.8 * 40/26 - 1.7, 1.4 * 65/26 - 1.7, 2.5) = 1.8, alpha_b = 40 / (3 * 26) = 0.513:
+//   F_b,Rd = 1.8 * 0.513 * 360 * 24 * 25 / 1.25 = 159.51 kN.
+TEST(Sample_Lists, RowsOfFourBoltsNameTheirSourceAndEveryRowItsLimit)
+{
+    int seen = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_03") continue;
+        ++seen;
+        const std::string text = Flowing_Text(Run_Sample(s, true).text);
+        const double F_t = 0.9 * 1000.0 * 353.0 / 1.25 * 0.001;
+        const double m = 80.0 - 40.0 - 0.8 * std::sqrt(2.0) * 12.0, n = std::min(40.0, 1.25 * m);
+        const double M_pl = (65.0 + 40.0 + (300.0 - 2.0 * (65.0 + 40.0)) / 2.0) * 25.0 * 25.0 * 235.0 / 4.0 * 1e-3;
+        const double F_T2 = (2.0 * M_pl + n * 4.0 * F_t) / (m + n);
+        EXPECT_NEAR(F_T2, 750.08, 0.005);
+        std::smatch g;
+        ASSERT_TRUE(std::regex_search(text, g, std::regex(R"(Gk 5: Stirnblech mit Biegung Verbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 nicht behandelt. Die Bemessung erfolgt nach dem Schlussbericht des AIF-Projekts 15059. Tragfähigkeit und effektive Länge eines Stirnblechs mit Biegung \(Überstand\) F ?t,ep,Rd,1 = ([\d.]+) kN, l ?eff,1 = 150.0 mm)")));
+        EXPECT_NEAR(std::stod(g[1]), F_T2, 0.01);
+        ASSERT_TRUE(std::regex_search(text, g, std::regex(R"(Reihe 1 \(hr = 428.0 mm\): Ftr,Rd = 750.1 kN Reihe 2 \(hr = 323.0 mm\): Ftr,Rd = 533.5 kN Reihe 3 \(hr = 188.0 mm\): Ftr,Rd = 508.3 kN Reihe 4 \(hr = 53.0 mm\): Ftr,Rd = ([\d.]+) kN maßgebend je Reihe: Reihen 1 bis 3: Gk 5 \(Stirnblech mit Biegung\); Reihe 4: F ?t3,Rd.h ?4/h ?3 = ([\d.]+).53.0/188.0 \(EC 3-1-8, 6.2.7.2\(9\)\))")));
+        EXPECT_GT(2.0 * F_t, 1.9 * F_t + 0.001);
+        EXPECT_NEAR(std::stod(g[2]), 2.0 * F_t, 0.05);
+        EXPECT_NEAR(std::stod(g[1]), 2.0 * F_t * 53.0 / 188.0, 0.05);
+        EXPECT_GT(std::fabs(std::stod(g[1]) - (2019.84 - 1791.9)), 50.0);
+        const double F_b = std::min({2.8 * 40.0 / 26.0 - 1.7, 1.4 * 65.0 / 26.0 - 1.7, 2.5}) * (40.0 / 78.0) * 360.0 * 24.0 *
+                           25.0 / 1.25 * 0.001;
+        EXPECT_NEAR(F_b, 159.51, 0.005);
+        const std::regex bearing(R"(Gk 12: Blech mit Lochleibung Lochleibungstragfähigkeit je Reihe: ΣF ?b,Rd = n.F ?b,Rd \(n Schrauben auf Abscheren, F ?b,Rd der schwächsten Schraube\) Reihe 1: ΣF ?b,Rd,1 = 2.([\d.]+) kN = ([\d.]+) kN \(2 von 4 Schrauben, Stirnblech maßgebend\))");
+        ASSERT_TRUE(std::regex_search(text, g, bearing));
+        EXPECT_NEAR(std::stod(g[1]), F_b, 0.05);
+        EXPECT_NEAR(std::stod(g[2]), 2.0 * F_b, 0.05);
+        // The shear of row 1 that takes it stands after it.
+        const std::size_t shear = text.find("Reihe 1: Fvr,Rd = 91.1 kN = 0.286.2.Fb,Rd = 0.286.2.159.5 kN");
+        ASSERT_NE(shear, std::string::npos);
+        EXPECT_LT(static_cast<std::size_t>(g.position()), shear);
+    }
+    EXPECT_EQ(seen, 1);
+}
+
+// V_p,Rd of the end plate in shear and F_w,Rd of its two web welds stand with their terms in every
+// sample (EN 1993-1-1 6.2.6, EN 1993-1-8 4.5.3.3, the welds in shear along their axis with
+// f_1w,d/sqrt3), by hand:
+//   samples 1 and 2, IPE 300, S235, t_p = 20 mm, d_w = 300 - 2 * 10.7 - 2 * 15 = 248.6 mm, a_w = 4 mm:
+//   V_p,Rd = 235/sqrt3 * 20 * 248.6 = 674.59 kN, F_w,Rd = 2 * 4 * 248.6 * 360/(0.8 * 1.25)/sqrt3 = 413.36 kN;
+//   sample 4, IPE 400, S355, t_p = 20 mm, d_w = 400 - 2 * 13.5 - 2 * 21 = 331 mm, a_w = 5 mm:
+//   V_p,Rd = 355/sqrt3 * 20 * 331 = 1356.83 kN, F_w,Rd = 2 * 5 * 331 * 490/(0.9 * 1.25)/sqrt3 = 832.36 kN.
+TEST(Sample_Lists, EndPlateShearAndItsWeldsStandWithTheirTerms)
+{
+    struct Hand {
+        const char *stem;
+        double f_y, f_u, beta_w, t_p, d_w, a_w;
+    };
+    const Hand hands[] = {{"TV01_01", 235, 360, 0.8, 20, 248.6, 4},
+                          {"TV01_02", 235, 360, 0.8, 20, 248.6, 4},
+                          {"TV01_04", 355, 490, 0.9, 20, 331, 5}};
+    // The raised dot of a product reads as "." in the text; each factor has one decimal.
+    const std::string factors = R"((\d+\.\d)\.(\d+\.\d)\.(\d+\.\d) = (\d+\.\d\d) kN)";
+    const std::regex terms("(Stirnblech: V ?p,Rd = τ ?Rd.t.d ?w = " + factors + "|= min\\(V ?p,Rd, F ?w,Rd\\): V ?p,Rd = τ ?Rd.t.d ?w = " +
+                           factors + ",) (Schweißnähte: )?F ?w,Rd = 2.a.d ?w.f ?1w,d/31/2 = 2\\." + factors);
+    int seen = 0;
+    for (const Sample &s : Sample_Positions())
+        for (const Hand &h : hands) {
+            if (s.stem != h.stem) continue;
+            ++seen;
+            const std::string text = Flowing_Text(Run_Sample(s).text);
+            const double V_p = h.f_y / std::sqrt(3.0) * h.t_p * h.d_w * 0.001;
+            const double f_w = h.f_u / (h.beta_w * 1.25) / std::sqrt(3.0);
+            const double F_w = 2.0 * h.a_w * h.d_w * f_w * 0.001;
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(text, m, terms)) << s.stem;
+            const int k = m[2].matched ? 2 : 6;
+            EXPECT_NEAR(std::stod(m[k]), h.f_y / std::sqrt(3.0), 0.05) << s.stem;
+            EXPECT_NEAR(std::stod(m[k + 1]), h.t_p, 1e-9) << s.stem;
+            EXPECT_NEAR(std::stod(m[k + 2]), h.d_w, 1e-9) << s.stem;
+            EXPECT_NEAR(std::stod(m[k + 3]), V_p, 0.005) << s.stem;
+            EXPECT_NEAR(std::stod(m[11]), h.a_w, 1e-9) << s.stem;
+            EXPECT_NEAR(std::stod(m[12]), h.d_w, 1e-9) << s.stem;
+            EXPECT_NEAR(std::stod(m[13]), f_w, 0.05) << s.stem;
+            EXPECT_NEAR(std::stod(m[14]), F_w, 0.005) << s.stem;
+        }
+    EXPECT_EQ(seen, 3);
+}
+
+// Sample 1's section check at the beam's cut (IPE 300, S235; N = 20 kN, V_z = 95 kN) forms its limits
+// N_max and M_y,max with the yield strength that the shear leaves in the shear area, and says so
+// where they stand. By hand (EN 1993-1-1 6.2.6(3)a, 6.2.8(3), 6.2.10(3), the stricter von Mises
+// factor): A = 2 b t_f + (h - 2 t_f) t_w + (4 - π) r² = 5381.2 mm², A_v = A - 2 b t_f + (t_w + 2 r) t_f
+// = 2568.2 mm², τ = V/A_v = 36.99 N/mm², U = τ/(f_y/sqrt3) = 0.273, ξ = (1 - U²)^1/2 = 0.962;
+// N_max = f_y (A - (1 - ξ) A_v) = 1241.7 kN (A f_y = 1264.6 kN without shear); M_y,max =
+// f_y (W_f + ξ W_v) - N²/(4 ξ f_y t_w) = 145.64 kNm (M_pl,Rd = 147.66 kNm without shear), W_f the
+// flanges outside the shear area, W_v the shear area.
+TEST(Sample_Lists, SectionLimitsSayTheyAreReducedForShear)
+{
+    const double h = 300, b = 150, t_w = 7.1, t_f = 10.7, r = 15, f_y = 235, V = 95e3, N = 20e3;
+    const double pi = 3.14159265358979323846;
+    const double A = 2 * b * t_f + (h - 2 * t_f) * t_w + (4 - pi) * r * r;
+    const double A_v = A - 2 * b * t_f + (t_w + 2 * r) * t_f;
+    const double U = V / A_v / (f_y / std::sqrt(3.0)), xi = std::sqrt(1 - U * U);
+    const double e_fillet = r * (10 - 3 * pi) / (12 - 3 * pi);
+    const double W_pl = b * t_f * (h - t_f) + t_w * (h - 2 * t_f) * (h - 2 * t_f) / 4 +
+                        (4 - pi) * r * r * (h / 2 - t_f - e_fillet);
+    const double W_f = 2 * b * t_f / 2 * (h / 2 - t_f / 4) + 2 * (b - t_w - 2 * r) * t_f / 2 * (h / 2 - 3 * t_f / 4);
+    const double N_max = f_y * (A - (1 - xi) * A_v) * 0.001;
+    const double M_max = (f_y * (W_f + xi * (W_pl - W_f)) - N * N / (4 * xi * f_y * t_w)) * 1e-6;
+    EXPECT_NEAR(W_pl * f_y * 1e-6, 147.66, 0.005);
+    EXPECT_NEAR(N_max, 1241.7, 0.05);
+    EXPECT_NEAR(M_max, 145.64, 0.005);
+    int seen = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_01") continue;
+        ++seen;
+        const std::string text = Flowing_Text(Run_Sample(s).text);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(plastischer Spannungsnachweis für N = 20.00 kN, M ?y = -83.10 kNm, V ?z = 95.00 kN Steg: Querkraft V ?S = 95.00 kN, Schubspg. τ ?S = ([\d.]+) N/mm² → U ?τ,S = ([\d.]+) Reduktionsfaktor der Streckgrenze ξ ?y,τ,S = \(1 - U ?τ,S²\)1/2 = ([\d.]+) < 1 - ρ = 1.000 → von Mises maßgebend Hauptbieg.: N = 20.00 kN, Grenznormalkräfte N ?max = ([\d.]+) kN, N ?min = -[\d.]+ kN → U ?N = [\d.]+ M ?y = -83.10 kNm, Grenzmomente M ?y,max = ([\d.]+) kNm, M ?y,min = -[\d.]+ kNm → U ?My = [\d.]+ Grenzwerte für Querkraft abgemindert: ξ ?y,τ.f ?y in den Schubflächen \(EC 3-1-1, 6.2.8\(3\), 6.2.10\(3\)\))")));
+        EXPECT_NEAR(std::stod(m[1]), V / A_v, 0.005);
+        EXPECT_NEAR(std::stod(m[2]), U, 0.0005);
+        EXPECT_NEAR(std::stod(m[3]), xi, 0.0005);
+        EXPECT_NEAR(std::stod(m[4]), N_max, 0.05);
+        EXPECT_NEAR(std::stod(m[5]), M_max, 0.005);
+    }
+    EXPECT_EQ(seen, 1);
+}
+
+// Sample 4's stiffeners in the column (HEB 400: b_f = 300, r = 27, t_w = 13.5, h = 400, t_f = 24 mm)
+// name the member whose flange share (b_f - 2 r - t_w)/b_f the rib takes, with its values, beside the
+// beam's b_f of 180 mm in the same list, and the lever arms with their terms: b_R = (300 - 13.5)/2 -
+// 2 * 8 = 127.25 mm, b_1 = b_R - 1.5 r = 86.75 mm, e_F = b_R - b_1/2 = 83.875 mm, e_H = l_R = h - 2 t_f =
+// 352 mm; F = 0.5 * 711.57 * (300 - 54 - 13.5)/300 = 275.73 kN, H = F e_F/e_H = 65.70 kN.
+TEST(Sample_Lists, RibForcesNameTheirMemberAndLeverArms)
+{
+    const double b_R = (300.0 - 13.5) / 2.0 - 2.0 * 8.0, b_1 = b_R - 1.5 * 27.0, e_F = b_R - b_1 / 2.0, e_H = 400.0 - 2.0 * 24.0;
+    const double F = 0.5 * 711.57 * (300.0 - 2.0 * 27.0 - 13.5) / 300.0;
+    int seen = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_04") continue;
+        const std::string text = Flowing_Text(Run_Sample(s).text);
+        const std::regex rib(R"(F = 0.5.F ?[ct],Ed . \(b ?f-2.r-t ?w\)/b ?f = ([\d.]+) kN, H = F . e ?F/e ?H = ([\d.]+) kN mit b ?f = 300.0 mm, r = 27.0 mm, t ?w = 13.5 mm \(Stütze HE400B\) e ?F = b ?R - b ?1/2 = ([\d.]+) - ([\d.]+)/2 = ([\d.]+) mm, e ?H = l ?R = h - 2.t ?f = 400.0 - 2.24.0 = ([\d.]+) mm)");
+        for (auto i = std::sregex_iterator(text.begin(), text.end(), rib); i != std::sregex_iterator(); ++i) {
+            ++seen;
+            EXPECT_NEAR(std::stod((*i)[1]), F, 0.005);
+            EXPECT_NEAR(std::stod((*i)[2]), F * e_F / e_H, 0.005);
+            EXPECT_NEAR(std::stod((*i)[3]), b_R, 0.005);
+            EXPECT_NEAR(std::stod((*i)[4]), b_1, 0.005);
+            EXPECT_NEAR(std::stod((*i)[5]), e_F, 0.05);
+            EXPECT_NEAR(std::stod((*i)[6]), e_H, 1e-9);
+        }
+        EXPECT_FALSE(std::regex_search(text, std::regex(R"(, e ?F = 83.9 mm, e ?H = 352.0 mm)")));
+    }
+    EXPECT_EQ(seen, 2);   // the compression and the tension stiffener
 }

@@ -1,17 +1,21 @@
 // Every sample position with loads that take its largest utilisation just above 1 and the
 // engineer's tolerance of the final result set to carry it ("Toleranz im Endergebnis"), computed
 // by the program itself: no line of the list says "nicht ok" for a U the final result calls
-// carried; with the tolerance 0 the same loads fail, and every line with such a U says so.
+// carried; with the tolerance 0 the same loads fail, and every line with such a U says so. And the
+// first sample swept across the limit: every figure printed beside a verdict is the one judged, the
+// sign beside it is true of it, and the final result says what its largest figure says.
 #include "typv_fixture.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "gui/run_program.h"
 #include "joint/load_cases.h"
+#include "support/verdict_lines.h"
 
 namespace {
 
@@ -39,13 +43,14 @@ const Sample_Loads Cases[] = {{1, 1.182, 0, 0, 0, 1.0, "1.006"},
 // One line of the list that judges a utilisation: "= U  sign  1  mark".
 struct Verdict_Line {
     double U;
+    std::string sign;
     bool not_ok;
     std::string text;
 };
 
 std::vector<Verdict_Line> Verdict_Lines(const std::string& list)
 {
-    static const std::regex verdict(R"(= (\d+\.\d{3})  \S{1,3}  1  (.*)$)");
+    static const std::regex verdict(R"(= (\d+\.\d{3})  (\S{1,3})  1  (.*)$)");
     std::vector<Verdict_Line> lines;
     size_t start = 0;
     while (start < list.size()) {
@@ -54,19 +59,25 @@ std::vector<Verdict_Line> Verdict_Lines(const std::string& list)
         const std::string line = list.substr(start, end - start);
         std::smatch m;
         if (std::regex_search(line, m, verdict))
-            lines.push_back({std::stod(m[1]), m[2].str().find("nicht ok") != std::string::npos, line});
+            lines.push_back({std::stod(m[1]), m[2].str(), m[3].str().find("nicht ok") != std::string::npos, line});
         start = end + 1;
     }
     return lines;
 }
 
+// The sign a figure of three decimals has to 1, as the list writes it ("\xF3" its less-or-equal).
+std::string Sign_Of(const std::string& figure)
+{
+    return figure < "1.000" ? "<" : figure == "1.000" ? "\xF3" : ">";
+}
+
 class Sample_Tolerance : public TypV_Test {
 protected:
-    // The sample's position with its loads set for the case and the tolerance given, written by
-    // the program's own writer; what follows the record (the annex set) as it stands.
-    std::string Position(const Sample_Loads& c, double tolerance)
+    // The sample's position with its loads changed and the tolerance given, written by the
+    // program's own writer; what follows the record (the annex set) as it stands.
+    std::string Position(int id, double tolerance, const std::function<void(Load_Cases_Record&)>& change)
     {
-        const std::string stem = "TV01_0" + std::to_string(c.id);
+        const std::string stem = "TV01_0" + std::to_string(id);
         const std::string sample = Read_File(PROJECT_DATA_DIR "/sample/" + stem + ".INP");
         FILE* in = File_With(sample);
         EXPECT_EQ(Read_TypV_IM_Input(in, &record), 0) << stem;
@@ -74,16 +85,7 @@ protected:
         std::fclose(in);
         Load_Cases_Record& loads = record.loads;
         if (loads.kind == LOAD_KIND_NONE) Init_Load_Cases(&loads, 1, LOAD_KIND_PLANE);
-        if (loads.kind != LOAD_KIND_PLANE || c.combination > loads.count) {
-            ADD_FAILURE() << stem << ": no combination " << c.combination << " of plane loads";
-            return sample;
-        }
-        for (int i = 0; i < loads.count; ++i)
-            for (double& v : loads.plane_cases[i].values) v *= c.factor;
-        if (c.combination > 0) {
-            loads.plane_cases[c.combination - 1].values[1] = c.M;
-            loads.plane_cases[c.combination - 1].values[2] = c.V;
-        }
+        change(loads);
         record.print_control.tolerance = tolerance;
         FILE* out = std::tmpfile();
         EXPECT_EQ(Write_TypV_IM_Input(out, &record), 0);
@@ -92,15 +94,34 @@ protected:
         return written + rest;
     }
 
-    // The program's refresh run on the position in a folder of its own; its list (cp850 bytes).
-    std::string Listed(const Sample_Loads& c, double tolerance)
+    // Every force of every combination scaled by the case's factor, and the case's combination
+    // given its M and V.
+    std::string Position(const Sample_Loads& c, double tolerance)
+    {
+        return Position(c.id, tolerance, [&](Load_Cases_Record& loads) {
+            if (loads.kind != LOAD_KIND_PLANE || c.combination > loads.count) {
+                ADD_FAILURE() << "TV01_0" << c.id << ": no combination " << c.combination << " of plane loads";
+                return;
+            }
+            for (int i = 0; i < loads.count; ++i)
+                for (double& v : loads.plane_cases[i].values) v *= c.factor;
+            if (c.combination > 0) {
+                loads.plane_cases[c.combination - 1].values[1] = c.M;
+                loads.plane_cases[c.combination - 1].values[2] = c.V;
+            }
+        });
+    }
+
+    // The program's refresh run on a position in a folder of its own (named by tag); its list
+    // (cp850 bytes).
+    std::string Run(int id, const std::string& tag, const std::string& position)
     {
         namespace fs = std::filesystem;
-        const std::string stem = "TV01_0" + std::to_string(c.id);
-        const std::string dir = Scratch_Path("sample_tolerance_" + stem + "_" + std::to_string(tolerance));
+        const std::string stem = "TV01_0" + std::to_string(id);
+        const std::string dir = Scratch_Path("sample_tolerance_" + stem + "_" + tag);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        Write_File(dir + "/" + stem + ".INP", Position(c, tolerance));
+        Write_File(dir + "/" + stem + ".INP", position);
         fs::copy_file(PROJECT_DATA_DIR "/sample/" + stem + ".TXT", dir + "/" + stem + ".TXT");
         setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
         setenv("DRAM", dir.c_str(), 1);
@@ -108,10 +129,15 @@ protected:
         const fs::path here = fs::current_path();
         fs::current_path(dir);
         const Program_Result program =
-            Run_Program({TYPVERB_IM_PATH, "TV01", "0", std::to_string(c.id), "1", "-refresh"});
+            Run_Program({TYPVERB_IM_PATH, "TV01", "0", std::to_string(id), "1", "-refresh"});
         fs::current_path(here);
         EXPECT_EQ(program.status, 1) << stem << ": " << program.err;
         return Read_File(dir + "/" + stem + ".OLI");
+    }
+
+    std::string Listed(const Sample_Loads& c, double tolerance)
+    {
+        return Run(c.id, std::to_string(tolerance), Position(c, tolerance));
     }
 };
 
@@ -158,3 +184,60 @@ TEST_F(Sample_Tolerance, WithoutToleranceTheSameLoadsFailWhereUExceedsOne)
 }
 
 }  // namespace
+
+namespace {
+
+// The first sample's first combination (Lk 1: N = -20 kN, M = 85 kNm, V = 95 kN) governs with
+// U = 0.851, and its U grows with the factor f it is scaled by: at f = 1.1745 U lies in [0.9995, 1)
+// (once printed "1.000 < 1"), at 1.1750 in (1, 1.0005) (once "1.000 > 1"), at 1.1755 in [1.0005,
+// 1.001) (once printed "1.001" and judged as 1), at 1.1760 in [1.001, 1.0015); at 1.1862 in
+// [1.0095, 1.010] and at 1.1864 in (1.010, 1.0105) (once "1.010" failing 1 %). Counted as 1 below 1.001 and
+// rounded to three decimals, these print 1.000 (three times, "<=" and ok), 1.001 (above 1, failed
+// without a tolerance), 1.010 and 1.010 (both carried by 1 %). 1.1876 adds 0.0012 x 0.851 = 0.001 to
+// the U of 1.1864: 1.011, beyond the 1 % limit.
+struct Sweep_Case {
+    double factor, tolerance;
+    const char* figure;  // the final result's "max U", as the rule prints it
+    bool carried;
+};
+const Sweep_Case Sweep[] = {{1.1745, 0.0, "1.000", true}, {1.1750, 0.0, "1.000", true},
+                            {1.1755, 0.0, "1.000", true}, {1.1760, 0.0, "1.001", false},
+                            {1.1862, 1.0, "1.010", true}, {1.1864, 1.0, "1.010", true},
+                            {1.1876, 1.0, "1.011", false}};
+
+}  // namespace
+
+TEST_F(Sample_Tolerance, SweepAcrossTheLimitJudgesThePrintedFigure)
+{
+    for (const Sweep_Case& c : Sweep) {
+        SCOPED_TRACE(testing::Message() << "Lk 1 times " << c.factor << " with " << c.tolerance << " %");
+        const std::string position = Position(1, c.tolerance, [&](Load_Cases_Record& loads) {
+            for (double& v : loads.plane_cases[0].values) v *= c.factor;
+        });
+        char tag[32];
+        std::snprintf(tag, sizeof tag, "sweep_%.4f_%.0f", c.factor, c.tolerance);
+        const std::string list = Run(1, tag, position);
+        const double limit = 1.0 + c.tolerance / 100.0;
+        const bool by_tolerance = c.carried && std::string(c.figure) > "1.000";
+        // The final result: its figure, the sign true of it and the verdict of the rule on it.
+        EXPECT_NE(list.find(std::string("max U = ") + c.figure + "  " + Sign_Of(c.figure) + "  1  " +
+                            Listed_Mark(c.carried, by_tolerance) + "\n"),
+                  std::string::npos)
+            << list;
+        EXPECT_EQ(list.find("Nachweis erbracht") != std::string::npos, c.carried);
+        EXPECT_EQ(list.find("Tragf\x84higkeit nicht gew\x84hrleistet !!") != std::string::npos, !c.carried);
+        EXPECT_EQ(list.find("Nachweis erbracht\xCE{C 768}\xCEr  (1% Toleranz)") != std::string::npos, by_tolerance);
+        // Every line that prints a utilisation beside a verdict: the sign is true of the figure and
+        // the verdict is the rule's on the figure, wherever the line stands.
+        int lines = 0;
+        for (const Verdict_Line& v : Verdict_Lines(list)) {
+            char figure[16];
+            std::snprintf(figure, sizeof figure, "%.3lf", v.U);
+            EXPECT_EQ(v.sign, Sign_Of(figure)) << v.text;
+            EXPECT_EQ(v.not_ok, v.U > limit + 1e-9) << v.text;
+            EXPECT_EQ(v.text.find("Toleranz") != std::string::npos, v.U > 1.0 && v.U <= limit + 1e-9) << v.text;
+            ++lines;
+        }
+        EXPECT_GT(lines, 1);
+    }
+}

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/typv_choice.h"
+#include "material/profile_library.h"
 
 namespace {
 class Choice : public TypV_Test {
@@ -133,9 +134,9 @@ struct Search_Case {
     int chosen;
 };
 
-// Only what the final result counts as carried is accepted: 1, or 1 + the engineer's tolerance of
-// the result. Below 1.001 a U counts as 1, as the final result counts it: 1.0009 is carried
-// without a tolerance and chosen, 1.0011 is not.
+// Only what the final result counts as carried is accepted: a figure up to 1, or 1 + the engineer's
+// tolerance of the result. Below 1.001 a U counts as 1, as the final result counts it: 1.0009 is
+// carried without a tolerance and chosen, 1.0011 is not.
 TEST_F(Choice, AcceptanceRule)
 {
     const Search_Case cases[] = {
@@ -149,6 +150,10 @@ TEST_F(Choice, AcceptanceRule)
         {{0.5, 0.8, 1.0009}, 0.0, 2},
         {{0.5, 0.8, 1.0011}, 0.0, 1},
         {{0.5, 0.8, 1.0}, 0.0, 2},
+        // Judged by the figure the list prints: 1.0104 prints 1.010, carried by 1 %; 1.0106 prints
+        // 1.011, which is not.
+        {{0.5, 0.8, 1.0104}, 1.0, 2},
+        {{0.5, 0.8, 1.0106}, 1.0, 1},
     };
     for (const Search_Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.u[2] << " tolerance " << c.tolerance);
@@ -225,28 +230,56 @@ TEST_F(Choice, SearchPicksTheRowAndFallsBack)
     TypV_IM_Search_Compute = saved;
 }
 
-// A search asked for a position without loads (resistances only) computes nothing and says why.
+// A search that can compare nothing computes nothing and says why: a position without loads
+// (resistances only) has no utilisations; a beam-to-column joint whose column makes no section
+// (HE 300 B parametrised with flanges of 160 mm: 2·t_f + 2·r < h holds up to
+// t_f < (300 - 2·27)/2 = 123 mm) builds no joint with any row, whether the last computation left
+// the loads counted as given or not, and the search names the column's field and limit, never
+// that the position has no loads.
 TEST_F(Choice, SearchThatRunsNothingSaysWhy)
 {
     void (*saved)(TypV_IM_Record *) = TypV_IM_Search_Compute;
     TypV_IM_Search_Compute = Fake_Compute;
-    Choose_Row(10049);
-    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
-    record.loads_given = 0;
-    Search_Computations = 0;
-    testing::internal::CaptureStderr();
-    TypV_IM_Choice_State.search_requested = 1;
-    Find_TypV_IM_Efficient_Row(&record);
-    const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Search_Computations, 0);
-    EXPECT_EQ(TypV_IM_Choice_State.search_requested, 0);
-    EXPECT_NE(told.find("Es wurde keine effiziente Verbindung gesucht:"), std::string::npos) << told;
-    EXPECT_NE(told.find("Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln)."), std::string::npos)
-        << told;
-    // Without a request nothing is said.
-    testing::internal::CaptureStderr();
-    Find_TypV_IM_Efficient_Row(&record);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::string not_run = "[Meldung]\n  Es wurde keine effiziente Verbindung gesucht:\n  ";
+    const struct {
+        double t_f;  // of the parametrised HE 300 B column of a beam-to-column joint; 0: a splice
+        int loads_given;
+        std::string told, not_told;
+    } cases[] = {
+        {0.0, 0, not_run + "Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln).\n", "berechnet"},
+        {160.0, 0,
+         not_run + "Die Position kann so nicht berechnet werden:\n"
+                   "  Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)\n",
+         "keine Schnittgrößen"},
+        {160.0, 1,
+         not_run + "Die Position kann so nicht berechnet werden:\n"
+                   "  Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)\n",
+         "keine Schnittgrößen"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        Choose_Row(10049);
+        record.connection_type = c.t_f > 0 ? 0 : 1;
+        if (c.t_f > 0) {
+            ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB300"), 0);
+            record.column.Kind = 0;
+            record.column.T_FO = record.column.T_FU = c.t_f;
+        }
+        Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+        record.loads_given = c.loads_given;
+        Search_Computations = 0;
+        testing::internal::CaptureStderr();
+        TypV_IM_Choice_State.search_requested = 1;
+        Find_TypV_IM_Efficient_Row(&record);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Search_Computations, 0);
+        EXPECT_EQ(TypV_IM_Choice_State.search_requested, 0);
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_EQ(told.find(c.not_told), std::string::npos) << told;
+        // Without a request nothing is said.
+        testing::internal::CaptureStderr();
+        Find_TypV_IM_Efficient_Row(&record);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
     TypV_IM_Search_Compute = saved;
 }
 

@@ -68,6 +68,36 @@ TEST_F(Export, ColumnOfItsOwnGradeKeepsItInTheExport)
     Free_Print_Control(&joint.print_control);
 }
 
+// A beam-to-column joint whose column makes no section (HE 300 B parametrised with flanges of
+// 160 mm: 2·t_f + 2·r < h holds up to t_f < (300 - 2·27)/2 = 123 mm) is refused with that reason,
+// and the last export file stays; a splice of the same row has no column and is exported.
+TEST_F(Export, ColumnThatMakesNoSectionIsRefused)
+{
+    const std::string temp = Scratch_Path("export_no_section");
+    std::filesystem::create_directories(temp);
+    setenv("TEMP", temp.c_str(), 1);
+    const std::string path = temp + "/V6-RO3VU#export.dat";
+    Write_File(path, "last good\n");
+    Choose_Row(10049);
+    ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB300"), 0);
+    record.column.Kind = 0;
+    record.column.T_FO = record.column.T_FU = 160.0;
+    record.connection_type = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 4);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n"
+                  "  Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)\n"),
+              std::string::npos);
+    EXPECT_EQ(Read_File(path), "last good\n");
+    record.connection_type = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Die Daten wurden exportiert."), std::string::npos);
+    EXPECT_NE(Read_File(path), "last good\n");
+    unsetenv("TEMP");
+}
+
 TEST_F(Export, FailuresAreReported)
 {
     unsetenv("TEMP");

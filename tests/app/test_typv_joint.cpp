@@ -266,19 +266,22 @@ TEST_F(Joint_Build, ColumnKeepsItsOwnGrade)
 }
 }
 
-// The throat a column's fillet neck welds start from when the column is made a welded one: the
-// two welds carry what the web carries in shear, 2·a·f_u/(√3·beta_w·gamma_M2) >= t_w·f_y/(√3·gamma_M0),
-// so a >= t_w·f_y·beta_w·gamma_M2/(2·f_u·gamma_M0) (EN 1993-1-8 4.5.3.3, Table 4.1; gamma_M0 = 1.0,
-// gamma_M2 = 1.25 of the German annex), rounded up to whole mm and at least 3 mm (4.5.2(2)):
-// S235 (235/360, beta_w 0.8), t_w = 11: 11·235·0.8·1.25/720 = 3.59 → 4; S355 (355/490, beta_w
-// 0.9), t_w = 11: 11·355·0.9·1.25/980 = 4.48 → 5; S235, t_w = 5: 1.63 → 3; S235 with a 45 mm web
-// (215/360 above 40 mm): 45·215·0.8·1.25/720 = 13.44 → 14.
-TEST_F(Joint_Build, NeckWeldStartsFromWhatTheWebCarries)
+// The throat a column's fillet neck welds start from when the column is made a welded one: at the
+// joint the two welds carry the beam flange's force across their axis, as much as the web carries,
+// q = t_w·f_y/gamma_M0, each half of it. By the directional method (EN 1993-1-8 4.5.3.2) a force
+// q/2 across a 45° throat a gives sigma_perp = tau_perp = q/(2·√2·a), and (4.1),
+// (sigma_perp² + 3·tau_perp²)^1/2 = q/(√2·a) <= f_u/(beta_w·gamma_M2), asks
+// a >= t_w·f_y·beta_w·gamma_M2/(√2·f_u·gamma_M0) (gamma_M0 = 1.0, gamma_M2 = 1.25 of the German
+// annex), rounded up to whole mm and at least 3 mm (4.5.2(2)):
+// S235 (235/360, beta_w 0.8), t_w = 11 (HE 300 B): 11·235·0.8·1.25/(√2·360) = 5.08 → 6;
+// S355 (355/490, beta_w 0.9), t_w = 11: 11·355·0.9·1.25/(√2·490) = 6.34 → 7; S235, t_w = 5:
+// 2.31 → 3; S235 with a 45 mm web (215/360 above 40 mm): 45·215·0.8·1.25/(√2·360) = 19.004 → 20.
+TEST_F(Joint_Build, NeckWeldStartsFromTheFlangeForceItCarriesAcross)
 {
     const struct {
         int grade;
         double t_w, a;
-    } cases[] = {{0, 11.0, 4.0}, {2, 11.0, 5.0}, {0, 5.0, 3.0}, {0, 45.0, 14.0}};
+    } cases[] = {{0, 11.0, 6.0}, {2, 11.0, 7.0}, {0, 5.0, 3.0}, {0, 45.0, 20.0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.t_w);
         Choose_Row(10049, c.grade, 6);

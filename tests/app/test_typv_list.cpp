@@ -169,6 +169,57 @@ TEST_F(List_Head, NotesOfTheRow)
     EXPECT_EQ(record.governing, -1);
 }
 
+// A column that makes no section builds no joint: after the input (the column's line among it)
+// the list gives, where its result stands, the reason the pages give in the list's notation
+// (indices set as indices, the product dot as the list's, √2 as 2^(1/2)), and that no proof was
+// made. HE 300 B parametrised (h = 300, t_w = 11, b = 300, t_f = 19, r = 27): rolled with flanges
+// of 160 mm, 2·t_f + 2·r < h holds up to t_f < (300 - 2·27)/2 = 123 mm; welded with neck welds of
+// a = 100 mm, 2·t_f + 2·√2·a < h holds up to a < (300 - 2·19)/(2·√2) = 92.63 mm, the last whole
+// 92 mm.
+TEST_F(List_Head, ColumnThatMakesNoSectionIsNamedWhereTheResultStands)
+{
+    const struct {
+        double t_f;
+        int rolled;
+        double a;
+        const char *page, *list;
+    } cases[] = {
+        {160.0, 1, 0.0, "Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)",
+         "Stütze: Flanschdicke t╬\\f╬r = 160 mm (zulässig: unter 123 mm, damit 2╬/.╬rt╬\\f╬r + 2╬/.╬rr < h)"},
+        {19.0, 0, 100.0, "Stütze: Halsnaht a = 100 mm (zulässig: bis 92 mm, damit 2·t_f + 2·√2·a < h)",
+         "Stütze: Halsnaht a = 100 mm (zulässig: bis 92 mm, damit 2╬/.╬rt╬\\f╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra < h)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        Choose_Row(10049);
+        record.connection_type = 0;
+        ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB300"), 0);
+        record.column.Kind = 0;
+        record.column.T_FO = record.column.T_FU = c.t_f;
+        record.column.Rolled = c.rolled;
+        record.column.Full_Pen_O = record.column.Full_Pen_U = 0;
+        record.column.A_O = record.column.A_U = c.a;
+        Init_Load_Cases(&record.loads, 1, LOAD_KIND_PLANE);
+        record.loads.plane_cases[0].values[1] = 85e6;
+        Restart_OLI_Writer();
+        List_Capture list;
+        Calc_TypV_IM_Connection(&record, list.file);
+        EXPECT_EQ(record.not_computed, c.page);
+        const std::string text = Convert_CP850_To_UTF8(list.Text());
+        const size_t column = text.find(" Stütze: "), loads = text.find(" Lk 1:"), heading = text.find("Endergebnis");
+        const std::string red = "╬{C 1 230 0 0}", reset = "╬{C 768}";
+        const size_t head = text.find(" " + red + "╬HDie Position kann so nicht berechnet werden:╬r" + reset + "\n"),
+                     reason = text.find(" " + red + c.list + reset + "\n"),
+                     verdict = text.find(" ╬HDer Nachweis konnte nicht erbracht werden " + red + "╬H!!" + reset + "\n");
+        ASSERT_NE(reason, std::string::npos) << From(text, "Endergebnis");
+        EXPECT_LT(column, loads);
+        EXPECT_LT(loads, heading);
+        EXPECT_LT(heading, head);
+        EXPECT_LT(head, reason);
+        EXPECT_LT(reason, verdict);
+        EXPECT_NE(verdict, std::string::npos) << From(text, "Endergebnis");
+    }
+}
+
 // The texts the list viewer draws on the pages of a list (the shipped pictures of EXEC/FONT).
 std::set<std::string> Page_Texts(const std::string &list)
 {
@@ -217,4 +268,75 @@ TEST_F(List_Head, SignConventionPictureOfEachLoadKind)
         EXPECT_FALSE(texts.count(c.picture)) << c.picture << " drawn as missing";
     }
 }
+}
+
+namespace {
+
+// The whole list of a record, its proofs with it.
+class Whole_List : public TypV_Test {
+protected:
+    void SetUp() override
+    {
+        TypV_Test::SetUp();
+        Restart_OLI_Writer();
+    }
+};
+
+}  // namespace
+
+// Row 10049 (IPE 300 flush, t_p = 20 mm, h_p = 320 mm with u_1 = 10 mm: 10 mm below the beam,
+// a_f = 5 mm) at HE 300 B's dimensions welded (b_f = 300, t_f = 19, t_w = 11 mm, S235) with fillet
+// neck welds a_c = 6 mm. The program does not prove the neck welds; the list says so beside the
+// column and gives each beam flange's force over the width of the column web that takes it, of the
+// combination where that is largest. Flange forces (z_b = 300 - 10.7 = 289.3 mm, z_bo = z_bu =
+// 144.65 mm, M'_d = M_d - V_d t_p): Lk 1 (N_d = -20 kN, M_d = 85 kNm, V_d = 95 kN): M'_d = 83.10 kNm,
+// N_b,c = -20/2 + 83.10/0.2893 = 277.25 kN, N_b,t = 297.25 kN; Lk 2 (N_d = -100 kN, M_d = 80 kNm,
+// V_d = 25 kN): M'_d = 79.50 kNm, N_b,c = -50 + 274.80 = 224.80 kN, N_b,t = 324.80 kN.
+// EN 1993-1-8 (6.11): b_eff,c,wc = t_fb + 2 √2 a_p + 5 (t_fc + s) + s_p with s = √2 a_c = 8.49 mm for
+// a welded column and s_p = t_p + min(t_p, 10 - √2 a_p) = 22.93 mm (45° through the plate, to its
+// end): 10.7 + 14.14 + 137.43 + 22.93 = 185.20 mm, so the compression zone's largest is Lk 1,
+// 277.25/185.20 = 1.497 kN/mm. The tension zone takes N_b,t over the column flange's length of its
+// three rows together as components 4 and 3 take it (Table 6.4: 2m + 0.625e + 0.5p for row 1, p for
+// rows 2 and 3; the rolled HE 300 B gives 374.2 mm so) with the welded column's m = (w - t_w)/2 -
+// 0.8 √2 a_c = 47 - 6.79 = 40.21 mm (Figure 6.8), e = (300 - 105)/2 = 97.5 mm, p = 105 mm:
+// 80.42 + 60.94 + 52.5 + 210 = 403.9 mm in both combinations, so Lk 2's 324.80 kN is its largest,
+// 324.80/403.9 = 0.804 kN/mm.
+TEST_F(Whole_List, WeldedColumnSaysItsNeckWeldsAreNotProvedAndWhatTheyCarry)
+{
+    Choose_Row(10049);
+    record.connection_type = 0;
+    Init_Profile(&record.column);
+    record.column.Kind = 0;
+    record.column.Shape_Type = 5;
+    record.column.H = 300, record.column.B_FO = record.column.B_FU = 300, record.column.T_W = 11;
+    record.column.T_FO = record.column.T_FU = 19;
+    record.column.Rolled = 0;
+    record.column.A_O = record.column.A_U = 6;
+    record.column.Material.Grade_Index = 0;
+    Init_Load_Cases(&record.loads, 2, LOAD_KIND_PLANE);
+    const double values[2][3] = {{-20e3, 85e6, 95e3}, {-100e3, 80e6, 25e3}};
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 3; ++k) record.loads.plane_cases[i].values[k] = values[i][k];
+    List_Capture list;
+    Calc_TypV_IM_Connection(&record, list.file);
+    const std::string text = Convert_CP850_To_UTF8(list.Text());
+    const size_t column = text.find(" Stütze: "), loads = text.find("Schnittgrößen im Anschnitt der Verbindung");
+    ASSERT_NE(column, std::string::npos) << text.substr(0, 4000);
+    const std::string head = text.substr(column, loads - column);
+    EXPECT_NE(head.find(" Halsnähte der Stütze: hier nicht nachgewiesen. Sie tragen die Flanschkräfte des Trägers quer zu "
+                        "ihrer Achse in den Steg,\n"
+                        " F╬\\c,Ed╬r = N╬\\b,c╬r über die wirksame Breite b╬\\eff,c,wc╬r (Gk 2) und F╬\\t,Ed╬r = N╬\\b,t╬r über "
+                        "b╬\\eff,t,wc╬r der Zugreihen zusammen (Gk 3), am größten:\n"),
+              std::string::npos)
+        << head;
+    EXPECT_NE(head.find("  ╬tDruckzone: ╬tF╬\\c,Ed╬r/b╬\\eff,c,wc╬r = 277.25 kN / 185.2 mm = 1.497 kN/mm  (Lk 1)\n"),
+              std::string::npos)
+        << head;
+    EXPECT_NE(head.find("  ╬tZugzone: ╬tF╬\\t,Ed╬r/b╬\\eff,t,wc╬r = 324.80 kN / 403.9 mm = 0.804 kN/mm  (Lk 2)\n"), std::string::npos)
+        << head;
+    // A rolled column has no neck welds: no such line.
+    Set_Profile_By_Name(&record.column, "HE300B");
+    List_Capture rolled;
+    Calc_TypV_IM_Connection(&record, rolled.file);
+    EXPECT_EQ(Convert_CP850_To_UTF8(rolled.Text()).find("Halsnähte"), std::string::npos);
 }

@@ -91,7 +91,7 @@ TEST_F(Connection_Page, MaximumUtilisationAndResistanceButton)
         int red, green, blue;
     } cases[] = {{1.0, "1.000  ≤ 1  ok", 0, 128, 0}, {1.0005, "1.000  ≤ 1  ok", 0, 128, 0},
                  {1.002, "1.002  > 1  nicht ok !!", 255, 0, 0},
-                 {0.62, "0.620  ≤ 1  ok", 0, 128, 0}, {1000.0, "XXXXXX", 130, 130, 130}};
+                 {0.62, "0.620  < 1  ok", 0, 128, 0}, {1000.0, "XXXXXX", 130, 130, 130}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.u);
         r.max_utilisation = c.u;

@@ -62,7 +62,7 @@ TEST_F(Resistance_Page, CombinationLines)
     const int red = Nearest_Color_Index(255, 0, 0), green = Nearest_Color_Index(0, 128, 0);
     int ok = 0, not_ok = 0;
     for (const View_Area_Item_Record* i : Items(VIEW_ITEM_TEXT)) {
-        if (std::string(i->text) == "ok (1 % Toleranz)") ok += i->colour == green;
+        if (std::string(i->text) == "ok (1% Toleranz)") ok += i->colour == green;
         if (std::string(i->text) == "nicht ok") not_ok += i->colour == red && i->x2 == 1;
     }
     EXPECT_EQ(ok, 1);

@@ -129,7 +129,7 @@ TEST_F(Results_Page, JustAboveOneCountsAsOneAsInTheList)
     EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
 }
 
-// The page of a combination with U = 1.006 and 1 % tolerance: the heading says "ok (1 % Toleranz)"
+// The page of a combination with U = 1.006 and 1 % tolerance: the heading says "ok (1% Toleranz)"
 // in green, and the bars of the combination, of its check and of the total look the same: green
 // with "Toleranz", none red.
 TEST_F(Results_Page, OneUtilisationOneLookWithTheTolerance)
@@ -143,7 +143,7 @@ TEST_F(Results_Page, OneUtilisationOneLookWithTheTolerance)
     TypV_IM_Input.rotation = 0.004;
     TypV_IM_Input.print_control.tolerance = 1.0;
     Draw_TypV_IM_Results_Page(area);
-    const View_Area_Item_Record* heading = Text("1.006  > 1  ok (1 % Toleranz)");
+    const View_Area_Item_Record* heading = Text("1.006  > 1  ok (1% Toleranz)");
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->colour, Nearest_Color_Index(0, 128, 0));
     EXPECT_EQ(Count_Texts("Toleranz"), 3);   // the combination, "Biegung" and the total
@@ -170,7 +170,7 @@ TEST_F(Results_Page, CombinationUtilisation)
 // Two combinations: the first undetermined (red bar, no percentage, the button "Fehler, Lk
 // anzeigen" as the first such line), the second with u = 0.62, a breakdown of bending 0.40 and
 // shear/bearing as the larger of 0.30 and 0.55, S_j = 25.4e9 Nmm/rad = 25400 kNm/rad and
-// 0.004 rad = 0.229°. U_max 0.62 gives "0.620  ≤ 1  ok"; the undetermined first combination
+// 0.004 rad = 0.229°. U_max 0.62 gives "0.620  < 1  ok"; the undetermined first combination
 // leaves the total without a percentage (a red bar) and with the verdict line.
 TEST_F(Results_Page, LinesBreakdownAndButton)
 {
@@ -200,7 +200,7 @@ TEST_F(Results_Page, LinesBreakdownAndButton)
     EXPECT_EQ(Count_Texts("25400"), 2);  // the line and the total
     EXPECT_EQ(Count_Texts("0.229°"), 2);
     EXPECT_EQ(Text("Querschnitt Stütze"), nullptr);
-    const View_Area_Item_Record* value = Text("0.620  ≤ 1  ok");
+    const View_Area_Item_Record* value = Text("0.620  < 1  ok");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->colour, Nearest_Color_Index(0, 128, 0));
     EXPECT_NE(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
@@ -252,10 +252,12 @@ TEST_F(Results_Page, CombinationWithoutLoadsIsNone)
     EXPECT_NE(Text("Gesamt"), nullptr);
 }
 
-// The percentage beside a bar: whole per cent, but a U above 1 never reads "100%" (carried
-// exactly): 1.004 reads 100.4, 1.0049 reads 100.5 (100.49 to one decimal), 1.0012 reads
-// 100.1; 1.006 already reads 101, and 0.9996 and 1.0 read 100. Below 1.001 a U counts
-// as 1, as the list's "U = 1.000 <= 1 ok" does: 1.0001 and 1.0009 read 100.
+// The percentage beside a bar is the list's figure in per cent: whole up to 100, above it to the
+// figure's last decimal, so that it never reads "100%" (carried exactly) and no two figures of
+// different verdicts read alike: 1.004 reads 100.4, 1.0049 (figure 1.005) 100.5, 1.0012 100.1,
+// 1.006 100.6 (not 101, which is the figure 1.010), 1.0104 101 and 1.0106 (figure 1.011) 101.1;
+// 0.9996 and 1.0 read 100. Below 1.001 a U counts as 1, as the list's "U = 1.000 <= 1 ok" does:
+// 1.0001 and 1.0009 read 100.
 TEST_F(Results_Page, PercentAboveOneNeverReadsHundred)
 {
     const struct {
@@ -263,7 +265,7 @@ TEST_F(Results_Page, PercentAboveOneNeverReadsHundred)
         const char* text;
     } cases[] = {{0.851, "85%"}, {0.9996, "100%"}, {1.0, "100%"}, {1.004, "100.4%"},
                  {1.0049, "100.5%"}, {1.0012, "100.1%"}, {1.0001, "100%"},
-                 {1.0009, "100%"}, {1.006, "101%"}, {1.5, "150%"}};
+                 {1.0009, "100%"}, {1.006, "100.6%"}, {1.0104, "101%"}, {1.0106, "101.1%"}, {1.5, "150%"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.u);
         EXPECT_EQ(Get_TypV_IM_Percent_Text(c.u), c.text);
@@ -338,7 +340,7 @@ TEST_F(Results_Page, IndicesFollowTheirSymbols)
     Add_TypV_IM_Max_Utilisation(area, 760, 18, "maximale Ausnutzung", 0.851, 0.0, 1);
     const View_Area_Item_Record* max = Text("max");
     const View_Area_Item_Record* equals = Text("=");
-    const View_Area_Item_Record* value = Text("0.851  ≤ 1  ok");
+    const View_Area_Item_Record* value = Text("0.851  < 1  ok");
     ASSERT_NE(max, nullptr);
     ASSERT_NE(equals, nullptr);
     ASSERT_NE(value, nullptr);

@@ -252,6 +252,32 @@ TEST_F(Refresh, MissingInputFileFailsAndRemovesTheOldList)
     EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
 }
 
+// A PDF the list viewer made beside the list shows the list it was made from: a run that writes the
+// list anew leaves none of the old list beside it, and a run that removes the list removes its PDF
+// too. A folder under the PDF's name is no file of the viewer's and stays.
+TEST_F(Refresh, PDFOfAnOlderListDoesNotStayBesideTheList)
+{
+    Write_File(dir + "/TV01_01.pdf", "%PDF of an older list\n");
+    Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    EXPECT_TRUE(fs::exists(dir + "/TV01_01.OLI"));
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.pdf"));
+    EXPECT_EQ(r.err, "");
+
+    Write_File(dir + "/TV01_01.pdf", "%PDF of an older list\n");
+    fs::remove(dir + "/TV01_01.INP");
+    r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.pdf"));
+
+    fs::create_directory(dir + "/TV01_01.pdf");
+    fs::copy_file(std::string(PROJECT_DATA_DIR "/sample/TV01_01.INP"), dir + "/TV01_01.INP");
+    r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    EXPECT_TRUE(fs::is_directory(dir + "/TV01_01.pdf"));
+}
+
 TEST_F(Refresh, GarbledInputFileFails)
 {
     const std::string text = Read_File(dir + "/TV01_01.INP");

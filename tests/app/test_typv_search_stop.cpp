@@ -10,6 +10,7 @@
 
 #include "app/typv_calc.h"
 #include "app/typv_choice.h"
+#include "base/utilisation_rule.h"
 #include "material/profile_library.h"
 #include "joint/load_case_results.h"
 #include "proof/proof_driver.h"
@@ -83,7 +84,7 @@ TEST_F(Search_Stop, CasesBeforeTheStopAreThoseOfTheWholeRun)
     const double bound = 0.5 * (Case_Utilisation(j, 0) + whole_max);
     int first_above = -1;
     for (int k = 0; k < n && first_above < 0; ++k)
-        if (Case_Utilisation(j, k) > bound) first_above = k;
+        if (!Is_Utilisation_Within(Case_Utilisation(j, k), bound)) first_above = k;
     ASSERT_GT(first_above, 0);
     ASSERT_LT(first_above, n - 1);
     Stop_Cases_Above_Utilisation = bound;
@@ -106,6 +107,30 @@ TEST_F(Search_Stop, CasesBeforeTheStopAreThoseOfTheWholeRun)
     EXPECT_TRUE(Summaries(n) == whole);
 }
 
+// A case ends the run only where the figure its list prints lies above the bound: with the bound
+// at the three-decimal figure of the largest utilisation, below that utilisation's unrounded
+// value, every case is computed, as the search then accepts a row whose final result carries it.
+TEST_F(Search_Stop, CaseAtTheBoundByItsFigureDoesNotEndTheRun)
+{
+    bool tried = false;
+    for (double M_max : {120.0, 100.0, 110.0, 90.0, 130.0}) {
+        Set_Position(10049, M_max);
+        Calc_TypV_IM_Connection(&record, nullptr);
+        ASSERT_EQ(Joint_Model.results_flag, 0);
+        const double whole_max = record.max_utilisation;
+        const double bound = Get_Utilisation_Figure(whole_max);
+        if (!(whole_max > bound)) continue;   // a figure rounded up: no value lies above it
+        SCOPED_TRACE(M_max);
+        tried = true;
+        Stop_Cases_Above_Utilisation = bound;
+        Calc_TypV_IM_Connection(&record, nullptr);
+        EXPECT_EQ(Joint_Model.results_flag, 0);
+        EXPECT_EQ(record.max_utilisation, whole_max);
+        Stop_Cases_Above_Utilisation = 0.0;
+    }
+    EXPECT_TRUE(tried);
+}
+
 // Loads under which some overhangs carry every combination and others do not: the search
 // chooses what whole computations of the candidates choose.
 TEST_F(Search_Stop, ChoosesTheRowOfWholeComputations)
@@ -122,7 +147,8 @@ TEST_F(Search_Stop, ChoosesTheRowOfWholeComputations)
             Choose_Row(rows[i]);
             Calc_TypV_IM_Connection(&record, nullptr);
             u[i] = record.max_utilisation;
-            if (u[i] > Get_TypV_IM_Accepted_Utilisation(&record) || Joint_Model.results_flag) ++failing;
+            if (!Is_Utilisation_Within(u[i], Get_TypV_IM_Accepted_Utilisation(&record)) || Joint_Model.results_flag)
+                ++failing;
         }
         const int expected = Choose_TypV_IM_Efficient(u, 3, Get_TypV_IM_Accepted_Utilisation(&record));
         if (failing > 0 && expected >= 0) ++searched_with_failures;

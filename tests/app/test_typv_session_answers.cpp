@@ -104,25 +104,41 @@ TEST_F(Sheet_Session, ResistancePageShowsTheMomentResistanceOfTheList)
     EXPECT_GT(m_j, 2 * n_jt) << m_j << " against " << n_jt;
 }
 
-// Loads of the first sample raised by 18 % bring its utilisation just above 1 (1.005: 0.851 times
-// 1.181, every check of the governing combination growing with the load); with 1 % tolerance the
-// heading says "ok (1 % Toleranz)" in green, and the bars of that combination and of the total are
-// green as well (their right end at x 349 + 95), not red like a failure.
+// Loads of the first sample's first combination raised so that its utilisation lies just above 1,
+// with a tolerance of 1 %: by 18.1 % to 1.005 (0.851 times 1.181, every check of the governing
+// combination growing with the load), and by 18.64 % to just above 1.010 (in (1.010, 1.0105)),
+// printed 1.010 and carried as its figure is. Each is carried in
+// the list ("max U = ...  >  1  ok  (1% Toleranz)" and "Nachweis erbracht  (1% Toleranz)") and on
+// the results page: the heading "ok (1% Toleranz)" in green, and the bars of the combination and of
+// the total green as well (their right end at x 349 + 95), not red like a failure; the page at 1.010
+// is looked at.
 TEST_F(Sheet_Session, UtilisationTheToleranceCarriesLooksCarried)
 {
-    Prepare(1);
-    Replace_Line(Input(), " -20000.000000 85000000.000000 95000.000000 ",
-                 " -23619.000000 100380000.000000 112190.000000 ");
-    Replace_Line(Input(), " 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n",
-                 " 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 1.000000\n");
-    const Gui_Session_Result r = Run(Tab_Results + "screenshot results_tolerance\n" + Menu_End + Finish_Save);
-    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-    int status = -1;
-    EXPECT_NE(Refresh_List(&status).find("(1% Toleranz)"), std::string::npos);
-    EXPECT_EQ(status, 1);
-    const std::string shot = Shot("results_tolerance");
-    EXPECT_TRUE(Is_Green(Pixel(shot, 444, 120))) << std::hex << Pixel(shot, 444, 120);
-    EXPECT_FALSE(Is_Red(Pixel(shot, 444, 120)));
+    const struct {
+        const char *loads, *figure, *golden;
+    } cases[] = {{" -23619.000000 100380000.000000 112190.000000 ", "1.005", nullptr},
+                 {" -23728.000000 100844000.000000 112708.000000 ", "1.010", "results_at_tolerance"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.figure);
+        Prepare(1);
+        Replace_Line(Input(), " -20000.000000 85000000.000000 95000.000000 ", c.loads);
+        Replace_Line(Input(), " 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n",
+                     " 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 1.000000\n");
+        const Gui_Session_Result r = Run(Tab_Results + "screenshot results_tolerance\n" + Menu_End + Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        int status = -1;
+        const std::string list = Refresh_List(&status);
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(list.find(std::string("max U = ") + c.figure + "  >  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}  (1% Toleranz)"),
+                  std::string::npos);
+        EXPECT_NE(list.find("Nachweis erbracht\xCE{C 768}\xCEr  (1% Toleranz)"), std::string::npos);
+        const std::string shot = Shot("results_tolerance");
+        EXPECT_TRUE(Is_Green(Pixel(shot, 444, 120))) << std::hex << Pixel(shot, 444, 120);
+        EXPECT_FALSE(Is_Red(Pixel(shot, 444, 120)));
+        if (c.golden) {
+            EXPECT_TRUE(Matches_Golden_File(shot, c.golden));
+        }
+    }
 }
 
 // A column name the tables do not hold is refused with the names near it, and HE 300 B stays; the

@@ -19,12 +19,14 @@ const std::string Column_Parametrised = "click 44 423\n", Column_Flange_Width = 
 // The loads page of the first sample: the moment of the first combination; the button "neue Zeile
 // anfügen" under the table; the radio "keine Schnittgrößen, nur Tragfähigkeiten ermitteln".
 const std::string Moment_1 = "click 210 251\n", Append_Row = "82 317", Resistances_Only = "click 24 120\n";
+// The delete buttons of rows 2 and 3 of the first sample's loads table.
+const std::string Delete_Row_2 = "click 63 273\n", Delete_Row_3 = "click 63 295\n";
 // The print settings (from 1280 x 1024): "Lastkombination detailliert: Nr." and its number, the
 // tolerance, OK; the button "Vorbemerkungen", the comment sheet's editor and its confirm button.
 const std::string Print_Detail_Number = "click 526 586\n", Print_Number = "click 757 586\n",
                   Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
 const std::string Remarks_Button = "click 530 305\n", Remarks_Editor = "click 600 550\n",
-                  Remarks_Ok = "click 913 379\n";
+                  Remarks_Ok = "click 934 379\n";
 // The connection page: the nominal height's list and its entry 900.
 const std::string Height_List = "click 180 246\n", Height_900 = "click 175 590\n";
 
@@ -89,8 +91,8 @@ TEST_F(Sheet_Session, F1OpensTheHelpFromAFieldInEdit)
 }
 
 // The combination printed in detail is one of the position's three: 99 is refused where it is
-// typed, naming the range 1 to 3, and the field keeps its number and goes on being edited (looked
-// at); 3 typed after the message is taken and saved (-3).
+// typed, in the dialog's words, naming the three, and the field keeps its number and goes on being
+// edited (looked at); 3 typed after the message is taken and saved (-3).
 TEST_F(Sheet_Session, DetailedCombinationIsOneOfTheCombinations)
 {
     Prepare(1);
@@ -99,8 +101,8 @@ TEST_F(Sheet_Session, DetailedCombinationIsOneOfTheCombinations)
             "screenshot detail_number_refused\ntype \"3\"\nkey Enter\nkey Esc\n" + Print_Ok +
             Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Der Wert 99 liegt außerhalb des zulässigen Bereichs.\n"
-                         "  Zulässig: 1 bis 3\n"),
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Lastkombination detailliert: Nr. 99; die Position hat 3 "
+                         "Lastkombinationen.\n  Der bisherige Wert bleibt erhalten.\n"),
               std::string::npos)
         << r.err;
     const Saved_Record saved(Input());
@@ -108,6 +110,32 @@ TEST_F(Sheet_Session, DetailedCombinationIsOneOfTheCombinations)
     EXPECT_EQ(saved.r.print_control.result_mode, 3);
     EXPECT_EQ(saved.r.print_control.detail, -3);
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_number_refused"), "detail_number_refused"));
+}
+
+// The combination printed in detail follows the loads: "Lastkombination detailliert: Nr. 2" of the
+// first sample's three combinations stays while row 3 is deleted (two are left); deleting row 2
+// leaves one, and a box says so where the table shrinks, in the print settings' words (looked at).
+// The governing combination is printed in detail instead: the print settings show it chosen
+// (looked at), and the position is saved with detail 1 and its one combination.
+TEST_F(Sheet_Session, DetailedCombinationFollowsTheLoads)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Menu_Print_Control + Print_Detail_Number + Typed(Print_Number, "2") +
+                                     "key Esc\n" + Print_Ok + Tab_Loads + Delete_Row_3 + Delete_Row_2 +
+                                     "screenshot detail_case_shrunk\nkey Esc\n" + Menu_Print_Control +
+                                     "screenshot detail_case_governing\n" + Print_Ok + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 2; die Position hat 1 "
+                             "Lastkombination.\n  Detailliert ausgegeben wird nun die maßgebende Lastkombination.\n";
+    EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(told), r.err.rfind(told)) << r.err;   // told once, when the table shrank below 2
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_EQ(saved.r.loads.count, 1);
+    EXPECT_EQ(saved.r.print_control.result_mode, 3);
+    EXPECT_EQ(saved.r.print_control.detail, 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_shrunk"), "detail_case_shrunk"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_governing"), "detail_case_governing"));
 }
 
 // A click that comes right after a hint appeared is taken: the pointer rests on "neue Zeile

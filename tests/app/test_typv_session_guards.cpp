@@ -3,7 +3,7 @@
 // without loads is saved only when the engineer says so, a welded column starts with neck welds
 // that carry and refuses a weld of no throat, a start with a File-Id or Pos-Id that is no whole
 // number fails with its code and a box, a column that makes no section is named on every page in
-// place of results, the column's limits are told as all its rules give them, a message box closes
+// place of results and by the export, the search, the preview and the print, the column's limits are told as all its rules give them, a message box closes
 // with Esc and leaves what is typed after it to the field, and the small words read right.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,14 @@
 
 #include "support/golden.h"
 #include "support/profile_records.h"
+#include "text/cp850.h"
 #include "typv_session_fixture.h"
+
+namespace {
+
+std::string Cp850_Text(const std::string &utf8) { return Convert_UTF8_To_CP850(utf8); }
+
+}  // namespace
 
 namespace {
 
@@ -27,7 +34,17 @@ const std::string Column_Parametrised = "click 44 423\n", Column_Flange_Width = 
 // The print settings' button "Vorbemerkungen", the comment sheet's editor and its confirm button,
 // a pointer resting in the settings.
 const std::string Remarks_Button = "click 530 305\n", Remarks_Editor = "click 600 550\n",
-                  Remarks_Ok = "click 913 379\n", In_Print_Settings = "move 640 450\n";
+                  Remarks_Ok = "click 934 379\n", In_Print_Settings = "move 640 450\n";
+// The field of the drawings' scale beside "Grafik" in the print settings.
+const std::string Scale_Field = "click 680 327\n";
+
+// The first sample's column, the rolled HE 300 B, parametrised with flanges of 160 mm on its
+// 300 mm: it makes no section, for 2·t_f + 2·r < h holds up to t_f < (300 - 2·27)/2 = 123 mm.
+const std::string Column_Rolled = " 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000",
+                  Column_No_Section = " 0 5 300.000000 11.000000 300.000000 160.000000 300.000000 160.000000 1 27.000000";
+const std::string No_Section_Reason = "Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)";
+// The connection page's buttons "effiziente Verbindung suchen" and "Daten nach V6-RO3VU exportieren".
+const std::string Search_Button = "click 424 92\n", Export_Button = "click 684 92\n";
 
 const std::string Clear_Question = "[Frage] Tabelle löschen\n  Die Tabelle enthält 3 Lastkombinationen.\n"
                                    "  Sollen alle Zeilen der Tabelle gelöscht werden?\n"
@@ -93,9 +110,9 @@ TEST_F(Sheet_Session, PositionWithoutLoadsNotConfirmedStaysAsItWas)
 }
 
 // The first sample's column HE 300 B parametrised and made a welded one: its fillet neck welds
-// start at a = 4 mm, what carries its web's shear (11·235·0.8·1.25/(2·360) = 3.59, whole mm), not
-// at 0; the page (looked at) computes with them. The position is saved with them and its refresh
-// run computes it (exit 1).
+// start at a = 6 mm, what carries the beam flange's force across them as far as the web carries it
+// (EN 1993-1-8 4.5.3.2: 11·235·0.8·1.25/(√2·360) = 5.08, whole mm), not at 0; the page (looked at)
+// computes with them. The position is saved with them and its refresh run computes it (exit 1).
 TEST_F(Sheet_Session, WeldedColumnStartsWithNeckWeldsThatCarry)
 {
     Prepare(1);
@@ -106,8 +123,8 @@ TEST_F(Sheet_Session, WeldedColumnStartsWithNeckWeldsThatCarry)
     ASSERT_TRUE(saved.read);
     EXPECT_EQ(saved.r.column.Rolled, 0);
     EXPECT_EQ(saved.r.column.Full_Pen_O, 0);
-    EXPECT_DOUBLE_EQ(saved.r.column.A_O, 4.0);
-    EXPECT_DOUBLE_EQ(saved.r.column.A_U, 4.0);
+    EXPECT_DOUBLE_EQ(saved.r.column.A_O, 6.0);
+    EXPECT_DOUBLE_EQ(saved.r.column.A_U, 6.0);
     int status = -1;
     Refresh_List(&status);
     EXPECT_EQ(status, 1);
@@ -115,13 +132,13 @@ TEST_F(Sheet_Session, WeldedColumnStartsWithNeckWeldsThatCarry)
 }
 
 // A throat of 0 is refused where it is typed, naming the limit (above 0 up to 100 mm), the field
-// keeping 4 mm; the field goes on being edited, and 6 typed after the box (closed with Esc) is
+// keeping 6 mm; the field goes on being edited, and 7 typed after the box (closed with Esc) is
 // saved.
 TEST_F(Sheet_Session, NeckWeldOfNoThroatIsRefusedWhereTyped)
 {
     Prepare(1);
     const Gui_Session_Result r = Run(Column_Parametrised + Column_Welded + Typed(Neck_Weld, "0") +
-                                     "screenshot neck_weld_refused\nkey Esc\ntype \"6\"\nkey Enter\nkey Esc\n" +
+                                     "screenshot neck_weld_refused\nkey Esc\ntype \"7\"\nkey Enter\nkey Esc\n" +
                                      Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Der Wert 0 mm liegt außerhalb des zulässigen Bereichs.\n"
@@ -130,7 +147,7 @@ TEST_F(Sheet_Session, NeckWeldOfNoThroatIsRefusedWhereTyped)
         << r.err;
     const Saved_Record saved(Input());
     ASSERT_TRUE(saved.read);
-    EXPECT_DOUBLE_EQ(saved.r.column.A_O, 6.0);
+    EXPECT_DOUBLE_EQ(saved.r.column.A_O, 7.0);
     EXPECT_TRUE(Matches_Golden_File(Shot("neck_weld_refused"), "neck_weld_refused"));
 }
 
@@ -173,8 +190,7 @@ TEST_F(Sheet_Session, StartWithAnIdThatIsNoWholeNumberFails)
 TEST_F(Sheet_Session, PositionThatCannotBeComputedSaysWhyOnEveryPage)
 {
     Prepare(1);
-    Replace_Line(Input(), " 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000",
-                 " 0 5 300.000000 11.000000 300.000000 160.000000 300.000000 160.000000 1 27.000000");
+    Replace_Line(Input(), Column_Rolled, Column_No_Section);
     original = Read_File(Input());
     const Gui_Session_Result r = Run("answer ok\nscreenshot not_computed_connection\n" + Tab_Resistance +
                                      "screenshot not_computed_resistance\n" + Tab_Results +
@@ -211,15 +227,70 @@ TEST_F(Sheet_Session, ColumnOfARefusedRecordIsToldAndNotSaved)
     EXPECT_EQ(Read_File(Input()), original);
 }
 
-// A flange width of 10 mm on the rolled column (t_w = 11, r = 27) is refused with the limit that all
-// its rules give together, b_f > 11 + 2·27 = 65 mm (looked at), and 20 mm with the same; never "über
-// 11 mm" first. The column keeps its 300 mm.
+// The same position's export (its box looked at) is refused with the reason its saving gives,
+// and nothing is written for the general program; saving it is refused as before.
+TEST_F(Sheet_Session, ExportOfAPositionThatCannotBeComputedIsRefused)
+{
+    Prepare(1);
+    Replace_Line(Input(), Column_Rolled, Column_No_Section);
+    original = Read_File(Input());
+    const Gui_Session_Result r = Run("answer ok\n" + Export_Button + "screenshot export_refused\nkey Esc\n" + Menu_End +
+                                     Finish_Save + "key Esc\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " +
+                         No_Section_Reason + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Position kann so nicht gespeichert werden:\n  " +
+                         No_Section_Reason + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("Die Daten wurden exportiert."), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/temp/V6-RO3VU#export.dat"));
+    EXPECT_EQ(Read_File(Input()), original);
+    EXPECT_TRUE(Matches_Golden_File(Shot("export_refused"), "export_refused"));
+}
+
+// The same position's search says that nothing was searched and why, with the column's field and
+// limit, not that the position has no loads: it has three combinations (a scripted session shows
+// no box of a plain message; the real window's test shows it). Its preview ends, after the input
+// pages, with the reason and that no proof was made (the last page looked at), and the print (into
+// a folder of its own) prints the same.
+TEST_F(Sheet_Session, SearchPreviewAndPrintOfAPositionThatCannotBeComputedSayWhy)
+{
+    Prepare(1);
+    Replace_Line(Input(), Column_Rolled, Column_No_Section);
+    const std::string printed = dir + "/gedruckt";
+    std::filesystem::create_directories(printed);
+    const Gui_Session_Result r =
+        Run("answer ok\n" + Search_Button + Menu_Preview +
+                "key End\nscreenshot preview_not_computed\nkey Esc\n" + Menu_Print + "answer ok\n" + Menu_End +
+                Finish_Without_Saving,
+            {"ZEB_PRINT_DIR=" + printed});
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("[Meldung]\n  Es wurde keine effiziente Verbindung gesucht:\n"
+                         "  Die Position kann so nicht berechnet werden:\n  " + No_Section_Reason + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("keine Schnittgrößen"), std::string::npos) << r.err;
+    const std::string text = PDF_Text(printed + "/TV01_01.pdf");
+    const size_t column = text.find("Stütze:"), reason = text.find("Die Position kann so nicht berechnet werden:");
+    ASSERT_NE(reason, std::string::npos) << text;
+    EXPECT_LT(column, reason) << text;
+    EXPECT_NE(text.find("160 mm (zulässig: unter 123 mm", reason), std::string::npos) << text;
+    EXPECT_NE(text.find("Der Nachweis konnte nicht erbracht werden", reason), std::string::npos) << text;
+    EXPECT_TRUE(Matches_Golden_File(Shot("preview_not_computed"), "preview_not_computed"));
+}
+
+// A flange width of 10 mm on the rolled column (t_w = 11, r = 27) is refused where it is typed with
+// the limit that all its rules give together, b_f > 11 + 2·27 = 65 mm (looked at), and 20 mm with the
+// same; never "über 11 mm" first. Esc in the field, which goes on after each box, keeps its 300 mm.
 TEST_F(Sheet_Session, ColumnLimitIsTheOneAllRulesGive)
 {
     Prepare(1);
     const Gui_Session_Result r =
-        Run(Column_Parametrised + Typed(Column_Flange_Width, "10") + "key Esc\nscreenshot flange_width_refused\n" +
-            "key Esc\n" + Typed(Column_Flange_Width, "20") + "key Esc\nanswer ok\n" + Menu_End + Finish_Save);
+        Run(Column_Parametrised + Typed(Column_Flange_Width, "10") + "screenshot flange_width_refused\n" +
+            "key Esc\nkey Esc\n" + Typed(Column_Flange_Width, "20") + "answer ok\nkey Esc\n" + Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     for (const char *width : {"10", "20"})
         EXPECT_NE(r.err.find(std::string("  Stütze: Flanschbreite b_f = ") + width +
@@ -252,6 +323,92 @@ TEST_F(Sheet_Session, EscClosesTheBoxAndKeysTypedGoIntoTheField)
     EXPECT_DOUBLE_EQ(saved.Case(0).values[2], 7e3);  // V in N
     EXPECT_TRUE(Matches_Golden_File(Shot("refusal_box"), "refusal_box"));
     EXPECT_TRUE(Matches_Golden_File(Shot("refusal_typed_on"), "refusal_typed_on"));
+}
+
+// Keys typed while the column's refusal box stands are the field's, as for a value outside the
+// field's range: b_f = 10 mm is refused (the box looked at), "350" typed while it stands and Esc
+// closing it leave the field in edit with 350 (looked at), and Enter takes it: the column is saved
+// with flanges of 350 mm.
+TEST_F(Sheet_Session, KeysTypedWhileTheColumnBoxStandsGoIntoTheField)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Column_Parametrised + Typed(Column_Flange_Width, "10") +
+                                     "screenshot column_box_typed\ntype \"350\"\nkey Esc\n" +
+                                     "screenshot column_typed_on\nkey Enter\nkey Esc\n" + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Stütze ergibt so keinen Querschnitt:\n"
+                         "  Stütze: Flanschbreite b_f = 10 mm (zulässig: über 65 mm, damit t_w + 2·r < b_f)\n"
+                         "  Der bisherige Wert bleibt erhalten.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.transcript.find("edit \"350\" -> 1 key 13"), std::string::npos) << r.transcript;
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_DOUBLE_EQ(saved.r.column.B_FO, 350.0);
+    EXPECT_DOUBLE_EQ(saved.r.column.B_FU, 350.0);
+    EXPECT_TRUE(Matches_Golden_File(Shot("column_box_typed"), "column_box_typed"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("column_typed_on"), "column_typed_on"));
+}
+
+// The first sample leaves the drawings' scale to the program (0): the print settings say so,
+// "im Maßstab: automatisch", where "im Maßstab 1 : 0.0" stood (looked at); a scale of 50 typed into
+// the field reads "im Maßstab 1 : 50.0" (looked at) and is saved.
+TEST_F(Sheet_Session, PrintSettingsSayTheProgramChoosesTheScale)
+{
+    Prepare(1);
+    const Gui_Session_Result r =
+        Run(Menu_Print_Control + In_Print_Settings + "screenshot scale_automatic\n" + Typed(Scale_Field, "50") +
+            "key Esc\n" + In_Print_Settings + "screenshot scale_given\nkey Esc\n" + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_DOUBLE_EQ(saved.r.print_control.scale, 50.0);
+    // On the row of "Grafik" (y 318 to 334): "1 :" stands at x 636 … 654 only beside a scale given;
+    // the field's "automatisch" reaches x 718 … 750, where " 0.0" and " 50.0" end before.
+    EXPECT_EQ(Dark_Pixels(Shot("scale_automatic"), 636, 318, 654, 334), 0);
+    EXPECT_GT(Dark_Pixels(Shot("scale_automatic"), 718, 318, 750, 334), 0);
+    EXPECT_GT(Dark_Pixels(Shot("scale_given"), 636, 318, 654, 334), 0);
+    EXPECT_EQ(Dark_Pixels(Shot("scale_given"), 718, 318, 750, 334), 0);
+    EXPECT_TRUE(Matches_Golden_File(Shot("scale_automatic"), "scale_automatic"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("scale_given"), "scale_given"));
+}
+
+// F1 on the register "Tragfähigkeit" opens its help, which sends the engineer to the register
+// "Anschluss" by the word its tab reads (looked at), not "Anschlusswahl".
+TEST_F(Sheet_Session, HelpNamesTheTabsAsTheyRead)
+{
+    Prepare(1);
+    const Gui_Session_Result r =
+        Run(Tab_Resistance + "key F1\nscreenshot help_resistance\nkey Esc\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("> key F1\nhelp zo318_register2\n"), std::string::npos) << r.transcript;
+    // The link "Anschluss." ends the help's third line before x 850 (y 339 to 352), where the link
+    // "Anschlusswahl." ran on.
+    EXPECT_EQ(Ink_Pixels(Shot("help_resistance"), 850, 339, 879, 352), 0);
+    EXPECT_TRUE(Matches_Golden_File(Shot("help_resistance"), "help_resistance"));
+}
+
+// A remark of 131 characters, typed into the comment sheet, shows there in two lines broken after
+// "angeschlossen " (looked at); the print settings count "(2 Zeilen)" (looked at), and the saved list
+// prints it in the same two lines, "und" beginning the second, never alone on a line between two
+// breaks. The first line's characters measure 597 px in the list font (DejaVu Sans at 12 px: the
+// advances of the font's table, summed), its width is 600 px, and " und" does not fit after them.
+TEST_F(Sheet_Session, RemarkBreaksInTheListAsInTheEditor)
+{
+    Prepare(1);
+    const std::string first = "Die Stirnplatten der Riegel werden mit Schrauben M20 10.9 an die Stützenflansche "
+                              "angeschlossen ",
+                      second = "und Schweißnähte sind zu überprüfen.";
+    ASSERT_EQ(Cp850_Text(first + second).size(), 131u);
+    const Gui_Session_Result r = Run(Menu_Print_Control + Remarks_Button + Remarks_Editor + "type \"" + first +
+                                     second + "\"\nscreenshot remark_in_editor\n" + Remarks_Ok + In_Print_Settings +
+                                     "screenshot remark_counted\nkey Esc\n" + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    const std::string list = Read_File(List());
+    EXPECT_NE(list.find(Cp850_Text(" " + first + "\n " + second + "\n")), std::string::npos) << list.substr(0, 3000);
+    EXPECT_EQ(list.find(Cp850_Text("\n und\n")), std::string::npos);
+    EXPECT_TRUE(Matches_Golden_File(Shot("remark_in_editor"), "remark_in_editor"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("remark_counted"), "remark_counted"));
 }
 
 // Remarks of one line are "(1 Zeile)" in the print settings (looked at), not "(1 Zeilen)".

@@ -21,10 +21,10 @@ namespace {
 // Pointer positions away from the bottom bar: the middle of the print settings' list of switches,
 // the middle of the page.
 const std::string In_Print_Settings = "move 640 450\n", In_Page = "move 600 700\n";
-// The comment sheet of "Vorbemerkungen" (600 x 400 at the screen's centre): its editor and its
+// The comment sheet of "Vorbemerkungen" (641 x 400 at the screen's centre): its editor and its
 // confirm button.
 const std::string Remarks_Button = "click 530 305\n", Remarks_Editor = "click 600 550\n",
-                  Remarks_Ok = "click 913 379\n";
+                  Remarks_Ok = "click 934 379\n";
 // The loads page of the first sample without the force selection tool: "Tabelle löschen".
 const std::string Clear_Table = "click 470 151\n";
 // The connection page: the kind of joint.
@@ -77,19 +77,40 @@ TEST_F(Sheet_Session, OneClickOnTheCommentSheetsOkConfirms)
 
 // "Tabelle löschen" acts with its click, once confirmed: the results page right after it (the
 // pointer held still, looked at) lists no combination, not even the empty one that a cleared table
-// leaves, and says in its total that there is none; the position is saved with that one empty
-// combination when the engineer confirms that it will not be computed.
+// leaves, and says in its total that there is none; the position is saved as a cleared table (the
+// count 0 and the one empty combination every reader expects after it) when the engineer confirms
+// that it will not be computed.
 TEST_F(Sheet_Session, ClearedTableActsAtOnce)
 {
     Prepare(1);
     const Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\n" + Tab_Results +
                                      "screenshot results_cleared\n" + Menu_End + Finish_Save + "answer yes\n");
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-    EXPECT_NE(Read_File(Input()).find(" 2 1 0 0\n"), std::string::npos) << Read_File(Input());
+    EXPECT_NE(Read_File(Input()).find(" 6\n 2 0 0 0\n 0 ~~~~"), std::string::npos) << Read_File(Input());
     // No "Lastkombination 1" at x 69 … 190 on the first line (y 115 to 124, above the total's
     // rule, which now stands at y 125).
     EXPECT_EQ(Dark_Pixels(Shot("results_cleared"), 69, 115, 190, 124), 0);
     EXPECT_TRUE(Matches_Golden_File(Shot("results_cleared"), "results_cleared"));
+}
+
+// A position saved with a cleared table reopens as the sitting that cleared it showed it: the loads
+// page has no row (looked at: nothing in the first row's fields), not one row of zeros; ended without
+// saving, the position is as it was saved.
+TEST_F(Sheet_Session, ClearedTableReopensWithoutRows)
+{
+    Prepare(1);
+    Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\nscreenshot cleared_in_sitting\n" + Menu_End +
+                               Finish_Save + "answer yes\n");
+    ASSERT_EQ(r.status, 1) << r.err << r.transcript;
+    const std::string saved = Read_File(Input());
+    r = Run(Tab_Loads + "screenshot cleared_reopened\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_EQ(Read_File(Input()), saved);
+    // The first row's numbers N, M and V stood at x 110 … 315, y 244 … 258 (the button that appends
+    // a row now stands left of them, at the first row's height).
+    for (const char *shot : {"cleared_in_sitting", "cleared_reopened"})
+        EXPECT_EQ(Dark_Pixels(Shot(shot), 110, 244, 315, 258), 0) << shot;
+    EXPECT_TRUE(Matches_Golden_File(Shot("cleared_reopened"), "cleared_reopened"));
 }
 
 // After a look at the beam splice (whose drawing takes 40 px more), the beam-to-column joint's

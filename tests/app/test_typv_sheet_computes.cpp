@@ -5,7 +5,9 @@
 // the pages show.
 #include "typv_page_fixture.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,7 +52,7 @@ int Colour_Of(int which) { return which == Green ? Nearest_Color_Index(0, 128, 0
 // whose column stiffeners of S235 do not carry it). Without a tolerance, or with 5 % (1.084 >
 // 1.05), it is "nicht ok" on the resistance page (U_max and the combination's line), on the
 // results page (U_max and "Tragfähigkeit nicht gewährleistet") and in the list; with 10 % (1.084
-// <= 1.10) it is carried everywhere, in green, the tolerance named: "ok (10 % Toleranz)" on the
+// <= 1.10) it is carried everywhere, in green, the tolerance named: "ok (10% Toleranz)" on the
 // pages and under the results page's total line, "(10% Toleranz)" beside "Nachweis erbracht" and
 // beside the final result's largest utilisation in the list.
 TEST_F(Sheet_Computes, OneVerdictForOneUtilisationOnEveryPageAndInTheList)
@@ -67,7 +69,7 @@ TEST_F(Sheet_Computes, OneVerdictForOneUtilisationOnEveryPageAndInTheList)
         const char *page_verdict, *line_verdict;
     } cases[] = {{0.0, false, "1.084  > 1  nicht ok !!", "nicht ok"},
                  {5.0, false, "1.084  > 1  nicht ok !!", "nicht ok"},
-                 {10.0, true, "1.084  > 1  ok (10 % Toleranz)", "ok (10 % Toleranz)"}};
+                 {10.0, true, "1.084  > 1  ok (10% Toleranz)", "ok (10% Toleranz)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tolerance);
         r.print_control.tolerance = c.tolerance;
@@ -110,6 +112,50 @@ TEST_F(Sheet_Computes, OneVerdictForOneUtilisationOnEveryPageAndInTheList)
     }
 }
 
+// The first sample with its first combination scaled across the limit (the factors of the whole
+// program's sweep in test_sample_tolerance.cpp): the results page's U_max shows the figure that the
+// list's final result prints, with its sign and its verdict. 1.1755 gives U in [1.0005, 1.001),
+// counted as 1: "1.000  ≤ 1  ok" (once "1.001  ≤ 1  ok" here and "1.001  >  1  ok" in the list);
+// 1.1760 gives U in [1.001, 1.0015): "1.001  > 1  nicht ok !!" and the failure under the total;
+// with 1 %, 1.1864 gives U in (1.010, 1.0105), printed 1.010 and carried by the tolerance as its
+// figure is (once "nicht ok" in the list), named under the total as well.
+TEST_F(Sheet_Computes, ResultsPageShowsTheFigureAndTheVerdictOfTheList)
+{
+    Open_Plain_Area();
+    Load_Sample(1);
+    TypV_IM_Record& r = TypV_IM_Input;
+    ASSERT_EQ(r.loads.kind, LOAD_KIND_PLANE);
+    double first[12];
+    std::copy(std::begin(r.loads.plane_cases[0].values), std::end(r.loads.plane_cases[0].values), first);
+    const struct {
+        double factor, tolerance;
+        const char *page, *list;
+        bool carried;
+    } cases[] = {{1.1755, 0.0, "1.000  ≤ 1  ok", "max U = 1.000  ¾  1  ", true},
+                 {1.1760, 0.0, "1.001  > 1  nicht ok !!", "max U = 1.001  >  1  ", false},
+                 {1.1864, 1.0, "1.010  > 1  ok (1% Toleranz)", "max U = 1.010  >  1  ", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.factor << " with " << c.tolerance << " %");
+        for (int i = 0; i < 12; ++i) r.loads.plane_cases[0].values[i] = first[i] * c.factor;
+        r.print_control.tolerance = c.tolerance;
+        Calc_TypV_IM_Connection(&r, nullptr);
+        Clear_View_Area(area);
+        Draw_TypV_IM_Results_Page(area);
+        const View_Area_Item_Record* heading = Text(c.page);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->colour, Colour_Of(c.carried ? Green : Red));
+        EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!") == nullptr, c.carried);
+        EXPECT_EQ(Text("Nachweis erbracht mit 1 % Toleranz im Endergebnis (s. Druckliste)") != nullptr,
+                  c.carried && c.tolerance > 0.0);
+        const std::string list = Written_List();
+        const size_t max_u = list.find(c.list);
+        ASSERT_NE(max_u, std::string::npos) << list;
+        const std::string line = list.substr(max_u, list.find('\n', max_u) - max_u);
+        EXPECT_EQ(line.find("nicht ok !!") == std::string::npos, c.carried) << line;
+        EXPECT_EQ(line.find("(1% Toleranz)") != std::string::npos, c.carried && c.tolerance > 0.0) << line;
+    }
+}
+
 // The resistance table's verdict of a combination is that of the final result: 1.006 without a
 // tolerance is red "nicht ok" (not the green "ok" of a fixed 1.01), 1.006 with 1 % and 1.02 with
 // 3 % are green and name the tolerance, 1.0 is "ok" without one, 1.02 with 1 % is "nicht ok".
@@ -121,9 +167,9 @@ TEST_F(Sheet_Computes, CombinationVerdictOfTheResistanceTable)
         double u, tolerance;
         const char* verdict;
         int colour;
-    } cases[] = {{1.006, 0.0, "nicht ok", Red}, {1.006, 1.0, "ok (1 % Toleranz)", Green},
-                 {1.02, 3.0, "ok (3 % Toleranz)", Green}, {1.0, 0.0, "ok", Green}, {1.02, 1.0, "nicht ok", Red},
-                 {1.02, 2.5, "ok (2.5 % Toleranz)", Green}, {1.0005, 0.0, "ok", Green}};
+    } cases[] = {{1.006, 0.0, "nicht ok", Red}, {1.006, 1.0, "ok (1% Toleranz)", Green},
+                 {1.02, 3.0, "ok (3% Toleranz)", Green}, {1.0, 0.0, "ok", Green}, {1.02, 1.0, "nicht ok", Red},
+                 {1.02, 2.5, "ok (2.5% Toleranz)", Green}, {1.0005, 0.0, "ok", Green}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.u << " " << c.tolerance);
         Set_Results(1, 0.0);
@@ -306,7 +352,7 @@ TEST(Sheet_Computes_Help, TellsWhatThePagesShow)
                              "die Nummern 1 bis zur Zahl der Lastkombinationen", "F1 öffnet diese Hilfe auch während"})
         EXPECT_NE(print.find(said), std::string::npos) << said;
     const std::string results = topic_text("zo318_register5");
-    EXPECT_NE(results.find("„> 1 ok (1 % Toleranz)“"), std::string::npos);
+    EXPECT_NE(results.find("„> 1 ok (1% Toleranz)“"), std::string::npos);
     EXPECT_NE(results.find("„Nachweis erbracht mit 1 % Toleranz im Endergebnis (s. Druckliste)“"), std::string::npos);
 }
 

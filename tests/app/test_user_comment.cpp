@@ -9,8 +9,13 @@
 #include "frame/user_comment.h"
 #include "text/cp850.h"
 #include "base/oli.h"
+#include "gui/px.h"
 #include "gui/zeb.h"
 #include "support/oli_capture.h"
+#include "widgets/text_editor.h"
+#include "widgets/view_area.h"
+
+#include <vector>
 
 namespace {
 
@@ -67,6 +72,52 @@ TEST(UserComment, WrapsAtTheLastBlankOrCutsALongWord)
     size_t n = 1;
     while (n < word.size() && Width(word.substr(0, n + 1)) <= narrow) ++n;
     EXPECT_EQ(cut.substr(0, n + 1), word.substr(0, n) + "\n") << cut;
+}
+
+// The remark the engineer wrote of: 131 characters that the editor, the print settings' count and
+// the list break alike, by the one line rule at the list's 600 px: after "angeschlossen " (597 px in
+// the list font, DejaVu Sans at 12 px; with " und" the line would pass 600 px), the second line from
+// "und". The editor of the comment sheet (font and wrapping width of the list: its width less its
+// 20 px margin) lays out the same two lines, and the list prints them, two, "und" beginning the
+// second: no word alone between the width's break and a break of the text.
+TEST(UserComment, EditorCountAndListBreakARemarkAlike)
+{
+    Init_RFont();
+    const std::string first = "Die Stirnplatten der Riegel werden mit Schrauben M20 10.9 an die Stützenflansche "
+                              "angeschlossen ",
+                      second = "und Schweißnähte sind zu überprüfen.", remark = first + second + "\n";
+    EXPECT_EQ(Width(first), 597);
+    EXPECT_GT(Width(first + "und"), COMMENT_WRAP_WIDTH);
+    EXPECT_EQ(Count_OLI_Comment_Lines(remark.c_str()), 2);
+    EXPECT_NE(Wrapped(remark, COMMENT_WRAP_WIDTH).find(" " + first + "\n " + second + "\n"), std::string::npos);
+
+    Reset_Screen(1280, 1024);
+    std::vector<char> buffer(remark.begin(), remark.end());
+    buffer.resize(remark.size() + 100, '\0');
+    const int area = Reserve_View_Area();
+    const int x1 = 10, x2 = x1 + COMMENT_WRAP_WIDTH + EDITOR_WRAP_MARGIN;
+    Add_Text_Editor_to_View_Area(area, x1, 10, x2, 200, buffer.data(), static_cast<int>(buffer.size()) - 1, 0, 15, 0,
+                                 nullptr);
+    Set_View_Item_Editor_Font(area, COMMENT_LIST_FONT);
+    View_Area_Item_Record* item = Get_View_Area_Record(area)->last_item;
+    Draw_Editor_Text(item, x1, 10, x2, 200);
+    const Text_Editor_State* editor = static_cast<const Text_Editor_State*>(item->user2);
+    ASSERT_EQ(editor->line_count, 3);   // the two lines and the empty one after the final line feed
+    EXPECT_EQ(editor->line_starts[1] - buffer.data(), static_cast<long>(first.size()));
+    Delete_All_View_Areas();
+}
+
+// A remark's line count is the number of lines the list prints: none for no remarks, one for a line
+// without a final line feed, an empty line between two line feeds counted as the list prints it.
+TEST(UserComment, LinesCountedAsTheListPrintsThem)
+{
+    Init_RFont();
+    const struct {
+        const char* text;
+        int lines;
+    } cases[] = {{nullptr, 0}, {"", 0}, {"Eine Zeile ohne Zeilenende", 1}, {"Erste Zeile\n\nDritte Zeile\n", 3},
+                 {"Prüfstatik Halle 3\nAnschlüsse der Rahmenecken\n", 2}};
+    for (const auto& c : cases) EXPECT_EQ(Count_OLI_Comment_Lines(c.text), c.lines) << (c.text ? c.text : "none");
 }
 
 // The printed comment: the logo figure, the comment at 1.4 cm, its lines wrapped at 600 px; an

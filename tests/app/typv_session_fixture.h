@@ -84,6 +84,19 @@ inline int Dark_Pixels(const std::string &png, int x1, int y1, int x2, int y2)
     return n;
 }
 
+// Pixels of a screenshot's rectangle (edges included) that are not white, as text or a link is on
+// the help's white page.
+inline int Ink_Pixels(const std::string &png, int x1, int y1, int x2, int y2)
+{
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    int n = 0;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += (Surface_Pixel(s, x, y) & 0xFFFFFF) != 0xFFFFFF;
+    cairo_surface_destroy(s);
+    return n;
+}
+
 // The saved record, read back as a refresh run reads it: without the catalogue, which the record
 // does not need.
 struct Saved_Record {
@@ -128,10 +141,12 @@ protected:
         return {"EXEC=" + exec, "DATA=" + data, "DRAM=" + dir + "/temp", "TEMP=" + dir + "/temp",
                 "ZEB_PRIVATE_DATAPATH=" PROJECT_DATA_DIR "/private"};
     }
-    Gui_Session_Result Run(const std::string &script)
+    // more: further settings of the environment (ZEB_PRINT_DIR=...).
+    Gui_Session_Result Run(const std::string &script, const std::vector<std::string> &more = {})
     {
         std::vector<std::string> settings = Settings();
         settings.insert(settings.end(), {"ZEB_OBJECT_NAME=TV01", "ZEB_OBJECT_ID=1", "ZEB_PRINT=file"});
+        settings.insert(settings.end(), more.begin(), more.end());
         const std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(dir);
         Gui_Session_Result r = Run_Gui_Session({TYPVERB_IM_PATH, "TV01", "0", id, "1"}, "screen 1280 1024\n" + script,
@@ -174,6 +189,8 @@ protected:
     std::string Input() const { return dir + "/" + stem + ".INP"; }
     std::string List() const { return dir + "/" + stem + ".OLI"; }
     std::string Plot() const { return dir + "/TV010001.SPF"; }
+    // The PDF that the list viewer and printer write beside the list.
+    std::string PDF() const { return dir + "/" + stem + ".pdf"; }
     std::string Shot(const std::string &name) const { return dir + "/" + name + ".png"; }
     std::string stem, id, dir, exec, data, original;
 };

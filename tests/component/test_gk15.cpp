@@ -116,26 +116,36 @@ TEST_F(Thermal_Layer, BoltsThroughTheLayer)
   const double U_v = F_Ed / F_v, U_m = F_Ed * 10 / M_Rd;
   EXPECT_NEAR(r.U_Max, std::max({U_v, U_m, U_v * U_v + U_m * U_m}), 1e-9);
   EXPECT_NE(list.Text().find(Cp850_Text("Abscherkraft:  F\xCE\\Ed\xCEr = V\xCE\\Ed\xCEr / n\xCE\\d\xCEr = 30.0 kN\n")), std::string::npos);
-  // A shear force the bolts cannot carry fails the component without a resistance.
+  // A shear force the bolts cannot carry fails them by their utilisation, U = (200/98)² +
+  // (2000/438.1)² = 4.16 + 20.84 = 25.0; the layer keeps its compression resistance (as in
+  // DefaultsAgainstHandCalculation, 50.7 x 130 x sigma_m,zul).
   r.V_Ed = 400000;
+  EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, nullptr, 0), 0);
+  EXPECT_NEAR(r.U_Max, std::pow(200000 / F_v, 2) + std::pow(200000 * 10 / M_Rd, 2), 1e-9);
+  EXPECT_NEAR(r.F_c_e_Rd, 50.7 * 130 * r.Sigma_m_zul, 1e-6);
+  // A bolt proof that cannot be made (a bolt without a stress area makes a pin of no diameter) is
+  // no verdict: the component fails as not computed.
+  r.V_Ed = 60000;
+  r.Bolt.A_s = 0;
+  EXPECT_EQ(Calc_GK15_Layer_Bolts(&r, nullptr, 0), -1.0);
+  EXPECT_LT(r.U_Max, 0.0);
   EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, nullptr, 0), 1);
-  EXPECT_EQ(r.F_c_e_Rd, 0.0);
 }
 
 // A shear force is a load: without N, M and preload the layer carries no pressure, but V_Ed still
 // loads the bolts through it, shared by all n_s n_sr = 4 bolts. As in BoltsThroughTheLayer:
 // F_v,Rd = 0.5*1000*245/1.25 = 98.0 kN, M_Rd = 0.9*900*pi*d_s^3/32 = 438.1 kNmm (d_s = 17.66 mm).
-// V_Ed = 1000 kN: F_Ed = 250 kN, U = (250/98)^2 + (2500/438.1)^2 = 6.51 + 32.56 = 39.07, the
-// component fails; V_Ed = 20 kN: F_Ed = 5 kN, U = max(5/98, 50/438.1) = 0.114, it holds, without
-// a compression resistance. Nothing at all acting is still no load.
+// V_Ed = 1000 kN: F_Ed = 250 kN, U = (250/98)^2 + (2500/438.1)^2 = 6.51 + 32.56 = 39.07, the bolts
+// fail by it; V_Ed = 20 kN: F_Ed = 5 kN, U = max(5/98, 50/438.1) = 0.114, they hold; either way
+// without a compression resistance. Nothing at all acting is still no load.
 TEST_F(Thermal_Layer, ShearForceAloneLoadsTheBolts)
 {
   r.N = r.M = r.F_p_C = 0;
   const double d_s = 2 * std::sqrt(245 / M_PI);
   const double F_v = 0.5 * 1000 * 245 / 1.25, M_Rd = 0.9 * 900 * M_PI * d_s * d_s * d_s / 32 / 1.0;
-  const struct { double V_Ed; int result; double U; } cases[] = {
-      {1000e3, 1, std::pow(250e3 / F_v, 2) + std::pow(250e3 * 10 / M_Rd, 2)},
-      {20e3, 0, 5e3 * 10 / M_Rd},
+  const struct { double V_Ed; double U; } cases[] = {
+      {1000e3, std::pow(250e3 / F_v, 2) + std::pow(250e3 * 10 / M_Rd, 2)},
+      {20e3, 5e3 * 10 / M_Rd},
   };
   EXPECT_NEAR(cases[0].U, 39.07, 0.005);
   EXPECT_NEAR(cases[1].U, 0.114, 0.0005);
@@ -145,7 +155,7 @@ TEST_F(Thermal_Layer, ShearForceAloneLoadsTheBolts)
     EXPECT_EQ(Check_GK15_Thermal_Layer(&r, check.file, 0, 0), 0) << k.V_Ed;
     EXPECT_EQ(check.Text().find(Cp850_Text("keine Belastung vorhanden")), std::string::npos);
     Component_List list;
-    EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, list.file, 1), k.result) << k.V_Ed;
+    EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, list.file, 1), 0) << k.V_Ed;
     EXPECT_NEAR(r.U_Max, k.U, 1e-9) << k.V_Ed;
     EXPECT_EQ(r.F_c_e_Rd, 0.0);
     EXPECT_NE(list.Text().find(Cp850_Text("Abscherkraft:  F\xCE\\Ed\xCEr = V\xCE\\Ed\xCEr / n\xCE\\d\xCEr")), std::string::npos);
@@ -156,23 +166,27 @@ TEST_F(Thermal_Layer, ShearForceAloneLoadsTheBolts)
   EXPECT_EQ(r.U_Max, 0.0);
 }
 
-// eta just above 1 counts as 1; 1.002 fails.
+// eta just above 1 counts as 1; 1.002 fails. Either way the layer is computed (h_m = l_e = 320 mm
+// under preload alone) with its compression resistance: an overloaded layer fails by its eta.
 TEST_F(Thermal_Layer, LayerUtilisationRule)
 {
   r.N = r.M = 0;
   Calc_GK15_Layer_Bolts(&r, nullptr, 0);
   const double sigma_m = r.Eta * r.Sigma_m_zul;   // preload only: sigma_m = sum F_p / (b l)
-  struct { double eta; double result_sign; } cases[] = {{1.0005, 1}, {1.002, -1}};
+  struct { double eta; bool ok; } cases[] = {{1.0005, true}, {1.002, false}};
   for (const auto &k : cases) {
     r.F_p_C = 80000 * k.eta * r.Sigma_m_zul / sigma_m;
-    const double h = Calc_GK15_Layer_Bolts(&r, nullptr, 0);
-    EXPECT_EQ(h > 0 ? 1 : -1, k.result_sign) << k.eta;
+    EXPECT_NEAR(Calc_GK15_Layer_Bolts(&r, nullptr, 0), 320, 1e-9) << k.eta;
+    EXPECT_NEAR(r.Eta, k.ok ? 1.0 : k.eta, 1e-9) << k.eta;
+    EXPECT_EQ(Is_Utilisation_Ok(r.Eta), k.ok) << k.eta;
+    EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, nullptr, 0), 0) << k.eta;
+    EXPECT_NEAR(r.F_c_e_Rd, 50.7 * 130 * r.Sigma_m_zul, 1e-6) << k.eta;
   }
 }
 
 // The layer's utilisation sigma_m/sigma_m,zul asks the rule of the final result: with a lent
-// tolerance of 1 %, eta = 1.006 (the preload scaled as above) is "ok  (1% Toleranz)" and the layer
-// carries on to its bolts; 1.02, and 1.006 without a tolerance, are "nicht ok !!" and overload it.
+// tolerance of 1 %, eta = 1.006 (the preload scaled as above) is "ok  (1% Toleranz)"; 1.02, and
+// 1.006 without a tolerance, are "nicht ok !!" and overload it. The layer is computed either way.
 TEST_F(Thermal_Layer, LayerUtilisationWithinTheLentTolerance)
 {
   r.N = r.M = 0;
@@ -183,9 +197,9 @@ TEST_F(Thermal_Layer, LayerUtilisationWithinTheLentTolerance)
     const Utilisation_Tolerance_Scope run(k.tolerance);
     r.F_p_C = 80000 * k.U * r.Sigma_m_zul / sigma_m;
     Component_List list;
-    const double h = Calc_GK15_Layer_Bolts(&r, list.file, 1);
+    EXPECT_NEAR(Calc_GK15_Layer_Bolts(&r, list.file, 1), 320, 1e-9);
     EXPECT_NEAR(r.Eta, k.U, 1e-9);
-    EXPECT_EQ(h > 0, k.carried);
+    EXPECT_EQ(Is_Utilisation_Ok(r.Eta), k.carried);
     EXPECT_TRUE(Every_Line_Says(list.Text(), Cp850_Text("Auslastung der Trennschicht"), Listed_Mark(k))) << list.Text();
   }
 }

@@ -292,30 +292,42 @@ TEST_F(Column_Flange, WeldedFlangeBelowTheWidthLimitAtDetailLevel2)
   EXPECT_EQ(r.B_Eff_Welded, 0.0);
 }
 
-// The welds of a beam flange welded to the column flange (6.2.6.4.3) ask the rule of the final
-// result: F_Ed = b_p t_p f_y/gamma_M0 = 150 x 10.7 x 235 = 377.2 kN against F_Rd = 2^1/2 f_1w,d a b_p
-// with f_1w,d = f_u/(beta_w gamma_M2) = 360/(0.8 x 1.25) = 360 N/mm²; the throat a is chosen so that
-// U = F_Ed/F_Rd = 1.006 or 1.02. With a lent tolerance of 1 %, 1.006 is "ok  (1% Toleranz)" and the
-// method applies (b_eff kept); 1.02, and 1.006 without a tolerance, are "nicht ok !!" and the joint
-// must be stiffened.
-TEST_F(Column_Flange, FlangeWeldsWithinTheLentTolerance)
+// The welds of a beam flange welded to the column flange are a gate of the model (6.2.6.4.3): the
+// width b_eff holds only where they carry the flange, F_Ed = b_p t_p f_y/gamma_M0 = 150 x 10.7 x 235
+// = 377.2 kN against F_Rd = 2^1/2 f_1w,d a b_p with f_1w,d = f_u/(beta_w gamma_M2) = 360/(0.8 x 1.25)
+// = 360 N/mm²; the throat a is chosen so that U = F_Ed/F_Rd is 1.0008, 1.006 or 1.02. The gate asks
+// the plain rule whatever tolerance the computation lends: U = 1.0008 prints 1.000 and keeps
+// b_eff = 9 + 2 x 18 + 7 x 1.0 x 15 = 150 mm (F_t,fc,Rd = 150 x 10.7 x 235 = 377.2 kN); U = 1.006
+// with 1 % lent, as without one, and 1.02 fail it: "nicht ok !!", the method does not apply and the
+// joint must be stiffened, so that no resistance rests on the tolerance the final result spends.
+TEST_F(Column_Flange, FlangeWeldGateKeepsThePlainRule)
 {
   r.Bolted = 0;
   Set_Material_Default(&r.Beam_Flange.Material);
   r.Beam_Flange.T = 10.7;
   r.Beam_Flange.B = 150;
-  const double b_eff = std::min(9 + 2 * 18 + 7 * 1.0 * 15, 150.0);
-  for (const Tolerance_Case &k : Tolerance_Cases) {
+  const struct {
+    double U, tolerance;
+    bool passed;
+    const char *line;
+  } cases[] = {{1.0008, 0.0, true, " = 1.000  \xF3  1  "},
+               {1.0008, 1.0, true, " = 1.000  \xF3  1  "},
+               {1.006, 1.0, false, " = 1.006  >  1  "},
+               {1.006, 0.0, false, " = 1.006  >  1  "},
+               {1.02, 1.0, false, " = 1.020  >  1  "}};
+  for (const auto &k : cases) {
     SCOPED_TRACE(testing::Message() << k.U << " with " << k.tolerance << " %");
     const Utilisation_Tolerance_Scope run(k.tolerance);
     r.A = 10.7 * 235 / (std::sqrt(2.0) * 360 * k.U);
     ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
     Component_List list;
-    EXPECT_EQ(Calc_GK4_Column_Flange(&r, list.file, 1), k.carried ? 0 : 1);
-    EXPECT_NEAR(r.B_Eff_Welded, k.carried ? b_eff : 0.0, 1e-9);
+    EXPECT_EQ(Calc_GK4_Column_Flange(&r, list.file, 1), k.passed ? 0 : 1);
+    EXPECT_NEAR(r.B_Eff_Welded, k.passed ? 150.0 : 0.0, 1e-9);
+    EXPECT_NEAR(r.F_Welded, k.passed ? 150 * 10.7 * 235.0 : 0.0, 1e-6);
     const std::string text = list.Text();
-    EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
-    EXPECT_EQ(text.find("Verfahren nicht anwendbar") == std::string::npos, k.carried) << text;
+    EXPECT_TRUE(Every_Line_Says(text, k.line, Listed_Mark(k.passed, false))) << text;
+    EXPECT_EQ(text.find("Verfahren nicht anwendbar") == std::string::npos, k.passed) << text;
+    EXPECT_EQ(text.find("Der Anschluss ist auszusteifen") == std::string::npos, k.passed) << text;
   }
 }
 

@@ -218,3 +218,72 @@ TEST(DrawingHaunchTip, FlangeTriangleOnlyForAWeldedProfile)
         EXPECT_EQ(triangle, rolled ? 0 : 1) << rolled;
     }
 }
+
+namespace {
+
+// The beam running over the column head (variant 2) with the haunch of 300 at 20 deg: the data
+// check gives it the second haunch, mirrored at the column's far face.
+void Set_Column_Head_Haunch(Drawing_Joint* d)
+{
+    Set_Beam_Over_Column(d, JOINT_COLUMN_HEAD);
+    Set_Haunch_300_Plates(&d->side());
+    Check_Joint_Data(&d->j.geometry, 0, nullptr, 0, 0);
+}
+
+struct Edge_Case {
+    const char* name;
+    void (*set)(Drawing_Joint*);
+    int rolled;
+    double x_near;                                  // the stub's near end from the column face
+    std::vector<std::pair<double, double>> spans;   // the bottom edge's pieces from the face
+};
+
+}  // namespace
+
+// The beam's bottom edge (black, width code 2, the IPE 300's depth of 300 below its top edge)
+// under a haunch of 300 at 20 deg. At the column joint the haunch starts at the end plate's face,
+// x_e = x_f + 15, its tip at x_e + 300 = x_f + 315, and the stub ends L_v + h/2 = 450 beyond
+// x_e, at x_f + 465. A rolled beam's edge runs all along; a welded profile's web runs on into the
+// haunch, whose flange lines take the edge's place: the edge runs from the tip only. The beam
+// over the column head hangs a second haunch from the column's far face x_f - 200 back to its
+// near end x_f - 500: a welded profile's edge is left out there as well, and stays over the
+// column and the plate, from x_f - 200 to x_e.
+TEST(DrawingBeamEdge, WeldedHaunchTakesTheBottomEdgesPlace)
+{
+    const Edge_Case cases[] = {
+        {"column_rolled", Set_Haunch_300, 1, 15, {{15, 465}}},
+        {"column_welded", Set_Haunch_300, 0, 15, {{315, 465}}},
+        {"head_rolled", Set_Column_Head_Haunch, 1, -500, {{-500, 465}}},
+        {"head_welded", Set_Column_Head_Haunch, 0, -500, {{-200, 15}, {315, 465}}},
+    };
+    for (const Edge_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing_Joint d;
+        c.set(&d);
+        d.side().beam.Rolled = c.rolled;
+        Joint_Drawing_Extents e;
+        ASSERT_TRUE(Calc_Joint_Drawing_Extents(&d.j.geometry, 0, &e));
+        const double x_f = e.side[0].x_face, x_lo = x_f + c.x_near - 1e-6, x_hi = x_f + 465 + 1e-6;
+        Plot_Of(&d, "BEE00001.SPF");
+        const std::vector<Plot_Line> lines = Plot_Lines(Read_File(Scratch_Path("BEE00001.SPF")));
+        // The stub's solid lines; the highest is its top edge (the file mirrors y).
+        std::vector<Plot_Line> stub;
+        for (const Plot_Line& l : lines)
+            if (l.pen == 2 && l.linetype == 0 && l.Horizontal() && std::min(l.x1, l.x2) > x_lo &&
+                std::max(l.x1, l.x2) < x_hi)
+                stub.push_back(l);
+        ASSERT_FALSE(stub.empty());
+        double y_top = stub[0].y1;
+        for (const Plot_Line& l : stub) y_top = std::max(y_top, l.y1);
+        std::vector<std::pair<double, double>> spans;
+        for (const Plot_Line& l : stub)
+            if (std::fabs(l.y1 - (y_top - 300)) < 1e-6)
+                spans.emplace_back(std::min(l.x1, l.x2) - x_f, std::max(l.x1, l.x2) - x_f);
+        std::sort(spans.begin(), spans.end());
+        ASSERT_EQ(spans.size(), c.spans.size());
+        for (size_t i = 0; i < spans.size(); ++i) {
+            EXPECT_NEAR(spans[i].first, c.spans[i].first, 1e-4) << i;
+            EXPECT_NEAR(spans[i].second, c.spans[i].second, 1e-4) << i;
+        }
+    }
+}

@@ -201,7 +201,10 @@ TEST_F(ElementCheckRun, ResultLineWithTolerance)
   const Result_Case cases[] = {
       {1.0, 5, "\xCE" "B%s\n"},            // exactly 1: fulfilled
       {1.03, 5, "\xCE" "B%s\xCEr  (5% Toleranz)\n"},
-      {1.0501, 5, "\xCE" "B%f\n"},         // beyond 1 + 5/100: failed
+      // Judged by the figure the result section prints: 1.0501 prints 1.050, within 1 + 5/100;
+      // 1.0506 prints 1.051, beyond it: failed.
+      {1.0501, 5, "\xCE" "B%s\xCEr  (5% Toleranz)\n"},
+      {1.0506, 5, "\xCE" "B%f\n"},
       {0.7, 0, "\xCE" "B%s\n"},
   };
   for (const Result_Case &c : cases) {

@@ -48,8 +48,10 @@ TEST_F(Page_Branches, UtilisationText)
   const Case cases[] = {{0.005, "XXXXXX", 130, 130, 130}, {0.0, "XXXXXX", 130, 130, 130},
                         {1.0, "1.000  ≤ 1  ok", 0, 128, 0},  {1.2, "1.200  > 1  nicht ok !!", 255, 0, 0},
                         {1000.0, "XXXXXX", 130, 130, 130},
-                        // Below 1.001 a U counts as 1, as in the list's "U = 1.000 <= 1 ok".
-                        {1.0005, "1.000  ≤ 1  ok", 0, 128, 0},   {1.006, "1.006  > 1  nicht ok !!", 255, 0, 0}};
+                        // Below 1.001 a U counts as 1, as in the list's "U = 1.000 <= 1 ok"; the sign is
+                        // the list's, true of the figure: "<" below 1.000, "≤" at it.
+                        {1.0005, "1.000  ≤ 1  ok", 0, 128, 0},   {1.006, "1.006  > 1  nicht ok !!", 255, 0, 0},
+                        {0.85, "0.850  < 1  ok", 0, 128, 0},     {0.9996, "1.000  ≤ 1  ok", 0, 128, 0}};
   for (const Case &c : cases) {
     int colour = -1;
     EXPECT_STREQ(Format_Utilisation(c.U, &colour), c.text) << c.U;
@@ -58,7 +60,7 @@ TEST_F(Page_Branches, UtilisationText)
   // With the element check's tolerance of 1 % lent, 1.006 <= 1.01 is carried and says so, as the
   // list's "ok  (1% Toleranz)" does; 1.02 > 1.01 is not.
   const Utilisation_Tolerance_Scope tolerance(1.0);
-  const Case lent[] = {{1.006, "1.006  > 1  ok (1 % Toleranz)", 0, 128, 0}, {1.02, "1.020  > 1  nicht ok !!", 255, 0, 0}};
+  const Case lent[] = {{1.006, "1.006  > 1  ok (1% Toleranz)", 0, 128, 0}, {1.02, "1.020  > 1  nicht ok !!", 255, 0, 0}};
   for (const Case &c : lent) {
     int colour = -1;
     EXPECT_STREQ(Format_Utilisation(c.U, &colour), c.text) << c.U;

@@ -1,8 +1,8 @@
 // The bolted-connection and weld-connection blocks read strictly: a block read as good holds only
-// finite numbers, codes within their values and no negative size (its bolt, plates and weld
-// included, and after the conversions of older blocks), a refused block names its line and field
-// and leaves the record it was read into as it was. The first byte chooses the block (even:
-// bolted, odd: welded).
+// finite numbers, codes within their values and no negative size or strength (its bolt, plates,
+// their materials and weld included, and after the conversions of older blocks), a refused block
+// names its line and field and leaves the record it was read into as it was. The first byte
+// chooses the block (even: bolted, odd: welded).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +46,13 @@ bool Sizes(std::initializer_list<double> values)
     return true;
 }
 
-bool Plate_Read_Sound(const Plate_Record& p) { return Sizes({p.T, p.B, p.L}); }
+// The strengths of a material read as good are finite and never negative, as its sizes.
+bool Material_Read_Sound(const Material_Record& m)
+{
+    return Sizes({m.Fy_40, m.Fu_40, m.Fy_80, m.Fu_80, m.Fy_Over_80, m.Fu_Over_80, m.Fy, m.Fu});
+}
+
+bool Plate_Read_Sound(const Plate_Record& p) { return Sizes({p.T, p.B, p.L}) && Material_Read_Sound(p.Material); }
 
 bool Bolt_Read_Sound(const Bolt_Record& b)
 {
@@ -55,7 +61,7 @@ bool Bolt_Read_Sound(const Bolt_Record& b)
            b.Material_Index >= 0 && b.Material_Index <= 2 && b.Washers >= 0 && b.Washers <= 2 &&
            Sizes({b.T_K_S, b.T_M_S, b.Countersunk_Head_D, b.Hole_D, b.Pin_D, b.F_B_Resin, b.F_yb, b.F_ub, b.Elongation, b.D,
                   b.Delta_D, b.A, b.A_s, b.S, b.E, b.T_P, b.D_P, b.T_K, b.T_M, b.Hole_Extra}) &&
-           std::isfinite(b.Given_Preload);
+           std::isfinite(b.Given_Preload) && Material_Read_Sound(b.Material);
 }
 
 bool Weld_Read_Sound(const Weld_Record& w)

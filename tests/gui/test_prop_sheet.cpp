@@ -581,6 +581,32 @@ TEST_F(Sheet_Session, RefusedNumberIsEditedOnWithTheKeysTypedAfterIt)
     EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/refusal_edit_goes_on.png", "refusal_edit_goes_on"));
 }
 
+// A check beside the range refuses a number in the range with its own lines (a bound that depends
+// on more than the field), told as a number out of range is, without the range's line; the edit goes
+// on and takes what is typed after the message. The check holds for that edit only.
+TEST_F(Sheet_Session, CheckBesideTheRangeRefusesWithItsLines)
+{
+    Start("type \"7\"\nkey Enter\nanswer ok\ntype \"3\"\nkey Enter\ntype \"7\"\nkey Enter\n");
+    const Value_Range any = {0.0, 10.0, 0, ""};
+    const Short_Edit_Float_Check at_most_5 = [](const double* field, double value) -> const char* {
+        return field != nullptr && value > 5.0 ? "Der Wert ist zu groß:\nhöchstens 5 neben dem anderen Feld" : nullptr;
+    };
+    double v = 2.0;
+    testing::internal::CaptureStderr();
+    Set_Short_Edit_Float_Range(&any);
+    Set_Short_Edit_Float_Check(at_most_5);
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), 1);
+    EXPECT_DOUBLE_EQ(v, 3.0);
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), 1);  // no check any more
+    EXPECT_DOUBLE_EQ(v, 7.0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("[Meldung] Eingabefehler\n  Der Wert ist zu groß:\n  höchstens 5 neben dem anderen Feld\n"
+                        "  Der bisherige Wert bleibt erhalten.\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("Zulässig"), std::string::npos) << said;
+}
+
 // A float field in auto mode: the step arrows change the value within its limits and end the
 // edit with the field's action; its editor likewise.
 TEST_F(Sheet_Session, FloatFieldsAndAutoMode)

@@ -121,6 +121,51 @@ TEST(LoadCases, RoundTripKeepsEveryCaseOfEveryArrayForEveryKind)
     }
 }
 
+// An emptied table (its one case blank in every array) is written with the count 0 followed by that
+// one case, which a reader that knows no emptied table reads as the one empty case every reader
+// made of a count of 0: read back here it is an emptied table again. One blank case with the count
+// 1 (a file written before, or a new position's case to type into) stays a case, and so does an
+// emptied record's case that got a label or a load.
+TEST(LoadCases, EmptiedTableIsStoredWithTheCountZero)
+{
+    const struct {
+        int emptied;
+        const char* label;
+        double moment;
+        const char* header;
+        bool none_back;
+    } cases[] = {{1, "", 0.0, " 6\n 2 0 0 0\n", true},
+                 {0, "", 0.0, " 6\n 2 1 0 0\n", false},
+                 {1, "Montage", 0.0, " 6\n 2 1 0 0\n", false},
+                 {1, "", 85.0e6, " 6\n 2 1 0 0\n", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.header) + k.label);
+        Cases c(1, LOAD_KIND_PLANE);
+        c.r.emptied = k.emptied;
+        for (Load_Case_Row_Record* rows : {c.r.section_cases, c.r.node_cases, c.r.plane_cases}) {
+            Set_Load_Case_Label(rows[0].label, k.label);
+            rows[0].values[1] = k.moment;
+        }
+        const std::string text = Written(&c.r);
+        EXPECT_EQ(text.rfind(k.header, 0), 0u) << text;
+        size_t lines = 0;
+        for (char ch : text) lines += ch == '\n';
+        EXPECT_EQ(lines, 2u + 3u * 2u);   // the one case of each array follows in every file
+        Text_File in(text);
+        Cases back(3, LOAD_KIND_NONE);
+        ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+        EXPECT_EQ(back.r.count, 1);
+        EXPECT_EQ(Has_No_Load_Cases(&back.r), k.none_back);
+        EXPECT_EQ(back.r.plane_cases[0].values[1], k.moment);
+    }
+    // A version 4 block of the count 0 is an emptied table likewise.
+    Text_File old(" 4\n 1 0 0\n 0 ~\n 0 0 0 0 0 0 0 0 0 0 0 0\n 0 ~\n 0 0 0 0 0 0 0 0 0 0 0 0\n 0 ~\n"
+                  " 0 0 0 0 0 0 0 0 0 0 0 0\n");
+    Cases back(3, LOAD_KIND_NONE);
+    ASSERT_EQ(Read_Load_Cases(old.file, &back.r), 0);
+    EXPECT_TRUE(Has_No_Load_Cases(&back.r));
+}
+
 TEST(LoadCases, UmlautLabelReadsBackAsTheSameText)
 {
     Cases c(1, LOAD_KIND_SECTION);

@@ -470,7 +470,7 @@ TEST_F(Block_Rules, ParametrisedClassesAndExecution)
   // The caller's ranges: a thickness takes the thickness range, a height and a width the length
   // range, a root radius the radius range.
   const Value_Range length{0, 5000, 1, "mm"}, thickness{0, 200, 1, "mm"}, radius{0, 200, 0, "mm"}, throat{0, 100, 0, "mm"};
-  const Profile_Block_Ranges ranges{&length, &thickness, &radius, &throat};
+  const Profile_Block_Ranges ranges{&length, &thickness, &radius, &throat, nullptr};
   Set_Profile_Block_Ranges(&ranges);
   Build(&p, I_Group);
   EXPECT_EQ(range_of(&p.H), &length);

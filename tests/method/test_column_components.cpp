@@ -1,6 +1,7 @@
 // Column-side components fed from the joint (column flange in bending, column web in transverse
 // tension, flange cleat in bending) against hand calculations to EN 1993-1-8 6.2.6.
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -454,11 +455,18 @@ TEST(Column_Components, Lower_Overhang_Row_Computed_Alone)
     k.R()->hp_u = 60.0;
     k.R()->e_u = 40.0;
     k.Sync();
-    List_Capture list;
-    ASSERT_EQ(k.GK(4, list.file, 1), 0);
-    EXPECT_NE(list.Text().find(In_List("Schraubenreihe im unteren Stirnblechüberstand:")), std::string::npos);
-    EXPECT_NEAR(k.Out().F_t_fc_Rd_row[2], h.F(h.l_row(), h.l_row_nc(), 2), 0.05 * kN);
-    EXPECT_NEAR(k.Out().l_eff_fc_row[2], h.l_row(), 0.05);
+    // The caption says which row the values below it are, in the standard list (a heading) and in
+    // the short one (a plain line above the summary that numbers the row as its first).
+    for (int level : {1, 0}) {
+        List_Capture list;
+        ASSERT_EQ(k.GK(4, list.file, level), 0);
+        EXPECT_NE(list.Text().find(In_List(level ? "╬HSchraubenreihe im unteren Stirnblechüberstand:\n"
+                                                 : " Schraubenreihe im unteren Stirnblechüberstand:\n")),
+                  std::string::npos)
+            << level;
+        EXPECT_NEAR(k.Out().F_t_fc_Rd_row[2], h.F(h.l_row(), h.l_row_nc(), 2), 0.05 * kN);
+        EXPECT_NEAR(k.Out().l_eff_fc_row[2], h.l_row(), 0.05);
+    }
 }
 
 // Column stiffeners at both beam flanges (the upper at t_f,o/2 = 5.35, the lower 289.3 mm below):
@@ -665,6 +673,31 @@ TEST(Column_Components, Welded_Side_Flange_Weld_Of_An_Inclined_Beam)
         EXPECT_NEAR(k.Out().F_t_fc_Rd, row.F, 1.0) << row.check_welds;
         const std::string text = list.Text();
         EXPECT_NE(text.find(row.result ? " = 1.104  " : " = 0.988  "), std::string::npos) << text;
+    }
+}
+
+// The flange weld of the welded side is a gate of component 4 (6.2.6.4.3), never a verdict: at
+// U = F_Ed/F_Rd = 1.006 (a = 377.2 kN / (sqrt2 * 360 * 150 * 1.006) = 4.909 mm) it fails under the
+// engineer's tolerance of 1 % as without one: the line says "1.006  >  1  nicht ok !!", the side has
+// no F_t,fc,Rd and must be stiffened, so that the final result, which judges with that tolerance,
+// never meets a resistance that has spent it already.
+TEST(Column_Components, Welded_Side_Flange_Weld_Gate_Takes_No_Tolerance)
+{
+    for (double tolerance : {0.0, 1.0}) {
+        SCOPED_TRACE(tolerance);
+        const Utilisation_Tolerance_Scope run(tolerance);
+        Column_Case k;
+        k.c.g->side[0].joint_type = JOINT_WELDED;
+        k.c.g->opt_check_welds = 1;
+        k.R()->weld_tension_flange.A = 150.0 * 10.7 * 235.0 / (std::sqrt(2.0) * 360.0 * 150.0 * 1.006);
+        k.Sync();
+        List_Capture list;
+        EXPECT_EQ(k.GK(4, list.file, 1), 1);
+        EXPECT_EQ(k.Out().F_t_fc_Rd, 0.0);
+        EXPECT_EQ(k.Out().l_eff_fc, 0.0);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(std::string(" = 1.006  >  1  ") + Get_OLI_Mark_Not_Ok()), std::string::npos) << text;
+        EXPECT_NE(text.find("Verfahren nicht anwendbar"), std::string::npos) << text;
     }
 }
 

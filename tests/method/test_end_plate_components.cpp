@@ -229,6 +229,16 @@ TEST(End_Plate_Components, Row_In_The_Lower_Overhang)
     EXPECT_NEAR(k.r->m_ep_row[2], m_x, 0.01);
     EXPECT_NEAR(k.r->F_t_ep_Rd_row[0], h.F_ep1(), 1.0);
     EXPECT_NE(list.Text().find(Convert_UTF8_To_CP850("╬HSchraubenreihe im unteren Stirnblechüberstand:\n")), std::string::npos);
+    // The short list prints the component's summary, which numbers the row alone as its first: the
+    // caption above it says which row that is.
+    List_Capture brief;
+    ASSERT_EQ(k.GK5(brief.file, 0), 0);
+    const std::string text = brief.Text();
+    const std::size_t caption = text.find(Convert_UTF8_To_CP850(" Schraubenreihe im unteren Stirnblechüberstand:\n"));
+    ASSERT_NE(caption, std::string::npos) << text;
+    const std::size_t summary = text.find(Convert_UTF8_To_CP850("eines Stirnblechs mit Biegung (Überstand)\n"), caption);
+    ASSERT_NE(summary, std::string::npos) << text;
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("F╬\\t,ep,Rd,1╬r = 115."), summary), std::string::npos) << text;
     // Component 8 passes both overhang rows over.
     ASSERT_EQ(k.GK8(), 0);
     EXPECT_EQ(k.r->F_t_wb_Rd_row[0], 0.0);
@@ -900,8 +910,13 @@ TEST(Welded_Components, Component_15_Thermal_Layer)
     ASSERT_EQ(Calc_Joint_GK15(k.joint.get(), 0, k.r, list.file, 2), 0);
     EXPECT_TRUE(k.r->component_flags & GK_Bit(15));
     EXPECT_NEAR(k.r->layer_results[1], 150.0 * (10.7 + std::sqrt(2.0) * 7.0 + 18.75 + 5.0 + 20.0), 0.5);
-    // F_c,e,Rd = A_eff f_e / gamma_Me with f_e = sigma_m,zul of the layer.
-    EXPECT_NEAR(k.r->layer_results[0], k.r->layer_results[1] * k.r->layer_results[2] / 1.3, 1.0);
+    // F_c,e,Rd = A_eff f_e / gamma_Me with f_e = sigma_m,zul of the layer, as the list gives it.
+    const std::string text = list.Text();
+    const std::string f_e = "f\xCE\\e\xCEr = \xCC\xCE\\m,zul\xCEr = ";
+    const size_t at = text.find(f_e);
+    ASSERT_NE(at, std::string::npos) << text;
+    const double sigma_m_zul = std::atof(text.c_str() + at + f_e.size());
+    EXPECT_NEAR(k.r->layer_results[0], k.r->layer_results[1] * sigma_m_zul / 1.3, 0.01 * k.r->layer_results[1] / 1.3);
     // The layer sees the characteristic moment 80 / 1.4 = 57.14 kNm.
     EXPECT_NE(list.Text().find(" M = 57.14 kNm\n"), std::string::npos);
     // Not preloaded: nothing to compute; three bolts per row: refused.
@@ -915,6 +930,51 @@ TEST(Welded_Components, Component_15_Thermal_Layer)
     n.c.g->side[0].bolts_per_row = 3;
     n.joint->geometry = *n.c.g;
     EXPECT_EQ(Calc_Joint_GK15(n.joint.get(), 0, n.r, nullptr, 0), 1);
+}
+
+// The layer's utilisation and its bolts' are the side's U_Thermal_Layer and U_Thermal_Layer_Bolts,
+// and a layer or bolts that fail fail by them, the component computed. The splice above under the
+// preload alone (N = M = 0, F_p,C per bolt): the layer 150 x 390 is pressed evenly, h_m = l_e =
+// 390 mm, sigma_m = 6 F_p,C / (150 x 390); the rows at -165, -65 and 25 mm from its middle all lie in
+// it: n_d = 6 bolts M20 (hole 22 mm: A_h = pi 22²/4 = 380.13 mm², U_h = pi 22 = 69.12 mm),
+// S = (150 x 390 - 6 A_h) / (t_e (2 (390 + 150) + 6 U_h)) = 56219.2 / (1494.69 t_e),
+// sigma_m,zul = (S² + S + 1)/0.7, eta = sigma_m/sigma_m,zul:
+//   t_e = 10, F_p,C = 100 kN: sigma_m = 10.26 N/mm², S = 3.761, sigma_m,zul = 27.01, eta = 0.380;
+//   t_e = 15, F_p,C = 150 kN: sigma_m = 15.38 N/mm², S = 2.508, sigma_m,zul = 13.99, eta = 1.099.
+// The six bolts share V_Ed, each a pin of the stress area's diameter d_s = 2 (245/pi)^1/2 = 17.66 mm
+// in single shear and bending over t_e (10.9: F_v,Rd = 0.5 x 1000 x 245/1.25 = 98.0 kN,
+// M_Rd = 0.9 x 900 x pi d_s³/32 = 438.1 kNmm): U = max(U_v, U_m, U_v² + U_m²); V_Ed = 120 kN on
+// t_e = 10 gives F_Ed = 20 kN, U_m = 200/438.1 = 0.457; 700 kN gives U = 1.190² + 2.663² = 8.51.
+TEST(Welded_Components, Component_15_Utilisations_Of_The_Layer_And_Its_Bolts)
+{
+    const double A_h = M_PI * 22.0 * 22.0 / 4.0, U_h = M_PI * 22.0, d_s = 2.0 * std::sqrt(245.0 / M_PI);
+    const double F_v = 0.5 * 1000.0 * 245.0 / 1.25, M_Rd = 0.9 * 900.0 * M_PI * d_s * d_s * d_s / 32.0;
+    const struct {
+        double t_e, F_p, V;
+    } cases[] = {{10.0, 100e3, 120e3}, {15.0, 150e3, 120e3}, {10.0, 100e3, 700e3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "t_e = " << c.t_e << ", F_p,C = " << c.F_p << ", V_Ed = " << c.V);
+        End_Plate_Case k;
+        Set_Thermal_Layer(&k);
+        Joint_Side_Record* s = &k.c.g->side[0];
+        ASSERT_DOUBLE_EQ(s->bolt.D, 20.0);
+        ASSERT_DOUBLE_EQ(s->bolt.A_s, 245.0);
+        s->thermal_layer_plate.T = c.t_e;
+        s->thermal_layer_preload = c.F_p;
+        k.joint->geometry = *k.c.g;
+        k.r->N_d = k.r->M_d = 0.0;
+        k.r->V_d = c.V;
+        ASSERT_EQ(Calc_Joint_GK15(k.joint.get(), 0, k.r, nullptr, 0), 0);
+        const double S = (150.0 * 390.0 - 6.0 * A_h) / (c.t_e * (2.0 * (390.0 + 150.0) + 6.0 * U_h));
+        const double eta = 6.0 * c.F_p / (150.0 * 390.0) / ((S * S + S + 1.0) / 0.7);
+        EXPECT_NEAR(k.r->U_Thermal_Layer, eta, 1e-6);
+        const double F_Ed = c.V / 6.0, U_v = F_Ed / F_v, U_m = F_Ed * c.t_e / M_Rd;
+        EXPECT_NEAR(k.r->U_Thermal_Layer_Bolts, std::max({U_v, U_m, U_v * U_v + U_m * U_m}), 1e-6);
+        // The layer keeps its resistance: F_c,e,Rd = A_eff sigma_m,zul / gamma_Me, b_eff = t_fb + m +
+        // min(u_b, m) with m = sqrt2 a_p + 1.25 t_p + t_e/2 and u_b = 20 mm.
+        const double m = std::sqrt(2.0) * 7.0 + 1.25 * 15.0 + c.t_e / 2.0;
+        EXPECT_NEAR(k.r->layer_results[0], 150.0 * (10.7 + m + 20.0) * (S * S + S + 1.0) / 0.7 / 1.3, 1.0);
+    }
 }
 
 }  // namespace

@@ -788,6 +788,111 @@ TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
     EXPECT_NE(Text_Lines(run.Text()).find(In_List(compression_star)), std::string::npos);
 }
 
+// The short list prints no steps of 6.2.7.2: below the rows it names what limits each, with the
+// terms of the value (rows at 400 and 300 mm, hand values):
+// - the worked splice: row 1 its end plate alone, 200 kN; row 2 the beam flange in compression,
+//   350 - 200 = 150 kN (7);
+// - a group of both rows on the end plate of 300 kN: row 2 = 300 - 200 = 100 kN (8);
+// - two bolts of F_t,Rd = 100 kN: row 1 at 200 kN > 1.9 * 100 = 190 kN, so row 2 = 200 * 300 / 400
+//   = 150 kN (9) and a row 3 below the centre of compression (h = -50 mm) 0 kN; the flange
+//   (1000 kN) does not limit;
+// - the bolts' cap of the option with component 10 alone: both rows 1.9 * 100 = 190 kN, named once.
+// The worked splice with a beam flange of 1000 kN, which limits neither row.
+Joint_Side_Result_Record* Set_Splice_With_Strong_Flange(Resistance_Case* k)
+{
+    Set_Worked_Splice(k);
+    Joint_Side_Result_Record* r = k->R();
+    r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = 1000.0 * kN;
+    return r;
+}
+
+struct Row_Note_Case {
+    const char* name;
+    void (*set)(Resistance_Case*);
+    const char* rows[3];   // the row lines ("*" the raised dot of a product)
+    const char* limits;    // the line that names the limits
+};
+
+TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
+{
+    const Row_Note_Case cases[] = {
+        {"compression side", Set_Worked_Splice,
+         {" Reihe  1 (h╬\\r╬r = 400.0 mm): ╬tF╬\\tr,Rd╬r = 200.0 kN\n",
+          " Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 150.0 kN\n"},
+         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 7, Druckseite:  F╬\\c,f,Rd╬r - "
+         "▓F╬\\tr,Rd╬r = 350.0 - 200.0 kN  (EC 3-1-8, 6.2.7.2(7))\n"},
+        {"group",
+         [](Resistance_Case* k) {
+             Joint_Side_Result_Record* r = Set_Splice_With_Strong_Flange(k);
+             r->ep_group_flag[0] = r->ep_group_flag[1] = 1;
+             r->F_t_ep_Rd = 300.0 * kN;
+         },
+         {" Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 100.0 kN\n"},
+         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 5, Gruppe:  F╬\\t,ep,Rd╬r - "
+         "▓F╬\\tr,Rd╬r = 300.0 - 200.0 kN  (EC 3-1-8, 6.2.7.2(8))\n"},
+        {"linear rule",
+         [](Resistance_Case* k) {
+             Joint_Side_Result_Record* r = Set_Splice_With_Strong_Flange(k);
+             r->tension_rows = r->tension_group_rows = 3;
+             r->row_height[2] = -50.0;
+             r->row_bolts[2] = 2;
+             r->F_t_ep_Rd_row[2] = 180.0 * kN;
+             r->F_t_Rd_row_bolts = 2.0 * 100.0 * kN;
+             k->Computed({10});
+         },
+         {" Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 150.0 kN\n",
+          " Reihe  3 (h╬\\r╬r = -50.0 mm): ╬tF╬\\tr,Rd╬r = 0.0 kN\n"},
+         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: F╬\\t1,Rd╬r*h╬\\2╬r/h╬\\1╬r = "
+         "200.0*300.0/400.0  (EC 3-1-8, 6.2.7.2(9));  Reihe 3: h╬\\3╬r ¾ 0, unter dem Druckpunkt  (EC 3-1-8, "
+         "6.2.7.2(9))\n"},
+        {"bolt cap",
+         [](Resistance_Case* k) {
+             Joint_Side_Result_Record* r = Set_Splice_With_Strong_Flange(k);
+             r->component_flags = GK_Bit(7) | GK_Bit(10);
+             r->F_t_Rd_row_bolts = 2.0 * 100.0 * kN;
+             k->c.g->opt_limit_bolt_resistance = 1;
+         },
+         {" Reihe  1 (h╬\\r╬r = 400.0 mm): ╬tF╬\\tr,Rd╬r = 190.0 kN\n",
+          " Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 190.0 kN\n"},
+         " maßgebend je Reihe:  Reihen 1 und 2: Gk 10 (lim F╬\\t,Rd╬r)\n"},
+    };
+    // "*" stands for the raised dot of a product, which the list writes as it is.
+    auto in_list = [](const char* text) {
+        std::string bytes = In_List(text);
+        for (std::size_t at; (at = bytes.find('*')) != std::string::npos;) bytes.replace(at, 1, OLI_Times_Sign);
+        return bytes;
+    };
+    for (const Row_Note_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Resistance_Case k;
+        c.set(&k);
+        k.Sync();
+        List_Capture list;
+        Joint_Resistance_Print print{list.file, 0, 0, 1};
+        Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+        const std::string lines = Text_Lines(list.Text());
+        std::size_t at = 0;
+        for (const char* row : c.rows) {
+            if (!row) continue;
+            at = lines.find(in_list(row), at);
+            EXPECT_NE(at, std::string::npos) << row << "\n" << lines;
+        }
+        // Right below the rows.
+        EXPECT_NE(lines.find(in_list(c.rows[0]) + (c.rows[1] ? in_list(c.rows[1]) : "") +
+                             (c.rows[2] ? in_list(c.rows[2]) : "") + in_list(c.limits)),
+                  std::string::npos)
+            << lines;
+    }
+    // The standard list keeps its rows as they were: the steps above them say what limits each.
+    Resistance_Case k;
+    Set_Worked_Splice(&k);
+    k.Sync();
+    List_Capture list;
+    Joint_Resistance_Print print{list.file, 1, 0, 1};
+    Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+    EXPECT_EQ(Text_Lines(list.Text()).find(In_List("maßgebend je Reihe")), std::string::npos);
+}
+
 }  // namespace
 
 namespace {

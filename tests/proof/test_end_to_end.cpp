@@ -11,6 +11,7 @@
 #include "proof/proof_driver.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
+#include "support/oli_capture.h"
 
 namespace {
 
@@ -187,4 +188,56 @@ TEST(EndToEnd, IPE300OnHEB200ProvedCheckByCheck)
     EXPECT_NEAR(d.j.max_utilisation, U_m, 1e-4);
     EXPECT_EQ(d.j.governing_case, 1);
     EXPECT_EQ(d.j.results_flag, 0);
+}
+
+// The same end plate as a beam splice with a preloaded thermal separation layer, 15 mm thick, set
+// in e_e = 10 mm from the plate's edges: b_e = 150 - 20 = 130 mm, l_e = (80 + 300 + 30) - 20 = 390
+// mm. Under V = 50 kN alone (N = M = 0) the six M20 bolts' preload F_p,C presses it evenly
+// (the layer's check: sigma_m = 6 F_p,C / (b_e l_e), h_m = l_e); all three rows lie in it,
+// n_d = 6 holes of 22 mm (A_h = 380.13 mm², U_h = 69.12 mm): S = (130 x 390 - 6 A_h) /
+// (15 (2 (390 + 130) + 6 U_h)) = 48419.2 / 21820.4 = 2.219, sigma_m,zul = (S² + S + 1)/0.7 =
+// 11.633 N/mm²; F_p,C = 120 kN: sigma_m = 14.201 N/mm², eta = 1.221, the layer fails;
+// F_p,C = 80 kN: sigma_m = 9.467, eta = 0.814. Its bolts share V as pins of d_s = 17.66 mm over
+// t_e = 15 mm: F_Ed = 8.33 kN, U = max(8.33/98.0, 8.33 x 15/438.1) = 0.285 (10.9, M_Rd = 0.9 f_yb
+// pi d_s³/32). Both are the side's utilisations: the table shows them, max U carries them and a
+// failing layer is named in the failures, not reported as an error of the computation.
+TEST(EndToEnd, ThermalLayerOfASpliceCountsByItsUtilisation)
+{
+    const double A_h = M_PI * 22.0 * 22.0 / 4.0, U_h = M_PI * 22.0, d_s = 2.0 * std::sqrt(245.0 / M_PI);
+    const double S = (130.0 * 390.0 - 6.0 * A_h) / (15.0 * (2.0 * (390.0 + 130.0) + 6.0 * U_h));
+    const double zul = (S * S + S + 1.0) / 0.7;
+    const double F_Ed = 50.0 * kN / 6.0, M_Rd = 0.9 * 900.0 * M_PI * d_s * d_s * d_s / 32.0;
+    const double U_bolts = std::max(F_Ed / 98.0e3, F_Ed * 15.0 / M_Rd);
+    EXPECT_NEAR(zul, 11.633, 0.0005);
+    EXPECT_NEAR(U_bolts, 0.285, 0.0005);
+    for (const double F_p : {120.0 * kN, 80.0 * kN}) {
+        SCOPED_TRACE(F_p);
+        IPE300_HEB200 d(0.0, 0.0, 50.0 * kN);
+        d.j.geometry.config = JOINT_BEAM_SPLICE;
+        Joint_Side_Record& s = d.j.geometry.side[0];
+        s.thermal_layer = 1;
+        s.thermal_layer_preloaded = 1;
+        s.thermal_layer_preload = F_p;
+        s.thermal_layer_edge = 10.0;
+        s.thermal_layer_plate.T = 15.0;
+        d.j.print_control.result_mode = 3;
+        Refresh_Mode = 1;
+        List_Capture list;
+        Run_Joint_Proofs(&d.j, list.file);
+        const double eta = 6.0 * F_p / (130.0 * 390.0) / zul;
+        ASSERT_NE(d.j.summaries, nullptr);
+        const Joint_Side_Summary_Record r = d.j.summaries->Get_Side(0, 0);
+        EXPECT_NEAR(r.U_Thermal_Layer, eta, 1e-4);
+        EXPECT_NEAR(r.U_Thermal_Layer_Bolts, U_bolts, 1e-4);
+        EXPECT_GE(r.U_Side, eta - 1e-9);
+        EXPECT_GE(d.j.max_utilisation, eta - 1e-9);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find("U\xCE\\tt\xCEr"), std::string::npos) << text;
+        EXPECT_NE(text.find("U\xCE\\ts\xCEr"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Fehler bei Berechnung"), std::string::npos) << text;
+        char failure[80];
+        std::snprintf(failure, sizeof failure, "Versagen beim Nachweis der Trennschicht: U = %.3lf", eta);
+        EXPECT_EQ(text.find(failure) != std::string::npos, eta > 1.0) << text;
+    }
+    Refresh_Mode = 0;
 }

@@ -103,9 +103,12 @@ TEST(ProofDriver, VerdictWithTolerance)
 {
     struct Case { double U; int error; const char* expected; } cases[] = {
         {1.03, 0, "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\xCEr  (5% Toleranz)\n"},
-        // Up to 1 + tolerance/100 inclusive, as the print settings and the sheet's pages count it.
+        // Up to 1 + tolerance/100 inclusive, as the print settings and the sheet's pages count it,
+        // judged by the figure the list prints beside it: 1.0501 prints 1.050 and is carried,
+        // 1.0506 prints 1.051 and is not.
         {1.05, 0, "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\xCEr  (5% Toleranz)\n"},
-        {1.0501, 0, "\xCE" "B\xCE{C 1 230 0 0}Tragf\x84higkeit nicht gew\x84hrleistet !!\xCE{C 768}\n"},
+        {1.0501, 0, "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\xCEr  (5% Toleranz)\n"},
+        {1.0506, 0, "\xCE" "B\xCE{C 1 230 0 0}Tragf\x84higkeit nicht gew\x84hrleistet !!\xCE{C 768}\n"},
         {1.0, 0, "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}\n"},
         {0.5, 1, "\xCE" "B\xCE{C 1 230 0 0}Tragf\x84higkeit nicht gew\x84hrleistet !!\xCE{C 768}\n"}};
     for (const Case& c : cases) {

@@ -390,4 +390,46 @@ INSTANTIATE_TEST_SUITE_P(Hand, Other_Fillet_Welds,
                                            Other_Weld_Case{true, 118.27, std::nan(""), 236.54,
                                                            0.657, 0.456, 0.657}));
 
+// The share of a rolled member's flange force that a rib or cap plate takes, (b_f - 2 r - t_w)/b_f,
+// stands with the member it is formed from, and the rib's lever arms with their terms (IPE 300:
+// b_f = 150, r = 15, t_w = 7.1 mm):
+// - the two-sided tension rib above (member named "Träger"): b_R = (150 - 7.1)/2 = 71.45 mm, r_R =
+//   1.5 r = 22.5 mm, b_1 = 48.95 mm, e_F = b_R - b_1/2 = 46.975 mm; l_R = 150 mm, l_1 = l_R - r_R =
+//   127.5 mm, e_H = l_R - l_1/3 = 107.5 mm;
+// - the cap plate above (member named "Stütze"): F = 200 * (150 - 30 - 7.1)/150 = 150.5 kN.
+TEST(Rib_Connection, Flange_Share_Names_Its_Member_And_The_Lever_Arms_Their_Terms)
+{
+    const std::string share = "   mit  b╬\\f╬r = 150.0 mm,  r = 15.0 mm,  t╬\\w╬r = 7.1 mm  (";
+    Profile_Record p;
+    Set_IPE_300(&p);
+    double U = 0;
+    {
+        Restart_OLI_Writer();
+        List_Capture list;
+        Plate_Record plate = Make_Plate(10, 0, 150);
+        EXPECT_EQ(Check_Rib_Connection(&p, RIB_TENSION, 1, 100e3, 2, &plate, 0, 0, 3, 0, 1.0, 1.25, &U, nullptr,
+                                       list.file, 1, nullptr, "Träger"),
+                  0);
+        const std::string text = Convert_CP850_To_UTF8(list.Text());
+        EXPECT_NE(text.find(" F = 0.5╬/.╬rF╬\\t,Ed╬r ╬/.╬r (b╬\\f╬r-2╬/.╬rr-t╬\\w╬r)/b╬\\f╬r = 37.63 kN,  H = F ╬/.╬r "
+                            "e╬\\F╬r/e╬\\H╬r = 16.44 kN\n" + share + "Träger"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("   e╬\\F╬r = b╬\\R╬r - b╬\\1╬r/2 = 71.45 - 48.95/2 = 47.0 mm,  "
+                            "e╬\\H╬r = l╬\\R╬r-l╬\\1╬r/3 = 150.0 - 127.5/3 = 107.5 mm\n"),
+                  std::string::npos)
+            << text;
+    }
+    {
+        Restart_OLI_Writer();
+        List_Capture list;
+        Plate_Record plate = Make_Plate(10, 150, 278.6);
+        EXPECT_EQ(Check_Rib_Welds(&p, 0, 1, 200e3, &plate, 0, 3, 0, 1.0, 1.25, &U, list.file, 1, "Stütze"), 0);
+        const std::string text = Convert_CP850_To_UTF8(list.Text());
+        EXPECT_NE(text.find(" F = F╬\\t,Ed╬r ╬/.╬r (b╬\\f╬r-2╬/.╬rr-t╬\\w╬r)/b╬\\f╬r = 150.5 kN\n" + share + "Stütze"),
+                  std::string::npos)
+            << text;
+    }
+}
+
 } // namespace

@@ -104,6 +104,8 @@ void Set_Inclined_Column_Head(Drawing_Joint* d)
     g.side[1].end_plate.T = 20;
     g.side[1].beam_inclined = 1;
     g.side[1].beam_angle = 10;
+    // Without a haunch the beam check leaves the haunch angle at the beam's.
+    for (Joint_Side_Record& s : g.side) s.haunch_angle = s.beam_angle;
 }
 
 // The IPE 300 running over the column head (variant 2) with the haunch of 300 at 20 degrees: the
@@ -336,42 +338,75 @@ TEST_F(Screen_Session, TiltedColumnHeadEndsAtItsPlate)
 
 namespace {
 
-// The column head with the tilted end: besides the node where the beam's system line meets the
-// column's, a further red marker stands on the column's own node, where the column's system
-// line (dash-dotted, vertical) starts: the side's beam gives its height. Each side draws its
-// own, since each draws the column's line (sides drawn one at a time).
-TEST_F(Screen_Session, TiltedColumnHeadMarksTheColumnNode)
+// The red markers of a drawing: the distinct places of the red dots (their centres), each one
+// checked to show red on the finished screen.
+std::vector<std::pair<int, int>> Red_Marker_Places(const std::vector<std::string>& trace)
 {
-    Set_Inclined_Column_Head(&joint);
-    ASSERT_GT(Draw_Screen(), 0);
-    {
-        const Pixel_Image image = Screen_Canvas().surface();
-        cairo_surface_t* shot = cairo_image_surface_create_for_data(image.data, CAIRO_FORMAT_RGB24, image.width,
-                                                                    image.height, image.stride);
-        EXPECT_EQ(cairo_surface_write_to_png(shot, Scratch_Path("screen_tilted_head_nodes.png").c_str()),
-                  CAIRO_STATUS_SUCCESS);
-        cairo_surface_destroy(shot);
-    }
-    int colour = -1, style = 0, x_col = -1, y_col = -1;
-    std::vector<std::pair<int, int>> red;
+    std::vector<std::pair<int, int>> places;
+    int colour = -1;
     for (const std::string& line : trace) {
-        int x1, y1, x2, y2, w;
+        int x1, y1, x2, y2;
         if (std::sscanf(line.c_str(), "pxFgc %d", &colour) == 1) continue;
-        if (std::sscanf(line.c_str(), "pxSLn %d", &w) == 1) style = w;
-        if (style == 5 && std::sscanf(line.c_str(), "pxTkLn %d,%d %d,%d %d", &x1, &y1, &x2, &y2, &w) == 5 &&
-            x1 == x2 && x_col < 0) {
-            x_col = x1;
-            y_col = std::min(y1, y2);
-        }
-        if (std::sscanf(line.c_str(), "pxMask %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4 && colour == Screen_Red)
-            red.push_back({(x1 + x2) / 2, (y1 + y2) / 2});
+        if (std::sscanf(line.c_str(), "pxMask %d,%d %d,%d", &x1, &y1, &x2, &y2) != 4 || colour != Screen_Red) continue;
+        const std::pair<int, int> at{(x1 + x2) / 2, (y1 + y2) / 2};
+        if (std::find(places.begin(), places.end(), at) == places.end()) places.push_back(at);
+        EXPECT_EQ(Screen_At(at.first, at.second), Rgb_Of(Screen_Red)) << line;
     }
-    ASSERT_GE(x_col, 0);
-    ASSERT_EQ(red.size(), 2u);
-    EXPECT_EQ(red[1].first, x_col);
-    EXPECT_EQ(red[1].second, y_col);
-    EXPECT_EQ(Screen_At(x_col, y_col), Rgb_Of(Screen_Red));
+    return places;
 }
+
+// The column head with the tilted end carries both beams. Each beam's system line meets the
+// column's axis at a node of its own, and each side marks both: its own node (as every joint
+// does) and the other beam's, the column's second node. The IPE 300 (z = 150) on the HEB 200
+// (h_c - z_c = z_c = 100), the right beam at 5 deg with its plate 15 thick, the left one at
+// 10 deg with its plate 20 thick, no offset between them: the screen aligns both top edges where
+// they meet the column faces (each beam's edge rises t_p tan alpha over its plate, and its
+// system line falls as much back to the face), so below that level the nodes lie at
+//   right: 150 / cos 5 + 100 tan 5 = 150.57296 + 8.74887 = 159.32183 mm,
+//   left:  150 / cos 10 + 100 tan 10 = 152.31393 + 17.63270 = 169.94663 mm,
+// the left one 10.62480 mm lower. Drawn alone, the right side shows the left node that much
+// below its own on the column's axis, the left side the right one that much above (each node
+// two separately rounded lengths: within 2 px). Drawn together the two sides mark the same
+// two places. A joint with one beam has one node.
+struct Node_Case {
+    const char* name;
+    int sides, selection;
+    int places;
+    double below;   // mm from the drawn side's node down to the other one
+};
+
+class Tilted_Head_Nodes : public Screen_Session, public testing::WithParamInterface<Node_Case> {};
+
+TEST_P(Tilted_Head_Nodes, BothBeamsNodesMarkedOnTheColumn)
+{
+    const Node_Case c = GetParam();
+    Set_Inclined_Column_Head(&joint);
+    joint.j.geometry.sides = c.sides;
+    Set_Screen_Sketch_Mode(0, c.selection);
+    ASSERT_GT(Draw_Screen(), 0);
+    const Pixel_Image image = Screen_Canvas().surface();
+    cairo_surface_t* shot = cairo_image_surface_create_for_data(image.data, CAIRO_FORMAT_RGB24, image.width,
+                                                                image.height, image.stride);
+    const std::string png = std::string("screen_tilted_head_nodes_") + c.name + ".png";
+    EXPECT_EQ(cairo_surface_write_to_png(shot, Scratch_Path(png).c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(shot);
+    const double s = Scale_Of("hp", joint.side().end_plate.L);
+    ASSERT_GT(s, 0.1);
+    const std::vector<std::pair<int, int>> red = Red_Marker_Places(trace);
+    ASSERT_EQ(red.size(), static_cast<size_t>(c.places));
+    if (c.places < 2) return;
+    // Both on the column's axis, the drawn side's own node first (the right one's when drawn
+    // together), the other at the offset.
+    EXPECT_EQ(red[1].first, red[0].first);
+    EXPECT_NEAR(red[1].second - red[0].second, c.below * s, 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, Tilted_Head_Nodes,
+                         testing::Values(Node_Case{"right", JOINT_SIDES_BOTH, 0, 2, 10.62480},
+                                         Node_Case{"left", JOINT_SIDES_BOTH, 1, 2, -10.62480},
+                                         Node_Case{"both", JOINT_SIDES_BOTH, 2, 2, 10.62480},
+                                         Node_Case{"one_beam", JOINT_SIDE_RIGHT, 0, 1, 0.0}),
+                         [](const testing::TestParamInfo<Node_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

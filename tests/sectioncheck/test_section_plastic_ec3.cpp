@@ -114,13 +114,14 @@ TEST_F(Plastic_EC3_Test, BiaxialBendingOfAnIWithSmallNormalForce) {
 namespace {
 
 // The printed check of one profile under the eight forces (N, Nmm) at a detail level.
-std::string Printed(Profile_Record p, const double (&F)[8], int detail, double* U_pl = nullptr) {
+std::string Printed(Profile_Record p, const double (&F)[8], int detail, double* U_pl = nullptr, double* U = nullptr) {
   Restart_OLI_Writer();
   List_Capture list;
-  double U = 0, Upl = 0;
-  Check_Section_Plastic_EC3(&p, 1.0, 1, 0, 1, F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], &U, &Upl, nullptr,
+  double Ug = 0, Upl = 0;
+  Check_Section_Plastic_EC3(&p, 1.0, 1, 0, 1, F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], &Ug, &Upl, nullptr,
                             list.file, detail);
   if (U_pl) *U_pl = Upl;
+  if (U) *U = Ug;
   return list.Text();
 }
 
@@ -313,4 +314,51 @@ TEST_F(Plastic_EC3_Test, ShearWithinTheLentToleranceGoesOnToTheNormalForce) {
     EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
     EXPECT_EQ(text.find("Normalkraft und Querkraft") != std::string::npos, k.carried) << text;
   }
+}
+
+// A shear force that uses up the section leaves no yield strength for the normal force or the
+// moment beside it (EN 1993-1-1 6.2.8(3), rho = (2 V_Ed/V_pl,Rd - 1)²): what needs the resistance
+// reduced to nothing fails. Tube 168.3 x 8, S235, gamma_M0 = 1: A = pi (168.3 - 8) 8 = 4028.8 mm²,
+// A_v = 2 A/pi = 2564.8 mm², V_pl,Rd = 2564.8 x 235/3^1/2 = 348.0 kN, N_pl,Rd = A f_y = 946.8 kN,
+// W_pl = (168.3³ - 152.3³)/6 = 205.74 cm³, M_pl,Rd = 48.35 kNm.
+// V_Ed = 0.99 V_pl,Rd: rho = 0.98² = 0.9604, N_V,Rd = 0.0396 x 946.8 = 37.49 kN, 100/37.49 = 2.667
+// for N = -100 and +100 kN; M_V,Rd = 0.0396 x 48.35 = 1.915 kNm, 2/1.915 = 1.045 for M = 2 kNm;
+// V_Ed alone 0.990 (U is the largest of the checks, the shear's among them). V_Ed = V_pl,Rd: rho = 1, N_V,Rd = M_V,Rd = 0: N or M fails (the utilisation
+// of a resistance of nothing, 1000), the shear alone is 1.000. V_Ed = 1.01 V_pl,Rd: the shear fails
+// with 1.010 whatever acts beside it.
+TEST_F(Plastic_EC3_Test, TubeWhoseShearUsesUpTheSectionFailsWhatNeedsIt) {
+  const Profile_Record tube = Make_Tube_Or_Flat(9, 168.3, 8, 0);
+  const double A = M_PI * (168.3 - 8) * 8, V_pl = 2 * A / M_PI * F_Y / std::sqrt(3.0);
+  EXPECT_NEAR(V_pl, 348.0e3, 50);
+  const double W_pl = (std::pow(168.3, 3) - std::pow(152.3, 3)) / 6;
+  const double N_V = (1 - 0.9604) * A * F_Y, M_V = (1 - 0.9604) * W_pl * F_Y;
+  EXPECT_NEAR(100e3 / N_V, 2.667, 0.0005);
+  constexpr double NOTHING = 1000;  // the utilisation of a resistance of nothing
+  const struct {
+    double v, N, M, U;
+  } cases[] = {
+      {0.99, -100e3, 0, 100e3 / N_V}, {0.99, 100e3, 0, 100e3 / N_V}, {0.99, 0, 0, 0.99},
+      {0.99, 0, 2e6, 2e6 / M_V},      {1.00, -100e3, 0, NOTHING},    {1.00, 100e3, 0, NOTHING},
+      {1.00, 0, 0, 1.0},              {1.00, 0, 1e6, NOTHING},       {1.00, -100e3, 1e6, NOTHING},
+      {1.01, -100e3, 0, 1.01},        {1.01, 100e3, 0, 1.01},        {1.01, 0, 0, 1.01},
+      {1.01, 0, 1e6, 1.01},
+  };
+  const std::string not_ok = Get_OLI_Mark_Not_Ok();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << "V = " << k.v << " V_pl, N = " << k.N << ", M = " << k.M);
+    double U_pl = 0, U = 0;
+    const std::string text = Printed(tube, {k.N, k.M, 0, 0, k.v * V_pl, 0, 0, 0}, 1, &U_pl, &U);
+    if (k.U == NOTHING) {
+      EXPECT_GE(U_pl, NOTHING) << text;
+    } else {
+      // 1 %: the section model's W_pl of the tube lies 0.5 % below the closed form (D³ - d³)/6.
+      EXPECT_NEAR(U_pl, k.U, 0.01 * k.U) << text;
+    }
+    EXPECT_GE(U, U_pl);
+    EXPECT_EQ(text.find(not_ok) != std::string::npos, k.U > 1) << text;
+  }
+  // The normal force's line says that it finds no resistance: N_pl,V,Rd = 0.
+  const std::string text = Printed(tube, {-100e3, 0, 0, 0, V_pl, 0, 0, 0}, 1);
+  EXPECT_NE(text.find("Nachweis: |N\xCE\\Ed\xCEr|/N\xCE\\pl,V,Rd\xCEr = 1000.000  >  1  " + not_ok), std::string::npos)
+      << text;
 }

@@ -584,8 +584,13 @@ TEST_P(Web_Shear_Reduction, ListNamesTheGoverningRule) {
   Closed c = Check(p, 1, 1, F, 2);
   const std::string head = "\xCE" "tReduktionsfaktor der Streckgrenze \xC1\xCE\\y,\xD6,S\xCEr = ";
   EXPECT_TRUE(Has(c.text, head + GetParam().line)) << c.text;
-  // Detail 1 prints no plate lines.
-  EXPECT_FALSE(Has(Check(p, 1, 1, F, 1).text, "Reduktionsfaktor"));
+  // Detail 1 keeps the web's shear with the factor it leaves, since the limits of the main bending
+  // below are formed with it, and says so; the plates' own limits stay with detail 2.
+  const std::string brief = Check(p, 1, 1, F, 1).text;
+  EXPECT_TRUE(Has(brief, head + GetParam().line)) << brief;
+  EXPECT_TRUE(Has(brief, "Grenzwerte f\x81r Querkraft abgemindert: \xC1\xCE\\y,\xD6\xCEr\xCE/.\xCErf\xCE\\y\xCEr in den "
+                         "Schubfl\x84" "chen (EC 3-1-1, 6.2.8(3), 6.2.10(3))\n")) << brief;
+  EXPECT_FALSE(Has(brief, "Grenznormalkr\x84" "fte N\xCE\\max,S")) << brief;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,5 @@
-// The multi-line editor item: line layout by the wrapping rules, keys, clipboard, caret placement.
+// The multi-line editor item: line layout by the wrapping rule (the one the list prints typed texts
+// by), keys, clipboard, caret placement.
 // The editor's font is the fixed font 0, in which n characters measure 8 n − 3 pixels while the
 // editor is current; the editor spans (10, 10)-(110, 80): wrapping width 100 − 20 = 80 px, so ten
 // characters fit (77 px) and eleven do not (85 px); visible lines (70 − 22) / 14 = 3.
@@ -85,15 +86,19 @@ TEST(TextEditor, LayoutWrapsAtBlanksOrAtTheWidth)
         const char* text;
         std::vector<int> starts;
     } cases[] = {
-        // A word longer than the line: n grows while n characters measure at most 80 px, so it
-        // stops at n = 11 (85 px); no blank up to position 11, the line takes those 11 characters.
-        // "lmnopqrstuv" likewise; "wxyz\n" ends after 'z' as the character after it is the newline.
-        {"abcdefghijklmnopqrstuvwxyz\n", {0, 11, 22, 27}},
-        // Blanks: n = 11 again; searching back from position 11 ('c') the blank at 9 ends the line.
+        // A word longer than the line: prefixes grow while they measure at most 80 px, so the 11th
+        // character (85 px) is too wide; no blank before it, the line is cut before it: 10
+        // characters. "klmnopqrst" likewise; "uvwxyz\n" ends at its newline.
+        {"abcdefghijklmnopqrstuvwxyz\n", {0, 10, 20, 27}},
+        // Blanks: the 11th character ('c' at 10) is too wide; back from it the blank at 9 ends the
+        // line.
         {"aaaa bbbb cccc\n", {0, 10, 15}},
-        // The blank at position 11 itself (after "aaaa bbbbbb", 85 px) ends the line there: the
-        // word before it stays on the line, 12 characters; "ccc\n" follows.
-        {"aaaa bbbbbb ccc\n", {0, 12, 16}},
+        // The 11th character is the last 'b' of "bbbbbb": the word does not fit, the line ends after
+        // the blank at 4 and the word begins the next line, where "bbbbbb ccc" fits (77 px).
+        {"aaaa bbbbbb ccc\n", {0, 5, 16}},
+        // The blank at 10 is the character that makes the line too wide: it ends the line whose
+        // words fit and stays on it.
+        {"aaaa bbbbb ccc\n", {0, 11, 15}},
         {"\n\nx\n", {0, 1, 2, 4}},
         {"ab\n", {0, 3}},
         {"a", {0, 1}},

@@ -204,6 +204,34 @@ TEST(ViewArea, SettersActOnlyOnTheirItemKind)
     EXPECT_EQ(Get_View_Area_Record(a.n)->last_item->extra, 1);
 }
 
+// A number field with a zero text shows it for 0, where 0 stands for no number, and its number
+// otherwise, whole; the extent grows to the text (font 0: 8 px a character, "automatisch" 88 px from
+// x 10).
+// Only number fields take one.
+TEST(ViewArea, ZeroTextOfANumberField)
+{
+    Area_Scope a;
+    double scale = 0.0;
+    Add_Float_Edit_to_View_Area(a.n, 10, 20, &scale, "%5.1f", 0, 0, nullptr);
+    Set_View_Item_Zero_Text(a.n, "automatisch");
+    const View_Area_Item_Record* field = Get_View_Area_Record(a.n)->last_item;
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{0.0, "automatisch"}, {50.0, " 50.0"}, {-0.0, "automatisch"}, {0.04, "  0.0"}};
+    for (const auto& c : cases) {
+        scale = c.value;
+        char shown[64];
+        Format_View_Item_Number(field, shown, sizeof shown);
+        EXPECT_STREQ(shown, c.shown) << c.value;
+    }
+    EXPECT_GE(Extent(a.n).first, 10 + 88);
+    EXPECT_EQ(field->extra, 11);   // shown whole, not cut to the format's 5 characters
+    Add_Text_to_View_Area(a.n, 0, 0, "Text", 0, 0, 0);
+    Set_View_Item_Zero_Text(a.n, "nie");
+    EXPECT_EQ(Get_View_Area_Record(a.n)->last_item->zero_text, nullptr);
+}
+
 TEST(ViewArea, ChoiceIndexOutsideTheTableStartsAtZero)
 {
     Area_Scope a;

@@ -6,11 +6,16 @@
 #  - the window manager's close: the program asks "Aktuelle Bearbeitung abbrechen?" in a box on
 #    the screen and waits; Return answers "Ja" and the program ends with 0;
 #  - ending without saving leaves the position's files as they were: on the sample positions 1
-#    and 4, each with the list and plot file a refresh run wrote, a load is edited and the list
-#    previewed (the viewer writes the list and plot file of the edited position), then the session
-#    ends without saving, position 1 by the end command's "beenden ohne zu speichern", position 4
-#    by the window manager's close and "Ja": the program ends with 0 and the input, title, list
-#    and plot file are byte for byte as before (the viewer's PDF beside the list is left).
+#    and 4, each with the list and plot file a refresh run wrote, and position 1 with a PDF of
+#    that list beside it, a load is edited and the list previewed (the viewer writes the list,
+#    plot file and PDF of the edited position), then the session ends without saving, position 1
+#    by the end command's "beenden ohne zu speichern", position 4 by the window manager's close
+#    and "Ja": the program ends with 0, the input, title, list, plot file and position 1's PDF are
+#    byte for byte as before, and position 4, which had no PDF, has none: no PDF of edits that
+#    were not saved stays beside the position;
+#  - a position whose column makes no section: the efficient-connection search and the export each
+#    say so in a box on the screen, naming the column's field and its limit, and nothing is
+#    exported.
 # Exit 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 #
 #   tests/gui/window/window_session.sh WMCLOSE PROGRAM OUTDIR
@@ -90,8 +95,9 @@ xdotool key Return
 ended_with_0 "Schließen"
 grep -q "Aktuelle Bearbeitung abbrechen?" "$out/stderr.txt" || fail "keine Frage gestellt"
 
-# The position's own files (everything but the viewer's PDF) with their checksums.
-sums() { (cd "$1" && md5sum TV01_0*.INP TV01_0*.TXT TV01_0*.OLI TV010001.SPF); }
+# The position's own files with their checksums, its list's PDF where there is one.
+sums() { (cd "$1" && md5sum TV01_0*.INP TV01_0*.TXT TV01_0*.OLI TV010001.SPF && for pdf in TV01_0*.pdf; do
+    [ ! -e "$pdf" ] || md5sum "$pdf"; done); }
 # unsaved ID END: a session on a copy of sample ID that edits, previews and ends by END
 # (finish: the end command; close: the window manager's close) without saving.
 unsaved() {
@@ -105,6 +111,9 @@ unsaved() {
     # The list and plot file of the saved position, as a refresh run writes them.
     (cd "$dir" && ZEB_GUI=none "$program" TV01 0 "$id" 1 -refresh > "$dir/refresh.txt" 2>&1) || true
     [ -s "$dir/TV01_0$id.OLI" ] && [ -s "$dir/TV010001.SPF" ] || fail "Position $id: die Neuberechnung schrieb keine Liste"
+    # Position 1 has the PDF of its saved list beside it, as the engineer filed it.
+    pdf=$dir/TV01_0$id.pdf
+    [ "$id" != 1 ] || printf '%%PDF-1.4 Ausgabeliste der gespeicherten Position\n' > "$pdf"
     sums "$dir" > "$dir/before.md5"
     (cd "$dir" && exec env ZEB_GUI=window ZEB_SCREEN=1280x1024 "$program" TV01 0 "$id" 1) 2> "$dir/stderr.txt" &
     pid=$!
@@ -121,6 +130,9 @@ unsaved() {
     import -window "$window" "$dir/preview.png"
     xdotool key Escape
     sleep 1
+    # The viewer wrote the PDF of the edited position beside its list.
+    [ -s "$pdf" ] || fail "Position $id: keine Vorschau geschrieben"
+    ! grep -q "gespeicherten Position" "$pdf" || fail "Position $id: die Vorschau schrieb kein PDF"
     if [ "$2" = finish ]; then
         # The end command's dialog: "beenden ohne zu speichern", then its OK.
         click 1250 27
@@ -134,7 +146,6 @@ unsaved() {
         xdotool key Return
     fi
     ended_with_0 "Position $id"
-    [ -s "$dir/TV01_0$id.pdf" ] || fail "Position $id: keine Vorschau geschrieben"
     sums "$dir" > "$dir/after.md5"
     cmp -s "$dir/before.md5" "$dir/after.md5" || {
         diff "$dir/before.md5" "$dir/after.md5" >&2 || true
@@ -143,5 +154,48 @@ unsaved() {
 }
 unsaved 1 finish
 unsaved 4 close
-echo "window_session: Suche, Schließen und Beenden ohne Speichern im Fenster wie verlangt"
+
+# A position whose column makes no section: sample 1 with the column parametrised and its flanges
+# 160 mm thick (2·t_f + 2·r < h holds up to t_f < (300 - 2·27)/2 = 123 mm). The start says so in a
+# box; the search's box and the export's box (each on the screen, looked at) name the column's
+# field and limit, the export writes nothing, and the session ends without saving.
+dir=$out/no_section
+rm -rf "$dir"
+mkdir -p "$dir/temp"
+cp "$root/data/sample/TV01_01.INP" "$root/data/sample/TV01_01.TXT" "$dir/"
+sed -i 's/^ 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000/ 0 5 300.000000 11.000000 300.000000 160.000000 300.000000 160.000000 1 27.000000/' "$dir/TV01_01.INP"
+grep -q '^ 0 5 300.000000 11.000000 300.000000 160.000000' "$dir/TV01_01.INP" || fail "die Stütze der Probe ist nicht zu ändern"
+export EXEC="$root/data/exec" DATA="$root/data/data" DRAM="$dir/temp" TEMP="$dir/temp"
+export ZEB_PRIVATE_DATAPATH="$root/data/private" ZEB_OBJECT_NAME=TV01 ZEB_OBJECT_ID=1
+(cd "$dir" && exec env ZEB_GUI=window ZEB_SCREEN=1280x1024 "$program" TV01 0 1 1) 2> "$dir/stderr.txt" &
+pid=$!
+find_window
+# box NAME: a box on the screen (waited for, at most 30 s), its picture kept as NAME.png, closed
+# with Return.
+box() {
+    for attempt in $(seq 1 60); do
+        import -window "$window" "$dir/$1.png"
+        [ "$(title_bar "$dir/$1.png")" -ge 500 ] && break
+        sleep 0.5
+    done
+    [ "$(title_bar "$dir/$1.png")" -ge 500 ] || fail "keine Meldung zu sehen ($1)"
+    xdotool key Return
+    sleep 1
+}
+box start_refused
+click 424 92
+box search_refused
+click 684 92
+box export_refused
+click 1250 27
+click 564 527
+click 729 571
+ended_with_0 "Stütze ohne Querschnitt"
+reason='Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)'
+grep -A2 -F 'Es wurde keine effiziente Verbindung gesucht:' "$dir/stderr.txt" | grep -q -F "$reason" ||
+    fail "die Suche nennt die Stütze nicht"
+grep -A1 -F 'Die Position kann so nicht exportiert werden:' "$dir/stderr.txt" | grep -q -F "$reason" ||
+    fail "der Export nennt die Stütze nicht"
+[ ! -e "$dir/temp/V6-RO3VU#export.dat" ] || fail "der Export schrieb eine Datei"
+echo "window_session: Suche, Schließen, Beenden ohne Speichern und eine Stütze ohne Querschnitt im Fenster wie verlangt"
 INNER
