@@ -12,7 +12,8 @@
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel (FUZZ_JOBS at once, 0: all)
 # make bench - timings of the typed-connection program (joints, whole refresh runs, search), each
-#             printed with its target
+#             printed with its target; BENCH_BEFORE=PROGRAM (an earlier build's typverb_im) times
+#             sample 1 with one combination by both builds in turn
 BUILD ?= build
 FILE_ID ?= 1
 JOBS  ?= $(shell nproc)
@@ -21,7 +22,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 0
 # The scripts take these from the environment, so that a folder or file name with blanks reaches
 # them whole: the recipes hand no name to the shell as text.
-export BUILD JOBS FILE_ID POSITION FUZZ_BUILD FUZZ_SECONDS FUZZ_JOBS
+export BUILD JOBS FILE_ID POSITION FUZZ_BUILD FUZZ_SECONDS FUZZ_JOBS BENCH_BEFORE
 
 .PHONY: all setup build run window bench test asan fuzz fuzz-regress clean \
         locked-build locked-run locked-window locked-test
@@ -70,7 +71,7 @@ locked-window:
 	@bash scripts/build-progress.sh "$$BUILD" "$$JOBS" typverb_im window
 
 bench: build
-	@"$$BUILD/tools/typvbench/typvbench" data "$$BUILD/app/typverb_im/typverb_im"
+	@"$$BUILD/tools/typvbench/typvbench" data "$$BUILD/app/typverb_im/typverb_im" $${BENCH_BEFORE:+"$$BENCH_BEFORE"}
 
 # The unit tests and every fuzz target once over its committed corpus (a regression run, no fuzzing,
 # built with the ordinary compiler); `make fuzz-regress` runs the same corpora through the libFuzzer build.

@@ -140,6 +140,17 @@ Help_Topic Unknown_Help_Topic(const std::vector<Help_Topic>& topics, const std::
     return t;
 }
 
+Help_Topic Shown_Help_Topic(const std::vector<Help_Topic>& topics, const std::string& problem, const std::string& name)
+{
+    if (const Help_Topic* known = Find_Help_Topic(topics, name)) return *known;
+    if (problem.empty()) return Unknown_Help_Topic(topics, name);
+    Help_Topic t;
+    t.name = name;
+    t.title = "Hilfedatei nicht lesbar";
+    t.paragraphs.push_back(problem);
+    return t;
+}
+
 std::vector<std::vector<Help_Run>> Layout_Help_Topic(const Help_Topic& topic, int width)
 {
     std::vector<std::vector<Help_Run>> lines;
@@ -208,11 +219,16 @@ std::string Link_At(const Help_Page& page, int x, int y, int sy)
 
 } // namespace
 
-std::vector<Help_Topic> Load_Help(void)
+std::vector<Help_Topic> Load_Help(std::string* problem)
 {
     std::string bytes, error;
-    const std::string path = Find_File_Case_Insensitive(Help_Path);
-    if (path.empty() || Read_Bounded_File(path.c_str(), Help_File_Limit, "Hilfedatei", &bytes, &error) != 0) return {};
+    // A name that no spelling finds is read as given, so that the problem names it missing.
+    const std::string found = Find_File_Case_Insensitive(Help_Path), path = found.empty() ? Help_Path : found;
+    if (Read_Bounded_File(path.c_str(), Help_File_Limit, "Hilfedatei", &bytes, &error) != 0) {
+        if (problem) *problem = error;
+        return {};
+    }
+    if (problem) problem->clear();
     return Parse_Help_File(bytes);
 }
 
@@ -227,13 +243,13 @@ void Helpview(const char* topic)
     if (topic == nullptr || topic[0] == '\0') return;
     Transcript(std::string("help ") + topic);
     if (!Current_Event_Source().has_screen()) return;
-    const std::vector<Help_Topic> topics = Load_Help();
+    std::string problem;
+    const std::vector<Help_Topic> topics = Load_Help(&problem);
     std::vector<std::string> history{topic};
     const auto [x1, y1, x2, y2] = Centred_Sheet_Rect(Help_W, Help_H);
     Help_Page page;
     for (;;) {
-        const Help_Topic* known = Find_Help_Topic(topics, history.back());
-        const Help_Topic shown = known ? *known : Unknown_Help_Topic(topics, history.back());
+        const Help_Topic shown = Shown_Help_Topic(topics, problem, history.back());
         page.lines = Layout_Help_Topic(shown, Help_W - 20 - PS_SLIDER_WIDTH - 2 * Margin);
         Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, ("Hilfe: " + shown.title).c_str(), 8, 1);
         const int tx1 = x1 + 8, ty1 = y1 + PS_TITLE_HEIGHT + 8, tx2 = x2 - 8 - PS_SLIDER_WIDTH, ty2 = y2 - 40;

@@ -634,11 +634,14 @@ int Run_Proofs(Joint_Record *joint, FILE *list)
 std::string Open_List_Name;
 std::string Open_List_Temp_Name;
 
-// Why the record makes no joint before it is built: a column that makes no section (a neck weld
-// without throat among them) is never computed as if it did.
+// Why the record makes no joint before it is built: a member whose profile the tables refuse, or a
+// column that makes no section (a neck weld without throat among them), is never computed as if it
+// were sound.
 std::string Find_Build_Problem(const TypV_IM_Record *r)
 {
     if (r->row.id == 0) return "keine Verbindung aus dem Katalog gewählt";
+    std::string problem;
+    if (!Check_TypV_IM_Beam_Profile(r->row, &problem)) return problem;
     return Find_TypV_IM_Column_Problem(r);
 }
 }

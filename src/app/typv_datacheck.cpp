@@ -254,17 +254,21 @@ bool Check_Bolt_Name(const TypV_IM_Row_Record &row, std::string *problem)
     return false;
 }
 
-bool Check_Profile_Name(const TypV_IM_Row_Record &row, std::string *problem)
+// "Trägerprofil \"IPE300\" kann nicht verwendet werden: " and what the look-up refused, the file and
+// what is wrong with it, or the record's value ("/data/PROFIL: Profil \"IPE300\": Breite b = nan mm
+// ist keine Zahl").
+std::string Refused_Profile(const char *member, const std::string &name)
 {
-    char name[TYPV_IM_PROFILE_NAME_SIZE];
-    std::snprintf(name, sizeof name, "%s", Trimmed(row.profile).c_str());
-    Normalize_HE_Profile_Name(name);
-    if (name[0] && Get_Profile_Values(name, nullptr, nullptr) > 0) return true;
-    // A profile the table holds with impossible values is named with the file and the value.
-    const std::string refusal = name[0] ? Get_Profile_Refusal() : "";
-    *problem = "Trägerprofil \"" + Trimmed(row.profile) +
-               (refusal.empty() ? "\" steht nicht in der Profiltabelle (fehlt die Datei PROFIL, ist sie leer?)"
-                                : "\" kann nicht verwendet werden: " + refusal);
+    return std::string(member) + " \"" + name + "\" kann nicht verwendet werden: " + Get_Profile_Refusal();
+}
+
+// A rolled column (kind 1) takes its torsion and warping constants from the record its name names:
+// a record the look-up refuses, or a table that cannot be read, refuses the column as the beam.
+bool Check_Column_Profile(const Profile_Record &c, std::string *problem)
+{
+    double I_T = 0.0, I_w = 0.0;
+    if (Get_Profile_Table_Constants(&c, &I_T, &I_w) >= 0) return true;
+    *problem = Refused_Profile("Stützenprofil", Trimmed(c.Name));
     return false;
 }
 
@@ -352,10 +356,25 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
     return true;
 }
 
+bool Check_TypV_IM_Beam_Profile(const TypV_IM_Row_Record &row, std::string *problem)
+{
+    char name[TYPV_IM_PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", Trimmed(row.profile).c_str());
+    Normalize_HE_Profile_Name(name);
+    if (name[0] && Get_Profile_Values(name, nullptr, nullptr) > 0) return true;
+    // A profile the table holds with impossible values, or a table that cannot be read, is named with
+    // the file and what is wrong; a name the table does not hold with the table read.
+    if (name[0] && *Get_Profile_Refusal()) *problem = Refused_Profile("Trägerprofil", Trimmed(row.profile));
+    else *problem = "Trägerprofil \"" + Trimmed(row.profile) + "\" steht nicht in der Profiltabelle " + Get_Profile_Lookup_Path();
+    return false;
+}
+
 std::string Find_TypV_IM_Column_Problem(const TypV_IM_Record *r)
 {
     std::string problem;
-    if (r->connection_type == 0 && !Check_TypV_IM_Column_Section(r->column, nullptr, &problem)) return problem;
+    if (r->connection_type == 0 &&
+        (!Check_Column_Profile(r->column, &problem) || !Check_TypV_IM_Column_Section(r->column, nullptr, &problem)))
+        return problem;
     return "";
 }
 
@@ -363,10 +382,11 @@ int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
 {
     TypV_IM_Row_Record found{};
     const bool ok = Check_Row_Chosen(r->row, problem) && Check_Bolt_Name(r->row, problem) &&
-                    Check_Profile_Name(r->row, problem) && Check_Arrangement(r->row, problem) &&
+                    Check_TypV_IM_Beam_Profile(r->row, problem) && Check_Arrangement(r->row, problem) &&
                     Check_Catalogue_Row(r, &found, problem) && Check_Sizes(Row_Sizes(r->row), problem) &&
                     Check_Row_Fields(r->row, found, problem) &&
-                    (r->connection_type != 0 || (Check_Column_Shape(r->column, problem) && Check_Column(r->column, problem) &&
+                    (r->connection_type != 0 || (Check_Column_Shape(r->column, problem) &&
+                                                 Check_Column_Profile(r->column, problem) && Check_Column(r->column, problem) &&
                                                  Check_TypV_IM_Column_Section(r->column, nullptr, problem) &&
                                                  Check_Column_Grade(*r, problem))) &&
                     Check_Loads(r->loads, problem) && Check_Detail_Case(*r, problem);

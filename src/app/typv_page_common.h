@@ -30,10 +30,12 @@ void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, do
                                  int low_is_unknown);
 // When the last computation of the position built no joint, why nothing is computed, in place of
 // its results:
-// "Die Position kann so nicht berechnet werden:" (bold, red) at (x, y) and the reason 16 px below;
-// true then, false (nothing added) when it computed.
+// "Die Position kann so nicht berechnet werden:" (bold, red) at (x, y) and the reason 16 px below,
+// in lines of 16 px that end 20 px before the area's right edge (broken at blanks; a word longer
+// than a line, a file's path, after a '/'); true then, and *bottom (may be null) is the baseline of
+// the reason's last line; false (nothing added) when it computed.
 struct TypV_IM_Record;
-bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int y);
+bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int y, int* bottom = nullptr);
 
 // Indices are set as the list sets them: right after their symbol, in the small font, this many
 // pixels below its baseline (0.22 of the normal font's 12 px).

@@ -169,8 +169,10 @@ int Add_Search_Block(int area, int x, int y, int* active)
     return y + 62;
 }
 
-// The export panel and under it the largest utilisation or the resistance button.
-void Add_Export_Block(int area, int x, int y)
+// The export panel and under it the largest utilisation or the resistance button, or why the
+// position is not computed; the baseline of that reason's last line (0 without one), so that the
+// page's next section starts below a reason of several lines.
+int Add_Export_Block(int area, int x, int y)
 {
     // The picture stands beside the label, however wide the screen font draws it.
     const char* label = "Daten nach V6-RO3VU exportieren";
@@ -179,7 +181,8 @@ void Add_Export_Block(int area, int x, int y)
     Add_Action_Button(area, x + 690, y, &TypV_IM_Requests.export_request, label, 0);
     Add_Bitmap_to_View_Area(area, "ZazV6.bmp", picture_x, y - 12, picture_x + 55, y + 2, Nearest_Color_Index(255, 255, 255));
     const TypV_IM_Record& r = TypV_IM_Input;
-    if (Add_TypV_IM_Not_Computed(r, area, x + 690, y + 40)) return;
+    int reason_bottom = 0;
+    if (Add_TypV_IM_Not_Computed(r, area, x + 690, y + 40, &reason_bottom)) return reason_bottom;
     if (TypV_IM_Page_Fresh && r.max_utilisation > 0.01) {
         Add_TypV_IM_Max_Utilisation(area, x + 690, y + 30, "Maximale Ausnutzung", r.max_utilisation,
                                     r.print_control.tolerance, 0);
@@ -188,6 +191,7 @@ void Add_Export_Block(int area, int x, int y)
         Add_Action_Button(area, x + 690, y + 40, &TypV_IM_Requests.resistance_popup, "Tragfähigkeiten anzeigen", 0);
         Add_Text_to_View_Area(area, x + 690, y + 53, "der gewählten Konfiguration", TYPV_FONT_SMALL, TypV_Black(), 0);
     }
+    return 0;
 }
 
 void Add_Grey_Line(int area, int x, int y, int right)
@@ -324,8 +328,7 @@ void Draw_TypV_IM_Connection_Page(int area, int x, int y, int right)
     const int top = y + 40;
     int line = top;
     Add_Radio_Groups(area, x, &line, active);
-    line = std::max(line, Add_Search_Block(area, x, top, active));
-    Add_Export_Block(area, x, top);
+    line = std::max({line, Add_Search_Block(area, x, top, active), Add_Export_Block(area, x, top)});
     const bool column = TypV_IM_Radios.connection == 1;
     Add_Section_Head(area, x, &line, 27, right, column ? "Träger / Verbindung" : nullptr);
     Draw_TypV_IM_Catalogue_Table(area, x, &line, 22, 1);

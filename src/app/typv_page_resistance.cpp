@@ -263,8 +263,9 @@ void Draw_TypV_IM_Resistance_Table(const TypV_IM_Record* r, int area, int x, int
     int* inactive = Take_Item_Active_Slot(0);
     const int* col = popup ? POPUP_COLUMNS : PAGE_COLUMNS;
     if (!popup) Add_Choice_Columns(area, x, *y, pitch, inactive);
-    if (Add_TypV_IM_Not_Computed(*r, area, x + col[1], *y)) {
-        *y += 3 * pitch;
+    int bottom = 0;
+    if (Add_TypV_IM_Not_Computed(*r, area, x + col[1], *y, &bottom)) {
+        *y = std::max(*y + 3 * pitch, bottom + pitch);
         return;
     }
     if (r->loads_given) {

@@ -1,5 +1,6 @@
 // Section values of polygon outlines (Green's theorem over each ring) and the plastic
-// moduli found by bisecting for the equal-area axis.
+// moduli about the equal-area axes: the centroid's axis of a symmetric section, else found by
+// bisection.
 #include "material/outline_polygon.h"
 
 #include <algorithm>
@@ -117,16 +118,24 @@ Moments Clipped_Moments(const std::vector<Signed_Ring>& rings, bool by_z, double
   return sum;
 }
 
-// W_pl about the equal-area axis: ∫|x - c| dA with A(x <= c) = A/2.
-double Plastic_Modulus(const std::vector<Signed_Ring>& rings, const Moments& all, bool by_z,
+// W_pl about the equal-area axis: ∫|x - c| dA with A(x <= c) = A/2. A section symmetric about
+// the axis through its centroid is halved there (the area below it is A/2 to the rounding of the
+// sums), and W_pl is taken there at once; otherwise the axis is found by bisection. An axis that
+// halves the area to 1e-12 of A lies so near the equal-area one that W_pl, whose slope there is 0,
+// differs by far less than its rounding.
+double Plastic_Modulus(const std::vector<Signed_Ring>& rings, const Moments& all, bool by_z, double centroid,
                        double lo, double hi) {
-  for (int it = 0; it < 200 && hi - lo > 1e-10; ++it) {
-    double mid = (lo + hi) / 2.0;
-    if (Clipped_Moments(rings, by_z, mid).A < all.A / 2.0) lo = mid;
-    else hi = mid;
-  }
-  double c = (lo + hi) / 2.0;
+  double c = centroid;
   Moments part = Clipped_Moments(rings, by_z, c);
+  if (!(std::fabs(part.A - all.A / 2.0) <= 1e-12 * std::fabs(all.A))) {
+    for (int it = 0; it < 200 && hi - lo > 1e-10; ++it) {
+      double mid = (lo + hi) / 2.0;
+      if (Clipped_Moments(rings, by_z, mid).A < all.A / 2.0) lo = mid;
+      else hi = mid;
+    }
+    c = (lo + hi) / 2.0;
+    part = Clipped_Moments(rings, by_z, c);
+  }
   double s_part = by_z ? part.Sy : part.Sz, s_all = by_z ? all.Sy : all.Sz;
   return c * part.A - s_part + (s_all - s_part) - c * (all.A - part.A);
 }
@@ -160,7 +169,7 @@ Polygon_Values Calc_Outline_Values(const std::vector<Outline_Ring>& rings) {
   v.I_y = all.Iyy - all.A * v.z_s * v.z_s;
   v.I_z = all.Izz - all.A * v.y_s * v.y_s;
   v.I_yz = all.Iyz - all.A * v.y_s * v.z_s;
-  v.W_pl_y = Plastic_Modulus(signed_rings, all, true, v.z_min, v.z_max);
-  v.W_pl_z = Plastic_Modulus(signed_rings, all, false, v.y_min, v.y_max);
+  v.W_pl_y = Plastic_Modulus(signed_rings, all, true, v.z_s, v.z_min, v.z_max);
+  v.W_pl_z = Plastic_Modulus(signed_rings, all, false, v.y_s, v.y_min, v.y_max);
   return v;
 }

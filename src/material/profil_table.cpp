@@ -120,11 +120,6 @@ void Cut_At_Blank(char* name) {
   if (blank) *blank = '\0';
 }
 
-FILE* Open_Profile_Table(const char* data_dir) {
-  if (!data_dir) return nullptr;
-  return Open_Regular_File(Join_Path(data_dir, "PROFIL").c_str());
-}
-
 void Forget_Cached_Key() {
   Profile_Values_Cache.Key[0] = '\0';
   Profile_Values_Cache.Result = 0;
@@ -220,8 +215,14 @@ std::string Ref_Name(const char* name, int length) {
   return std::string(name, std::min(length, 35));
 }
 
-// The refusal of the last look-up (Get_Profile_Refusal).
+// The refusal of the last look-up (Get_Profile_Refusal), and whether it is of a missing table.
 std::string Profile_Refusal;
+bool Profile_Table_Missing = false;
+
+void Note_Missing_Table(const std::string& text) {
+  Set_Profile_Refusal(text);
+  Profile_Table_Missing = true;
+}
 
 constexpr int H = 0, B = 1, T_W = 2, T_F = 3, AREA = 4, I_Y = 9, I_Z = 10, I_T = 23, R = 25, R_2 = 26;
 
@@ -413,13 +414,57 @@ void Note_Profile_Refusal(const std::string& file, const char* name, const std::
   Set_Profile_Refusal(file + ": Profil \"" + (name ? name : "") + "\": " + what);
 }
 
-void Set_Profile_Refusal(const std::string& text) { Profile_Refusal = text; }
+void Set_Profile_Refusal(const std::string& text) {
+  Profile_Refusal = text;
+  Profile_Table_Missing = false;
+}
 
-void Clear_Profile_Refusal() { Profile_Refusal.clear(); }
+void Clear_Profile_Refusal() { Set_Profile_Refusal(""); }
+
+bool Is_Profile_Table_Missing() { return Profile_Table_Missing; }
 
 const char* Get_Profile_Refusal() { return Profile_Refusal.c_str(); }
 
 void Clear_Profile_Values_Cache() { Forget_Cached_Key(); }
+
+std::string Get_Profile_Table_Path(const char* name) {
+  const char* data = ZEBGetEnv("DATA");
+  if (data) return Join_Path(data, name);
+  Note_Missing_Table(std::string("die Umgebungsvariable DATA nennt keinen Datenordner (für die Profiltabelle ") + name +
+                      ")");
+  return "";
+}
+
+std::string Get_Profile_Lookup_Path() {
+  const char* data = ZEBGetEnv("DATA");
+  if (!data) return "";
+  return Join_Path(data, Is_Profile_Manager_Active() ? "ProfilData.bin" : "PROFIL");
+}
+
+FILE* Open_Profile_Table_File(const std::string& path, int record_size) {
+  if (path.empty()) return nullptr;
+  Regular_File_Refusal refusal;
+  FILE* file = Open_Regular_File(path.c_str(), &refusal);
+  if (!file) {
+    if (refusal.state == REGULAR_FILE_MISSING) Note_Missing_Table(path + " " + refusal.reason);
+    else Set_Profile_Refusal(path + " " + refusal.reason);
+    return nullptr;
+  }
+  // The file is in memory (Open_Regular_File): its end is its size.
+  std::fseek(file, 0, SEEK_END);
+  const long size = std::ftell(file);
+  std::rewind(file);
+  std::string wrong;
+  if (size <= 0) wrong = "ist leer";
+  // A file cut inside a record would give the cut record's tail as zeros, or hide its name.
+  else if (size % record_size != 0)
+    wrong = "endet mitten im Datensatz " + std::to_string(size / record_size + 1) + ": " + std::to_string(size) +
+            " Bytes sind keine ganze Zahl von Datensätzen zu je " + std::to_string(record_size) + " Bytes";
+  if (wrong.empty()) return file;
+  std::fclose(file);
+  Set_Profile_Refusal(path + " " + wrong);
+  return nullptr;
+}
 
 int Count_Profile_Table_Records(FILE* file) {
   if (!file || std::fseek(file, 0, SEEK_END) != 0) return 0;
@@ -475,8 +520,8 @@ int Get_Profile_Values(const char* name, float* values, char* code) {
   if (Is_Profile_Manager_Active()) return Get_Profile_Values_From_Manager(key, values, code);
   // A failed look-up never leaves the values of an earlier call behind.
   Set_Values_Unknown(values, code);
-  const char* data = std::getenv("DATA");
-  FILE* file = Open_Profile_Table(data);
+  const std::string path = Get_Profile_Table_Path("PROFIL");
+  FILE* file = Open_Profile_Table_File(path, PROFIL_RECORD_SIZE);
   if (!file) {
     Forget_Cached_Key();
     return 0;
@@ -485,8 +530,7 @@ int Get_Profile_Values(const char* name, float* values, char* code) {
   char found_code[5];
   char searched[KEY_SIZE];
   std::strcpy(searched, key);
-  int result = Search_Profile_Table(searched, file, Count_Profile_Table_Records(file), found, found_code,
-                                    Join_Path(data, "PROFIL").c_str());
+  int result = Search_Profile_Table(searched, file, Count_Profile_Table_Records(file), found, found_code, path.c_str());
   std::fclose(file);
   if (result < 1) {
     Forget_Cached_Key();
@@ -508,7 +552,7 @@ int Get_Profile_Type_Of_Name(const char* name) {
 
 std::vector<std::string> Read_Profile_Table_Names() {
   std::vector<std::string> names;
-  FILE* file = Open_Profile_Table(ZEBGetEnv("DATA"));
+  FILE* file = Open_Profile_Table_File(Get_Profile_Table_Path("PROFIL"), PROFIL_RECORD_SIZE);
   if (!file) return names;
   const int count = Count_Profile_Table_Records(file);
   char stored[NAME_SIGNIFICANT + 1];
@@ -522,7 +566,7 @@ void Get_Tube_Profile_Name(int d, int t, char* name) {
   std::strcpy(name, " ??? ");
   if (d < 0 || d >= TUBE_DIAMETER_COUNT || t < Tube_Size_Table[d].First || t > Tube_Size_Table[d].Last) return;
   double diameter = std::atof(Tube_Size_Table[d].Diameter), thickness = std::atof(Tube_Thickness_Texts[t]);
-  FILE* file = Open_Profile_Table(ZEBGetEnv("DATA"));
+  FILE* file = Open_Profile_Table_File(Get_Profile_Table_Path("PROFIL"), PROFIL_RECORD_SIZE);
   if (!file) return;
   // The tubes form one run of names "R<d>X<t>"; find it by the names instead of a fixed offset.
   int count = Count_Profile_Table_Records(file);

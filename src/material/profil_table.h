@@ -55,10 +55,15 @@ int Get_Profile_Values(const char* name, float* values, char* code);
 // manager's numbers 37 and 38: 0 to 20 %, a flange tip and a stem end of some thickness left); null
 // for PROFIL, which carries none.
 std::string Find_Impossible_Profile_Value(const float* values, int letter, const float* slopes = nullptr);
-// The refusal of the last look-up whose profile was found but could not be taken: file, profile and
-// value ("/data/PROFIL: Profil \"IPE300\": Breite b = nan mm ist keine Zahl"); empty when the last
-// look-up took its profile or found none. Every look-up by name starts by clearing it.
+// The refusal of the last look-up that could not take its profile: a profile found whose values
+// cannot be those of a section, named with file, profile and value ("/data/PROFIL: Profil
+// \"IPE300\": Breite b = nan mm ist keine Zahl"), or a table file that cannot be read, named with
+// what is wrong with it (Open_Profile_Table_File); empty when the last look-up took its profile or
+// read a file that does not hold the name. Every look-up by name starts by clearing it.
 const char* Get_Profile_Refusal();
+// Whether the last look-up's refusal is of a table that is not there (DATA names no folder, no file
+// stands under the name): no table at all, rather than a record or a file that cannot be taken.
+bool Is_Profile_Table_Missing();
 // Notes "file: Profil \"name\": what" as the refusal; Set_Profile_Refusal notes a text kept from before.
 void Note_Profile_Refusal(const std::string& file, const char* name, const std::string& what);
 void Set_Profile_Refusal(const std::string& text);
@@ -69,6 +74,19 @@ struct Profile_Manager_Record;
 // (28 and 34 are 0), as the record holds them.
 void Map_Profile_Manager_Numbers(const Profile_Manager_Record* record, float* values);
 int Get_Profile_Type_Of_Name(const char* name);
+// The path of the profile table file `name` (PROFIL, ProfilData.bin) in the folder that DATA names;
+// "" with the refusal noted when DATA names none.
+std::string Get_Profile_Table_Path(const char* name);
+// The table file the look-ups by name read: the profile manager's ProfilData.bin while it is active,
+// else PROFIL ("" when DATA names no folder).
+std::string Get_Profile_Lookup_Path();
+// Opens a table file of records of record_size bytes (PROFIL, ProfilData.bin) as the look-ups read
+// it: a regular file of at most Regular_File_Limit bytes that holds whole records. Null with the
+// refusal noted otherwise, the file named with what is wrong with it: "/data/PROFIL fehlt", "... ist
+// keine gewöhnliche Datei, sondern eine benannte Pipe", "... ist größer als 32 MiB", "... ist leer",
+// "/data/ProfilData.bin endet mitten im Datensatz 3: 437 Bytes sind keine ganze Zahl von Datensätzen
+// zu je 200 Bytes". Null without a word for an empty path (its refusal is noted already).
+FILE* Open_Profile_Table_File(const std::string& path, int record_size);
 // path names the file in the refusal of a record whose values are impossible.
 int Search_Profile_Table(char* name, FILE* file, int count, float* values, char* code, const char* path = "PROFIL");
 int Is_Profile_Not_In_Table(char* name, FILE* file, int count, float* values, char* code);

@@ -15,6 +15,7 @@
 #include "graphics/screen_draw.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "material/profil_table.h"
 #include "material/profile_check.h"
 #include "material/profile_library.h"
 #include "material/profman.h"
@@ -377,15 +378,22 @@ void Run_Manager(Block_Instance* b, const int* types)
 }
 
 // A name the tables do not hold: the engineer is told so, with the names near it, and the
-// profile in use (in_use, may be empty) stays.
+// profile in use (in_use, may be empty) stays. A name whose record the look-up refused, or a table
+// it could not read, is told with the file and what is wrong with it instead.
 void Show_Unknown_Name_Message(const char* typed, const char* in_use)
 {
-  const std::string near = Find_Near_Profile_Names(typed, 3);
+  const std::string refusal = Get_Profile_Refusal();
   Init_Message();
   Set_Message_Title("Eingabefehler");
-  Fill_Message((std::string("Das Profil „") + Trim_Text_Static(typed) + "“ steht nicht in der Profiltabelle.").c_str());
-  Fill_Message(near.empty() ? "Ähnliche Namen stehen dort nicht (Schreibweise z. B. HE300B, HEB300, HE 300 B, IPE300)."
-                            : ("Ähnliche Namen: " + near).c_str());
+  if (!refusal.empty()) {
+    Fill_Message((std::string("Das Profil „") + Trim_Text_Static(typed) + "“ kann nicht verwendet werden:").c_str());
+    Fill_Message(refusal.c_str());
+  } else {
+    const std::string near = Find_Near_Profile_Names(typed, 3);
+    Fill_Message((std::string("Das Profil „") + Trim_Text_Static(typed) + "“ steht nicht in der Profiltabelle.").c_str());
+    Fill_Message(near.empty() ? "Ähnliche Namen stehen dort nicht (Schreibweise z. B. HE300B, HEB300, HE 300 B, IPE300)."
+                              : ("Ähnliche Namen: " + near).c_str());
+  }
   if (*in_use) Fill_Message((std::string("Das bisherige Profil ") + in_use + " bleibt erhalten.").c_str());
   Draw_Message();
 }

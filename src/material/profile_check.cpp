@@ -16,6 +16,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "gui/zeb.h"
+#include "material/profil_table.h"
 #include "material/profile_library.h"
 #include "material/plate_assembly.h"
 
@@ -55,13 +56,9 @@ Trapezoid Get_Trapezoid(const Dims& d) {
   return t;
 }
 
-void Report(Profile_Record*, FILE* file, int show, const char* prefix, const char* what) {
-  if (file) Printf_OLI(file, "%s%s%s %s\n", OLI_Line_Prefix, prefix, what, Get_OLI_Mark_Red_Alert());
-  if (show) {
-    char text[200];
-    std::snprintf(text, sizeof text, "%s%s", prefix, what);
-    PrintMessage(text);
-  }
+void Report(Profile_Record*, FILE* file, int show, const char* prefix, const std::string& what) {
+  if (file) Printf_OLI(file, "%s%s%s %s\n", OLI_Line_Prefix, prefix, what.c_str(), Get_OLI_Mark_Red_Alert());
+  if (show) PrintMessage((prefix + what).c_str());
 }
 
 void Fill_Flanges_I(Profile_Record* p) {
@@ -400,11 +397,14 @@ double Calc_Product_Moment(const Profile_Record* p, const Dims& d) {
 // A rolled profile from the table keeps the table's torsion and warping constants: I_T holds
 // the fillets exactly (a flat factor on Σ b t³/3 is up to 10 % off) and I_w is the flanges'
 // t_f b³ (h - t_f)²/24 of the section tables. Sections without a table value keep the model's.
-void Keep_Table_Constants(Profile_Record* p) {
+// false when the table refuses the profile's record (Get_Profile_Table_Constants).
+bool Keep_Table_Constants(Profile_Record* p) {
   double I_T = 0.0, I_w = 0.0;
-  if (!Get_Profile_Table_Constants(p, &I_T, &I_w)) return;
+  const int found = Get_Profile_Table_Constants(p, &I_T, &I_w);
+  if (found <= 0) return found == 0;
   if (I_T > 0.0) p->I_T = I_T;
   if (I_w > 0.0) p->I_W = I_w;
+  return true;
 }
 
 }  // namespace
@@ -650,7 +650,9 @@ int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* p
   // The plastic moduli whatever the switch says: the joint and the section proofs read W_pl,y and
   // W_pl,z of every evaluated member from the record.
   Calc_Plate_Section_Values_With_Wpl(p, nullptr, nullptr, 0, 0, nullptr);
-  Keep_Table_Constants(p);
+  // A profile whose table record is refused gets the section's values all the same, so that a
+  // caller that reads them finds them whole, and fails its check with the refusal.
+  const std::string refusal = Keep_Table_Constants(p) ? "" : Get_Profile_Refusal();
   p->A = Calc_Area(d, p->A);
   p->U = Calc_Perimeter(d);
   p->A_Vz = Calc_Profile_Shear_Area_Z(p);
@@ -663,7 +665,9 @@ int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* p
                         std::fabs(p->A_O - p->A_U) < 0.01;
   // I_w stays as the table or the section model gave it: a zero warping constant would be a wrong
   // value for every open section that reaches the stability checks.
-  return -1;
+  if (refusal.empty()) return -1;
+  Report(p, file, show, prefix, "Profil kann nicht verwendet werden: " + refusal);
+  return 1;
 }
 
 int Check_Profile_Material(Profile_Record* p, FILE* file, int show, const char* prefix) {

@@ -10,6 +10,9 @@ constexpr double PROFILE_EPS = 0.001;                  // mm
 constexpr double PROFILE_RHO = 1.0 - 3.14159265358979323846 / 4.0;  // spandrel area / r²
 constexpr double PROFILE_E_SPANDREL = 0.22337;         // spandrel centroid / r from both faces
 
+// Normalises the profile's dimensions and computes its section values; 1 (told in the list and the
+// message box when given) when they make no section, the material fails, or the profile tables
+// refuse the record that a rolled profile (kind 1) names; else 0.
 int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix);
 
 // Section values kept for the run. A computation of many load cases, and a run or a search of

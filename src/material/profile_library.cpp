@@ -174,12 +174,16 @@ int Find_Profile_Name_Spelling(const char* typed, char* name, int size) {
   trimmed.erase(0, trimmed.find_first_not_of(' '));
   if (trimmed.empty()) return 0;
   // The table's spelling first, then as typed: the profile manager names some profiles with
-  // blanks ("L 150 X 100 X 10").
+  // blanks ("L 150 X 100 X 10"). The refusal of the first that was refused stays.
+  std::string refusal;
   for (const std::string& candidate : {Table_Spelling(trimmed.c_str()), trimmed}) {
-    if (!Find_Profile_Data(candidate.c_str())) continue;
-    std::snprintf(name, size_t(size), "%s", candidate.c_str());
-    return 1;
+    if (Find_Profile_Data(candidate.c_str())) {
+      std::snprintf(name, size_t(size), "%s", candidate.c_str());
+      return 1;
+    }
+    if (refusal.empty()) refusal = Get_Profile_Refusal();
   }
+  Set_Profile_Refusal(refusal);
   return 0;
 }
 
@@ -298,7 +302,9 @@ int Get_Profile_Table_Constants(const Profile_Record* p, double* I_T, double* I_
   Profile_Library_Handle handle;
   Init_Profile_Library(&handle);
   Find_Profile_By_Name(&handle, p->Name);
-  if (!handle.Entry) return 0;
+  // A record the look-up refuses, or a table that stands there but cannot be read, is no table
+  // without the profile: the profile that names it is refused. Without any table there is no value.
+  if (!handle.Entry) return *Get_Profile_Refusal() && !Is_Profile_Table_Missing() ? -1 : 0;
   // The table's constants belong to the table's dimensions only.
   const float* v = handle.Entry->Values;
   const double dims[4][2] = {{p->H, v[0]}, {p->B_FO, v[1]}, {p->T_W, v[2]}, {p->T_FO, v[3]}};

@@ -23,14 +23,17 @@ int Set_Profile_Type_From_Family(const Profile_Library_Handle* handle, int* type
 void Normalize_HE_Profile_Name(char* name);
 // The profile tables' name of a profile typed in one of the usual spellings: as the tables name
 // it, in any case, with blanks ("HE 500 B", "ipe 300"), or an HE name with its series letters
-// before the digits ("HEB500"). 1 and the tables' name in name (size bytes) when they hold it.
+// before the digits ("HEB500"). 1 and the tables' name in name (size bytes) when they hold it;
+// else 0, and Get_Profile_Refusal names a record or a table file that could not be taken.
 int Find_Profile_Name_Spelling(const char* typed, char* name, int size);
 // Names of the profile table PROFIL near a name it does not hold, the nearest first (at most
 // count): those of the same series with the nearest numbers ("HEB455": HE450B, HE500B, HE400B),
 // else those that differ in at most two characters; "" when there are none.
 std::string Find_Near_Profile_Names(const char* typed, int count);
-// Torsion and warping constants of a kind-1 profile as its table entry holds them (mm⁴, mm⁶);
-// 0 when the name is not in the table or the record's dimensions are no longer the entry's.
+// Torsion and warping constants of a kind-1 profile as its table entry holds them (mm⁴, mm⁶): 1 with
+// them; 0 when the name is not in the table, there is no table (Is_Profile_Table_Missing) or the
+// record's dimensions are no longer the entry's; -1 when the look-up refuses the profile's record
+// or cannot read the table that stands there (Get_Profile_Refusal says what is wrong).
 int Get_Profile_Table_Constants(const Profile_Record* p, double* I_T, double* I_w);
 
 int Set_Profile_Default_HE280A(Profile_Record* p);

@@ -1,6 +1,7 @@
 // The record of a rolled section computed from its sizes: area, centroid, second moments, principal
-// axes, elastic and plastic moduli from the outline with its root fillets and toe roundings; I_T of
-// open sections with the junction terms of El Darwish and Johnston, of hollow sections by Bredt.
+// axes, elastic and plastic moduli from the outline with its root fillets and toe roundings (of a
+// parallel-flange I section by its parts in closed form); I_T of open sections with the junction
+// terms of El Darwish and Johnston, of hollow sections by Bredt.
 #include "material/profile_table_values.h"
 
 #include <algorithm>
@@ -133,26 +134,66 @@ double Outline_Perimeter(const Polygon_Values& p) {
   return u;
 }
 
-// The warping of I and channel sections comes from their flanges bending about z: a sloping flange
-// warps less than a parallel one of its nominal thickness by the ratio of their I_z (IPN 300: I_w =
-// 91800 cm⁶ as tabulated, against 106200 cm⁶ of parallel flanges).
-double Sloping_Flange_Warping_Factor(const Polygon_Values& sloping, const Outline_Ring& parallel) {
-  return sloping.I_z / Calc_Outline_Values({parallel}).I_z;
+// A fillet spandrel of radius r, the part of the r × r square in a right-angled corner that the
+// quarter circle tangent to both faces leaves: area (1 - π/4)·r², centroid e = r·(10 - 3π)/(12 - 3π)
+// from either face, second moment r⁴·(1 - 5π/16) about either face and so I_c = r⁴·(1 - 5π/16) - a·e²
+// about its own centroid (the same both ways). A root fillet adds one, a rounded tip takes one off.
+struct Spandrel {
+  double a, e, I_c;
+};
+
+Spandrel Spandrel_Of(double r) {
+  const double a = (1.0 - M_PI / 4.0) * r * r, e = r * (10.0 - 3.0 * M_PI) / (12.0 - 3.0 * M_PI);
+  return {a, e, r * r * r * r * (1.0 - 5.0 * M_PI / 16.0) - a * e * e};
+}
+
+// A parallel-flange I section by its parts, exactly: two flanges b × t_f, the web between them,
+// four root fillets r beside the web and four flange tips rounded by r2 on their inner corners.
+// Symmetric about both axes, it has its centroid and both equal-area axes at h/2 and b/2, so W_pl
+// is twice the first moment of a half; its extreme fibres are the outer faces.
+Polygon_Values I_Section_Values(const Profile_Table_Sizes& d) {
+  const Spandrel f = Spandrel_Of(d.r), t = Spandrel_Of(d.r2);
+  const double h_w = d.h - 2.0 * d.t_f;
+  // Distances of the parts' centroids from the axes through the centroid: z across y, y across z.
+  const double z_flange = (d.h - d.t_f) / 2.0, z_fillet = h_w / 2.0 - f.e, z_tip = h_w / 2.0 + t.e;
+  const double y_fillet = d.t_w / 2.0 + f.e, y_tip = d.b / 2.0 - t.e;
+  Polygon_Values p{};
+  p.A = 2.0 * d.b * d.t_f + h_w * d.t_w + 4.0 * (f.a - t.a);
+  p.y_s = d.b / 2.0;
+  p.z_s = d.h / 2.0;
+  p.I_y = 2.0 * (d.b * d.t_f * d.t_f * d.t_f / 12.0 + d.b * d.t_f * z_flange * z_flange) + d.t_w * h_w * h_w * h_w / 12.0 +
+          4.0 * (f.I_c + f.a * z_fillet * z_fillet) - 4.0 * (t.I_c + t.a * z_tip * z_tip);
+  p.I_z = 2.0 * d.t_f * d.b * d.b * d.b / 12.0 + h_w * d.t_w * d.t_w * d.t_w / 12.0 +
+          4.0 * (f.I_c + f.a * y_fillet * y_fillet) - 4.0 * (t.I_c + t.a * y_tip * y_tip);
+  p.W_pl_y = 2.0 * (d.b * d.t_f * z_flange + d.t_w * h_w * h_w / 8.0 + 2.0 * (f.a * z_fillet - t.a * z_tip));
+  p.W_pl_z = 2.0 * (d.t_f * d.b * d.b / 4.0 + h_w * d.t_w * d.t_w / 8.0 + 2.0 * (f.a * y_fillet - t.a * y_tip));
+  p.y_max = d.b;
+  p.z_max = d.h;
+  p.Y = {0.0, d.b, d.b, 0.0};
+  p.Z = {0.0, 0.0, d.h, d.h};
+  return p;
 }
 
 // I_T of rolled I sections: two flanges and the web as rectangles plus the two T junctions;
 // I_w of the flanges alone, t_f b³ (h - t_f)²/24, as the section tables define it (the whole
 // I_z with web and fillets would put it 0.15 to 0.45 % higher); A_vz by EN 1993-1-1 6.2.6(3)a.
-// Sloping flanges (IPN) take I_T of parallel ones of their nominal t_f.
+// Sloping flanges (IPN) take I_T of parallel ones of their nominal t_f; only their outline is laid
+// as a polygon. The warping of I and channel sections comes from their flanges bending about z: a
+// sloping flange warps less than a parallel one of its nominal thickness by the ratio of their I_z
+// (IPN 300: I_w = 91800 cm⁶ as tabulated, against 106200 cm⁶ of parallel flanges). The perimeter of
+// parallel flanges: the straight faces 4b + 2h - 2t_w less 2r - πr/2 at each of the four fillets
+// and 2r2 - πr2/2 at each rounded tip.
 Section_Values I_Values(const Profile_Table_Sizes& d) {
   Section_Values s{};
-  s.P = Calc_Outline_Values({I_Outline(d.h, d.b, d.t_w, d.t_f, d.r, d.r2, d.s_f)});
+  const Polygon_Values parallel = I_Section_Values(d);
+  s.P = d.s_f > 0 ? Calc_Outline_Values({I_Outline(d.h, d.b, d.t_w, d.t_f, d.r, d.r2, d.s_f)}) : parallel;
   s.I_T = 2.0 / 3.0 * (d.b - 0.63 * d.t_f) * std::pow(d.t_f, 3) +
           (d.h - 2 * d.t_f) * std::pow(d.t_w, 3) / 3.0 + 2.0 * Junction_T(d.t_w, d.t_f, d.r);
   s.I_w = d.t_f * std::pow(d.b, 3) * (d.h - d.t_f) * (d.h - d.t_f) / 24.0;
-  if (d.s_f > 0) s.I_w *= Sloping_Flange_Warping_Factor(s.P, I_Outline(d.h, d.b, d.t_w, d.t_f, d.r, d.r2, 0));
+  if (d.s_f > 0) s.I_w *= s.P.I_z / parallel.I_z;
   s.A_vz = std::max(s.P.A - 2 * d.b * d.t_f + (d.t_w + 2 * d.r) * d.t_f, (d.h - 2 * d.t_f) * d.t_w);
-  s.Perimeter = Outline_Perimeter(s.P);
+  s.Perimeter = d.s_f > 0 ? Outline_Perimeter(s.P)
+                          : 4 * d.b + 2 * d.h - 2 * d.t_w - (8.0 - 2.0 * M_PI) * (d.r + d.r2);
   return s;
 }
 
@@ -188,7 +229,8 @@ Section_Values Angle_Values(const Profile_Table_Sizes& d) {
   return s;
 }
 
-// Channel: I_w with the shear centre of a parallel-flange channel (b' = b - t_w/2, h' = h - t_f).
+// Channel: I_w with the shear centre of a parallel-flange channel (b' = b - t_w/2, h' = h - t_f),
+// sloping flanges by the ratio of their I_z as the I section's.
 Section_Values Channel_Values(const Profile_Table_Sizes& d) {
   Section_Values s{};
   s.P = Calc_Outline_Values({Channel_Outline(d.h, d.b, d.t_w, d.t_f, d.r, d.r2, d.s_f)});
@@ -197,7 +239,7 @@ Section_Values Channel_Values(const Profile_Table_Sizes& d) {
   double bp = d.b - d.t_w / 2, hp = d.h - d.t_f;
   s.I_w = d.t_f * std::pow(bp, 3) * hp * hp / 12.0 * (3 * bp * d.t_f + 2 * hp * d.t_w) /
           (6 * bp * d.t_f + hp * d.t_w);
-  if (d.s_f > 0) s.I_w *= Sloping_Flange_Warping_Factor(s.P, Channel_Outline(d.h, d.b, d.t_w, d.t_f, d.r, d.r2, 0));
+  if (d.s_f > 0) s.I_w *= s.P.I_z / Calc_Outline_Values({Channel_Outline(d.h, d.b, d.t_w, d.t_f, d.r, d.r2, 0)}).I_z;
   s.A_vz = s.P.A - 2 * d.b * d.t_f + (d.t_w + d.r) * d.t_f;
   s.Perimeter = Outline_Perimeter(s.P);
   return s;

@@ -16,7 +16,6 @@
 #include <unordered_map>
 
 #include "base/filenames.h"
-#include "files/regular_file.h"
 #include "base/kept_values.h"
 #include "base/zeb_mem.h"
 #include "gui/zeb.h"
@@ -81,16 +80,11 @@ bool Test_File_In_Exec(const char* sub_path) {
   return access(Join_Path(exec, sub_path).c_str(), F_OK) == 0;
 }
 
-std::string Manager_File_Path() {
-  const char* data = ZEBGetEnv("DATA");
-  return data ? Join_Path(data, "ProfilData.bin") : std::string();
-}
+std::string Manager_File_Path() { return Get_Profile_Table_Path("ProfilData.bin"); }
 
-// Only a regular file is read, and whole: a pipe under the name would wait for a writer for ever.
-FILE* Open_Manager_File() {
-  const std::string path = Manager_File_Path();
-  return path.empty() ? nullptr : Open_Regular_File(path.c_str());
-}
+// Only a regular file of whole records is read, and whole: a pipe under the name would wait for a
+// writer for ever, a file cut inside a record give the cut tail as zeros.
+FILE* Open_Manager_File() { return Open_Profile_Table_File(Manager_File_Path(), PROFMAN_RECORD_SIZE); }
 
 // The numbers the table's values have no place for, by their number in the record.
 std::string Shown_Manager_Number(const Profile_Manager_Record* r, int i) {
@@ -151,7 +145,7 @@ struct Table_Entry {
 };
 
 bool Read_Table_Entry(const std::string& path, const char* key, Table_Entry* out) {
-  FILE* file = Open_Regular_File(path.c_str());
+  FILE* file = Open_Profile_Table_File(path, PROFIL_RECORD_SIZE);
   if (!file) return false;
   // An exact match only: a bare prefix ("IPE30") must not return another profile (IPE300).
   float values[PROFILE_VALUE_COUNT];
@@ -197,7 +191,8 @@ const Table_Entry* Find_Table_Entry(const std::string& path, const char* key) {
   const unsigned run = Kept_Profile_Values_Run();
   if (run == 0 || run != Kept_Profil.checked_run || Kept_Profil.path != path) {
     struct stat identity {};
-    if (stat(path.c_str(), &identity) != 0) return nullptr;
+    // A table that is not there is named as the opening names it.
+    if (stat(path.c_str(), &identity) != 0) return Read_Table_Entry(path, key, &fresh) && fresh.found ? &fresh : nullptr;
     if (Kept_Profil.path != path || !Same_File(Kept_Profil.identity, identity)) {
       Kept_Profil.entries.clear();
       Kept_Profil.path = path;
@@ -253,8 +248,10 @@ int Read_Profile_Manager_Entry(FILE* file, Profile_Manager_Record* r) {
   unsigned char head[HEADER_BYTES + PROFMAN_TEXT_BYTES];
   if (!file || !r || std::fread(head, 1, sizeof head, file) != sizeof head) return 0;
   int k = head[0] & 0x0F, shape = head[0] >> 4, n1 = head[1], n2 = head[2];
-  // Name lengths beyond the 39 text bytes mark a damaged record: it is not taken.
-  if (n1 + n2 > PROFMAN_TEXT_BYTES) return 0;
+  // Name lengths beyond the 39 text bytes mark a damaged record, and so does a record cut short
+  // (its missing numbers are no zeros): it is not taken.
+  unsigned char numbers[NUMBER_BYTES];
+  if (n1 + n2 > PROFMAN_TEXT_BYTES || std::fread(numbers, 1, sizeof numbers, file) != sizeof numbers) return 0;
   Free_Record_Texts(r);
   r->Shape_Letter = shape < 10 ? Shape_Letters[shape] : 0;
   r->Series_Code = head[3];
@@ -266,9 +263,6 @@ int Read_Profile_Manager_Entry(FILE* file, Profile_Manager_Record* r) {
   for (int i = 0; i < n1 + n2; ++i) text[i] = Unscramble_Profile_Manager_Byte(text[i], k);
   r->Second_Name = Copy_Text(text + n1, n2);
   r->Name = Copy_Text(text, n1);
-  unsigned char numbers[NUMBER_BYTES] = {};
-  size_t got = std::fread(numbers, 1, sizeof numbers, file);
-  (void)got;  // a short tail reads as zeros
   for (int i = 0; i < PROFMAN_NUMBER_COUNT; ++i) r->Numbers[i] = Get_Float_LE(numbers + 4 * i);
   r->Numbers[12] = r->Numbers[12] * 0.1f;
   r->Numbers[13] = r->Numbers[13] * 0.1f;
@@ -336,9 +330,9 @@ const Profile_Data_Entry* Find_Profile_Data(const char* name) {
   for (int n = int(std::strlen(key)); n > 0 && key[n - 1] == ' '; --n) key[n - 1] = '\0';
   if (!key[0]) return nullptr;
   for (char* c = key; *c; ++c) *c = char(std::toupper(static_cast<unsigned char>(*c)));
-  const char* data = ZEBGetEnv("DATA");
-  if (!data) return nullptr;
-  const Table_Entry* found = Find_Table_Entry(Join_Path(data, "PROFIL"), key);
+  const std::string path = Get_Profile_Table_Path("PROFIL");
+  if (path.empty()) return nullptr;
+  const Table_Entry* found = Find_Table_Entry(path, key);
   if (!found) return nullptr;
   Static_Entry = found->entry;
   return &Static_Entry;

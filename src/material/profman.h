@@ -37,6 +37,8 @@ void Enable_Profile_Manager();
 int Is_Profile_Manager_Active();
 int Test_Profile_Manager_Program();
 int Is_Section_Editor_Present();
+// Reads the record at the file's position: 1, or 0 when the file ends before its 200 bytes (a
+// record cut short is not read with zeros for what is missing) or its name lengths exceed its texts.
 int Read_Profile_Manager_Entry(FILE* file, Profile_Manager_Record* record);
 Profile_Manager_Record* Read_Profile_Manager_Record(const char* name);
 Profile_Manager_Record* Find_Profile_Manager_Record(const char* name);

@@ -293,6 +293,32 @@ TEST_F(Results_Page, PositionNotComputedSaysWhy)
     EXPECT_EQ(Text("---  keine Lastkombination ---"), nullptr);
 }
 
+// A reason longer than the page is wide (a refused profile with the path of its table) stands in
+// lines of 16 px that end 20 px before the area's right edge, broken at blanks and the path after a
+// '/', and read together they are the reason.
+TEST_F(Results_Page, LongReasonStandsInLinesWithinThePage)
+{
+    Open_Plain_Area();
+    Set_Results(3);
+    const std::string folder = "/" + std::string(60, 'a') + "/Profiltabellen der Abteilung/" + std::string(150, 'b');
+    TypV_IM_Input.not_computed = "Stützenprofil \"HE300B\" kann nicht verwendet werden: " + folder +
+                                 "/PROFIL: Profil \"HE300B\": Breite b = nan mm ist keine Zahl";
+    Draw_TypV_IM_Results_Page(area);
+    const View_Area_Record *a = Get_View_Area_Record(area);
+    std::string joined;
+    int lines = 0, y = 40;
+    for (const View_Area_Item_Record *i : Items(VIEW_ITEM_TEXT)) {
+        if (std::string(i->text) == "Die Position kann so nicht berechnet werden:") continue;
+        EXPECT_EQ(i->y1, y += 16) << i->text;
+        EXPECT_LE(40 + Get_Text_Pixel_Width_In_Font(i->text, TYPV_FONT_NORMAL), a->x2 - a->x1 - 20) << i->text;
+        const bool after_slash = !joined.empty() && joined.back() == '/';
+        joined += (joined.empty() || after_slash ? "" : " ") + std::string(i->text);
+        ++lines;
+    }
+    EXPECT_GE(lines, 3);
+    EXPECT_EQ(joined, TypV_IM_Input.not_computed);
+}
+
 // Indices stand as the list sets them: right after their symbol's width in the small font, 3 px
 // below its baseline; "=" follows the index of U_max, and the value the "=".
 TEST_F(Results_Page, IndicesFollowTheirSymbols)

@@ -613,22 +613,36 @@ TEST_F(Refresh, DamagedNumberIsAReadErrorNamingItsLine)
     }
 }
 
-// The profile table missing or empty: the beam profile cannot be found, the run says so.
+// The profile table missing or empty: the beam profile cannot be found, and the run says why,
+// naming the table and what is wrong with it, where it guessed "fehlt die Datei PROFIL, ist sie
+// leer?". A table that is read and lacks the name is named as the table read.
 TEST_F(Refresh, MissingOrEmptyProfileTableFails)
 {
-    for (const bool empty : {false, true}) {
-        SCOPED_TRACE(empty ? "empty" : "missing");
-        const std::string data = dir + "/data";
+    const std::string data = dir + "/data";
+    for (const char *state : {"fehlt", "ist leer"}) {
+        SCOPED_TRACE(state);
         fs::remove_all(data);
         fs::create_directories(data);
         fs::copy(PROJECT_DATA_DIR "/data/NAD", data + "/NAD", fs::copy_options::recursive);
-        if (empty) Write_File(data + "/PROFIL", "");
+        if (std::string(state) == "ist leer") Write_File(data + "/PROFIL", "");
         Write_File(dir + "/TV01_01.OLI", "old list\n");
         const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1", data);
         EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
-        EXPECT_NE(r.err.find("Trägerprofil \"IPE300\" steht nicht in der Profiltabelle"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err, "typverb_im: Eingabefehler: Trägerprofil \"IPE300\" kann nicht verwendet werden: " + data +
+                             "/PROFIL " + state + "; es wurde keine Liste geschrieben\n");
         EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
     }
+    // The shipped table without IPE 300's record.
+    const std::string table = Read_File(PROJECT_DATA_DIR "/data/PROFIL");
+    std::string without;
+    for (size_t at = 0; at + 160 <= table.size(); at += 160)
+        if (table.compare(at, 16, "IPE300          ") != 0) without += table.substr(at, 160);
+    ASSERT_EQ(without.size() + 160, table.size());
+    Write_File(data + "/PROFIL", without);
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1", data);
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_EQ(r.err, "typverb_im: Eingabefehler: Trägerprofil \"IPE300\" steht nicht in der Profiltabelle " + data +
+                         "/PROFIL; es wurde keine Liste geschrieben\n");
 }
 
 // File-Id and Pos-Id name files: a word or a number beyond int is refused with a message.
@@ -1036,7 +1050,7 @@ TEST_F(Refresh, FileThatIsNoRegularFileIsRefusedAtOnce)
         const char *name;
         std::string path;
         void (*make)(const std::string &path);
-        const char *message;
+        std::string message;
     };
     const Case cases[] = {
         {"input a pipe", dir + "/TV01_01.INP", Make_Pipe,
@@ -1057,7 +1071,9 @@ TEST_F(Refresh, FileThatIsNoRegularFileIsRefusedAtOnce)
          "Datei ist keine gewöhnliche Datei, sondern ein Zeichengerät); es wurde keine Liste geschrieben\n"},
         {"annex set a pipe", copy.data + "/NAD/Deutschland.NAD", Make_Pipe,
          "Deutschland.NAD ist keine gewöhnliche Datei, sondern eine benannte Pipe)"},
-        {"profile table a pipe", copy.data + "/PROFIL", Make_Pipe, "Trägerprofil \"IPE300\" steht nicht in der Profiltabelle"},
+        {"profile table a pipe", copy.data + "/PROFIL", Make_Pipe,
+         "typverb_im: Eingabefehler: Trägerprofil \"IPE300\" kann nicht verwendet werden: " + copy.data +
+             "/PROFIL ist keine gewöhnliche Datei, sondern eine benannte Pipe; es wurde keine Liste geschrieben\n"},
     };
     const std::string sample = Read_File(dir + "/TV01_01.INP"), title = Read_File(dir + "/TV01_01.TXT");
     for (const Case &c : cases) {
@@ -1233,16 +1249,6 @@ TEST_F(Refresh, CatalogueCutOffAfterTheRowIsRefused)
 }
 
 namespace {
-// The shipped profile table with one value (cm) of one profile's record changed.
-std::string Table_With(const std::string &table, const char *name, int index, float value)
-{
-    std::string bytes = table;
-    const std::string padded = (name + std::string(16, ' ')).substr(0, 16);
-    for (size_t at = 0; at + 160 <= bytes.size(); at += 160)
-        if (bytes.compare(at, 16, padded) == 0) std::memcpy(&bytes[at + 16 + 4 * index], &value, 4);
-    return bytes;
-}
-
 // The shipped profile table as the profile manager's file ProfilData.bin holds it: records of 200
 // bytes in the same order, the name unscrambled, the table's values at the manager's numbers
 // (Put_Manager_Numbers), the EN 10055 tees with their 2 % slopes and, where the damaged profile is
@@ -1281,6 +1287,23 @@ struct Impossible_Value {
     float value;
     const char *what;
 };
+
+// A refresh run of sample 1 in dir, on the data folder of the copy, with the profile manager when
+// exec names the program folder it lies in: it refuses the profile of the member before anything is
+// computed, naming the member, the table file (in the copy's data folder), the profile and what is
+// wrong, ends with 2, writes nothing on standard output and leaves no list.
+void Expect_Profile_Refused(const std::string &dir, const Position_Copy &copy, const std::string &exec,
+                            const std::string &member, const std::string &profile, const std::string &file,
+                            const std::string &what)
+{
+    Write_File(dir + "/TV01_01.OLI", "old list\n");
+    const Run_Result r = Wait_Program(dir, Start_Program(dir, copy.private_dir, "1", copy.data, "TV01", "1", false, exec));
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_EQ(r.err, "typverb_im: Eingabefehler: " + member + " \"" + profile + "\" kann nicht verwendet werden: " + copy.data +
+                         "/" + file + ": Profil \"" + profile + "\": " + what + "; es wurde keine Liste geschrieben\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+}
 }
 
 // The beam's profile in the profile table with a value no section can have (NaN, a radius below
@@ -1307,13 +1330,7 @@ TEST_F(Refresh, ImpossibleProfileOfTheTableIsRefused)
     for (const Impossible_Value &c : cases) {
         SCOPED_TRACE(c.what);
         Write_File(copy.data + "/PROFIL", Table_With(table, "IPE300", c.index, c.value));
-        Write_File(dir + "/TV01_01.OLI", "old list\n");
-        const Run_Result r = Run_Program(dir, copy.private_dir, "1", copy.data);
-        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
-        EXPECT_EQ(r.err, "typverb_im: Eingabefehler: Trägerprofil \"IPE300\" kann nicht verwendet werden: " + copy.data +
-                             "/PROFIL: Profil \"IPE300\": " + c.what + "; es wurde keine Liste geschrieben\n");
-        EXPECT_EQ(r.out, "");
-        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+        Expect_Profile_Refused(dir, copy, PROJECT_DATA_DIR "/exec", "Trägerprofil", "IPE300", "PROFIL", c.what);
     }
 }
 
@@ -1342,11 +1359,116 @@ TEST_F(Refresh, ImpossibleProfileOfTheProfileManagerIsRefused)
     for (const Impossible_Value &c : cases) {
         SCOPED_TRACE(c.what);
         Write_File(copy.data + "/ProfilData.bin", Manager_File_Of(table, "IPE300", c.index, c.value));
-        r = Wait_Program(dir, Start_Program(dir, copy.private_dir, "1", copy.data, "TV01", "1", false, exec));
-        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
-        EXPECT_EQ(r.err, "typverb_im: Eingabefehler: Trägerprofil \"IPE300\" kann nicht verwendet werden: " + copy.data +
-                             "/ProfilData.bin: Profil \"IPE300\": " + c.what + "; es wurde keine Liste geschrieben\n");
-        EXPECT_EQ(r.out, "");
-        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+        Expect_Profile_Refused(dir, copy, exec, "Trägerprofil", "IPE300", "ProfilData.bin", c.what);
+    }
+}
+
+namespace {
+// A value (cm) of a profile's record in the profile table.
+float Table_Value(const std::string &table, const char *name, int index)
+{
+    const std::string padded = (name + std::string(16, ' ')).substr(0, 16);
+    float value = std::numeric_limits<float>::quiet_NaN();
+    for (size_t at = 0; at + 160 <= table.size(); at += 160)
+        if (table.compare(at, 16, padded) == 0) std::memcpy(&value, table.data() + at + 16 + 4 * index, 4);
+    return value;
+}
+}
+
+// A damaged record is refused for every member of sample 1 that names it, the beam IPE 300 and the
+// column HE 300 B alike, in the profile table and in the profile manager's file alike: the run
+// names the member, the file, the profile and the value, ends with 2 and leaves no list. The column
+// used to be computed with the section model's I_T (194.54 cm⁴ in place of the record's 185.05) and
+// an empty standard error. The damages: b = NaN, r = -1 cm, tan α = -1 (the principal axes of a
+// doubly symmetric I turned by 45°), and A 20 % too large, whose figure of the sizes is worked by
+// hand: IPE 300: 2·150·10.7 + 278.6·7.1 + 4·(1 - π/4)·15² = 5381.2 mm², HE 300 B: 2·300·19 + 262·11 +
+// 4·(1 - π/4)·27² = 14907.8 mm² (EN 10365: 53.81 and 149.1 cm²).
+TEST_F(Refresh, DamagedRecordIsRefusedForEveryMember)
+{
+    const Position_Copy copy(dir);
+    const std::string exec = Exec_With_Profile_Manager(dir);
+    const std::string table = Read_File(PROJECT_DATA_DIR "/data/PROFIL");
+    struct Member {
+        const char *profile, *member;
+        const char *area, *sizes_area;   // A·1.2 as the refusal shows it, and A of the sizes
+    };
+    const Member members[] = {{"IPE300", "Trägerprofil", "6457.44", "5381.2"}, {"HE300B", "Stützenprofil", "17889.3", "14907.8"}};
+    for (const Member &m : members)
+        for (const bool manager : {false, true}) {
+            struct Damage {
+                int index;   // the table's value; the manager's number is one higher from 9 on
+                float value;
+                std::string what;
+            };
+            const Damage damages[] = {
+                {1, std::numeric_limits<float>::quiet_NaN(), "Breite b = nan mm ist keine Zahl"},
+                {25, -1.0f, "Ausrundungsradius r = -10 mm (zulässig: über 0 bis 5000 mm)"},
+                {8, -1.0f, "Hauptachsenneigung tan α = -1 passt nicht zu den Abmessungen: sie ergeben 0 (Toleranz ± 0.001)"},
+                {4, 1.2f * Table_Value(table, m.profile, 4),
+                 std::string("Fläche A = ") + m.area + " mm² passt nicht zu den Abmessungen: sie ergeben " + m.sizes_area +
+                     " mm² (Toleranz ± 2 %)"},
+            };
+            for (const Damage &d : damages) {
+                const std::string file = manager ? "ProfilData.bin" : "PROFIL";
+                SCOPED_TRACE(std::string(m.profile) + " in " + file + ": " + d.what);
+                fs::remove(copy.data + "/PROFIL");
+                fs::remove(copy.data + "/ProfilData.bin");
+                if (manager)
+                    Write_File(copy.data + "/ProfilData.bin", Manager_File_Of(table, m.profile, d.index < 9 ? d.index : d.index + 1, d.value));
+                else
+                    Write_File(copy.data + "/PROFIL", Table_With(table, m.profile, d.index, d.value));
+                Expect_Profile_Refused(dir, copy, manager ? exec : PROJECT_DATA_DIR "/exec", m.member, m.profile, file, d.what);
+            }
+        }
+}
+
+// A profile table that cannot be read as a whole table is named with what is wrong with it: the
+// file the look-up reads, PROFIL or, with the profile manager installed, its ProfilData.bin, never
+// the one that is not at fault. A pipe, a table padded with 100 MB of junk, and one cut inside its
+// last record (its size no whole number of records) end the run with 2 and no list; the cut file
+// used to be read with the cut tail as zeros.
+TEST_F(Refresh, ProfileTableThatCannotBeReadIsNamed)
+{
+    const Position_Copy copy(dir);
+    const std::string exec = Exec_With_Profile_Manager(dir);
+    const std::string table = Read_File(PROJECT_DATA_DIR "/data/PROFIL"), manager_file = Manager_File_Of(table);
+    for (const bool manager : {false, true}) {
+        const std::string file = manager ? "ProfilData.bin" : "PROFIL", path = copy.data + "/" + file;
+        const std::string &whole = manager ? manager_file : table;
+        const size_t record = manager ? 200 : 160, records = whole.size() / record;
+        ASSERT_EQ(whole.size() % record, 0u);
+        struct Damage {
+            const char *name;
+            std::string reason;
+        };
+        const Damage damages[] = {
+            {"pipe", "ist keine gewöhnliche Datei, sondern eine benannte Pipe"},
+            {"padded", "ist größer als 32 MiB"},
+            {"cut", "endet mitten im Datensatz " + std::to_string(records) + ": " + std::to_string(whole.size() - 37) +
+                        " Bytes sind keine ganze Zahl von Datensätzen zu je " + std::to_string(record) + " Bytes"},
+        };
+        for (const Damage &d : damages) {
+            SCOPED_TRACE(file + " " + d.name);
+            fs::remove(copy.data + "/PROFIL");
+            fs::remove(copy.data + "/ProfilData.bin");
+            // The other table stays sound: it is not the one at fault.
+            Write_File(copy.data + "/" + (manager ? "PROFIL" : "ProfilData.bin"), manager ? table : manager_file);
+            if (std::string(d.name) == "pipe") {
+                Make_Pipe(path);
+            } else if (std::string(d.name) == "padded") {
+                Write_File(path, whole);
+                fs::resize_file(path, whole.size() + (100u << 20));
+            } else {
+                Write_File(path, whole.substr(0, whole.size() - 37));
+            }
+            Write_File(dir + "/TV01_01.OLI", "old list\n");
+            const Run_Result r = Wait_Program_Within(
+                dir, Start_Program(dir, copy.private_dir, "1", copy.data, "TV01", "1", false, manager ? exec : PROJECT_DATA_DIR "/exec"),
+                20);
+            EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+            EXPECT_EQ(r.err, "typverb_im: Eingabefehler: Trägerprofil \"IPE300\" kann nicht verwendet werden: " + path + " " +
+                                 d.reason + "; es wurde keine Liste geschrieben\n");
+            EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+        }
     }
 }

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "support/golden.h"
+#include "support/profile_records.h"
 #include "text/cp850.h"
 #include "typv_session_fixture.h"
 
@@ -198,6 +200,31 @@ TEST_F(Sheet_Session, PositionThatCannotBeComputedSaysWhyOnEveryPage)
     EXPECT_EQ(Read_File(Input()), original);
     for (const char *shot : {"not_computed_connection", "not_computed_resistance", "not_computed_results"})
         EXPECT_TRUE(Matches_Golden_File(Shot(shot), shot)) << shot;
+}
+
+// A position whose column names a record the profile table refuses (HE 300 B with b = NaN): the
+// column's block tells it with the file, the profile and the value, the connection page (looked at)
+// says why nothing is computed in the same words, and saving is refused with them; ending without
+// saving leaves the position as it was.
+TEST_F(Sheet_Session, ColumnOfARefusedRecordIsToldAndNotSaved)
+{
+    Prepare(1);
+    data = dir + "/data";
+    std::filesystem::copy(PROJECT_DATA_DIR "/data", data, std::filesystem::copy_options::recursive);
+    Write_File(data + "/PROFIL", Table_With(Read_File(PROJECT_DATA_DIR "/data/PROFIL"), "HE300B", 1,
+                                            std::numeric_limits<float>::quiet_NaN()));
+    const Gui_Session_Result r = Run("answer ok\nscreenshot refused_column_connection\n" + Menu_End + Finish_Save +
+                                     "answer ok\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    const std::string refusal = data + "/PROFIL: Profil \"HE300B\": Breite b = nan mm ist keine Zahl";
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Das Profil „HE300B“ kann nicht verwendet werden:\n  " + refusal + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Position kann so nicht gespeichert werden:\n  Stützenprofil "
+                         "\"HE300B\" kann nicht verwendet werden: " + refusal + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Read_File(Input()), original);
 }
 
 // The same position's export (its box looked at) is refused with the reason its saving gives,

@@ -120,7 +120,7 @@ struct Saved_Record {
 class Sheet_Session : public testing::Test {
 protected:
     // A folder with the sample position file_id (its input and title file) and a TEMP folder;
-    // EXEC is the installed one unless a test gives its own.
+    // EXEC and DATA are the installed ones unless a test gives its own.
     void Prepare(int file_id)
     {
         namespace fs = std::filesystem;
@@ -129,6 +129,7 @@ protected:
         dir = Scratch_Path(std::string("session_") + testing::UnitTest::GetInstance()->current_test_info()->name() +
                            "_" + id);
         exec = PROJECT_DATA_DIR "/exec";
+        data = PROJECT_DATA_DIR "/data";
         fs::remove_all(dir);
         fs::create_directories(dir + "/temp");
         for (const char *extension : {".INP", ".TXT"})
@@ -137,7 +138,7 @@ protected:
     }
     std::vector<std::string> Settings() const
     {
-        return {"EXEC=" + exec, "DATA=" PROJECT_DATA_DIR "/data", "DRAM=" + dir + "/temp", "TEMP=" + dir + "/temp",
+        return {"EXEC=" + exec, "DATA=" + data, "DRAM=" + dir + "/temp", "TEMP=" + dir + "/temp",
                 "ZEB_PRIVATE_DATAPATH=" PROJECT_DATA_DIR "/private"};
     }
     // more: further settings of the environment (ZEB_PRINT_DIR=...).
@@ -191,5 +192,5 @@ protected:
     // The PDF that the list viewer and printer write beside the list.
     std::string PDF() const { return dir + "/" + stem + ".pdf"; }
     std::string Shot(const std::string &name) const { return dir + "/" + name + ".png"; }
-    std::string stem, id, dir, exec, original;
+    std::string stem, id, dir, exec, data, original;
 };

@@ -7,6 +7,7 @@
 #include "gui/zeb.h"
 #include "text/value_range.h"
 #include "support/golden.h"
+#include "support/special_files.h"
 #include "render/palette.h"
 #include "render/screen_fonts.h"
 #include "script_fixture.h"
@@ -770,6 +771,44 @@ TEST_F(Sheet_Session, HelpLinksBackAndUnknownTopics)
     EXPECT_EQ(unknown.paragraphs[0], "Hilfethema nicht gefunden: NAD_SELECTION_SHEET");
     EXPECT_EQ(unknown.paragraphs[1], "• [[ec301_ausdruck|Ausdrucksteuerung]]");
     Helpview("");  // an empty topic does nothing
+}
+
+// A help file that cannot be read is named with what is wrong with it, on every topic, in place of
+// "Hilfethema nicht gefunden": a pipe (refused at once, nothing waits for a writer) and a file that
+// is not there. The viewer shows it under the title "Hilfedatei nicht lesbar".
+TEST_F(Sheet_Session, HelpFileThatCannotBeReadIsNamed)
+{
+    // A folder named relative to the scratch folder, so that the screen shows the same path wherever
+    // the tests run.
+    const std::filesystem::path kept_folder = std::filesystem::current_path();
+    std::filesystem::current_path(Tmp_Dir());
+    const std::string dir = "help_unreadable";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Make_Named_Pipe(dir + "/ZADA_168.HLP");
+    Init_Helpview(dir.c_str(), "ZADA_168.HLP");
+    std::string problem;
+    EXPECT_TRUE(Load_Help(&problem).empty());
+    EXPECT_EQ(problem, "Hilfedatei kann nicht geöffnet werden: " + dir +
+                           "/ZADA_168.HLP (ist keine gewöhnliche Datei, sondern eine benannte Pipe)");
+    const Help_Topic shown = Shown_Help_Topic({}, problem, "ec301_ausdruck");
+    EXPECT_EQ(shown.title, "Hilfedatei nicht lesbar");
+    EXPECT_EQ(shown.paragraphs, std::vector<std::string>{problem});
+    Start("screenshot help_unreadable\nkey Esc\n");
+    Helpview("ec301_ausdruck");
+    EXPECT_NE(Log().find("help ec301_ausdruck\n> screenshot help_unreadable\n"), std::string::npos) << Log();
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/help_unreadable.png", "help_unreadable"));
+    std::filesystem::remove(dir + "/ZADA_168.HLP");
+    EXPECT_TRUE(Load_Help(&problem).empty());
+    EXPECT_EQ(problem, "Hilfedatei kann nicht geöffnet werden: " + dir + "/ZADA_168.HLP (fehlt)");
+    // A readable file has no problem, and a topic it lacks is the unknown topic.
+    Init_Helpview(TEST_DATA_DIR "/help", "ZADA_168.HLP");
+    const std::vector<Help_Topic> topics = Load_Help(&problem);
+    EXPECT_EQ(topics.size(), 2u);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(Shown_Help_Topic(topics, problem, "NAD_SELECTION_SHEET").title, "Hilfethema nicht gefunden: NAD_SELECTION_SHEET");
+    EXPECT_EQ(Shown_Help_Topic(topics, problem, "ec301_ausdruck").title, "Ausdrucksteuerung");
+    std::filesystem::current_path(kept_folder);
 }
 
 // A link of several words is one run of blue text underlined in one piece; a full stop after it

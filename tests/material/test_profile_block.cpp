@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +29,7 @@
 #include "material/profman.h"
 #include "support/files.h"
 #include "support/golden.h"
+#include "support/profile_records.h"
 #include "base/text_time.h"
 #include "widgets/view_area.h"
 
@@ -268,6 +270,15 @@ class Block_Rules : public Profile_Block_Test {
     int y = BLOCK_Y;
     return Add_Profile_Block_to_PS(p, area, BLOCK_X, &y, ROW, RADIO_ROW, 100, 1, types, 0, 1, unequal, 12, 0, "");
   }
+  // What the block tells on standard error when the name is typed into the record and the block
+  // is built `builds` times.
+  std::string Said_Typing(Profile_Record* p, const char* typed, int builds = 1)
+  {
+    std::snprintf(p->Name, sizeof p->Name, "%s", typed);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < builds; ++i) Build(p, I_Group);
+    return testing::internal::GetCapturedStderr();
+  }
   int Count(int type) const
   {
     int n = 0;
@@ -330,11 +341,7 @@ TEST_F(Block_Rules, UnknownNameIsRefusedWithTheNamesNearIt)
   Profile_Record p = Named("HE300B");
   Build(&p, I_Group);
   ASSERT_NEAR(p.H, 300, 1e-3);
-  std::snprintf(p.Name, sizeof p.Name, "%s", "HEB455");
-  testing::internal::CaptureStderr();
-  Build(&p, I_Group);
-  Build(&p, I_Group);
-  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string said = Said_Typing(&p, "HEB455", 2);
   EXPECT_NE(said.find("[Meldung] Eingabefehler\n  Das Profil „HEB455“ steht nicht in der Profiltabelle.\n"
                       "  Ähnliche Namen: HE450B, HE500B, HE400B\n  Das bisherige Profil HE300B bleibt erhalten.\n"),
             std::string::npos)
@@ -344,10 +351,7 @@ TEST_F(Block_Rules, UnknownNameIsRefusedWithTheNamesNearIt)
   EXPECT_NEAR(p.H, 300, 1e-3);
   EXPECT_NEAR(p.T_FO, 19, 1e-3);
   // The usual spelling of HE 500 B: 500 × 300, web 14.5, flanges 28 (table values).
-  std::snprintf(p.Name, sizeof p.Name, "%s", "he 500 b");
-  testing::internal::CaptureStderr();
-  Build(&p, I_Group);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(Said_Typing(&p, "he 500 b"), "");
   EXPECT_STREQ(Trim_Text_Static(p.Name), "HE500B");
   EXPECT_NEAR(p.H, 500, 1e-3);
   EXPECT_NEAR(p.T_W, 14.5, 1e-3);
@@ -366,6 +370,30 @@ TEST_F(Block_Rules, UnknownNameIsRefusedWithTheNamesNearIt)
       << once;
   EXPECT_EQ(once.find("Das Profil"), once.rfind("Das Profil"));
   EXPECT_EQ(once.find("bisherige"), std::string::npos);
+}
+
+// A name whose record the table refuses is told with the file, the profile and the value, not as
+// a name the table does not hold; the profile in use (HE 300 A, 290 mm high) stays.
+TEST_F(Block_Rules, NameOfARefusedRecordIsToldWithWhatIsWrong)
+{
+  const std::string data = Scratch_Path("block_damaged_data");
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  Write_File(data + "/PROFIL", Table_With(Read_File(PROJECT_DATA_DIR "/data/PROFIL"), "HE300B", 1,
+                                          std::numeric_limits<float>::quiet_NaN()));
+  setenv("DATA", data.c_str(), 1);
+  Clear_Profile_Values_Cache();
+  Profile_Record p = Named("HE300A");
+  Build(&p, I_Group);
+  ASSERT_NEAR(p.H, 290, 1e-3);
+  const std::string said = Said_Typing(&p, "he 300 b");
+  EXPECT_NE(said.find("[Meldung] Eingabefehler\n  Das Profil „he 300 b“ kann nicht verwendet werden:\n  " + data +
+                      "/PROFIL: Profil \"HE300B\": Breite b = nan mm ist keine Zahl\n  Das bisherige Profil HE300A bleibt "
+                      "erhalten.\n"),
+            std::string::npos)
+      << said;
+  EXPECT_STREQ(Trim_Text_Static(p.Name), "HE300A");
+  EXPECT_NEAR(p.H, 290, 1e-3);
 }
 
 TEST_F(Block_Rules, NamedProfileOfAnotherTypeIsRefusedOnce)

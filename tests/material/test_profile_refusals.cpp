@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "base/kept_values.h"
+#include "material/material.h"
 #include "material/profil_table.h"
+#include "material/profile_check.h"
+#include "material/profile_library.h"
 #include "material/profman.h"
 #include "material/profile_value_rules.h"
 #include "support/files.h"
+#include "support/oli_capture.h"
 #include "support/profile_records.h"
 #include "support/shipped_profiles.h"
 #include "support/special_files.h"
@@ -379,12 +383,7 @@ class Damaged_Table : public ::testing::Test {
     std::filesystem::remove_all(data);
   }
   void Write_With(const char* name, int index, float value) {
-    std::string bytes = table;
-    const std::string padded = (name + std::string(PROFIL_NAME_BYTES, ' ')).substr(0, PROFIL_NAME_BYTES);
-    for (size_t at = 0; at < bytes.size(); at += PROFIL_RECORD_SIZE)
-      if (bytes.compare(at, PROFIL_NAME_BYTES, padded) == 0)
-        std::memcpy(&bytes[at + PROFIL_NAME_BYTES + 4 * index], &value, 4);
-    Write_File(data + "/PROFIL", bytes);
+    Write_File(data + "/PROFIL", Table_With(table, name, index, value));
     Clear_Profile_Values_Cache();
   }
   std::string data, table;
@@ -415,6 +414,82 @@ TEST_F(Damaged_Table, Root_Radius_Out_Of_The_Section_Is_Refused) {
   EXPECT_EQ(Get_Profile_Values("IPE300", nullptr, nullptr), 0);
   EXPECT_EQ(std::string(Get_Profile_Refusal()),
             data + "/PROFIL: Profil \"IPE300\": Ausrundungsradius r = 1e+31 mm (zulässig: über 0 bis 5000 mm)");
+}
+
+// A table that stands under its name but cannot be read as a whole table, and one that is not
+// there, are named with the file and what is wrong with it: by the look-ups of the values and of
+// the profile record alike. Only the missing one counts as no table at all.
+TEST_F(Damaged_Table, Table_That_Cannot_Be_Read_Is_Named) {
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& path, const std::string& table);
+    const char* reason;
+    bool missing;
+  };
+  const Case cases[] = {
+      {"pipe", [](const std::string& path, const std::string&) { Make_Named_Pipe(path); },
+       " ist keine gewöhnliche Datei, sondern eine benannte Pipe", false},
+      // The shipped table padded with junk beyond the 32 MiB that any file of the program may have.
+      {"padded", [](const std::string& path, const std::string& table) {
+         Write_File(path, table);
+         std::filesystem::resize_file(path, 100u << 20);
+       }, " ist größer als 32 MiB", false},
+      {"empty", [](const std::string& path, const std::string&) { Write_File(path, ""); }, " ist leer", false},
+      {"missing", [](const std::string& path, const std::string&) { std::filesystem::remove(path); }, " fehlt", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = data + "/PROFIL";
+    std::filesystem::remove_all(path);
+    c.make(path, table);
+    Clear_Profile_Values_Cache();
+    EXPECT_EQ(Get_Profile_Values("IPE300", nullptr, nullptr), 0);
+    EXPECT_EQ(Get_Profile_Refusal(), path + c.reason);
+    EXPECT_EQ(Is_Profile_Table_Missing(), c.missing);
+    EXPECT_EQ(Find_Profile_Data("IPE300"), nullptr);
+    EXPECT_EQ(Get_Profile_Refusal(), path + c.reason);
+    EXPECT_EQ(Is_Profile_Table_Missing(), c.missing);
+  }
+  // Without DATA there is no folder to name the table in.
+  unsetenv("DATA");
+  EXPECT_EQ(Find_Profile_Data("IPE300"), nullptr);
+  EXPECT_STREQ(Get_Profile_Refusal(), "die Umgebungsvariable DATA nennt keinen Datenordner (für die Profiltabelle PROFIL)");
+  EXPECT_TRUE(Is_Profile_Table_Missing());
+}
+
+// A rolled profile (kind 1) whose record the table refuses fails its check, told in the list with
+// the file, the profile and the value: HE 300 B, sample 1's column, whose sizes are the position's
+// own and whose I_T and I_w come from the record, is no longer computed with the section model's
+// I_T in place of the refused record's. Its section values are computed all the same. Without any
+// table it keeps the model's values and passes, as a section of its own sizes.
+TEST_F(Damaged_Table, Rolled_Profile_Of_A_Refused_Record_Fails_Its_Check) {
+  Write_File(data + "/PROFIL", table);
+  Clear_Profile_Values_Cache();
+  Profile_Record column{};
+  Set_Material_Default(&column.Material);
+  ASSERT_EQ(Set_Profile_By_Name(&column, "HE300B"), 0);
+  double I_T = 0.0, I_w = 0.0;
+  EXPECT_EQ(Get_Profile_Table_Constants(&column, &I_T, &I_w), 1);
+  // EN 10365 HE 300 B: I_t = 185.0 cm⁴, I_w = 1688·10³ cm⁶ (t_f b³ (h - t_f)²/24 = 19·300³·281²/24
+  // = 1.6878·10¹² mm⁶).
+  EXPECT_NEAR(column.I_T, 185.0e4, 0.001 * 185.0e4);
+  EXPECT_NEAR(column.I_W, 1.6878e12, 0.001 * 1.6878e12);
+  Write_With("HE300B", 1, NaN);
+  Profile_Record checked = column;
+  List_Capture list;
+  EXPECT_EQ(Check_Profile(&checked, list.file, 0, "Stütze: "), 1);
+  EXPECT_NE(list.Text().find("St\x81tze: Profil kann nicht verwendet werden: " + data +
+                             "/PROFIL: Profil \"HE300B\": Breite b = nan mm ist keine Zahl"),
+            std::string::npos)
+      << list.Bytes();
+  EXPECT_EQ(Get_Profile_Table_Constants(&column, &I_T, &I_w), -1);
+  // A = 2·300·19 + 262·11 + 4·(1 - π/4)·27² = 14907.8 mm² (the check's formulas: ± 0.1 %).
+  EXPECT_NEAR(checked.A, 14907.8, 15.0);
+  std::filesystem::remove(data + "/PROFIL");
+  Clear_Profile_Values_Cache();
+  checked = column;
+  EXPECT_EQ(Get_Profile_Table_Constants(&checked, &I_T, &I_w), 0);
+  EXPECT_EQ(Check_Profile(&checked, nullptr, 0, ""), 0);
 }
 
 // The profile manager's file: the shipped IPE 300 as its record, then damaged.
@@ -502,10 +577,41 @@ TEST_F(Damaged_Manager_File, Record_Of_Impossible_Sizes_Is_Refused_Each_Time) {
   EXPECT_STREQ(Get_Profile_Refusal(), "");
 }
 
-// A pipe under the manager's file name is refused at once: nothing waits for a writer.
+// A pipe under the manager's file name is refused at once: nothing waits for a writer, and the
+// refusal names the manager's file, not PROFIL.
 TEST_F(Damaged_Manager_File, Pipe_As_The_File_Gives_No_Record_At_Once) {
   Make_Named_Pipe(data + "/ProfilData.bin");
-  EXPECT_EQ(Exit_Code_Within(20, [] { return Find_Profile_Manager_Record("IPE300") == nullptr ? 0 : 1; }), 0);
+  const std::string refusal = data + "/ProfilData.bin ist keine gewöhnliche Datei, sondern eine benannte Pipe";
+  EXPECT_EQ(Exit_Code_Within(20,
+                             [&refusal] {
+                               return Find_Profile_Manager_Record("IPE300") == nullptr && Get_Profile_Refusal() == refusal ? 0 : 1;
+                             }),
+            0);
+}
+
+// A file cut inside a record is refused, naming where it ends; its records are not read with
+// zeros for what is missing. The record of IPE 300 and 150 bytes of a second: 350 bytes.
+TEST_F(Damaged_Manager_File, File_Cut_Inside_A_Record_Is_Refused) {
+  Write_Record(1, ipe[1]);
+  const std::string record = Read_File(data + "/ProfilData.bin");
+  Write_File(data + "/ProfilData.bin", record + record.substr(0, 150));
+  const std::string refusal =
+      data + "/ProfilData.bin endet mitten im Datensatz 2: 350 Bytes sind keine ganze Zahl von Datensätzen zu je 200 Bytes";
+  EXPECT_EQ(Find_Profile_Manager_Record("IPE300"), nullptr);
+  EXPECT_EQ(Get_Profile_Refusal(), refusal);
+  EXPECT_EQ(Get_Profile_Values("IPE300", nullptr, nullptr), 0);
+  EXPECT_EQ(Get_Profile_Refusal(), refusal);
+  EXPECT_EQ(Find_Profile_Data("IPE300"), nullptr);
+  EXPECT_EQ(Get_Profile_Refusal(), refusal);
+  // The cut record alone: its header and names are there, 106 of its 156 number bytes are not.
+  FILE* cut = std::tmpfile();
+  ASSERT_NE(cut, nullptr);
+  std::fwrite(record.data(), 1, 150, cut);
+  std::rewind(cut);
+  Profile_Manager_Record read{};
+  EXPECT_EQ(Read_Profile_Manager_Entry(cut, &read), 0);
+  EXPECT_EQ(read.Name, nullptr);
+  std::fclose(cut);
 }
 
 }  // namespace

@@ -131,6 +131,52 @@ TEST_F(Profile_Table_Test, Every_IPE_And_HE_Row_Agrees_With_Closed_Form) {
   }
 }
 
+// A parallel-flange I section is computed from its sizes by its parts, to the rounding of the
+// table's floats (the outline polygon gave A 1.5·10⁻⁵ too large, its arcs' chords cutting into the
+// fillets' circles). By hand, as the rectangle b·h less the two voids beside the web plus four
+// spandrels of (1 - π/4)·r² whose centroids lie e = r·(10 - 3π)/(12 - 3π) from web and flange, own
+// moment r⁴(1 - 5π/16) - a·e² (W_pl twice the first moment of a half, the surface the outline's
+// length 4b + 2h - 2t_w - (8 - 2π)·r):
+//   HE 300 B (300, 300, 11, 19, r = 27): A = 90000 - 2·144.5·262 + 625.779 = 14907.779 mm²,
+//   I_y = 251656797 mm⁴, I_z = 85628304 mm⁴, W_pl,y = 1868674 mm³, W_pl,z = 870141.3 mm³,
+//   1731.646 mm (EN 10365: 149.1 cm², 25170 cm⁴, 8563 cm⁴, 1869 cm³, 870.1 cm³, 1.732 m²/m);
+//   IPE 300 (300, 150, 7.1, 10.7, r = 15): 5381.2017 mm², 83561092 mm⁴, 6037784 mm⁴, 628355.9 mm³,
+//   125218.83 mm³, 1160.0478 mm (53.81 cm², 8356 cm⁴, 603.8 cm⁴, 628.4 cm³, 125.2 cm³, 1.160 m²/m);
+//   IPE 300 with flange tips rounded by r_2 = 5 mm: four spandrels of 5.365 mm² less, their
+//   centroids 1.1168 mm above the flanges' undersides: A = 5359.7415 mm², W_pl,y = 628355.9 -
+//   4·5.365·140.417 = 625342.5 mm³.
+TEST(Profile_Table_Values, Parallel_Flange_I_Section_Is_Computed_By_Its_Parts) {
+  struct Case {
+    Profile_Table_Sizes mm;
+    double A, I_y, I_z, W_pl_y, W_pl_z, surface;   // mm-based; 0: not checked
+  };
+  const Case cases[] = {
+      {{300, 300, 11, 19, 27, 0, 0, 0}, 14907.779, 251656797.0, 85628304.0, 1868674.0, 870141.3, 1731.646},
+      {{300, 150, 7.1, 10.7, 15, 0, 0, 0}, 5381.2017, 83561092.0, 6037784.2, 628355.89, 125218.83, 1160.0478},
+      {{300, 150, 7.1, 10.7, 15, 5, 0, 0}, 5359.7415, 0, 0, 625342.5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mm.r2);
+    const std::vector<float> v = Table_Values_Of(TABLE_SHAPE_I, c.mm);
+    const double rel = 2e-7;   // a float's rounding and the last digit of the hand figures
+    Expect_Within(v[4] * 1e2, c.A, rel, "A", "I");
+    Expect_Within(v[16] * 1e3, c.W_pl_y, rel, "W_pl,y", "I");
+    Expect_Within(v[17] * 1e3, c.W_pl_y, rel, "W_pl,y (builder slot)", "I");
+    if (c.I_y == 0) continue;
+    Expect_Within(v[9] * 1e4, c.I_y, rel, "I_y", "I");
+    Expect_Within(v[13] * 1e4, c.I_y, rel, "I_xi", "I");
+    Expect_Within(v[10] * 1e4, c.I_z, rel, "I_z", "I");
+    Expect_Within(v[21] * 1e3, c.W_pl_z, rel, "W_pl,z", "I");
+    Expect_Within(v[28] * 1e3, c.surface, rel, "surface", "I");
+    // The extreme fibres are the outer faces: W_el = I/(h/2) and I/(b/2), at mid-height and mid-width.
+    Expect_Within(v[14] * 1e3, c.I_y / (c.mm.h / 2), rel, "W_xi", "I");
+    Expect_Within(v[19] * 1e3, c.I_z / (c.mm.b / 2), rel, "W_eta", "I");
+    EXPECT_FLOAT_EQ(v[6] * 10, c.mm.h / 2);
+    EXPECT_FLOAT_EQ(v[7] * 10, c.mm.b / 2);
+    EXPECT_EQ(v[8], 0.0f);
+  }
+}
+
 // EN 10055 tees taper by 2 % on the flange underside and the stem faces; the published values
 // (A, centroid e below the flange top, I_y, I_z) hold within 2 %, where tees with parallel
 // faces came out 6 to 8 % too stiff about y.
@@ -233,8 +279,10 @@ TEST_F(Profile_Table_Test, Cache_Answers_Repeated_Name_And_Failed_Name_Is_Search
   EXPECT_EQ(Get_Profile_Values("", v, code), 0);
 }
 
-// A short table (three records) and a garbled tail are searched within the records present.
-TEST_F(Profile_Table_Test, Short_And_Garbled_Tables_Are_Read_Within_Bounds) {
+// A short table (three records) is searched within the records present; the same table with a
+// garbled tail of 7 bytes ends inside its fourth record and is refused, naming the file and where
+// it ends (3·160 + 7 = 487 bytes).
+TEST_F(Profile_Table_Test, Short_Tables_Are_Read_Within_Bounds_And_A_Cut_One_Is_Refused) {
   std::string dir = std::getenv("TEST_TMP_DIR") ? std::getenv("TEST_TMP_DIR") : "/tmp";
   std::string path = dir + "/PROFIL";
   FILE* f = std::fopen(path.c_str(), "wb");
@@ -250,7 +298,6 @@ TEST_F(Profile_Table_Test, Short_And_Garbled_Tables_Are_Read_Within_Bounds) {
     std::memcpy(rec + PROFIL_RECORD_SIZE - 4, "   D", 4);
     std::fwrite(rec, 1, sizeof rec, f);
   }
-  std::fwrite("garbage", 1, 7, f);
   std::fclose(f);
   setenv("DATA", dir.c_str(), 1);
   float v[PROFILE_VALUE_COUNT];
@@ -260,7 +307,19 @@ TEST_F(Profile_Table_Test, Short_And_Garbled_Tables_Are_Read_Within_Bounds) {
   EXPECT_STREQ(code, "   D");
   EXPECT_EQ(Get_Profile_Values("AAA", v, code), 1);
   EXPECT_EQ(Get_Profile_Values("ZZZZ", v, code), 0);
+  EXPECT_STREQ(Get_Profile_Refusal(), "");
   EXPECT_EQ(Get_Profile_Values("A", v, code), 0);
+  f = std::fopen(path.c_str(), "ab");
+  ASSERT_NE(f, nullptr);
+  std::fwrite("garbage", 1, 7, f);
+  std::fclose(f);
+  EXPECT_EQ(Get_Profile_Values("MMM", v, code), 0);
+  EXPECT_STREQ(code, "ERR");
+  EXPECT_EQ(std::string(Get_Profile_Refusal()),
+            path + " endet mitten im Datensatz 4: 487 Bytes sind keine ganze Zahl von Datensätzen zu je 160 Bytes");
+  EXPECT_EQ(Find_Profile_Data("MMM"), nullptr);
+  EXPECT_EQ(std::string(Get_Profile_Refusal()),
+            path + " endet mitten im Datensatz 4: 487 Bytes sind keine ganze Zahl von Datensätzen zu je 160 Bytes");
 }
 
 TEST_F(Profile_Table_Test, Shape_Code_Of_Name_By_First_Letter) {

@@ -519,9 +519,12 @@ TEST_F(Section_Stress_Test, PrintedPlasticProofOfAnIPE300) {
   Profile_Record p = Rolled("IPE300", 0);
   const double F[8] = {-300, 100, 0, 0, 150, 0, 0, 0};
   Closed c = Check(p, 1, 1, F, 2);
-  // Equivalent plates of IPE 300: web A_v = 25.68 cm², flanges (53.81 - 25.68)/2 cm² each.
-  // τ_S = 150/25.68 = 58.41 N/mm², U_τ,S = 58.41/(235/√3) = 0.430; the web's limit force
-  // A_v f_y √(1 - 0.430²) = 544.75 kN; N_max = 2·330.53 + 544.75 kN; U_N = 300/1205.82.
+  // Equivalent plates of IPE 300 (h = 300, b = 150, t_w = 7.1, t_f = 10.7, r = 15 mm): the section
+  // A = 2·150·10.7 + 278.6·7.1 + 4·(1 - π/4)·15² = 5381.2017 mm², the web A_v = A - 2·b·t_f +
+  // (t_w + 2r)·t_f = 2568.1717 mm² (EN 1993-1-1 6.2.6(3)a), the flanges (A - A_v)/2 = 1406.515 mm²
+  // each: N_max,O = 1406.515·235 = 330.53 kN. τ_S = 150000/2568.1717 = 58.41 N/mm², U_τ,S =
+  // 58.41/(235/√3) = 0.430; the web's limit force A_v·f_y·√(1 - U_τ,S²) = 235·√(2568.1717² -
+  // (150000·√3/235)²) = 544.736 kN; N_max = 2·330.531 + 544.736 = 1205.798 kN; U_N = 300/1205.80.
   const char* lines[] = {
       "plastischer Spannungsnachweis f\x81r  N = -300.00 kN, M\xCE\\y\xCEr = 100.00 kNm, V\xCE\\z\xCEr = 150.00 kN\n",
       "zul. Normal-/Schubspannung: \xCC\xCE\\x,Rd\xCEr = 235.0 N/mm\xFD,  \xD6\xCE\\Rd\xCEr = 135.7 N/mm\xFD\n",
@@ -529,9 +532,9 @@ TEST_F(Section_Stress_Test, PrintedPlasticProofOfAnIPE300) {
       "\xCE" "tGrenznormalkr\x84" "fte N\xCE\\max,O\xCEr = 330.53 kN, N\xCE\\min,O\xCEr = -330.53 kN\n",
       "Steg: \xCE" "tQuerkraft V\xCE\\S\xCEr = 150.00 kN, Schubspg. \xD6\xCE\\S\xCEr = 58.41 N/mm\xFD  \x88  U\xCE\\\xD6,S\xCEr "
       "= 0.430\n",
-      "\xCE" "tGrenznormalkr\x84" "fte N\xCE\\max,S\xCEr = 544.75 kN, N\xCE\\min,S\xCEr = -544.75 kN\n",
-      "Hauptbieg.: \xCE" "tN = -300.00 kN, Grenznormalkr\x84" "fte N\xCE\\max\xCEr = 1205.82 kN, N\xCE\\min\xCEr = "
-      "-1205.82 kN  \x88  U\xCE\\N\xCEr = 0.249\n",
+      "\xCE" "tGrenznormalkr\x84" "fte N\xCE\\max,S\xCEr = 544.74 kN, N\xCE\\min,S\xCEr = -544.74 kN\n",
+      "Hauptbieg.: \xCE" "tN = -300.00 kN, Grenznormalkr\x84" "fte N\xCE\\max\xCEr = 1205.80 kN, N\xCE\\min\xCEr = "
+      "-1205.80 kN  \x88  U\xCE\\N\xCEr = 0.249\n",
       "Gesamt (ggf. aus Laststeigerung): max U = ",
   };
   size_t at = 0;

@@ -33,6 +33,17 @@ inline void Put_Manager_Numbers(const float *v, char letter, float *n)
     if (letter == 'Z') n[1] = (v[1] + v[2]) / 2.0f;
 }
 
+// A profile table's bytes (PROFIL) with one value (cm) of the record of the name changed.
+inline std::string Table_With(const std::string &table, const char *name, int index, float value)
+{
+    std::string bytes = table;
+    const std::string padded = (name + std::string(PROFIL_NAME_BYTES, ' ')).substr(0, PROFIL_NAME_BYTES);
+    for (size_t at = 0; at + PROFIL_RECORD_SIZE <= bytes.size(); at += PROFIL_RECORD_SIZE)
+        if (bytes.compare(at, PROFIL_NAME_BYTES, padded) == 0)
+            std::memcpy(&bytes[at + PROFIL_NAME_BYTES + 4 * index], &value, 4);
+    return bytes;
+}
+
 // A record of the manager's file: the shape index (0 to 9 of "DUTLRKZEFO"), the name with its
 // texts not rotated, and the 39 numbers.
 inline std::string Manager_Record(int shape, const std::string &name, const float *numbers)

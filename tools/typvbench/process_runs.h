@@ -1,4 +1,5 @@
-// Whole-process runs of a program for the bench: wall time, peak resident memory and exit status.
+// Whole-process runs of a program for the bench: wall time, processor time, peak resident memory
+// and exit status.
 // The runs are started by a helper process forked while the bench is still small. A process
 // started from the bench itself counts the bench's resident memory into its own peak: the kernel
 // keeps a process's largest resident set over every image it ran, and the new process runs in
@@ -10,6 +11,7 @@
 
 struct Process_Run {
     double seconds = 0.0;  // from the start to the end of the process
+    double cpu_seconds = 0.0;  // processor time of the process, user and system (ru_utime, ru_stime)
     double peak_MB = 0.0;  // largest resident set (ru_maxrss)
     int status = -1;       // exit status; -1 when it could not be started or did not end by itself
 };

@@ -1,6 +1,6 @@
 // Whole-process runs for the bench: a run started by the helper has the started program's peak,
 // where one started from a caller that has grown reports the caller's; the run gets its folder,
-// its environment and its arguments, and its wall time and exit status come back.
+// its environment and its arguments, and its wall time, processor time and exit status come back.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -47,8 +47,8 @@ TEST(Process_Runs, ThePeakIsTheStartedProgramsOwn)
     EXPECT_GE(Peak_Started_Here(), 90.0);
 }
 
-// Folder, environment (exactly the one given) and arguments reach the run; its exit status and
-// wall time come back; a program that cannot be started gives -1. Several runs in a row.
+// Folder, environment (exactly the one given) and arguments reach the run; its exit status, wall
+// time and processor time come back; a program that cannot be started gives -1. Several runs in a row.
 TEST(Process_Runs, FolderEnvironmentArgumentsStatusAndTime)
 {
     Process_Starter starter;
@@ -65,6 +65,13 @@ TEST(Process_Runs, FolderEnvironmentArgumentsStatusAndTime)
     EXPECT_EQ(slow.status, 0);
     EXPECT_GE(slow.seconds, 0.2);
     EXPECT_LT(slow.seconds, 10.0);
+    // Waiting takes no processor time; counting does, and never more than the wall time it took.
+    EXPECT_LT(slow.cpu_seconds, 0.1);
+    const Process_Run busy =
+        starter.Run({"/bin/sh", "-c", "i=0; while [ $i -lt 300000 ]; do i=$((i + 1)); done"}, "/", {"PATH=/usr/bin:/bin"});
+    EXPECT_EQ(busy.status, 0);
+    EXPECT_GT(busy.cpu_seconds, 0.02);
+    EXPECT_LE(busy.cpu_seconds, busy.seconds + 0.01);
 
     EXPECT_EQ(starter.Run({"/kein/programm"}, "/", {}).status, -1);
     EXPECT_EQ(starter.Run({}, "/", {}).status, -1);

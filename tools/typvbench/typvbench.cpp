@@ -4,7 +4,9 @@
 // refresh runs of 1, 100 and 10,000 combinations as whole processes (wall time and peak memory),
 // the peak of one joint of each kind at 10,000 combinations (the typed joints as refresh runs, the
 // library's other kinds through its joint-level entry), every row of one profile computed
-// completely, and the efficient search as the sheet runs it over the same profile's rows. Each
+// completely, and the efficient search as the sheet runs it over the same profile's rows; a profile
+// of the table read by name and the check of its record, which may cost no more than the reading;
+// given an earlier build's program as well, sample 1 with one combination by both in turn. Each
 // figure is the median of the bench's repetitions of it, so that a repetition slowed by other work
 // on the machine does not decide it. A benched joint that does not compute completely ends the
 // bench with a failure: its timings would time an incomplete computation.
@@ -32,6 +34,7 @@
 #include "base/oli.h"
 #include "base/stdio_table.h"
 #include "base/zeb_mem.h"
+#include "material/profil_table.h"
 #include "material/profile_check.h"
 #include "material/profile_library.h"
 #include "method/joint_resistance.h"
@@ -326,6 +329,31 @@ void Bench_Joint_Computation(const Bench_Joint &b)
     Report("  Komponentenmethode mit S_j,ini je Lastkollektiv", Time_Component_Method(repeat) * 1e6, "us", 10);
 }
 
+// A profile of the table read by name as a computation's first look-up reads it (the file opened,
+// the record searched and checked against its sizes), and the check of its values alone; the
+// check may cost no more than the reading. The profiles of the benched joints and sample 1.
+void Bench_Profile_Check()
+{
+    static const char *const names[] = {"IPE300", "HE180B", "HE300B", "HE260A"};
+    constexpr int count = sizeof names / sizeof names[0];
+    float values[count][PROFILE_VALUE_COUNT];
+    char codes[count][5];
+    const int repeat = 101;
+    const double read = Median_Seconds(repeat, [&] {
+        for (int i = 0; i < count; ++i) {
+            Clear_Profile_Values_Cache();
+            Get_Profile_Values(names[i], values[i], codes[i]);
+        }
+    }) / count;
+    size_t refused = 0;
+    const double check = Median_Seconds(repeat * 10, [&] {
+        for (int i = 0; i < count; ++i) refused += Find_Impossible_Profile_Value(values[i], codes[i][3]).size();
+    }) / count;
+    std::printf("Profiltabelle PROFIL (IPE300, HE180B, HE300B, HE260A)%s\n", refused ? " (FEHLER: ein Profil abgelehnt)" : "");
+    Report("  ein Profil lesen: Datei, Suche und Pruefung des Datensatzes", read * 1e6, "us", -1.0);
+    Report("  davon die Pruefung seiner Werte gegen seine Abmessungen (Ziel: die Lesezeit)", check * 1e6, "us", read * 1e6);
+}
+
 // Refresh runs of 1, 100, 300, 511 and 10,000 combinations, each repeated: the median of the
 // wall times and of the peaks. A run of some hundred combinations may not peak above the run of
 // 10,000 (a run keeps whole records of its cases only below 128 combinations).
@@ -361,6 +389,44 @@ int Bench_Refresh_Runs(Process_Starter &starter, const std::string &program, con
         Report(what, peak, "MB", counts[k] == 10000 ? 15 : -1.0);
     }
     Report("  Spitze bei 300 bis 511 Kombinationen ueber der bei 10000", peak_hundreds - peak_10000, "MB", 0);
+    return 0;
+}
+
+// Sample 1's joint (IPE 300 flush on HE 300 B, row 10049) with one combination as a whole refresh
+// run, by this build and by an earlier one (the build of the commit before a change, say) in turn:
+// the medians of their wall times, and the ratio of the medians of their processor times. Runs in
+// turn see the same load of the machine, and processor time leaves out the waits that other work
+// on it causes; the ratio may exceed 1 by the 3 % that such medians scatter, no more.
+int Bench_Against_Earlier(Process_Starter &starter, const std::string &program, const std::string &earlier,
+                          const std::string &dir)
+{
+    const Bench_Joint sample_1 = {"Beispiel 1: IPE 300 buendig an HE 300 B", 0, 0, 6, 10049, "HE300B"};
+    if (!Write_Position_Files(dir, sample_1, 1)) {
+        std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", dir.c_str());
+        return 1;
+    }
+    struct Build_Runs {
+        const std::string &program;
+        std::vector<double> wall, cpu;
+    } builds[2] = {{program, {}, {}}, {earlier, {}, {}}};
+    for (int i = 0; i < 41; ++i)
+        for (Build_Runs &b : builds) {
+            const std::optional<Process_Run> run = Run_Refresh_Process(starter, b.program, dir);
+            if (!run) {
+                std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %s wrote no list\n", b.program.c_str());
+                return 1;
+            }
+            b.wall.push_back(run->seconds);
+            b.cpu.push_back(run->cpu_seconds);
+        }
+    std::printf("Refresh als ganzer Prozess, im Wechsel mit dem frueheren Bau %s: %s (Zeile %d)\n", earlier.c_str(),
+                sample_1.name, sample_1.row_id);
+    Report("  1 Kombination, Laufzeit dieses Baus", Median(builds[0].wall) * 1e3, "ms", 15);
+    Report("  1 Kombination, Laufzeit des frueheren Baus", Median(builds[1].wall) * 1e3, "ms", -1.0);
+    Report("  1 Kombination, Prozessorzeit dieses Baus", Median(builds[0].cpu) * 1e3, "ms", -1.0);
+    Report("  1 Kombination, Prozessorzeit des frueheren Baus", Median(builds[1].cpu) * 1e3, "ms", -1.0);
+    Report("  Verhaeltnis der Prozessorzeiten dieser zu frueherer Bau", Median(builds[0].cpu) / Median(builds[1].cpu), "",
+           1.03);
     return 0;
 }
 
@@ -471,8 +537,8 @@ int main(int argc, char **argv)
         }
         return Compute_Joint_Kind(kind, n);
     }
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: typvbench DATA_ROOT TYPVERB_IM_PROGRAM\n");
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: typvbench DATA_ROOT TYPVERB_IM_PROGRAM [EARLIER_TYPVERB_IM_PROGRAM]\n");
         return 2;
     }
     // Made before the bench reads anything: the refresh runs' peaks are then their own.
@@ -483,6 +549,7 @@ int main(int argc, char **argv)
     }
     const std::filesystem::path root = std::filesystem::absolute(argv[1]);
     const std::string program = std::filesystem::absolute(argv[2]).string();
+    const std::string earlier = argc == 4 ? std::filesystem::absolute(argv[3]).string() : "";
     // The bench itself, started for each joint kind of the library.
     const std::string bench = std::filesystem::read_symlink("/proc/self/exe").string();
     setenv("DATA", (root / "data").c_str(), 1);
@@ -518,7 +585,9 @@ int main(int argc, char **argv)
     int result = incomplete.empty() ? 0 : 1;
     if (result == 0) {
         for (const Bench_Joint &b : Bench_Joints) Bench_Joint_Computation(b);
+        Bench_Profile_Check();
         result = Bench_Refresh_Runs(starter, program, dir, Bench_Joints[1]);
+        if (result == 0 && !earlier.empty()) result = Bench_Against_Earlier(starter, program, earlier, dir);
         if (result == 0) result = Bench_Peaks_Per_Kind(starter, program, bench, dir);
         int rows = 0;
         const double seconds = Time_Profile_Search("IPE300", "HE300B", 100, &rows, 3);
