@@ -4,7 +4,9 @@
 // of strengths entered holds for every thickness and is copied into the other ranges.
 #include "material/steel_grade_rows.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "frame/sheet_widgets.h"
 #include "graphics/screen_draw.h"
@@ -65,7 +67,11 @@ Grade_Colour Alu_Colour(int i)
 
 void Fill_Entry(View_Choice_Entry* entry, char* copy, int size, const char* text, Grade_Colour colour, bool active)
 {
-  std::snprintf(copy, static_cast<size_t>(size), "%s", text != nullptr ? text : "");
+  // A name longer than the list's room is cut to it.
+  const char* name = text != nullptr ? text : "";
+  const std::size_t n = std::min(std::strlen(name), static_cast<std::size_t>(size) - 1);
+  std::memcpy(copy, name, n);
+  copy[n] = '\0';
   entry->text = copy;
   entry->colour = active ? Colour_Of(colour) : Grey_192();
 }
