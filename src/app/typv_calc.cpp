@@ -640,9 +640,7 @@ std::string Open_List_Temp_Name;
 std::string Find_Build_Problem(const TypV_IM_Record *r)
 {
     if (r->row.id == 0) return "keine Verbindung aus dem Katalog gewählt";
-    std::string problem;
-    if (!Check_TypV_IM_Beam_Profile(r->row, &problem)) return problem;
-    return Find_TypV_IM_Column_Problem(r);
+    return Find_TypV_IM_Member_Problem(r);
 }
 }
 

@@ -369,9 +369,11 @@ bool Check_TypV_IM_Beam_Profile(const TypV_IM_Row_Record &row, std::string *prob
     return false;
 }
 
-std::string Find_TypV_IM_Column_Problem(const TypV_IM_Record *r)
+std::string Find_TypV_IM_Member_Problem(const TypV_IM_Record *r)
 {
     std::string problem;
+    // A row not chosen names no beam: the row's own check says so where it is asked.
+    if (!Trimmed(r->row.profile).empty() && !Check_TypV_IM_Beam_Profile(r->row, &problem)) return problem;
     if (r->connection_type == 0 &&
         (!Check_Column_Profile(r->column, &problem) || !Check_TypV_IM_Column_Section(r->column, nullptr, &problem)))
         return problem;

@@ -42,13 +42,14 @@ constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
 // with a neck weld of a throat above 0. before (may be null): the column as it was; a field
 // changed since is the one named.
 bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Record *before, std::string *problem);
-// Why the position's column makes no section: a rolled column (kind 1) whose record the profile
-// tables refuse, or a table that cannot be read ("Stützenprofil \"HE300B\" kann nicht verwendet
-// werden: /data/PROFIL: Profil \"HE300B\": Breite b = nan mm ist keine Zahl"), else in the words of
-// Check_TypV_IM_Column_Section; empty when it makes one, and for a beam splice, which has no column.
-// Whatever catalogue row is chosen, such a position builds no joint: the computation, the export
-// and the efficient search refuse it with this reason.
-std::string Find_TypV_IM_Column_Problem(const TypV_IM_Record *record);
+// Why a member of the position makes no section: the beam's profile as Check_TypV_IM_Beam_Profile
+// names it (where the row names one); a rolled column (kind 1) whose record the profile tables
+// refuse, or a table that cannot be read ("Stützenprofil \"HE300B\" kann nicht verwendet werden:
+// /data/PROFIL: Profil \"HE300B\": Breite b = nan mm ist keine Zahl"), else a column in the words of
+// Check_TypV_IM_Column_Section; empty when every member makes one (a beam splice has no column).
+// Whatever catalogue row of the beam is chosen, such a position builds no joint: the computation,
+// the export and the efficient search refuse it with this reason.
+std::string Find_TypV_IM_Member_Problem(const TypV_IM_Record *record);
 
 // The beam's profile of the catalogue row as the profile tables give it: true when the table holds
 // its name and takes its record; else problem names the table file read ("Trägerprofil \"IPE999\"

@@ -26,15 +26,15 @@ int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record)
 
 int Export_TypV_IM_File_Of(const TypV_IM_Record *record)
 {
-    // A column that makes no section builds no joint: the general program would be handed one the
+    // A member that makes no section builds no joint: the general program would be handed one the
     // computation and the save refuse. Nothing is written, and the box is the save's refusal, with
     // the reason the save and the pages give.
-    const std::string column = Find_TypV_IM_Column_Problem(record);
-    if (!column.empty()) {
+    const std::string problem = Find_TypV_IM_Member_Problem(record);
+    if (!problem.empty()) {
         Init_Message();
         Set_Message_Title("Eingabefehler");
         Fill_Message("Die Position kann so nicht exportiert werden:");
-        Fill_Message(column.c_str());
+        Fill_Message(problem.c_str());
         Draw_Message();
         return 4;
     }

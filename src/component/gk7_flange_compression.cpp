@@ -7,6 +7,7 @@
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
+#include "base/utilisation_rule.h"
 #include "component/component_names.h"
 #include "component/gk_family.h"
 #include "fastener/fastener_util.h"
@@ -179,8 +180,9 @@ static double Shear_Ratio(const GK7_Flange_Compression_Record &r, double f_y, do
   return 2.0 * std::fabs(r.V_Ed) / *V_pl;
 }
 
-// Only V_Ed above V_pl,Rd/2 reduces the yield strength (6.2.8(2)); the tolerance keeps the border.
-static int Shear_Reduces(double f) { return f > 1.001; }
+// Only V_Ed above V_pl,Rd/2 reduces the yield strength (6.2.8(2)): a gate of the model, judged by
+// the plain rule (f below 1.001 counts as 1), never with the engineer's tolerance.
+static int Shear_Reduces(double f) { return !Is_Model_Gate_Passed(f); }
 
 int GK7_Shear_Reduces_Yield(const GK7_Flange_Compression_Record *record)
 {

@@ -45,7 +45,10 @@ void Clamp_0_10_Callback(int, double* value) { Clamp_Float_0_10(value); }
 // The number as the record keeps it (Store_Detail_Choice).
 int Detail_Case_Number(double number) { return static_cast<int>(number + 0.1); }
 
-bool Is_Combination(int number) { return Combination_Count < 0 || number <= Combination_Count; }
+bool Is_Combination(int number)
+{
+    return Combination_Count < 0 || Is_Print_Control_Detail_Case(-number, Combination_Count);
+}
 
 // The check of the number field: a number that is none of the list's combinations, in the words of
 // the dialog.

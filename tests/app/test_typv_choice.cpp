@@ -3,6 +3,7 @@
 #include "typv_fixture.h"
 
 #include <cstring>
+#include <limits>
 
 #include "app/typv_choice.h"
 #include "material/profile_library.h"
@@ -280,6 +281,33 @@ TEST_F(Choice, SearchThatRunsNothingSaysWhy)
         Find_TypV_IM_Efficient_Row(&record);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
+    TypV_IM_Search_Compute = saved;
+}
+
+// A beam whose record the profile table refuses (IPE 300 with b = NaN) builds no joint with any
+// row of that beam: the search computes nothing and names the table, the profile and the value,
+// as the pages and the save do, never that the position has no loads.
+TEST_F(Choice, SearchOfABeamTheTableRefusesSaysWhy)
+{
+    void (*saved)(TypV_IM_Record *) = TypV_IM_Search_Compute;
+    TypV_IM_Search_Compute = Fake_Compute;
+    Choose_Row(10049);
+    record.connection_type = 1;
+    Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+    record.loads_given = 1;
+    const Damaged_Profile_Table damaged("IPE300", 1, std::numeric_limits<float>::quiet_NaN());
+    Search_Computations = 0;
+    testing::internal::CaptureStderr();
+    TypV_IM_Choice_State.search_requested = 1;
+    Find_TypV_IM_Efficient_Row(&record);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Search_Computations, 0);
+    EXPECT_NE(told.find("[Meldung]\n  Es wurde keine effiziente Verbindung gesucht:\n"
+                        "  Die Position kann so nicht berechnet werden:\n"
+                        "  Trägerprofil \"IPE300\" kann nicht verwendet werden: " + damaged.Folder() + "/PROFIL"),
+              std::string::npos) << told;
+    EXPECT_NE(told.find("Breite b = nan mm ist keine Zahl"), std::string::npos) << told;
+    EXPECT_EQ(told.find("keine Schnittgrößen"), std::string::npos) << told;
     TypV_IM_Search_Compute = saved;
 }
 

@@ -3,6 +3,7 @@
 #include "typv_fixture.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "app/typv_export.h"
 #include "joint/joint_file.h"
@@ -95,6 +96,36 @@ TEST_F(Export, ColumnThatMakesNoSectionIsRefused)
     EXPECT_EQ(Export_TypV_IM_File_Of(&record), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Die Daten wurden exportiert."), std::string::npos);
     EXPECT_NE(Read_File(path), "last good\n");
+    unsetenv("TEMP");
+}
+
+// A beam whose record the profile table refuses (IPE 300 with b = NaN) builds no joint either, in
+// a splice as at a column: the export is refused with the reason the save gives, naming the table
+// file, the profile and the value, and the last export file stays.
+TEST_F(Export, BeamWhoseRecordTheTableRefusesIsRefused)
+{
+    const std::string temp = Scratch_Path("export_beam_refused");
+    std::filesystem::create_directories(temp);
+    setenv("TEMP", temp.c_str(), 1);
+    const std::string path = temp + "/V6-RO3VU#export.dat";
+    Write_File(path, "last good\n");
+    Choose_Row(10049);
+    record.connection_type = 1;
+    {
+        const Damaged_Profile_Table damaged("IPE300", 1, std::numeric_limits<float>::quiet_NaN());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Export_TypV_IM_File_Of(&record), 4);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find("[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n"
+                            "  Trägerprofil \"IPE300\" kann nicht verwendet werden: " + damaged.Folder() + "/PROFIL"),
+                  std::string::npos) << told;
+        EXPECT_NE(told.find("Breite b = nan mm ist keine Zahl"), std::string::npos) << told;
+        EXPECT_EQ(Read_File(path), "last good\n");
+    }
+    // With the shipped table the same splice is exported.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Die Daten wurden exportiert."), std::string::npos);
     unsetenv("TEMP");
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/startup.h"
@@ -14,6 +15,7 @@
 #include "base/oli.h"
 #include "graphics/plot_file.h"
 #include "support/files.h"
+#include "support/profile_records.h"
 
 class TypV_Test : public testing::Test {
 protected:
@@ -48,4 +50,27 @@ protected:
     }
     TypV_IM_Record record{};
     TypV_IM_Start_Record saved_start{};
+};
+
+// For its lifetime the profile look-up reads a copy of the shipped profile table in the scratch
+// folder with one value (cm) of one record changed; afterwards the shipped table again.
+class Damaged_Profile_Table {
+public:
+    Damaged_Profile_Table(const char *profile, int index, float value) : folder_(Scratch_Path("damaged_profile_table"))
+    {
+        std::filesystem::create_directories(folder_);
+        Write_File(folder_ + "/PROFIL", Table_With(Read_File(PROJECT_DATA_DIR "/data/PROFIL"), profile, index, value));
+        setenv("DATA", folder_.c_str(), 1);
+        Clear_Profile_Values_Cache();
+    }
+    ~Damaged_Profile_Table()
+    {
+        setenv("DATA", PROJECT_DATA_DIR "/data", 1);
+        Clear_Profile_Values_Cache();
+        Clear_Profile_Refusal();
+    }
+    const std::string &Folder() const { return folder_; }
+
+private:
+    std::string folder_;
 };
