@@ -174,6 +174,16 @@ void Fake_Compute(TypV_IM_Record *r)
     r->max_utilisation = k >= 0 && k < 3 ? Search_Utilisations[k] : 0.0;
 }
 
+// A requested search of the record, its computations counted from 0; what it told.
+std::string Run_Requested_Search(TypV_IM_Record *r)
+{
+    Search_Computations = 0;
+    testing::internal::CaptureStderr();
+    TypV_IM_Choice_State.search_requested = 1;
+    Find_TypV_IM_Efficient_Row(r);
+    return testing::internal::GetCapturedStderr();
+}
+
 TEST_F(Choice, SearchPicksTheRowAndFallsBack)
 {
     void (*saved)(TypV_IM_Record *) = TypV_IM_Search_Compute;
@@ -211,11 +221,7 @@ TEST_F(Choice, SearchPicksTheRowAndFallsBack)
     } orders[] = {{{0.95, 0.7, 0.6}, 3, 10049}, {{1.3, 0.9, 0.6}, 4, 10050}};
     for (const auto &o : orders) {
         std::copy(o.u, o.u + 3, Search_Utilisations);
-        Search_Computations = 0;
-        testing::internal::CaptureStderr();
-        TypV_IM_Choice_State.search_requested = 1;
-        Find_TypV_IM_Efficient_Row(&record);
-        testing::internal::GetCapturedStderr();
+        Run_Requested_Search(&record);
         EXPECT_EQ(Search_Computations, o.computations);
         EXPECT_EQ(record.row.id, o.row);
         EXPECT_EQ(record.max_utilisation, o.u[o.row - 10049]);
@@ -267,11 +273,7 @@ TEST_F(Choice, SearchThatRunsNothingSaysWhy)
         }
         Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
         record.loads_given = c.loads_given;
-        Search_Computations = 0;
-        testing::internal::CaptureStderr();
-        TypV_IM_Choice_State.search_requested = 1;
-        Find_TypV_IM_Efficient_Row(&record);
-        const std::string told = testing::internal::GetCapturedStderr();
+        const std::string told = Run_Requested_Search(&record);
         EXPECT_EQ(Search_Computations, 0);
         EXPECT_EQ(TypV_IM_Choice_State.search_requested, 0);
         EXPECT_NE(told.find(c.told), std::string::npos) << told;
@@ -296,11 +298,7 @@ TEST_F(Choice, SearchOfABeamTheTableRefusesSaysWhy)
     Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
     record.loads_given = 1;
     const Damaged_Profile_Table damaged("IPE300", 1, std::numeric_limits<float>::quiet_NaN());
-    Search_Computations = 0;
-    testing::internal::CaptureStderr();
-    TypV_IM_Choice_State.search_requested = 1;
-    Find_TypV_IM_Efficient_Row(&record);
-    const std::string told = testing::internal::GetCapturedStderr();
+    const std::string told = Run_Requested_Search(&record);
     EXPECT_EQ(Search_Computations, 0);
     EXPECT_NE(told.find("[Meldung]\n  Es wurde keine effiziente Verbindung gesucht:\n"
                         "  Die Position kann so nicht berechnet werden:\n"

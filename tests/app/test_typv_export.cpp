@@ -69,16 +69,23 @@ TEST_F(Export, ColumnOfItsOwnGradeKeepsItInTheExport)
     Free_Print_Control(&joint.print_control);
 }
 
+// The export file of a TEMP folder of its own, holding "last good" from an earlier export.
+std::string Last_Good_Export(const char *folder)
+{
+    const std::string temp = Scratch_Path(folder);
+    std::filesystem::create_directories(temp);
+    setenv("TEMP", temp.c_str(), 1);
+    const std::string path = temp + "/V6-RO3VU#export.dat";
+    Write_File(path, "last good\n");
+    return path;
+}
+
 // A beam-to-column joint whose column makes no section (HE 300 B parametrised with flanges of
 // 160 mm: 2·t_f + 2·r < h holds up to t_f < (300 - 2·27)/2 = 123 mm) is refused with that reason,
 // and the last export file stays; a splice of the same row has no column and is exported.
 TEST_F(Export, ColumnThatMakesNoSectionIsRefused)
 {
-    const std::string temp = Scratch_Path("export_no_section");
-    std::filesystem::create_directories(temp);
-    setenv("TEMP", temp.c_str(), 1);
-    const std::string path = temp + "/V6-RO3VU#export.dat";
-    Write_File(path, "last good\n");
+    const std::string path = Last_Good_Export("export_no_section");
     Choose_Row(10049);
     ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB300"), 0);
     record.column.Kind = 0;
@@ -104,11 +111,7 @@ TEST_F(Export, ColumnThatMakesNoSectionIsRefused)
 // file, the profile and the value, and the last export file stays.
 TEST_F(Export, BeamWhoseRecordTheTableRefusesIsRefused)
 {
-    const std::string temp = Scratch_Path("export_beam_refused");
-    std::filesystem::create_directories(temp);
-    setenv("TEMP", temp.c_str(), 1);
-    const std::string path = temp + "/V6-RO3VU#export.dat";
-    Write_File(path, "last good\n");
+    const std::string path = Last_Good_Export("export_beam_refused");
     Choose_Row(10049);
     record.connection_type = 1;
     {
