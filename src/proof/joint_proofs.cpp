@@ -5,6 +5,7 @@
 #include "proof/joint_proofs.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "base/oli.h"
@@ -415,7 +416,7 @@ void Check_Shear_Resistances(const Proof_Run& p, const Proof_Forces& f)
     if (p.list) Add_OLI_Para_Space(0.3);
 }
 
-int Merge_Resistance_Results(const Proof_Run& p);
+int Merge_Into_Side(const Proof_Run& p, std::initializer_list<double> values);
 
 // Steps of the resistance proof; 1 when a needed resistance is missing.
 int Check_Resistance(const Proof_Run& p)
@@ -446,21 +447,19 @@ int Check_Resistance(const Proof_Run& p)
         if (!failed) Check_Bolt_Shear(p, f);
     }
     if (!failed) Check_Shear_Resistances(p, f);
-    return Merge_Resistance_Results(p) ? 1 : failed;
+    const Joint_Side_Result_Record* r = p.r;
+    return Merge_Into_Side(p, {r->U_Bending, r->U_Column_Web_Shear, r->U_Shear_Plastic, r->U_End_Plate_Shear,
+                               r->U_Bolt_Shear, r->U_Bolt_Shear_Leg2}) ? 1 : failed;
 }
 
-// The resistance checks and the thermal layer into U_Side, that into U_Joint; 1 when one failed.
-int Merge_Resistance_Results(const Proof_Run& p)
+// Each value into U_Side of the side and that into U_Joint of the case; 1 when one of them failed.
+int Merge_Into_Side(const Proof_Run& p, std::initializer_list<double> values)
 {
-    Joint_Side_Result_Record* r = p.r;
-    const double values[] = {r->U_Bending, r->U_Column_Web_Shear, r->U_Shear_Plastic, r->U_End_Plate_Shear,
-                             r->U_Bolt_Shear, r->U_Bolt_Shear_Leg2, r->U_Thermal_Layer, r->U_Thermal_Layer_Bolts};
     int failed = 0;
     for (double U : values) {
-        Merge_Utilisation(&r->U_Side, U);
+        Merge_Side_Utilisation(p.results, p.side, U);
         if (U < U_FAILED_LIMIT) failed = 1;
     }
-    Merge_Utilisation(&p.results->U_Joint, r->U_Side);
     return failed;
 }
 
@@ -649,6 +648,10 @@ int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
     if (p.side == 0 && g->side[0].thermal_layer && !j->print_control.intermediate_results &&
         Call_Thermal_Layer(j, p.results, p.list, p.depth == 0 ? 1 : p.depth, p.depth == 0 ? 0 : sketches))
         errors |= PROOF_ERR_THERMAL_LAYER;
+    // The layer's sigma_m/sigma_m,zul and its bolts' U count for the side whichever proof runs: the
+    // resistance proof, or the partial forces, chosen or taken beyond 5 % N_pl,Rd (EN 1993-1-8
+    // 6.2.7.1(2)). The component method left them, or the call above wrote them again.
+    if (Merge_Into_Side(p, {p.r->U_Thermal_Layer, p.r->U_Thermal_Layer_Bolts})) errors |= PROOF_ERR_THERMAL_LAYER;
     const bool plate_config = g->config == JOINT_BEAM_SPLICE || (g->config == JOINT_FRAME_CORNER && g->variant == 3);
     if (p.side == 0 && input_config == 1 && plate_config && g->side[0].joint_type == JOINT_WELDED &&
         g->intermediate_plate.T > 0.1 && Check_Intermediate_Plate(j, p.results, 0, p.results, 0, p.list, p.depth))

@@ -190,6 +190,21 @@ TEST(EndToEnd, IPE300OnHEB200ProvedCheckByCheck)
     EXPECT_EQ(d.j.results_flag, 0);
 }
 
+// The end plate as a beam splice with a preloaded thermal separation layer 15 mm thick, set in
+// 10 mm from the plate's edges, F_p,C per bolt.
+namespace {
+void Set_Preloaded_Layer_Splice(Joint_Record* j, double F_p)
+{
+    j->geometry.config = JOINT_BEAM_SPLICE;
+    Joint_Side_Record& s = j->geometry.side[0];
+    s.thermal_layer = 1;
+    s.thermal_layer_preloaded = 1;
+    s.thermal_layer_preload = F_p;
+    s.thermal_layer_edge = 10.0;
+    s.thermal_layer_plate.T = 15.0;
+}
+}  // namespace
+
 // The same end plate as a beam splice with a preloaded thermal separation layer, 15 mm thick, set
 // in e_e = 10 mm from the plate's edges: b_e = 150 - 20 = 130 mm, l_e = (80 + 300 + 30) - 20 = 390
 // mm. Under V = 50 kN alone (N = M = 0) the six M20 bolts' preload F_p,C presses it evenly
@@ -213,13 +228,7 @@ TEST(EndToEnd, ThermalLayerOfASpliceCountsByItsUtilisation)
     for (const double F_p : {120.0 * kN, 80.0 * kN}) {
         SCOPED_TRACE(F_p);
         IPE300_HEB200 d(0.0, 0.0, 50.0 * kN);
-        d.j.geometry.config = JOINT_BEAM_SPLICE;
-        Joint_Side_Record& s = d.j.geometry.side[0];
-        s.thermal_layer = 1;
-        s.thermal_layer_preloaded = 1;
-        s.thermal_layer_preload = F_p;
-        s.thermal_layer_edge = 10.0;
-        s.thermal_layer_plate.T = 15.0;
+        Set_Preloaded_Layer_Splice(&d.j, F_p);
         d.j.print_control.result_mode = 3;
         Refresh_Mode = 1;
         List_Capture list;
@@ -240,4 +249,88 @@ TEST(EndToEnd, ThermalLayerOfASpliceCountsByItsUtilisation)
         EXPECT_EQ(text.find(failure) != std::string::npos, eta > 1.0) << text;
     }
     Refresh_Mode = 0;
+}
+
+// The splice's layer under V and N of the table (negative: tension) with the preload F_p,C per
+// bolt: the layer's eta, or its bolts' U, fails and governs the side, the case, max U and the
+// final result in every proof that computes them: the resistance proof, the partial forces chosen
+// instead, and the partial forces the joint takes itself where |N| exceeds 5 % N_pl,Rd =
+// 0.05 x 5381.2 x 235 = 63.23 kN (6.2.7.1(2)).
+// The layer is checked under N/1.4; with b_e = 130, l_e = 390, the system axis e = 25 mm below the
+// layer's mid-length (the plate 80 + 300 + 30 is centred on the layer, the IPE's axis 150 mm
+// below its top) and the rows at z = -165, -65, 25 mm from that mid-length:
+//   N = 0, F_p,C = 120 kN: sigma_m = 6 x 120 / (130 x 390) = 14.201 N/mm², h_m = l_e, n_d = 6,
+//     S = 2.219, sigma_m,zul = 11.633 N/mm², eta = 1.221.
+//   N != 0: the resultant of N_0 = N/1.4 + 6 F_p,C lies at (N/1.4 x 25 + 2 F_p,C x (-205)) / N_0
+//     from the mid-length (the stress block beyond the zero line is a tension, so the preloads'
+//     moment counts); h_m is twice its distance from the edge that the elastic stresses of N_0
+//     and N/1.4 x 25 compress more.
+//   N = -150, F_p,C = 120 kN: N_0 = 612.86 kN, the top edge (sigma_o = -12.90 < sigma_u = -11.28),
+//     the resultant at -84.65 mm, h_m = 2 (195 - 84.65) = 220.70 mm, sigma_m = 612.86 / (130 x
+//     220.70) = 21.361 N/mm²; the three rows lie above z = 220.70 - 195 = 25.70 mm, n_d = 6:
+//     S = (130 x 220.70 - 6 x 380.13) / (15 (2 (220.70 + 130) + 6 x 69.12)) = 1.5775,
+//     sigma_m,zul = (S² + S + 1)/0.7 = 7.2374 N/mm², eta = 2.951.
+//   N = +150, F_p,C = 120 kN: N_0 = 827.14 kN, the bottom edge, the resultant at -56.24 mm,
+//     h_m = 2 (195 + 56.24) = 502.49 mm > l_e: h_m = 390 mm, sigma_m = 827.14 / (130 x 502.49) =
+//     12.662 N/mm²; n_d = 6, S = 2.219, sigma_m,zul = 11.633 N/mm², eta = 1.089.
+//   N = -75, F_p,C = 40 kN: N_0 = 186.43 kN, the top edge (sigma_o = -4.08 < sigma_u = -3.27),
+//     the resultant at -95.15 mm, h_m = 199.69 mm, sigma_m = 7.181 N/mm²; the rows at -165 and
+//     -65 mm lie above z = 4.69 mm, n_d = 4: S = 1.7410, sigma_m,zul = 8.2458 N/mm², eta = 0.871.
+//     Its four bolts share V = 120 kN as pins of d_s = 17.66 mm over t_e = 15 mm (as above):
+//     F_Ed = 30 kN, U_v = 30/98.0 = 0.306, U_m = 30 x 15/438.1 = 1.027, U = U_v² + U_m² = 1.149.
+TEST(EndToEnd, ThermalLayerGovernsTheSpliceInEveryProof)
+{
+    using Field = double Joint_Side_Summary_Record::*;
+    const Field layer = &Joint_Side_Summary_Record::U_Thermal_Layer;
+    const Field bolts = &Joint_Side_Summary_Record::U_Thermal_Layer_Bolts;
+    struct Case {
+        const char* path;
+        double N, V, F_p;
+        bool partial_chosen, automatic;
+        Field governing;
+        const char* check;
+        double U;
+    } const cases[] = {
+        {"resistance proof", 0.0, 50.0 * kN, 120.0 * kN, false, false, layer, "der Trennschicht", 1.2208},
+        {"partial forces chosen", 0.0, 50.0 * kN, 120.0 * kN, true, false, layer, "der Trennschicht", 1.2208},
+        {"partial forces beyond 5 %, tension", -150.0 * kN, 50.0 * kN, 120.0 * kN, false, true, layer,
+         "der Trennschicht", 2.9514},
+        {"partial forces beyond 5 %, compression", 150.0 * kN, 50.0 * kN, 120.0 * kN, false, true, layer,
+         "der Trennschicht", 1.0885},
+        {"partial forces chosen, the layer's bolts", -75.0 * kN, 120.0 * kN, 40.0 * kN, true, false, bolts,
+         "der Schrauben (Trennschicht)", 1.1486},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        IPE300_HEB200 d(c.N, 0.0, c.V);
+        Set_Preloaded_Layer_Splice(&d.j, c.F_p);
+        if (c.partial_chosen) {
+            d.j.partial_forces = 1;
+            d.j.bending_resistance = 0;
+        }
+        // The joint takes the partial forces itself only with the standard options.
+        if (c.automatic) d.j.options_user_defined = 0;
+        d.j.print_control.result_mode = 1;
+        Refresh_Mode = 1;
+        List_Capture list;
+        Run_Joint_Proofs(&d.j, list.file);
+        Refresh_Mode = 0;
+        const std::string text = list.Text();
+        ASSERT_NE(d.j.summaries, nullptr);
+        const Joint_Side_Summary_Record r = d.j.summaries->Get_Side(0, 0);
+        EXPECT_NEAR(r.*c.governing, c.U, 1e-4);
+        EXPECT_EQ(text.find("mit der Komponentenmethode") == std::string::npos, c.partial_chosen || c.automatic) << text;
+        EXPECT_EQ(text.find("Nachweis der Anschlusstragf\x84higkeit mit Teilschnittgr\x94\xE1" "en") != std::string::npos,
+                  c.partial_chosen || c.automatic) << text;
+        EXPECT_NEAR(r.U_Side, c.U, 1e-4);
+        EXPECT_NEAR(d.j.summaries->Get_U_Joint(0), c.U, 1e-4);
+        EXPECT_NEAR(d.j.max_utilisation, c.U, 1e-4);
+        char line[80];
+        std::snprintf(line, sizeof line, "Maximale Ausnutzung: max U = %.3lf", c.U);
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        std::snprintf(line, sizeof line, "Versagen beim Nachweis %s: U = %.3lf", c.check, c.U);
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_NE(text.find("Tragf\x84higkeit nicht gew\x84hrleistet"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
+    }
 }
