@@ -1,6 +1,7 @@
 // Compute-and-list driver of the typed connection.
 #include "app/typv_calc.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -578,13 +579,21 @@ void Print_Final_Result(FILE *f, const TypV_IM_Record *r, const Resistance_Summa
 // A text of the pages in the list's notation: an index after '_' ("t_f", "p_1,1") set as an index,
 // the dot of a product as the list's multiplication dot and a square root "√2" as 2^(1/2). The
 // list font shows the byte of the pages' dot (cp850 0xFA) as a superscript three, and cp850 has no
-// root sign.
-std::string Get_OLI_Text_Of_Page_Text(const std::string &text)
+// root sign. Its literal spans (a path, a name) are the program's words of none of these: they are
+// printed as written ("TV01_03" sets no index).
+std::string Get_OLI_Text_Of_Page_Text(const Page_Text &page)
 {
     static const std::string dot = "·", root = "√";
+    const std::string &text = page.text;
     std::string out;
+    auto literal = page.literal.begin();
     for (size_t i = 0; i < text.size();) {
-        if (text.compare(i, dot.size(), dot) == 0) {
+        if (literal != page.literal.end() && literal->begin <= i) {
+            const size_t end = literal->begin + literal->length;
+            if (end > i) out += text.substr(i, end - i);
+            i = std::max(i, end);
+            ++literal;
+        } else if (text.compare(i, dot.size(), dot) == 0) {
             out += OLI_Times_Sign;
             i += dot.size();
         } else if (text.compare(i, root.size(), root) == 0) {
@@ -610,7 +619,7 @@ std::string Get_OLI_Text_Of_Page_Text(const std::string &text)
 
 // A position that builds no joint has no result: where the list gives its result it says why, in
 // the words of the pages (a column's field and its limit), after the input it was given.
-void Print_Not_Computed(FILE *f, const std::string &reason)
+void Print_Not_Computed(FILE *f, const Page_Text &reason)
 {
     End_OLI_Paragraph(f);
     OLI_reserveSpaceCM(f, 3.0);
@@ -637,9 +646,9 @@ std::string Open_List_Temp_Name;
 // Why the record makes no joint before it is built: a member whose profile the tables refuse, or a
 // column that makes no section (a neck weld without throat among them), is never computed as if it
 // were sound.
-std::string Find_Build_Problem(const TypV_IM_Record *r)
+Page_Text Find_Build_Problem(const TypV_IM_Record *r)
 {
-    if (r->row.id == 0) return "keine Verbindung aus dem Katalog gewählt";
+    if (r->row.id == 0) return Page_Words("keine Verbindung aus dem Katalog gewählt");
     return Find_TypV_IM_Member_Problem(r);
 }
 }
@@ -672,9 +681,9 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     // Built before the head, which states the grade each part is computed with and sizes the
     // column's stiffeners as the joint takes them; the build is silent.
     r->not_computed = Find_Build_Problem(r);
-    const bool built = r->not_computed.empty() && Build_TypV_IM_Joint(r, j) == 0;
-    if (!built && r->not_computed.empty())
-        r->not_computed = "der Anschluss kann aus den Eingabedaten nicht gebildet werden";
+    const bool built = r->not_computed.text.empty() && Build_TypV_IM_Joint(r, j) == 0;
+    if (!built && r->not_computed.text.empty())
+        r->not_computed = Page_Words("der Anschluss kann aus den Eingabedaten nicht gebildet werden");
     // The position's summary below the title is the first part of the input protocol: its heading
     // stands above it, and the run's own input follows under the same heading.
     const bool input_heading = list && (r->print_control.input || r->print_control.material_factors);

@@ -252,7 +252,7 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
     c.search_requested = 0;
     // A member that makes no section builds no joint with any row of the beam: no candidate can be
     // computed. The engineer is told the reason the pages give; the loads, never computed, count as none.
-    const std::string problem = Find_TypV_IM_Member_Problem(r);
+    const std::string problem = Find_TypV_IM_Member_Problem(r).text;
     if (!problem.empty()) {
         TypV_IM_Choice_Tell(
             (std::string(TYPV_IM_SEARCH_NOT_RUN) + "\n" + TYPV_IM_NOT_COMPUTED_HEAD + "\n" + problem).c_str());

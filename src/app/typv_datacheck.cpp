@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/typv_joint.h"
+#include "base/page_text.h"
 #include "base/datafile.h"
 #include "fastener/bolt_tables.h"
 #include "material/material.h"
@@ -93,19 +94,29 @@ bool Check_Column_Shape(const Profile_Record &c, std::string *problem)
     return false;
 }
 
+// The sizes of a column as the pages name them, with their bounds.
+struct Column_Size {
+    const char *name;
+    double Profile_Record::*field;
+    int bound;
+};
+const Column_Size Column_Sizes[] = {
+    {"Höhe h", &Profile_Record::H, TYPV_IM_BOUND_SIDE},
+    {"Stegdicke t_w", &Profile_Record::T_W, TYPV_IM_BOUND_THICKNESS},
+    {"obere Flanschbreite b", &Profile_Record::B_FO, TYPV_IM_BOUND_SIDE},
+    {"obere Flanschdicke t_f", &Profile_Record::T_FO, TYPV_IM_BOUND_THICKNESS},
+    {"untere Flanschbreite b", &Profile_Record::B_FU, TYPV_IM_BOUND_SIDE},
+    {"untere Flanschdicke t_f", &Profile_Record::T_FU, TYPV_IM_BOUND_THICKNESS},
+    {"Ausrundung r", &Profile_Record::R, TYPV_IM_BOUND_RADIUS},
+    {"Halsnaht a", &Profile_Record::A_O, TYPV_IM_BOUND_THROAT},
+    {"Halsnaht a", &Profile_Record::A_U, TYPV_IM_BOUND_THROAT},
+};
+
 bool Check_Column(const Profile_Record &c, std::string *problem)
 {
-    const int L = TYPV_IM_BOUND_SIDE, T = TYPV_IM_BOUND_THICKNESS, R = TYPV_IM_BOUND_RADIUS, A = TYPV_IM_BOUND_THROAT;
-    return Check_Sizes({{"Stütze: Höhe h", c.H, L},
-                        {"Stütze: Stegdicke t_w", c.T_W, T},
-                        {"Stütze: obere Flanschbreite b", c.B_FO, L},
-                        {"Stütze: obere Flanschdicke t_f", c.T_FO, T},
-                        {"Stütze: untere Flanschbreite b", c.B_FU, L},
-                        {"Stütze: untere Flanschdicke t_f", c.T_FU, T},
-                        {"Stütze: Ausrundung r", c.R, R},
-                        {"Stütze: Halsnaht a", c.A_O, A},
-                        {"Stütze: Halsnaht a", c.A_U, A}},
-                       problem);
+    std::vector<Size> sizes;
+    for (const Column_Size &s : Column_Sizes) sizes.push_back({std::string("Stütze: ") + s.name, c.*s.field, s.bound});
+    return Check_Sizes(sizes, problem);
 }
 
 // One limit of a section, sum of coefficient × dimension < 0, with its text (lengths in mm).
@@ -254,22 +265,62 @@ bool Check_Bolt_Name(const TypV_IM_Row_Record &row, std::string *problem)
     return false;
 }
 
-// "Trägerprofil \"IPE300\" kann nicht verwendet werden: " and what the look-up refused, the file and
-// what is wrong with it, or the record's value ("/data/PROFIL: Profil \"IPE300\": Breite b = nan mm
-// ist keine Zahl").
-std::string Refused_Profile(const char *member, const std::string &name)
+// Why the profile tables give no record for a member's profile name: the look-up refused the record
+// or cannot read the table ("Trägerprofil \"IPE300\" kann nicht verwendet werden: /data/PROFIL:
+// Profil \"IPE300\": Breite b = nan mm ist keine Zahl"), or the table read does not hold the name
+// ("Trägerprofil \"IPE999\" steht nicht in der Profiltabelle /data/PROFIL"). The name and the
+// path stand in it as written. refused: the last look-up was the name's and has a refusal.
+Page_Text Profile_Not_In_Table(const char *member, const std::string &name, bool refused)
 {
-    return std::string(member) + " \"" + name + "\" kann nicht verwendet werden: " + Get_Profile_Refusal();
+    const Page_Text named = Page_Words(std::string(member) + " \"") + Page_Literal(name);
+    if (refused) return named + Page_Words("\" kann nicht verwendet werden: ") + Get_Profile_Refusal_Text();
+    return named + Page_Words("\" steht nicht in der Profiltabelle ") + Page_Literal(Get_Profile_Lookup_Path());
 }
 
-// A rolled column (kind 1) takes its torsion and warping constants from the record its name names:
-// a record the look-up refuses, or a table that cannot be read, refuses the column as the beam.
-bool Check_Column_Profile(const Profile_Record &c, std::string *problem)
+// A rolled column (kind 1) is the record its name names in the profile tables, as the beam of a
+// catalogue row is: the list names the column by that name and the computation takes the table's
+// torsion and warping constants. A name the tables do not hold, a record they refuse, a table that
+// cannot be read, and a record whose shape or sizes are not the table's record of the name (a
+// damaged or hand-made position: which of the two was meant cannot be told) refuse the column,
+// naming what differs, the table's value first.
+bool Check_Column_Profile(const Profile_Record &c, Page_Text *problem)
 {
-    double I_T = 0.0, I_w = 0.0;
-    if (Get_Profile_Table_Constants(&c, &I_T, &I_w) >= 0) return true;
-    *problem = Refused_Profile("Stützenprofil", Trimmed(c.Name));
+    if (c.Kind != 1) return true;
+    Profile_Record table;
+    const int found = Get_Profile_Table_Record(&c, &table);
+    const std::string name = Trimmed(c.Name);
+    if (found <= 0) {
+        *problem = Profile_Not_In_Table("Stützenprofil", name, *Get_Profile_Refusal());
+        return false;
+    }
+    const Page_Text in_table = Page_Words("Stützenprofil \"") + Page_Literal(name) + Page_Words("\" ");
+    const Page_Text table_path = Page_Words(" der Profiltabelle ") + Page_Literal(Get_Profile_Lookup_Path());
+    if (!Is_I_Profile_Type(table.Shape_Type)) {
+        *problem = in_table + Page_Words("ist in") + table_path + Page_Words(" kein Doppel-T-Profil");
+        return false;
+    }
+    if (!c.Rolled) {
+        *problem = in_table + Page_Words("ist in") + table_path + Page_Words(" gewalzt, die Eingabedatei nennt es geschweißt");
+        return false;
+    }
+    const double Profile_Record::*off = Find_Profile_Size_Off_Table(&c, &table);
+    if (!off) return true;
+    for (const Column_Size &s : Column_Sizes)
+        if (s.field == off) {
+            *problem = in_table + Page_Words("hat in") + table_path +
+                       Page_Words(std::string(" ") + s.name + " = " + Shown(table.*off) + " mm, die Eingabedatei nennt " +
+                                  Shown(c.*off) + " mm");
+            break;
+        }
     return false;
+}
+
+// A check that names its problem with literal spans, in the plain text of the input check (standard
+// error and message boxes show the text as it stands).
+bool Text_Of(bool ok, const Page_Text &why, std::string *problem)
+{
+    if (!ok) *problem = why.text;
+    return ok;
 }
 
 // The row of the input file must be the catalogue's row of its id: the computation takes the
@@ -356,39 +407,38 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
     return true;
 }
 
-bool Check_TypV_IM_Beam_Profile(const TypV_IM_Row_Record &row, std::string *problem)
+bool Check_TypV_IM_Beam_Profile(const TypV_IM_Row_Record &row, Page_Text *problem)
 {
     char name[TYPV_IM_PROFILE_NAME_SIZE];
     std::snprintf(name, sizeof name, "%s", Trimmed(row.profile).c_str());
     Normalize_HE_Profile_Name(name);
     if (name[0] && Get_Profile_Values(name, nullptr, nullptr) > 0) return true;
-    // A profile the table holds with impossible values, or a table that cannot be read, is named with
-    // the file and what is wrong; a name the table does not hold with the table read.
-    if (name[0] && *Get_Profile_Refusal()) *problem = Refused_Profile("Trägerprofil", Trimmed(row.profile));
-    else *problem = "Trägerprofil \"" + Trimmed(row.profile) + "\" steht nicht in der Profiltabelle " + Get_Profile_Lookup_Path();
+    *problem = Profile_Not_In_Table("Trägerprofil", Trimmed(row.profile), name[0] && *Get_Profile_Refusal());
     return false;
 }
 
-std::string Find_TypV_IM_Member_Problem(const TypV_IM_Record *r)
+Page_Text Find_TypV_IM_Member_Problem(const TypV_IM_Record *r)
 {
-    std::string problem;
+    Page_Text problem;
     // A row not chosen names no beam: the row's own check says so where it is asked.
     if (!Trimmed(r->row.profile).empty() && !Check_TypV_IM_Beam_Profile(r->row, &problem)) return problem;
-    if (r->connection_type == 0 &&
-        (!Check_Column_Profile(r->column, &problem) || !Check_TypV_IM_Column_Section(r->column, nullptr, &problem)))
-        return problem;
-    return "";
+    if (r->connection_type != 0 || !Check_Column_Profile(r->column, &problem)) return problem;
+    std::string section;
+    if (!Check_TypV_IM_Column_Section(r->column, nullptr, &section)) return Page_Words(section);
+    return problem;
 }
 
 int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
 {
     TypV_IM_Row_Record found{};
+    Page_Text why;
     const bool ok = Check_Row_Chosen(r->row, problem) && Check_Bolt_Name(r->row, problem) &&
-                    Check_TypV_IM_Beam_Profile(r->row, problem) && Check_Arrangement(r->row, problem) &&
+                    Text_Of(Check_TypV_IM_Beam_Profile(r->row, &why), why, problem) && Check_Arrangement(r->row, problem) &&
                     Check_Catalogue_Row(r, &found, problem) && Check_Sizes(Row_Sizes(r->row), problem) &&
                     Check_Row_Fields(r->row, found, problem) &&
                     (r->connection_type != 0 || (Check_Column_Shape(r->column, problem) &&
-                                                 Check_Column_Profile(r->column, problem) && Check_Column(r->column, problem) &&
+                                                 Check_Column(r->column, problem) &&
+                                                 Text_Of(Check_Column_Profile(r->column, &why), why, problem) &&
                                                  Check_TypV_IM_Column_Section(r->column, nullptr, problem) &&
                                                  Check_Column_Grade(*r, problem))) &&
                     Check_Loads(r->loads, problem) && Check_Detail_Case(*r, problem);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/typv_input.h"
+#include "base/page_text.h"
 #include "text/value_range.h"
 
 // Bounds of the values of a typed end-plate connection: beyond them a value is a damaged or
@@ -43,19 +44,23 @@ constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
 // changed since is the one named.
 bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Record *before, std::string *problem);
 // Why a member of the position makes no section: the beam's profile as Check_TypV_IM_Beam_Profile
-// names it (where the row names one); a rolled column (kind 1) whose record the profile tables
-// refuse, or a table that cannot be read ("Stützenprofil \"HE300B\" kann nicht verwendet werden:
-// /data/PROFIL: Profil \"HE300B\": Breite b = nan mm ist keine Zahl"), else a column in the words of
-// Check_TypV_IM_Column_Section; empty when every member makes one (a beam splice has no column).
-// Whatever catalogue row of the beam is chosen, such a position builds no joint: the computation,
-// the export and the efficient search refuse it with this reason.
-std::string Find_TypV_IM_Member_Problem(const TypV_IM_Record *record);
+// names it (where the row names one); a rolled column (kind 1) that is not the record of its name
+// in the profile tables: a name the tables do not hold ("Stützenprofil \"HE999B\" steht nicht in
+// der Profiltabelle /data/PROFIL"), a record they refuse or a table that cannot be read
+// ("Stützenprofil \"HE300B\" kann nicht verwendet werden: /data/PROFIL: Profil \"HE300B\": Breite
+// b = nan mm ist keine Zahl"), a table record of another shape, or other sizes ("Stützenprofil
+// \"HE300A\" hat in der Profiltabelle /data/PROFIL Höhe h = 290 mm, die Eingabedatei nennt 300
+// mm"); else a column in the words of Check_TypV_IM_Column_Section; empty when every member makes
+// one (a beam splice has no column). Names and paths are its literal spans. Whatever catalogue row
+// of the beam is chosen, such a position builds no joint: the computation, the export and the
+// efficient search refuse it with this reason.
+Page_Text Find_TypV_IM_Member_Problem(const TypV_IM_Record *record);
 
 // The beam's profile of the catalogue row as the profile tables give it: true when the table holds
 // its name and takes its record; else problem names the table file read ("Trägerprofil \"IPE999\"
 // steht nicht in der Profiltabelle /data/PROFIL"), or the file and what is wrong with it or with
 // the record ("Trägerprofil \"IPE300\" kann nicht verwendet werden: /data/PROFIL ist leer").
-bool Check_TypV_IM_Beam_Profile(const TypV_IM_Row_Record &row, std::string *problem);
+bool Check_TypV_IM_Beam_Profile(const TypV_IM_Row_Record &row, Page_Text *problem);
 
 // 0 when the position can be computed; else 1 and problem names the first wrong field and its value.
 int Check_TypV_IM_Input(const TypV_IM_Record *record, std::string *problem);

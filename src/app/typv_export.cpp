@@ -29,7 +29,7 @@ int Export_TypV_IM_File_Of(const TypV_IM_Record *record)
     // A member that makes no section builds no joint: the general program would be handed one the
     // computation and the save refuse. Nothing is written, and the box is the save's refusal, with
     // the reason the save and the pages give.
-    const std::string problem = Find_TypV_IM_Member_Problem(record);
+    const std::string problem = Find_TypV_IM_Member_Problem(record).text;
     if (!problem.empty()) {
         Init_Message();
         Set_Message_Title("Eingabefehler");

@@ -121,7 +121,7 @@ void Reset_TypV_IM_Results(TypV_IM_Record *r, int n)
     r->error_flag = 0;
     r->S_j_ini = r->M_j1_Rd = r->M_j2_Rd = r->N_jt_Rd = r->N_jc_Rd = r->V_j_Rd = r->M_c_Rd = 0;
     r->loads_given = 0;
-    r->not_computed.clear();
+    r->not_computed = Page_Text{};
 }
 
 void Init_TypV_IM_Record(TypV_IM_Record *record)

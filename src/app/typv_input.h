@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/page_text.h"
 #include "frame/print_control.h"
 #include "app/typv_catalogue.h"
 #include "joint/load_cases.h"
@@ -47,8 +48,8 @@ struct TypV_IM_Record {
     // Why the last computation built no joint and so computed nothing, empty when it built one:
     // no catalogue row chosen, a column that makes no section (named with its field and limit, as
     // the input check names it), or a joint the data check refuses. The pages say it in place of
-    // results.
-    std::string not_computed;
+    // results; the list prints the names and paths in it as written.
+    Page_Text not_computed;
 };
 // The words before that reason wherever the position says it: its pages, its list, the search
 // and the export.

@@ -95,7 +95,7 @@ std::vector<std::string> Wrapped_Lines(const std::string& text, int width)
 
 bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int y, int* bottom)
 {
-    const std::string& reason = record.not_computed;
+    const std::string& reason = record.not_computed.text;
     if (reason.empty()) return false;
     Add_Text_to_View_Area(area, x, y, TYPV_IM_NOT_COMPUTED_HEAD, TYPV_FONT_BOLD, TypV_Red(), 0);
     const View_Area_Record* a = Get_View_Area_Record(area);

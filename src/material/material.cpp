@@ -539,15 +539,19 @@ int Write_Material(FILE* file, const Material_Record* m) {
 }
 
 const Value_Range Material_Strength_Range = {0.0, HUGE_VAL, 0, "N/mm²"};
+const Value_Range Material_Beta_W_Range = {0.0, HUGE_VAL, 0, ""};
 
 namespace {
 
-// A strength of the block is refused where it is read when it is negative, naming its field:
-// Check_Material reports such a value but keeps it. Version 0 keeps f_y and f_u in two places that
-// later versions write as 0 and drop; a place dropped (used false) takes any finite number.
-int Read_Block_Strength(FILE* file, bool used, double* value, const char* field) {
-  return used ? Read_Double_Token_Field(file, value, field, Material_Strength_Range)
-              : Read_Double_Token_Named(file, value, field);
+// A strength, E or beta_w of the block is refused where it is read when it is negative, naming its
+// field: Check_Material reports such a value but keeps it (a negative E turns every stiffness and
+// G = E / 2.6, a negative beta_w the fillet welds' f_u / (beta_w gamma_M2) of EN 1993-1-8 4.5.3.2,
+// into a negative resistance). 0 stays a value the block may hold: an aluminium grade has no beta_w,
+// and the joint's separating layer keeps E = 0. Version 0 keeps f_y and f_u in two places that later
+// versions write as 0 and drop; a place dropped (used false) takes any finite number.
+int Read_Block_Value(FILE* file, bool used, double* value, const char* field,
+                     const Value_Range& range = Material_Strength_Range) {
+  return used ? Read_Double_Token_Field(file, value, field, range) : Read_Double_Token_Named(file, value, field);
 }
 
 }  // namespace
@@ -562,10 +566,10 @@ int Read_Material(FILE* file, Material_Record* m) {
   double b = 0.0;
   if (Read_Int_Token_Named(file, &m->Grade_Index, "Material: Güte") ||
       Read_Flag_Token(file, &m->User_Values, "eigene Materialwerte") ||
-      Read_Block_Strength(file, version == 0, &a, "Material: f_y") ||
-      Read_Block_Strength(file, version == 0, &b, "Material: f_u") ||
-      Read_Double_Token_Named(file, &m->Beta_W, "Material: beta_w") ||
-      Read_Double_Token_Named(file, &m->E, "Material: E-Modul E") ||
+      Read_Block_Value(file, version == 0, &a, "Material: f_y") ||
+      Read_Block_Value(file, version == 0, &b, "Material: f_u") ||
+      Read_Block_Value(file, true, &m->Beta_W, "Material: beta_w", Material_Beta_W_Range) ||
+      Read_Block_Value(file, true, &m->E, "Material: E-Modul E") ||
       Read_Double_Token_Named(file, &m->Nu, "Material: Querdehnzahl nu") ||
       Read_Double_Token_Named(file, &m->G, "Material: Schubmodul G") ||
       Read_Double_Token_Named(file, &m->Alpha_T, "Material: Temperaturausdehnungskoeffizient alpha_T"))
@@ -573,12 +577,12 @@ int Read_Material(FILE* file, Material_Record* m) {
   if (version == 0) {
     m->Fy_40 = m->Fy_80 = m->Fy_Over_80 = a;
     m->Fu_40 = m->Fu_80 = m->Fu_Over_80 = b;
-  } else if (Read_Block_Strength(file, true, &m->Fy_40, "Material: f_y (t <= 40 mm)") ||
-             Read_Block_Strength(file, true, &m->Fu_40, "Material: f_u (t <= 40 mm)") ||
-             Read_Block_Strength(file, true, &m->Fy_80, "Material: f_y (40 < t <= 80 mm)") ||
-             Read_Block_Strength(file, true, &m->Fu_80, "Material: f_u (40 < t <= 80 mm)") ||
-             Read_Block_Strength(file, true, &m->Fy_Over_80, "Material: f_y (t > 80 mm)") ||
-             Read_Block_Strength(file, true, &m->Fu_Over_80, "Material: f_u (t > 80 mm)")) {
+  } else if (Read_Block_Value(file, true, &m->Fy_40, "Material: f_y (t <= 40 mm)") ||
+             Read_Block_Value(file, true, &m->Fu_40, "Material: f_u (t <= 40 mm)") ||
+             Read_Block_Value(file, true, &m->Fy_80, "Material: f_y (40 < t <= 80 mm)") ||
+             Read_Block_Value(file, true, &m->Fu_80, "Material: f_u (40 < t <= 80 mm)") ||
+             Read_Block_Value(file, true, &m->Fy_Over_80, "Material: f_y (t > 80 mm)") ||
+             Read_Block_Value(file, true, &m->Fu_Over_80, "Material: f_u (t > 80 mm)")) {
     return 1;
   }
   if (version >= 2) {

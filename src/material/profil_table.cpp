@@ -216,10 +216,10 @@ std::string Ref_Name(const char* name, int length) {
 }
 
 // The refusal of the last look-up (Get_Profile_Refusal), and whether it is of a missing table.
-std::string Profile_Refusal;
+Page_Text Profile_Refusal;
 bool Profile_Table_Missing = false;
 
-void Note_Missing_Table(const std::string& text) {
+void Note_Missing_Table(const Page_Text& text) {
   Set_Profile_Refusal(text);
   Profile_Table_Missing = true;
 }
@@ -411,27 +411,30 @@ void Map_Profile_Manager_Numbers(const Profile_Manager_Record* rec, float* value
 }
 
 void Note_Profile_Refusal(const std::string& file, const char* name, const std::string& what) {
-  Set_Profile_Refusal(file + ": Profil \"" + (name ? name : "") + "\": " + what);
+  Set_Profile_Refusal(Page_Literal(file) + Page_Words(": Profil \"") + Page_Literal(name ? name : "") +
+                      Page_Words("\": " + what));
 }
 
-void Set_Profile_Refusal(const std::string& text) {
+void Set_Profile_Refusal(const Page_Text& text) {
   Profile_Refusal = text;
   Profile_Table_Missing = false;
 }
 
-void Clear_Profile_Refusal() { Set_Profile_Refusal(""); }
+void Clear_Profile_Refusal() { Set_Profile_Refusal(Page_Text{}); }
 
 bool Is_Profile_Table_Missing() { return Profile_Table_Missing; }
 
-const char* Get_Profile_Refusal() { return Profile_Refusal.c_str(); }
+const char* Get_Profile_Refusal() { return Profile_Refusal.text.c_str(); }
+
+const Page_Text& Get_Profile_Refusal_Text() { return Profile_Refusal; }
 
 void Clear_Profile_Values_Cache() { Forget_Cached_Key(); }
 
 std::string Get_Profile_Table_Path(const char* name) {
   const char* data = ZEBGetEnv("DATA");
   if (data) return Join_Path(data, name);
-  Note_Missing_Table(std::string("die Umgebungsvariable DATA nennt keinen Datenordner (für die Profiltabelle ") + name +
-                      ")");
+  Note_Missing_Table(Page_Words(std::string("die Umgebungsvariable DATA nennt keinen Datenordner (für die Profiltabelle ") +
+                                name + ")"));
   return "";
 }
 
@@ -446,8 +449,9 @@ FILE* Open_Profile_Table_File(const std::string& path, int record_size) {
   Regular_File_Refusal refusal;
   FILE* file = Open_Regular_File(path.c_str(), &refusal);
   if (!file) {
-    if (refusal.state == REGULAR_FILE_MISSING) Note_Missing_Table(path + " " + refusal.reason);
-    else Set_Profile_Refusal(path + " " + refusal.reason);
+    const Page_Text named = Page_Literal(path) + Page_Words(" " + refusal.reason);
+    if (refusal.state == REGULAR_FILE_MISSING) Note_Missing_Table(named);
+    else Set_Profile_Refusal(named);
     return nullptr;
   }
   // The file is in memory (Open_Regular_File): its end is its size.
@@ -462,7 +466,7 @@ FILE* Open_Profile_Table_File(const std::string& path, int record_size) {
             " Bytes sind keine ganze Zahl von Datensätzen zu je " + std::to_string(record_size) + " Bytes";
   if (wrong.empty()) return file;
   std::fclose(file);
-  Set_Profile_Refusal(path + " " + wrong);
+  Set_Profile_Refusal(Page_Literal(path) + Page_Words(" " + wrong));
   return nullptr;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/page_text.h"
+
 struct PS_String_List;
 
 constexpr int PROFILE_VALUE_COUNT = 35;
@@ -61,12 +63,14 @@ std::string Find_Impossible_Profile_Value(const float* values, int letter, const
 // what is wrong with it (Open_Profile_Table_File); empty when the last look-up took its profile or
 // read a file that does not hold the name. Every look-up by name starts by clearing it.
 const char* Get_Profile_Refusal();
+// The same with its path and profile name as literal spans (Page_Text): the list prints them as written.
+const Page_Text& Get_Profile_Refusal_Text();
 // Whether the last look-up's refusal is of a table that is not there (DATA names no folder, no file
 // stands under the name): no table at all, rather than a record or a file that cannot be taken.
 bool Is_Profile_Table_Missing();
 // Notes "file: Profil \"name\": what" as the refusal; Set_Profile_Refusal notes a text kept from before.
 void Note_Profile_Refusal(const std::string& file, const char* name, const std::string& what);
-void Set_Profile_Refusal(const std::string& text);
+void Set_Profile_Refusal(const Page_Text& text);
 void Clear_Profile_Refusal();
 
 struct Profile_Manager_Record;

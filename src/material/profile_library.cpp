@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "base/datafile.h"
@@ -175,13 +176,13 @@ int Find_Profile_Name_Spelling(const char* typed, char* name, int size) {
   if (trimmed.empty()) return 0;
   // The table's spelling first, then as typed: the profile manager names some profiles with
   // blanks ("L 150 X 100 X 10"). The refusal of the first that was refused stays.
-  std::string refusal;
+  Page_Text refusal;
   for (const std::string& candidate : {Table_Spelling(trimmed.c_str()), trimmed}) {
     if (Find_Profile_Data(candidate.c_str())) {
       std::snprintf(name, size_t(size), "%s", candidate.c_str());
       return 1;
     }
-    if (refusal.empty()) refusal = Get_Profile_Refusal();
+    if (refusal.text.empty()) refusal = Get_Profile_Refusal_Text();
   }
   Set_Profile_Refusal(refusal);
   return 0;
@@ -297,21 +298,40 @@ void Normalize_HE_Profile_Name(char* name) {
   if (k == n) std::memcpy(name, result, n);
 }
 
-int Get_Profile_Table_Constants(const Profile_Record* p, double* I_T, double* I_w) {
-  if (!p || p->Kind != 1 || !I_T || !I_w) return 0;
+int Get_Profile_Table_Record(const Profile_Record* p, Profile_Record* table) {
+  if (!p || p->Kind != 1 || !table) return 0;
   Profile_Library_Handle handle;
   Init_Profile_Library(&handle);
   Find_Profile_By_Name(&handle, p->Name);
   // A record the look-up refuses, or a table that stands there but cannot be read, is no table
-  // without the profile: the profile that names it is refused. Without any table there is no value.
+  // without the profile: the profile that names it is refused. Without any table there is no record.
   if (!handle.Entry) return *Get_Profile_Refusal() && !Is_Profile_Table_Missing() ? -1 : 0;
+  Init_Profile(table);
+  table->Kind = 1;
+  Fill_From_Entry(handle.Entry, handle.Name, table);
+  table->Shape_Type = Shape_Of_Family(Get_Section_Sel_Type_Of_Name(handle.Name), handle.Name[0]);
+  return 1;
+}
+
+double Profile_Record::*Find_Profile_Size_Off_Table(const Profile_Record* p, const Profile_Record* table) {
+  // The checks of the other shapes reset or swap the lower flange and the radii of their records.
+  static double Profile_Record::*const sizes[] = {&Profile_Record::H,    &Profile_Record::B_FO, &Profile_Record::T_W,
+                                                  &Profile_Record::T_FO, &Profile_Record::B_FU, &Profile_Record::T_FU,
+                                                  &Profile_Record::R};
+  const size_t count = Is_I_Profile_Type(p->Shape_Type) ? std::size(sizes) : 4;
+  for (size_t i = 0; i < count; ++i)
+    if (std::fabs(p->*sizes[i] - table->*sizes[i]) > PROFILE_TABLE_SIZE_TOLERANCE) return sizes[i];
+  return nullptr;
+}
+
+int Get_Profile_Table_Constants(const Profile_Record* p, double* I_T, double* I_w) {
+  if (!I_T || !I_w) return 0;
+  Profile_Record table;
+  const int found = Get_Profile_Table_Record(p, &table);
   // The table's constants belong to the table's dimensions only.
-  const float* v = handle.Entry->Values;
-  const double dims[4][2] = {{p->H, v[0]}, {p->B_FO, v[1]}, {p->T_W, v[2]}, {p->T_FO, v[3]}};
-  for (const auto& d : dims)
-    if (std::fabs(d[0] - 10.0 * d[1]) > 0.01) return 0;
-  *I_T = 1e4 * v[23];
-  *I_w = 1e6 * v[24];
+  if (found <= 0 || Find_Profile_Size_Off_Table(p, &table)) return found < 0 ? -1 : 0;
+  *I_T = table.I_T;
+  *I_w = table.I_W;
   return 1;
 }
 

@@ -30,10 +30,24 @@ int Find_Profile_Name_Spelling(const char* typed, char* name, int size);
 // count): those of the same series with the nearest numbers ("HEB455": HE450B, HE500B, HE400B),
 // else those that differ in at most two characters; "" when there are none.
 std::string Find_Near_Profile_Names(const char* typed, int count);
+// The record the profile tables hold under the name of the kind-1 profile p, as
+// Read_Profile_From_Library fills it, with the shape code of the entry's family (material and
+// section values as Init_Profile leaves them, but the table's I_T and I_w): 1 with it in table; 0
+// when the tables do not hold the name or there is no table (Is_Profile_Table_Missing); -1 when the
+// look-up refuses the record or cannot read the table that stands there (Get_Profile_Refusal says
+// what is wrong).
+int Get_Profile_Table_Record(const Profile_Record* p, Profile_Record* table);
+// Sizes that differ by no more than this (mm) are the same: the tables hold cm as single floats.
+constexpr double PROFILE_TABLE_SIZE_TOLERANCE = 0.01;
+// The first size in which p differs from the table's record of its name: h, b, t_w and t_f, of an
+// I section also b and t_f of the lower flange and the root radius r; null when p has the table's
+// sizes.
+double Profile_Record::*Find_Profile_Size_Off_Table(const Profile_Record* p, const Profile_Record* table);
 // Torsion and warping constants of a kind-1 profile as its table entry holds them (mm⁴, mm⁶): 1 with
 // them; 0 when the name is not in the table, there is no table (Is_Profile_Table_Missing) or the
-// record's dimensions are no longer the entry's; -1 when the look-up refuses the profile's record
-// or cannot read the table that stands there (Get_Profile_Refusal says what is wrong).
+// record's sizes are not the entry's (Find_Profile_Size_Off_Table); -1 when the look-up refuses the
+// profile's record or cannot read the table that stands there (Get_Profile_Refusal says what is
+// wrong).
 int Get_Profile_Table_Constants(const Profile_Record* p, double* I_T, double* I_w);
 
 int Set_Profile_Default_HE280A(Profile_Record* p);

@@ -141,7 +141,7 @@ Profile_Manager_Record* Search_By_Name(FILE* file, Profile_Manager_Record* r, co
 struct Table_Entry {
   bool found;
   Profile_Data_Entry entry;
-  std::string refusal;   // a record found but refused (Get_Profile_Refusal)
+  Page_Text refusal;   // a record found but refused (Get_Profile_Refusal_Text)
 };
 
 bool Read_Table_Entry(const std::string& path, const char* key, Table_Entry* out) {
@@ -157,7 +157,7 @@ bool Read_Table_Entry(const std::string& path, const char* key, Table_Entry* out
   std::fclose(file);
   out->found = found >= 1;
   out->entry = Profile_Data_Entry{};
-  out->refusal = Get_Profile_Refusal();
+  out->refusal = Get_Profile_Refusal_Text();
   if (!out->found) return true;
   std::snprintf(out->entry.Name, sizeof out->entry.Name, "%-15s", key);
   out->entry.Shape_Letter = code[3];
@@ -206,7 +206,7 @@ const Table_Entry* Find_Table_Entry(const std::string& path, const char* key) {
     if (!Read_Table_Entry(path, key, &fresh)) return nullptr;
     kept = Kept_Profil.entries.emplace(key, fresh).first;
   }
-  if (!kept->second.refusal.empty()) Set_Profile_Refusal(kept->second.refusal);
+  if (!kept->second.refusal.text.empty()) Set_Profile_Refusal(kept->second.refusal);
   return kept->second.found ? &kept->second : nullptr;
 }
 

@@ -309,6 +309,27 @@ TEST_F(Choice, SearchOfABeamTheTableRefusesSaysWhy)
     TypV_IM_Search_Compute = saved;
 }
 
+// A rolled column that is not the profile table's record of its name (HE999B and XYZ the table does
+// not hold; HE300A with the sizes of HE 300 B) builds no joint with any row: the search computes
+// nothing and says why, as the computation does.
+TEST_F(Choice, SearchWithARolledColumnNotOfTheProfileTableSaysWhy)
+{
+    void (*saved)(TypV_IM_Record *) = TypV_IM_Search_Compute;
+    TypV_IM_Search_Compute = Fake_Compute;
+    for (const Column_Not_Of_Table &c : Columns_Not_Of_Table()) {
+        SCOPED_TRACE(c.name);
+        Choose_Column_Named(c.name);
+        Decode_TypV_IM_Choice(&record.row, 0, 6, 3);
+        record.loads_given = 1;
+        const std::string told = Run_Requested_Search(&record);
+        EXPECT_EQ(Search_Computations, 0);
+        EXPECT_NE(told.find("[Meldung]\n  Es wurde keine effiziente Verbindung gesucht:\n"
+                            "  Die Position kann so nicht berechnet werden:\n  " + c.reason + "\n"),
+                  std::string::npos) << told;
+    }
+    TypV_IM_Search_Compute = saved;
+}
+
 // The catalogue (S 235, 10.9) has IPE300 with M16, M20 and M22, HEA300 only from M22 up: the
 // series HEA for row 10049 (IPE300, M20) takes the bolt of HEA300's first row, M22, and says so;
 // a bolt the profile has is kept without a word.

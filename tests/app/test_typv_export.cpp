@@ -132,6 +132,24 @@ TEST_F(Export, BeamWhoseRecordTheTableRefusesIsRefused)
     unsetenv("TEMP");
 }
 
+// A rolled column that is not the profile table's record of its name builds no joint: a name the
+// table does not hold (HE999B, XYZ) or HE300A with the sizes of HE 300 B is refused with the reason
+// the computation gives, and the last export file stays.
+TEST_F(Export, RolledColumnNotOfTheProfileTableIsRefused)
+{
+    const std::string path = Last_Good_Export("export_column_not_in_table");
+    for (const Column_Not_Of_Table &c : Columns_Not_Of_Table()) {
+        SCOPED_TRACE(c.name);
+        Choose_Column_Named(c.name);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Export_TypV_IM_File_Of(&record), 4);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " + c.reason + "\n");
+        EXPECT_EQ(Read_File(path), "last good\n");
+    }
+    unsetenv("TEMP");
+}
+
 TEST_F(Export, FailuresAreReported)
 {
     unsetenv("TEMP");

@@ -39,6 +39,19 @@ protected:
         const size_t at = text.find(start);
         return at == std::string::npos ? "" : text.substr(at);
     }
+    // The list, as UTF-8, of the record with one combination (M = 85 kNm) that builds no joint for
+    // the reason the pages give as `page`.
+    std::string List_Not_Computed(const std::string &page)
+    {
+        Init_Load_Cases(&record.loads, 1, LOAD_KIND_PLANE);
+        record.loads.plane_cases[0].values[1] = 85e6;
+        Restart_OLI_Writer();
+        List_Capture list;
+        Calc_TypV_IM_Connection(&record, list.file);
+        EXPECT_EQ(record.not_computed.text, page);
+        return Convert_CP850_To_UTF8(list.Text());
+    }
+    const std::string red = "╬{C 1 230 0 0}", reset = "╬{C 768}";
 };
 
 TEST_F(List_Head, ArrangementTexts)
@@ -198,15 +211,8 @@ TEST_F(List_Head, ColumnThatMakesNoSectionIsNamedWhereTheResultStands)
         record.column.Rolled = c.rolled;
         record.column.Full_Pen_O = record.column.Full_Pen_U = 0;
         record.column.A_O = record.column.A_U = c.a;
-        Init_Load_Cases(&record.loads, 1, LOAD_KIND_PLANE);
-        record.loads.plane_cases[0].values[1] = 85e6;
-        Restart_OLI_Writer();
-        List_Capture list;
-        Calc_TypV_IM_Connection(&record, list.file);
-        EXPECT_EQ(record.not_computed, c.page);
-        const std::string text = Convert_CP850_To_UTF8(list.Text());
+        const std::string text = List_Not_Computed(c.page);
         const size_t column = text.find(" Stütze: "), loads = text.find(" Lk 1:"), heading = text.find("Endergebnis");
-        const std::string red = "╬{C 1 230 0 0}", reset = "╬{C 768}";
         const size_t head = text.find(" " + red + "╬HDie Position kann so nicht berechnet werden:╬r" + reset + "\n"),
                      reason = text.find(" " + red + c.list + reset + "\n"),
                      verdict = text.find(" ╬HDer Nachweis konnte nicht erbracht werden " + red + "╬H!!" + reset + "\n");
@@ -240,6 +246,46 @@ std::set<std::string> Page_Texts(const std::string &list)
 // One combination of each load kind: the list names the picture of its sign convention, and the
 // viewer draws it on the page (place of the forces, labels of N, V and M, the sign rule), not
 // the small frame of a missing picture.
+// A rolled column that is not the table's record of its name is refused where the result stands
+// as one that makes no section is, and the reason's path and names print as written: the table of
+// a folder ".../run/TV01_03" sets no index "03", nor a name "HE_999" one "999"; the program's own
+// words in the same reason keep their notation. The table's HE 300 B there has t_f = 160 mm, which
+// its h = 300 mm cannot hold: 2·t_f = 320 mm.
+TEST_F(List_Head, RefusedColumnsReasonPrintsPathsAndNamesAsWritten)
+{
+    const Damaged_Profile_Table table("HE300B", 3, 16.0f, "list_path/run/TV01_03");
+    const std::string path = table.Folder() + "/PROFIL";
+    ASSERT_NE(path.find("/run/TV01_03/PROFIL"), std::string::npos);
+    const struct {
+        const char *name;
+        std::string page, list;
+    } cases[] = {
+        {"HE999B", "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + path,
+         "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + path},
+        {"HE_999", "Stützenprofil \"HE_999\" steht nicht in der Profiltabelle " + path,
+         "Stützenprofil \"HE_999\" steht nicht in der Profiltabelle " + path},
+        {"HE300B",
+         "Stützenprofil \"HE300B\" kann nicht verwendet werden: " + path +
+             ": Profil \"HE300B\": Flanschdicke t_f = 160 mm passt nicht in den Querschnitt: 2·t_f = 320 mm ist nicht "
+             "kleiner als h = 300 mm",
+         "Stützenprofil \"HE300B\" kann nicht verwendet werden: " + path +
+             ": Profil \"HE300B\": Flanschdicke t╬\\f╬r = 160 mm passt nicht in den Querschnitt: 2╬/.╬rt╬\\f╬r = 320 mm "
+             "ist nicht kleiner als h = 300 mm"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose_Row(10049);
+        record.connection_type = 0;
+        Init_Profile(&record.column);
+        record.column.Kind = 1;
+        record.column.Shape_Type = 5;
+        std::snprintf(record.column.Name, sizeof record.column.Name, "%s", c.name);
+        const std::string text = List_Not_Computed(c.page);
+        EXPECT_NE(text.find(" " + red + c.list + reset + "\n"), std::string::npos) << From(text, "Endergebnis");
+        EXPECT_EQ(text.find("TV01╬"), std::string::npos) << From(text, "Endergebnis");
+    }
+}
+
 TEST_F(List_Head, SignConventionPictureOfEachLoadKind)
 {
     const struct {

@@ -285,10 +285,10 @@ TEST_F(Results_Page, PositionNotComputedSaysWhy)
 {
     Open_Plain_Area();
     Set_Results(3);
-    TypV_IM_Input.not_computed = "Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)";
+    TypV_IM_Input.not_computed.text = "Stütze: Flanschdicke t_f = 160 mm (zulässig: unter 123 mm, damit 2·t_f + 2·r < h)";
     Draw_TypV_IM_Results_Page(area);
     EXPECT_NE(Text("Die Position kann so nicht berechnet werden:"), nullptr);
-    EXPECT_NE(Text(TypV_IM_Input.not_computed), nullptr);
+    EXPECT_NE(Text(TypV_IM_Input.not_computed.text), nullptr);
     EXPECT_EQ(Text("Lastkombination 1"), nullptr);
     EXPECT_EQ(Text("---  keine Lastkombination ---"), nullptr);
 }
@@ -301,7 +301,7 @@ TEST_F(Results_Page, LongReasonStandsInLinesWithinThePage)
     Open_Plain_Area();
     Set_Results(3);
     const std::string folder = "/" + std::string(60, 'a') + "/Profiltabellen der Abteilung/" + std::string(150, 'b');
-    TypV_IM_Input.not_computed = "Stützenprofil \"HE300B\" kann nicht verwendet werden: " + folder +
+    TypV_IM_Input.not_computed.text = "Stützenprofil \"HE300B\" kann nicht verwendet werden: " + folder +
                                  "/PROFIL: Profil \"HE300B\": Breite b = nan mm ist keine Zahl";
     Draw_TypV_IM_Results_Page(area);
     const View_Area_Record *a = Get_View_Area_Record(area);
@@ -316,7 +316,7 @@ TEST_F(Results_Page, LongReasonStandsInLinesWithinThePage)
         ++lines;
     }
     EXPECT_GE(lines, 3);
-    EXPECT_EQ(joined, TypV_IM_Input.not_computed);
+    EXPECT_EQ(joined, TypV_IM_Input.not_computed.text);
 }
 
 // Indices stand as the list sets them: right after their symbol's width in the small font, 3 px

@@ -645,6 +645,49 @@ TEST_F(Refresh, MissingOrEmptyProfileTableFails)
                          "/PROFIL; es wurde keine Liste geschrieben\n");
 }
 
+// A rolled column (kind 1) is the record its name names in the profile table, as the beam of the
+// catalogue row is: a name the table does not hold, a table record of another shape, and a record
+// whose sizes are not the table's record of the name are refused as the beam's name is, naming the
+// column, the table and what differs (the table's value first), and no list is written. The
+// sample's column holds HE 300 B (h = 300, t_w = 11, b = 300, t_f = 19, r = 27 mm); HE 300 A of
+// EN 10365 is h = 290, t_w = 8.5, b = 300, t_f = 14, r = 27 mm.
+TEST_F(Refresh, RolledColumnNotOfTheProfileTableIsRefused)
+{
+    const std::string table = PROJECT_DATA_DIR "/data/PROFIL";
+    const std::string name_line = " HE300B~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+    const auto named = [](const std::string &name) { return " " + name + std::string(39 - name.size(), '~') + "\n"; };
+    const struct {
+        std::string name, sizes, message;
+    } cases[] = {
+        {"HE999B", Column_Sizes, "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + table},
+        {"XYZ", Column_Sizes, "Stützenprofil \"XYZ\" steht nicht in der Profiltabelle " + table},
+        {"HE300A", Column_Sizes,
+         "Stützenprofil \"HE300A\" hat in der Profiltabelle " + table + " Höhe h = 290 mm, die Eingabedatei nennt 300 mm"},
+        // HE 300 A's height, its other sizes those of HE 300 B: the first that differs is named.
+        {"HE300A", " 1 5 290.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000",
+         "Stützenprofil \"HE300A\" hat in der Profiltabelle " + table +
+             " Stegdicke t_w = 8.5 mm, die Eingabedatei nennt 11 mm"},
+        {"HE300B", " 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 20.000000",
+         "Stützenprofil \"HE300B\" hat in der Profiltabelle " + table + " Ausrundung r = 27 mm, die Eingabedatei nennt 20 mm"},
+        {"HE300B", " 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 0 27.000000",
+         "Stützenprofil \"HE300B\" ist in der Profiltabelle " + table + " gewalzt, die Eingabedatei nennt es geschweißt"},
+        {"L100X10", Column_Sizes, "Stützenprofil \"L100X10\" ist in der Profiltabelle " + table + " kein Doppel-T-Profil"},
+    };
+    const std::string sample = Read_File(dir + "/TV01_01.INP");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name + c.sizes);
+        const std::string text = Sample_With(Sample_With(sample, name_line, named(c.name)), Column_Sizes, c.sizes);
+        ASSERT_FALSE(text.empty());
+        const Run_Result r = Run_Refused_Input(dir, text);
+        EXPECT_EQ(r.err, "typverb_im: Eingabefehler: " + c.message + "; es wurde keine Liste geschrieben\n");
+    }
+    // The sample's own HE 300 B is the table's: its list is written.
+    Write_File(dir + "/TV01_01.INP", sample);
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    ASSERT_TRUE(fs::exists(dir + "/TV01_01.OLI")) << r.err;
+    Expect_Honest_Exit(r, List());
+}
+
 // File-Id and Pos-Id name files: a word or a number beyond int is refused with a message.
 TEST_F(Refresh, FileIdThatIsNoNumberIsRefused)
 {

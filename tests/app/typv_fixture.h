@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "app/typv_catalogue.h"
@@ -14,6 +15,7 @@
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "graphics/plot_file.h"
+#include "material/profile_library.h"
 #include "support/files.h"
 #include "support/profile_records.h"
 
@@ -48,15 +50,41 @@ protected:
         record.row.id = id;
         ASSERT_EQ(Load_TypV_IM_Row(&record.row, grade, bolt_class), 0);
     }
+    // Row 10049 at a rolled column of HE 300 B's record (h = 300 mm) under the name `name`.
+    void Choose_Column_Named(const char *name)
+    {
+        Choose_Row(10049);
+        record.connection_type = 0;
+        ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB300"), 0);
+        std::snprintf(record.column.Name, sizeof record.column.Name, "%s", name);
+    }
     TypV_IM_Record record{};
     TypV_IM_Start_Record saved_start{};
 };
 
+// Rolled columns that are not the shipped profile table's record of their name, with the reason the
+// computation, the export and the search refuse them with: names the table does not hold, and
+// HE300A with the sizes of HE 300 B (the table's HE 300 A is h = 290 mm high, EN 10365).
+struct Column_Not_Of_Table {
+    const char *name;
+    std::string reason;
+};
+inline std::vector<Column_Not_Of_Table> Columns_Not_Of_Table()
+{
+    const std::string table = PROJECT_DATA_DIR "/data/PROFIL";
+    return {{"HE999B", "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + table},
+            {"XYZ", "Stützenprofil \"XYZ\" steht nicht in der Profiltabelle " + table},
+            {"HE300A", "Stützenprofil \"HE300A\" hat in der Profiltabelle " + table +
+                           " Höhe h = 290 mm, die Eingabedatei nennt 300 mm"}};
+}
+
 // For its lifetime the profile look-up reads a copy of the shipped profile table in the scratch
-// folder with one value (cm) of one record changed; afterwards the shipped table again.
+// folder (in its folder `folder` there) with one value (cm) of one record changed; afterwards the
+// shipped table again.
 class Damaged_Profile_Table {
 public:
-    Damaged_Profile_Table(const char *profile, int index, float value) : folder_(Scratch_Path("damaged_profile_table"))
+    Damaged_Profile_Table(const char *profile, int index, float value, const char *folder = "damaged_profile_table")
+        : folder_(Scratch_Path(folder))
     {
         std::filesystem::create_directories(folder_);
         Write_File(folder_ + "/PROFIL", Table_With(Read_File(PROJECT_DATA_DIR "/data/PROFIL"), profile, index, value));

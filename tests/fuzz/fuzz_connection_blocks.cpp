@@ -1,5 +1,5 @@
 // The bolted-connection and weld-connection blocks read strictly: a block read as good holds only
-// finite numbers, codes within their values and no negative size or strength (its bolt, plates,
+// finite numbers, codes within their values and no negative size, strength, E or beta_w (its bolt, plates,
 // their materials and weld included, and after the conversions of older blocks), a refused block
 // names its line and field and leaves the record it was read into as it was. The first byte
 // chooses the block (even: bolted, odd: welded).
@@ -12,6 +12,7 @@
 #include "fastener/bolt_tables.h"
 #include "base/readers.h"
 #include "fastener/weld_conn.h"
+#include "fuzz_material_sound.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -36,20 +37,6 @@ bool Finite(std::initializer_list<double> values)
     for (double v : values)
         if (!std::isfinite(v)) return false;
     return true;
-}
-
-// Sizes read as good are finite and never negative.
-bool Sizes(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v) || v < 0.0) return false;
-    return true;
-}
-
-// The strengths of a material read as good are finite and never negative, as its sizes.
-bool Material_Read_Sound(const Material_Record& m)
-{
-    return Sizes({m.Fy_40, m.Fu_40, m.Fy_80, m.Fu_80, m.Fy_Over_80, m.Fu_Over_80, m.Fy, m.Fu});
 }
 
 bool Plate_Read_Sound(const Plate_Record& p) { return Sizes({p.T, p.B, p.L}) && Material_Read_Sound(p.Material); }

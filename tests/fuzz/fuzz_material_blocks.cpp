@@ -1,5 +1,7 @@
 // Material, plate, partial-factor, profile and section-selection blocks of a position file: each
-// reader on the same bytes, strings terminated, a refused block reported.
+// reader on the same bytes, strings terminated, a refused block reported; a material read as good
+// holds no negative or non-finite strength, E or beta_w.
+#include "fuzz_material_sound.h"
 #include "fuzz_support.h"
 #include "material/gamma_m.h"
 #include "material/material.h"
@@ -17,14 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 0: {
         Material_Record m;
         Init_Material(&m);
-        Read_Material(file, &m);
+        FUZZ_ASSERT(Read_Material(file, &m) != 0 || Material_Read_Sound(m));
         FUZZ_TERMINATED(m.Name);
         break;
     }
     case 1: {
         Plate_Record p;
         Init_Plate(&p);
-        Read_Plate(file, &p);
+        FUZZ_ASSERT(Read_Plate(file, &p) != 0 || Material_Read_Sound(p.Material));
         FUZZ_TERMINATED(p.Material.Name);
         break;
     }

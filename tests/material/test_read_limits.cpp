@@ -22,6 +22,30 @@ FILE* Text_File(const std::string& text)
     return file;
 }
 
+// A block refused where it is read: the read fails and names line 2 and the field.
+void Expect_Refused(const std::string& block, const std::string& error)
+{
+    SCOPED_TRACE(block);
+    Material_Record m;
+    Init_Material(&m);
+    FILE* file = Text_File(block);
+    Clear_Read_Error();
+    EXPECT_EQ(Read_Material(file, &m), 1);
+    std::fclose(file);
+    EXPECT_EQ(std::string(Get_Read_Error()), "Zeile 2: " + error);
+}
+
+// A block read as good: the material it gives.
+Material_Record Read_Accepted(const std::string& block)
+{
+    Material_Record m;
+    Init_Material(&m);
+    FILE* file = Text_File(block);
+    EXPECT_EQ(Read_Material(file, &m), 0) << block;
+    std::fclose(file);
+    return m;
+}
+
 int Read_Profile_Text(const std::string& head)
 {
     Profile_Record p;
@@ -68,27 +92,43 @@ TEST(MaterialReadLimits, NegativeStrengthIsRefusedNamingItsField)
         {" 0\n 0 1 -235 360 0.8 210000.0 0.3 80769.2 1.2\n", "Material: f_y = -235 N/mm² (zulässig: ab 0 N/mm²)"},
         {" 0\n 0 1 235 -360 0.8 210000.0 0.3 80769.2 1.2\n", "Material: f_u = -360 N/mm² (zulässig: ab 0 N/mm²)"},
     };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.block);
-        Material_Record m;
-        Init_Material(&m);
-        FILE* file = Text_File(k.block);
-        Clear_Read_Error();
-        EXPECT_EQ(Read_Material(file, &m), 1);
-        std::fclose(file);
-        EXPECT_EQ(std::string(Get_Read_Error()), "Zeile 2: " + k.error);
-    }
+    for (const auto& k : cases) Expect_Refused(k.block, k.error);
     // 0 is a strength the block may hold (an S275 MH beyond 40 mm has none), and the places a
     // version 2 block drops take any number.
     const std::string accepted[] = {head + "235 360 0 0 0 0\n S235\n",
                                     " 2\n 0 1 -1 -1 0.8 210000.0 0.3 80769.2 1.2 235 360 215 360 195 340\n S235\n"};
-    for (const std::string& block : accepted) {
-        Material_Record m;
-        Init_Material(&m);
-        FILE* file = Text_File(block);
-        EXPECT_EQ(Read_Material(file, &m), 0) << block;
-        std::fclose(file);
-        EXPECT_DOUBLE_EQ(m.Fy_40, 235);
+    for (const std::string& block : accepted) EXPECT_DOUBLE_EQ(Read_Accepted(block).Fy_40, 235) << block;
+    Refresh_Mode = 0;
+}
+
+// A negative E or beta_w is refused where it is read, naming its field, as a negative strength is:
+// G = E / 2.6 and every stiffness would turn negative, and so would a fillet weld's
+// f_u / (beta_w gamma_M2) (EN 1993-1-8 4.5.3.2). 0 stays a value the block may hold: an aluminium
+// grade has no beta_w, and the joint's separating layer keeps E = 0 in its plate's material.
+TEST(MaterialReadLimits, NegativeEOrBetaWIsRefusedNamingItsField)
+{
+    Refresh_Mode = 1;
+    const std::string strengths = " 235 360 215 360 195 340\n S235\n";
+    const struct {
+        std::string block, error;
+    } cases[] = {
+        {" 2\n 0 1 0 0 0.8 -210000 0.3 80769.2 1.2" + strengths, "Material: E-Modul E = -210000 N/mm² (zulässig: ab 0 N/mm²)"},
+        {" 2\n 0 1 0 0 0.8 -0.5 0.3 80769.2 1.2" + strengths, "Material: E-Modul E = -0.5 N/mm² (zulässig: ab 0 N/mm²)"},
+        {" 2\n 0 1 0 0 -0.8 210000 0.3 80769.2 1.2" + strengths, "Material: beta_w = -0.8 (zulässig: ab 0)"},
+        {" 0\n 0 1 235 360 -1 210000 0.3 80769.2 1.2\n", "Material: beta_w = -1 (zulässig: ab 0)"},
+        {" 0\n 0 1 235 360 0.8 -1e6 0.3 80769.2 1.2\n", "Material: E-Modul E = -1000000 N/mm² (zulässig: ab 0 N/mm²)"},
+    };
+    for (const auto& k : cases) Expect_Refused(k.block, k.error);
+    // 0 is read as it stands (the engineer's own values: the update keeps them).
+    const struct {
+        std::string block;
+        double E, beta_w;
+    } accepted[] = {{" 2\n 0 1 0 0 0.8 0 0.3 80769.2 1.2" + strengths, 0.0, 0.8},
+                    {" 2\n 0 1 0 0 0 210000 0.3 80769.2 1.2" + strengths, 210000.0, 0.0}};
+    for (const auto& k : accepted) {
+        const Material_Record m = Read_Accepted(k.block);
+        EXPECT_DOUBLE_EQ(m.E, k.E) << k.block;
+        EXPECT_DOUBLE_EQ(m.Beta_W, k.beta_w) << k.block;
     }
     Refresh_Mode = 0;
 }
