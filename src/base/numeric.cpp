@@ -296,6 +296,13 @@ const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width,
     return text;
 }
 
+double Get_Printed_Value(double value, int decimals)
+{
+    if (!std::isfinite(value)) return value;
+    char text[FIXED_TEXT_ROOM];
+    return std::strtod(Format_Fixed(text, value, 0, decimals), nullptr);
+}
+
 const char *Format_Int_Left(char (&text)[32], int value, int width)
 {
     const std::to_chars_result r = std::to_chars(text, text + 16, value);

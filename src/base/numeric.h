@@ -45,5 +45,8 @@ unsigned Format_Fixed_Fast(char *out, double value, int decimals);
 // The value as printf's "%<width>.<decimals>lf" prints it: std::to_chars rounds as printf does;
 // "inf" and "nan" as printf has them. Returns text.
 const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width, int decimals);
+// The figure the list shows for value with "%.<decimals>lf", read back to the last bit: two
+// values that print alike give the same figure. NaN and the infinities stay as they are.
+double Get_Printed_Value(double value, int decimals);
 // The number as printf's "%-<width>d" prints it. Returns text.
 const char *Format_Int_Left(char (&text)[32], int value, int width);

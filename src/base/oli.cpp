@@ -2,6 +2,7 @@
 // "#END_OF_TEXT" trailer) written through the stdio table's fprintf, so texts reach the list in cp850.
 #include "base/oli.h"
 
+#include "base/numeric.h"
 #include "base/oli_lowlevel.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
@@ -451,6 +452,18 @@ const char* Get_Relation_Sign_GE(float a, float b)
     if (a > b) return ">";
     if (a == b) return SYM_GE;
     return "<";
+}
+
+const char* Get_Printed_Sign_LE(double a, int a_decimals, double b, int b_decimals)
+{
+    const double x = Get_Printed_Value(a, a_decimals), y = Get_Printed_Value(b, b_decimals);
+    return x < y ? "<" : x == y ? SYM_LE : ">";
+}
+
+const char* Get_Printed_Sign_GE(double a, int a_decimals, double b, int b_decimals)
+{
+    const double x = Get_Printed_Value(a, a_decimals), y = Get_Printed_Value(b, b_decimals);
+    return x > y ? ">" : x == y ? SYM_GE : "<";
 }
 
 const char* Format_Static_String(const char* format, ...)

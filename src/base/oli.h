@@ -65,5 +65,9 @@ int Set_OLI_Para_Single_Tab(int kind, double position);
 void Init_ZEB_Stdio();
 const char* Get_Relation_Sign_LE(float a, float b);
 const char* Get_Relation_Sign_GE(float a, float b);
+// The sign between a and b as the list prints them ("%.<decimals>lf" each): true of the two
+// figures a reader sees, "<", the list's <= (or >=) byte where they print alike, or ">".
+const char* Get_Printed_Sign_LE(double a, int a_decimals, double b, int b_decimals);
+const char* Get_Printed_Sign_GE(double a, int a_decimals, double b, int b_decimals);
 const char* Format_Static_String(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Strip_OLI_Escapes(char* text, int strip, int to_ansi);

@@ -3,12 +3,13 @@
 
 #include "base/utilisation_rule.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "text/value_range.h"
 
 namespace {
@@ -21,15 +22,30 @@ constexpr double LIMIT_SLACK = 1e-9;
 
 // A figure beyond this has no decimals a double could hold apart.
 constexpr double FIGURE_WITHOUT_DECIMALS = 1e15;
+
+// The smallest figure above 1: a printed load above its printed resistance is never "1.000".
+constexpr double SMALLEST_FAILING_FIGURE = 1.001;
+
+// A load or a resistance of 0.001 or less (N, N/mm²) is none.
+constexpr double NO_FORCE = 0.001;
+
+// Decimals beyond these part no two values a proof compares: a load above 0.001 against nothing
+// prints apart from 0 at 9 decimals in kNm (scale 1e-6).
+constexpr int MOST_DECIMALS = 15;
+
+// -1, 0 or 1: the figure of a below, equal to or above that of b.
+int Compare_Printed(double a, int a_decimals, double b, int b_decimals)
+{
+    const double x = Get_Printed_Value(a, a_decimals), y = Get_Printed_Value(b, b_decimals);
+    return x < y ? -1 : x == y ? 0 : 1;
+}
 }  // namespace
 
 double Get_Utilisation_Figure(double U)
 {
     const double u = Round_Utilisation(U);
-    if (!std::isfinite(u) || std::fabs(u) >= FIGURE_WITHOUT_DECIMALS) return u;
-    // Read back from its printed text, so that the figure is what "%.3lf" shows, to the last bit.
-    char text[FIXED_TEXT_ROOM];
-    return std::strtod(Format_Fixed(text, u, 0, 3), nullptr);
+    if (std::fabs(u) >= FIGURE_WITHOUT_DECIMALS) return u;
+    return Get_Printed_Value(u, 3);
 }
 
 double Get_Carried_Utilisation_Limit(double tolerance) { return 1.0 + (tolerance > 0.0 ? tolerance : 0.0) / 100.0; }
@@ -70,6 +86,37 @@ std::string Get_Utilisation_Proof_Text_For(double U, double tolerance)
 std::string Get_Utilisation_Proof_Text(double U) { return Get_Utilisation_Proof_Text_For(U, Lent_Tolerance); }
 
 double Get_Utilisation_Tolerance() { return Lent_Tolerance; }
+
+Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_decimals, int R_decimals,
+                                      double tolerance)
+{
+    Proof_Relation p{E_decimals, R_decimals, SYM_LE, true, 0.0, ""};
+    const bool load = E > NO_FORCE, resistance = R > NO_FORCE;
+    p.judged = load || resistance;
+    if (!resistance) p.U = load ? U_NO_RESISTANCE : 0.0;
+    else p.U = std::isnan(E / R) ? U_NO_RESISTANCE : Round_Utilisation(E / R);
+    const bool above_one = Get_Utilisation_Figure(p.U) > 1.0;
+    const double e = E * scale, r = R * scale;
+    for (int extra = 0; E_decimals + extra <= MOST_DECIMALS && R_decimals + extra <= MOST_DECIMALS; ++extra) {
+        const int d_E = E_decimals + extra, d_R = R_decimals + extra, d = std::max(d_E, d_R);
+        // At the finer of the two decimals the figures keep the order of the values; where the
+        // coarser figure of one of them would turn it, both are printed with the finer.
+        const int order = Compare_Printed(e, d, r, d);
+        if (Compare_Printed(e, d_E, r, d_R) == order) p.E_decimals = d_E, p.R_decimals = d_R;
+        else p.E_decimals = p.R_decimals = d;
+        if (order < 0) p.sign = "<";
+        if (order > 0) p.sign = ">";
+        if (order != 0 || !above_one) break;
+    }
+    if (p.sign[0] == '>' && !above_one) p.U = SMALLEST_FAILING_FIGURE;
+    p.text = Get_Utilisation_Proof_Text_For(p.U, tolerance);
+    return p;
+}
+
+Proof_Relation Get_Proof_Relation(double E, double R, double scale, int E_decimals, int R_decimals)
+{
+    return Get_Proof_Relation_For(E, R, scale, E_decimals, R_decimals, Lent_Tolerance);
+}
 
 bool Is_Utilisation_Ok_For(double U, double tolerance)
 {

@@ -63,6 +63,33 @@ bool Is_Model_Gate_Passed(double U);
 // The "1.006  >  1  nicht ok !!" of a gate's own proof line: judged as the gate judges, plainly.
 std::string Get_Model_Gate_Proof_Text(double U);
 
+// The utilisation of a load against a resistance of nothing: it fails, whatever the tolerance.
+constexpr double U_NO_RESISTANCE = 1000.0;
+
+// A proof line "E = e  sign  R = r  → U = figure  sign  1  mark" made true in all its parts at once:
+// the sign between load and resistance is that of the two figures printed, and U's figure and
+// verdict agree with it. Where the printed load exceeds the printed resistance, U is at least the
+// smallest figure above 1 (1.001): it fails without a tolerance, and a tolerance carries it only
+// within 1 + t/100, its note then standing beside a load that exceeds its resistance. Where the two
+// figures print alike U's figure is at most 1 ("≤"); a load more than 0.1 % above its resistance
+// that prints like it (small values) is printed with more decimals until the figures part. A load
+// (above 0.001) against a resistance of nothing (0.001 or less) fails with U_NO_RESISTANCE; no load
+// against no resistance is no proof at all (judged false, U = 0).
+struct Proof_Relation {
+    int E_decimals, R_decimals;  // the decimals to print E·scale and R·scale with ("%.*lf")
+    const char* sign;            // the list's sign between them: "<", the ≤ byte, ">"
+    bool judged;                 // false: neither a load nor a resistance, nothing to prove
+    double U;                    // what the line prints and its caller carries on (max U, status bits)
+    std::string text;            // "figure  sign  1  mark" of U after the line's "U = "
+};
+
+// E and R in the caller's units (N, N/mm², N/m), both at least 0; scale turns them into the
+// printed unit (0.001 for kN); E_decimals and R_decimals are those the line prints them with. The
+// verdict with the tolerance in force, or with the one given.
+Proof_Relation Get_Proof_Relation(double E, double R, double scale, int E_decimals, int R_decimals);
+Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_decimals, int R_decimals,
+                                      double tolerance);
+
 // For its lifetime, every verdict of the library (Is_Utilisation_Ok, Get_Utilisation_Proof_Text)
 // is given with the tolerance of the computation that writes the list; afterwards with the one in
 // force before it. Gates never see it.

@@ -215,7 +215,7 @@ int Check_Web_Plate(const Plate_Record* plate, double a_s, double t_wc, double d
         if (shows(thin)) {
             Printf_OLI(list, "%sStegblechdicke t" OLI_SUB "s" OLI_RST " = %.1lf mm %s Stegdicke t" OLI_SUB "wc" OLI_RST
                        " = %.1lf mm",
-                       OLI_Line_Prefix, t_s, Get_Relation_Sign_GE(t_s, t_wc), t_wc);
+                       OLI_Line_Prefix, t_s, Get_Printed_Sign_GE(t_s, 1, t_wc, 1), t_wc);
             Print_Comparison_End(list, marks, thin, true);
         }
     } else {
@@ -234,7 +234,7 @@ int Check_Web_Plate(const Plate_Record* plate, double a_s, double t_wc, double d
         if (shows(wide)) {
             Printf_OLI(list, "%sStegblechbreite b" OLI_SUB "s" OLI_RST " = %.1lf mm %s 40%s" SYM_EPS "%st" OLI_SUB "s"
                        OLI_RST " = %.2lf mm,  " SYM_EPS " = %.2lf",
-                       OLI_Line_Prefix, b_s, Get_Relation_Sign_GE(b_s, limit), OLI_Times_Sign, OLI_Times_Sign, limit,
+                       OLI_Line_Prefix, b_s, Get_Printed_Sign_GE(b_s, 1, limit, 2), OLI_Times_Sign, OLI_Times_Sign, limit,
                        eps);
             Print_Comparison_End(list, marks, b_s > limit + 0.001, print_all);
         }
@@ -253,11 +253,11 @@ int Check_Web_Plate(const Plate_Record* plate, double a_s, double t_wc, double d
             if (weld_line)
                 Printf_OLI(list, "%sStegblechbreite b" OLI_SUB "s" OLI_RST " = %.1lf mm %s d" OLI_SUB "c" OLI_RST
                            "-2%sa" OLI_SUB "s" OLI_RST "%s2" OLI_SUP "1/2" OLI_RST " = %.1lf mm",
-                           OLI_Line_Prefix, b_s, Get_Relation_Sign_GE(b_s, w), OLI_Times_Sign, OLI_Times_Sign, w);
+                           OLI_Line_Prefix, b_s, Get_Printed_Sign_GE(b_s, 1, w, 1), OLI_Times_Sign, OLI_Times_Sign, w);
             else
                 Printf_OLI(list, "%sStegblechbreite b" OLI_SUB "s" OLI_RST " = %.1lf mm %s Stützensteghöhe zwischen "
                            "den Ausrundungen d" OLI_SUB "c" OLI_RST " = %.1lf mm",
-                           OLI_Line_Prefix, b_s, Get_Relation_Sign_GE(b_s, d_c), d_c);
+                           OLI_Line_Prefix, b_s, Get_Printed_Sign_GE(b_s, 1, d_c, 1), d_c);
             Print_Comparison_End(list, marks, narrow, print_all);
         }
         if (narrow && weld_line)
@@ -275,7 +275,7 @@ int Check_Web_Plate(const Plate_Record* plate, double a_s, double t_wc, double d
         if (shows(short_plate)) {
             Printf_OLI(list, "%sStegblechlänge l" OLI_SUB "s" OLI_RST " = %.1lf mm %s b" OLI_SUB "eff,c" OLI_RST "+b"
                        OLI_SUB "eff,t" OLI_RST " = %.2lf mm",
-                       OLI_Line_Prefix, l_s, Get_Relation_Sign_GE(l_s, need), need);
+                       OLI_Line_Prefix, l_s, Get_Printed_Sign_GE(l_s, 1, need, 2), need);
             Print_Comparison_End(list, marks, short_plate, print_all);
         }
         if (short_plate)
@@ -290,7 +290,7 @@ int Check_Web_Plate(const Plate_Record* plate, double a_s, double t_wc, double d
         if (shows(short_plate)) {
             Printf_OLI(list, "%sStegblechlänge l" OLI_SUB "s" OLI_RST " = %.1lf mm %s min l" OLI_SUB "s" OLI_RST
                        " = %.2lf mm",
-                       OLI_Line_Prefix, l_s, Get_Relation_Sign_GE(l_s, l_min), l_min);
+                       OLI_Line_Prefix, l_s, Get_Printed_Sign_GE(l_s, 1, l_min, 2), l_min);
             if (marks && short_plate)
                 Printf_OLI(list, ", Stegblech wird nicht berücksichtigt.");
             else if (marks)
@@ -341,7 +341,7 @@ int Check_Shear_Transfer_Length(int stiffener, const Plate_Record* plate, double
                    OLI_Times_Sign, index, OLI_Times_Sign);
     if (r > 0.1)
         Printf_OLI(list, " + r" OLI_SUB "%s" OLI_RST, sub);
-    Printf_OLI(list, " = %.1lf mm  %s  %.1lf mm = l" OLI_SUB "%s" OLI_RST, l_min, Get_Relation_Sign_GE(l_min, length),
+    Printf_OLI(list, " = %.1lf mm  %s  %.1lf mm = l" OLI_SUB "%s" OLI_RST, l_min, Get_Printed_Sign_GE(l_min, 1, length, 1),
                length, sub);
     Printf_OLI(list, "  %s\n", too_short ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
     if (level >= 1) {

@@ -224,7 +224,7 @@ int Calc_GK1_Web_Panel(GK1_Web_Panel_Record *record, FILE *list, int level)
   const double limit = 69.0 * eps;
   if (list) {
     Printf_OLI(list, "%sSchlankheit des Stützenstegs d" SUB("c") "/t" SUB("wc") " = %.2lf  %s  69%s" SYM_EPS " = %.2lf", p, lambda,
-               Get_Relation_Sign_LE(static_cast<float>(lambda), static_cast<float>(limit)), ts, limit);
+               Get_Printed_Sign_LE(lambda, 2, limit, 2), ts, limit);
     if (l2) Printf_OLI(list, ",  " SYM_EPS " = %.2lf", eps);
   }
   if (lambda > limit + 0.001) {

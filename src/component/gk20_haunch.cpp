@@ -103,7 +103,7 @@ void Set_GK20_Haunch_Defaults(GK20_Haunch_Record *record)
 static int Compare(FILE *list, int extra, int failed, const char *format, double a, double b)
 {
   if (list && (failed || extra)) {
-    Printf_OLI(list, format, OLI_Line_Prefix, a, Get_Relation_Sign_LE(static_cast<float>(a), static_cast<float>(b)), b);
+    Printf_OLI(list, format, OLI_Line_Prefix, a, Get_Printed_Sign_LE(a, 1, b, 1), b);
     Printf_OLI(list, "  %s\n", failed ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
   }
   return failed;
@@ -274,7 +274,7 @@ int Calc_Cut_Haunch_Column(GK20_Haunch_Record &r, const Haunch_Angles &a, FILE *
     if (list && level >= 1) {
       Printf_OLI(list, "%sTragfähigkeit nur des Druckflanschs (NA-DE: ohne Steganteil, plastisch " SYM_ARROW " Q-Klasse 2)\n", p);
       Printf_OLI(list, "%sFlanschbreite der Voute b" SUB("f,v") " = %.1lf mm  %s  max b" SUB("f,v"), p, r.B_F_V,
-                 Get_Relation_Sign_LE(static_cast<float>(r.B_F_V), static_cast<float>(b_max)));
+                 Get_Printed_Sign_LE(r.B_F_V, 1, b_max, 1));
       if (level >= 2) Printf_OLI(list, " = 42%st" SUB("f,v") "%s" SYM_EPS, ts, ts);
       Printf_OLI(list, " = %.1lf mm", b_max);
       if (level >= 2) Printf_OLI(list, "  (" SYM_EPS " = %.2lf)", eps);

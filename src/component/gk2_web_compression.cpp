@@ -301,10 +301,10 @@ double Calc_Full_Stiffener(const GK2_Web_Compression_Record &r, double t_w, doub
       if (l2) Printf_OLI(l2, " = 1.5%s(h" SUB("wc") "%st" SUB("wc") ")\xFA / a²", ts, ts);
     }
     Printf_OLI(l1, " = %.2lf cm" OLI_SUP "4" OLI_RST " %s I" SUB("st") "  %s\n", I_min * 1e-4,
-               Get_Relation_Sign_LE(static_cast<float>(I_min), static_cast<float>(I_st)), mark);
+               Get_Printed_Sign_LE(I_min * 1e-4, 2, I_st * 1e-4, 2), mark);
   } else if (list) {
     Printf_OLI(list, "%sI" SUB("st,min") " = %.2lf cm" OLI_SUP "4" OLI_RST " %s %.2lf cm" OLI_SUP "4" OLI_RST " = I" SUB("st") "  %s\n", p, I_min * 1e-4,
-               Get_Relation_Sign_LE(static_cast<float>(I_min), static_cast<float>(I_st)), I_st * 1e-4, mark);
+               Get_Printed_Sign_LE(I_min * 1e-4, 2, I_st * 1e-4, 2), I_st * 1e-4, mark);
   }
   Close_GK_Block(list, opened);
   if (!inertia_ok) {
@@ -329,7 +329,7 @@ double Calc_Full_Stiffener(const GK2_Web_Compression_Record &r, double t_w, doub
     if (l2) Printf_OLI(l2, " = t" SUB("st") "%sb" SUB("st") "\xFA / 3 + b" SUB("st") "%st" SUB("st") "\xFA / 12", ts, ts);
     Printf_OLI(list, " = %.2lf cm" OLI_SUP "4" OLI_RST "\n", I_p * 1e-4);
     Printf_OLI(list, "%sI" SUB("T") " / I" SUB("p") " \xF7 %.3lf %s %.3lf = 5.3%sf" SUB("y,st") "/E" SUB("st") "  %s\n", p, I_T / I_p,
-               Get_Relation_Sign_GE(static_cast<float>(I_T / I_p), static_cast<float>(need)), need, ts,
+               Get_Printed_Sign_GE(I_T / I_p, 3, need, 3), need, ts,
                torsion_ok ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
   }
   Close_GK_Block(list, opened);

@@ -317,7 +317,7 @@ int Run_Welded(GK4_Column_Flange_Record &r, FILE *out, int level)
   if (out && level >= 2)
     Printf_OLI(out, "%sBeiwert k = (t" OLI_SUB "f" OLI_RST "/t" OLI_SUB "p" OLI_RST ")%s(f" OLI_SUB "y,f" OLI_RST "/f" OLI_SUB "y,p" OLI_RST ") = %.2lf %s 1.0  " SYM_ARROW
                     "  k = %.2lf,  f" OLI_SUB "y,f" OLI_RST " = %.1lf N/mm²,  f" OLI_SUB "y,p" OLI_RST " = %.1lf N/mm²,  t" OLI_SUB "p" OLI_RST " = %.1lf mm\n",
-               P, T, t_fc / t_fb * (f_y_fc / f_y_fb), Get_Relation_Sign_LE((float)(t_fc / t_fb * (f_y_fc / f_y_fb)), 1.0f), k, f_y_fc, f_y_fb, t_fb);
+               P, T, t_fc / t_fb * (f_y_fc / f_y_fb), Get_Printed_Sign_LE(t_fc / t_fb * (f_y_fc / f_y_fb), 2, 1.0, 1), k, f_y_fc, f_y_fb, t_fb);
   double b_eff = r.T_WC + 2.0 * r.S_C + 7.0 * k * t_fc;
   if (printing) {
     Printf_OLI(out, "%swirksame Breite für steifenlose Anschlüsse an Flansche b" OLI_SUB "eff" OLI_RST " = t" OLI_SUB "w" OLI_RST " + 2%ss + 7%sk%st" OLI_SUB "f" OLI_RST

@@ -154,7 +154,7 @@ static double Limit_Projection(FILE *list, const char *head, const char *name, d
   const double limited = c > c_max + 0.001 ? c_max : c;
   if (list) {
     Printf_OLI(list, "%s", head);
-    Printf_OLI(list, " = %.1lf mm  %s  c" SUB("max"), c, Get_Relation_Sign_LE(static_cast<float>(c), static_cast<float>(c_max)));
+    Printf_OLI(list, " = %.1lf mm  %s  c" SUB("max"), c, Get_Printed_Sign_LE(c, 1, c_max, 1));
     if (limited < c)
       Printf_OLI(list, "  " SYM_ARROW "  %s = %.1lf mm", name, limited);
     else
@@ -193,15 +193,14 @@ static void Prove(TStub_Compr_Record &r, FILE *list, int level)
   if (r.F_C_Rd < -0.001) {
     if (list) Printf_OLI(list, "%s" OLI_HEAD "Fehler" OLI_RST ": F" SUB("C,Rd") " < 0 %s\n", p, Get_OLI_Mark_Red_Alert());
     r.Status |= 2;
-  } else if (r.F_C_Rd < 0.001) {
-    if (list) Printf_OLI(list, "%sF" SUB("C,Rd") " = 0  " SYM_ARROW "  Nachweis wird nicht geführt %s\n", p, Get_OLI_Mark_Blue_Alert());
   } else {
-    const double U = Round_Utilisation(r.F_C_Ed / r.F_C_Rd);
+    // A load against a resistance of nothing (no bearing strength) fails.
+    const Proof_Relation proof = Get_Proof_Relation(r.F_C_Ed, r.F_C_Rd, 0.001, 1, 2);
     if (list)
-      Printf_OLI(list, "%sF" SUB("C,Ed") " = %.1lf kN  %s  F" SUB("C,Rd") " = %.2lf kN  " SYM_ARROW "  Ausnutzung U = %s\n", p, r.F_C_Ed * 0.001,
-                 Get_Relation_Sign_LE(static_cast<float>(r.F_C_Ed), static_cast<float>(r.F_C_Rd)), r.F_C_Rd * 0.001, Get_Utilisation_Proof_Text(U).c_str());
-    r.U = U;
-    if (!Is_Utilisation_Ok(U)) r.Status |= 2;
+      Printf_OLI(list, "%sF" SUB("C,Ed") " = %.*lf kN  %s  F" SUB("C,Rd") " = %.*lf kN  " SYM_ARROW "  Ausnutzung U = %s\n", p,
+                 proof.E_decimals, r.F_C_Ed * 0.001, proof.sign, proof.R_decimals, r.F_C_Rd * 0.001, proof.text.c_str());
+    r.U = proof.U;
+    if (!Is_Utilisation_Ok(proof.U)) r.Status |= 2;
   }
   if (list && level >= 1) Add_OLI_Para_Indent(-0.3);
 }

@@ -334,7 +334,7 @@ void Check_Four_Bolt_Beam_Flange(TStub_Record *record, const TStub_Calc_Work *w,
                  max_F * 0.001);
   }
   if (p1) {
-    Printf_OLI(out, " %s F" SUB("T,Rd"), Get_Relation_Sign_GE(static_cast<float>(max_F), static_cast<float>(r.F_T_Rd)));
+    Printf_OLI(out, " %s F" SUB("T,Rd"), Get_Printed_Sign_GE(max_F * 0.001, 2, r.F_T_Rd * 0.001, 2));
     if (r.F_T_Rd <= max_F)
       Printf_OLI(out, "  %s", Get_OLI_Mark_Ok());
     else

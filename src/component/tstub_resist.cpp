@@ -197,20 +197,19 @@ void Prove_TStub(TStub_Record &r, FILE *out, int level)
   if (F_Rd < -0.001) {
     if (out) Printf_OLI(out, "%s" OLI_HEAD "Fehler" OLI_RST ": F" SUB("T,Rd") " < 0 %s\n", OLI_Line_Prefix, Get_OLI_Mark_Red_Alert());
     r.Error_Bits |= 1;
-  } else if (F_Rd < 0.001) {
-    if (out)
-      Printf_OLI(out, "%sF" SUB("T,Rd") " = 0  " SYM_ARROW "  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, Get_OLI_Mark_Blue_Alert());
   } else {
-    const double U = Rate_Utilisation(F_Ed, F_Rd, &r.U_Max);
+    // A load against a resistance of nothing fails.
+    const Proof_Relation proof = Get_Proof_Relation(F_Ed, F_Rd, 0.001, 1, 2);
+    r.U_Max = std::max(r.U_Max, proof.U);
     if (out) {
       Printf_OLI(out, "%sF" SUB("T,Ed") " = ", OLI_Line_Prefix);
       if (level >= 1) Printf_OLI(out, "%d%s%sF" SUB("t,Ed") " = ", one_bolt ? 1 : n_sr, OLI_Times_Sign, rows > 1 ? SYM_SUM : "");
-      Printf_OLI(out, "%.1lf kN", F_Ed * 0.001);
-      Printf_OLI(out, "  %s  F" SUB("T,Rd"), Get_Relation_Sign_LE(static_cast<float>(F_Ed), static_cast<float>(F_Rd)));
+      Printf_OLI(out, "%.*lf kN", proof.E_decimals, F_Ed * 0.001);
+      Printf_OLI(out, "  %s  F" SUB("T,Rd"), proof.sign);
       if (one_bolt && level >= 1) Printf_OLI(out, "/%d = ", n_sr);
-      Printf_OLI(out, " = %.2lf kN  " SYM_ARROW "  Ausnutzung U = %s\n", F_Rd * 0.001, Get_Utilisation_Proof_Text(U).c_str());
+      Printf_OLI(out, " = %.*lf kN  " SYM_ARROW "  Ausnutzung U = %s\n", proof.R_decimals, F_Rd * 0.001, proof.text.c_str());
     }
-    if (!Is_Utilisation_Ok(U)) r.Error_Bits |= 1;
+    if (!Is_Utilisation_Ok(proof.U)) r.Error_Bits |= 1;
   }
   Add_OLI_Para_Indent(-0.3);
 }

@@ -82,7 +82,7 @@ int Check_One_Distance(const Distance_Rule &rule, double value, double d0, const
     char max_formula[80];
     snprintf(max_formula, sizeof max_formula, rule.max_text, OLI_Times_Sign);
     Printf_OLI(out, "%s" OLI_TAB "%c" OLI_SUB "%s" OLI_RST " = %.1lf mm %s %s = %.1lf mm", line_open ? ",  " : head,
-               rule.letter, index, value, Get_Relation_Sign_LE((float)value, (float)rule.limit_max), max_formula,
+               rule.letter, index, value, Get_Printed_Sign_LE(value, 1, rule.limit_max, 1), max_formula,
                rule.limit_max);
     line_open = true;
   }
@@ -125,7 +125,7 @@ void Print_Preload_Text(const Bolt_Record *bolt, FILE *out, int level)
   if (bolt->Controlled_Preload && bolt->Given_Preload > 0.1) {
     Printf_OLI(out, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
     Printf_OLI(out, "\n%sVorspannkraft je Schraube F" OLI_SUB "p,C" OLI_RST " = %.1lf kN  %s  zul ", OLI_Line_Prefix,
-               bolt->Given_Preload * 0.001, Get_Relation_Sign_LE((float)bolt->Given_Preload, (float)(F_p_C + 0.1)));
+               bolt->Given_Preload * 0.001, Get_Printed_Sign_LE(bolt->Given_Preload * 0.001, 1, F_p_C * 0.001, 1));
     Calc_Bolt_Preload(bolt->F_ub, bolt->A_s, 0.0, out, level);
     Printf_OLI(out, "  %s", F_p_C + 0.1 <= bolt->Given_Preload ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
   } else if (bolt->Controlled_Preload) {

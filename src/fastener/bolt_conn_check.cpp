@@ -126,7 +126,7 @@ void Check_Distance_Line(const Distance_Line &d, double d0, Check_State &s, Dist
       char formula[80];
       snprintf(formula, sizeof formula, d.max_text, OLI_Times_Sign);
       Printf_OLI(s.out, "%s" OLI_TAB "%s" OLI_SUB "%s" OLI_RST " = %.1lf mm %s %s = %.1lf mm", ",  ", d.symbol, d.index,
-                 d.value, Get_Relation_Sign_LE((float)d.value, (float)d.limit_max), formula, d.limit_max);
+                 d.value, Get_Printed_Sign_LE(d.value, 1, d.limit_max, 1), formula, d.limit_max);
     }
     if (low) Printf_OLI(s.out, "  %s\n", Get_OLI_Mark_Red_Alert());
     else if (high) Printf_OLI(s.out, "  %s\n", Get_OLI_Mark_Blue_Alert());

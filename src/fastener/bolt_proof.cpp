@@ -3,7 +3,10 @@
 // angles connected by one leg; the check protocol shared with the pin proof and the closing summary.
 #include "fastener/bolt_proof.h"
 #include <algorithm>
+#include <cassert>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include "base/geometry.h"
 #include "base/oli.h"
@@ -508,6 +511,16 @@ int Print_Summary(Bolt_Conn_Record *rec, FILE *out, int level)
   return failed;
 }
 
+// A value format of a check, "%.<d>lf <unit>": its decimals d, and the same format with the
+// decimals as an argument ("%.*lf <unit>"), so that a line may print more where it needs them.
+int Value_Format_Decimals(const char *format)
+{
+  assert(std::strncmp(format, "%.", 2) == 0 && std::isdigit(static_cast<unsigned char>(format[2])));
+  return format[2] - '0';
+}
+
+std::string Value_Format_With_Decimals(const char *format) { return std::string("%.*") + (format + 3); }
+
 }  // namespace
 
 void Begin_Proof_Check(FILE *out, int level, const char *label, const char *suffix)
@@ -541,20 +554,23 @@ void Compare_Proof_Check(Bolt_Conn_Record *rec, FILE *out, int level, const Proo
     rec->Error_Bits |= check.bits;
     return;
   }
-  if (R < 0.001) {
+  // A load against a resistance of nothing fails; no load against none is no proof.
+  const Proof_Relation proof = Get_Proof_Relation(E, R, check.scale, Value_Format_Decimals(check.e_format),
+                                                  Value_Format_Decimals(check.r_format));
+  if (!proof.judged) {
     if (out)
       Printf_OLI(out, "%s%s = 0  " SYM_ARROW "  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, check.r_symbol,
                  Get_OLI_Mark_Blue_Alert());
     return;
   }
-  const double U = Rate_Utilisation(E, R, &U_Max(rec));
+  if (proof.U > U_Max(rec)) U_Max(rec) = proof.U;
   if (out) {
-    const std::string line = std::string("%s") + check.e_label + " = " + check.e_format + "  %s  " + check.r_symbol + " = " +
-                             check.r_format + "  " SYM_ARROW "  U = %s\n";
-    Printf_OLI(out, line.c_str(), OLI_Line_Prefix, E * check.scale, Get_Relation_Sign_LE((float)E, (float)R), R * check.scale,
-               Get_Utilisation_Proof_Text(U).c_str());
+    const std::string line = std::string("%s") + check.e_label + " = " + Value_Format_With_Decimals(check.e_format) + "  %s  " +
+                             check.r_symbol + " = " + Value_Format_With_Decimals(check.r_format) + "  " SYM_ARROW "  U = %s\n";
+    Printf_OLI(out, line.c_str(), OLI_Line_Prefix, proof.E_decimals, E * check.scale, proof.sign, proof.R_decimals,
+               R * check.scale, proof.text.c_str());
   }
-  if (!Is_Utilisation_Ok(U)) rec->Error_Bits |= check.bits;
+  if (!Is_Utilisation_Ok(proof.U)) rec->Error_Bits |= check.bits;
 }
 
 int Calc_Bolt_Conn_Proof(Bolt_Conn_Record *rec, FILE *out, int level)

@@ -366,7 +366,7 @@ int Calc_Bolt_Conn_Bearing(Bolt_Conn_Record *rec, FILE *out, int level, int plat
     const double limited = std::min(k1_alpha_b, 1.5);
     if (out && level >= 2) {
       Printf_OLI(out, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k" OLI_SUB "1" OLI_RST "%s" SYM_ALPHA OLI_SUB "b" OLI_RST
-                      " = %.2lf %s 1.5", P, T, k1_alpha_b, Get_Relation_Sign_LE((float)k1_alpha_b, 1.5f));
+                      " = %.2lf %s 1.5", P, T, k1_alpha_b, Get_Printed_Sign_LE(k1_alpha_b, 2, 1.5, 1));
       if (k1_alpha_b > 1.5) Printf_OLI(out, "  " SYM_ARROW "  k" OLI_SUB "1" OLI_RST "%s" SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf", T, 1.5);
       Printf_OLI(out, "\n");
     }

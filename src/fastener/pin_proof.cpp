@@ -63,7 +63,7 @@ void Begin_Bar(const Bolt_Conn_Record *rec, FILE *out, int level, int plate, con
 void Print_Comparison(FILE *out, const char *head, const char *format, double value, double limit, bool ok)
 {
   Printf_OLI(out, "%s%s", OLI_Line_Prefix, head);
-  Printf_OLI(out, format, value, Get_Relation_Sign_LE((float)value, (float)limit), limit);
+  Printf_OLI(out, format, value, Get_Printed_Sign_LE(value, 1, limit, 1), limit);
   Printf_OLI(out, "  %s\n", ok ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
 }
 

@@ -41,7 +41,7 @@ int Check_Plate_Thickness(const Weld_Check &c, double t, int index)
   const bool failed = t < 4.0 - EPS;
   if (Is_Line_Due(c, failed)) {
     Printf_OLI(c.out, "%s%sBlechdicke t" OLI_SUB "%d" OLI_RST " = %.1lf mm %s 4 mm", OLI_Line_Prefix, c.prefix, index, t,
-               Get_Relation_Sign_LE((float)t, 4.0f));
+               Get_Printed_Sign_LE(t, 1, 4.0, 0));
     End_Check_Line(c, failed, Get_OLI_Mark_Not_Ok());
   }
   if (failed) Show_Fastener_Message(c.messages, "Blechdicke t%d = %.1lf mm < 4 mm", index, t);
@@ -56,7 +56,7 @@ void Print_Hollow_Thicknesses(const Weld_Check &c, double t1, double t2)
   for (int i = 0; i < 2; ++i) {
     if (t[i] <= NOT_GIVEN) continue;
     Printf_OLI(c.out, "%s%sHohlprofil: Blechdicke t" OLI_SUB "%d" OLI_RST " = %.1lf mm %s 2.5 mm", OLI_Line_Prefix, c.prefix,
-               i + 1, t[i], Get_Relation_Sign_LE((float)t[i], 2.5f));
+               i + 1, t[i], Get_Printed_Sign_LE(t[i], 1, 2.5, 1));
     End_Check_Line(c, false, "");
   }
 }
@@ -67,7 +67,7 @@ bool Check_NA_DE_Min_Throat(const Weld_Check &c, double a, double t_max)
 {
   if (t_max > 30.0 - EPS) {
     const bool failed = a < 5.0 - EPS;
-    const char *sign = Get_Relation_Sign_LE((float)a, 5.0f);
+    const char *sign = Get_Printed_Sign_LE(a, 1, 5.0, 0);
     if (Is_Line_Due(c, failed)) {
       Printf_OLI(c.out, "%s%sNA-DE: Blechdicke t" OLI_SUB "max" OLI_RST " " SYM_GE " 30 mm: Nahtdicke a = %.1lf mm %s a" OLI_SUB "min"
                         OLI_RST " = %.0lf mm", OLI_Line_Prefix, c.prefix, a, sign, 5.0);
@@ -81,7 +81,7 @@ bool Check_NA_DE_Min_Throat(const Weld_Check &c, double a, double t_max)
   if (t_max > 3.0 - EPS) {
     const double a_min = std::sqrt(t_max) - 0.5;
     const bool failed = a < a_min - EPS;
-    const char *sign = Get_Relation_Sign_LE((float)a, (float)a_min);
+    const char *sign = Get_Printed_Sign_LE(a, 1, a_min, 2);
     if (Is_Line_Due(c, failed)) {
       Printf_OLI(c.out, "%s%sNA-DE: Blechdicke t" OLI_SUB "max" OLI_RST " " SYM_GE " 3 mm: Nahtdicke a = %.1lf mm %s a" OLI_SUB "min"
                         OLI_RST " = t" OLI_SUB "max" OLI_RST OLI_SUP "1/2" OLI_RST " - 0.5 = %.2lf mm", OLI_Line_Prefix, c.prefix, a,
@@ -104,7 +104,7 @@ void Check_Max_Throat(const Weld_Check &c, double a, double t_min)
   const bool due = a > a_max + 0.1;
   if (!c.out || !(due || c.all)) return;
   Printf_OLI(c.out, "%s%sNahtdicke a = %.1lf mm %s a" OLI_SUB "max" OLI_RST " = 0.7%st" OLI_SUB "min" OLI_RST " = %.1lf mm", OLI_Line_Prefix,
-             c.prefix, a, Get_Relation_Sign_LE((float)a, (float)a_max), OLI_Times_Sign, a_max);
+             c.prefix, a, Get_Printed_Sign_LE(a, 1, a_max, 1), OLI_Times_Sign, a_max);
   Printf_OLI(c.out, " (Schweisstechnik, s. DIN 18800)");
   End_Check_Line(c, a > a_max + EPS, Get_OLI_Mark_Blue_Alert());
 }
@@ -112,7 +112,7 @@ void Check_Max_Throat(const Weld_Check &c, double a, double t_min)
 void Check_General_Min_Throat(const Weld_Check &c, double a)
 {
   const bool failed = a < 3.0 - EPS;
-  const char *sign = Get_Relation_Sign_GE((float)a, 3.0f);
+  const char *sign = Get_Printed_Sign_GE(a, 1, 3.0, 0);
   if (Is_Line_Due(c, failed)) {
     Printf_OLI(c.out, "%s%sNahtdicke a = %.1lf mm %s a" OLI_SUB "min" OLI_RST " = %.0lf mm", OLI_Line_Prefix, c.prefix, a, sign, 3.0);
     End_Check_Line(c, failed, Get_OLI_Mark_EC3_Condition());
@@ -171,7 +171,7 @@ int Check_Partial_Butt(const Weld_Check &c, const Weld_Record *weld, double t1, 
                                   SYM_DELTA "t = %.1lf mm"
                                 : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-" SYM_DELTA "t = %.1lf mm, t = %.1lf mm, "
                                   SYM_DELTA "t = %.1lf mm",
-               OLI_Line_Prefix, c.prefix, a, Get_Relation_Sign_GE((float)a, (float)limit), limit, v + dt, dt);
+               OLI_Line_Prefix, c.prefix, a, Get_Printed_Sign_GE(a, 1, limit, 1), limit, v + dt, dt);
     End_Check_Line(c, failed, Get_OLI_Mark_Not_Ok());
   }
   if (failed)
@@ -370,7 +370,7 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
   };
   auto line_6a = [&]() {
     Printf_OLI(out, "%s%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = %.1lf mm %s 6%sa = %.1lf mm", OLI_Line_Prefix, prefix,
-               l_eff, Get_Relation_Sign_LE((float)l_eff, (float)(6.0 * a)), OLI_Times_Sign, 6.0 * a);
+               l_eff, Get_Printed_Sign_LE(l_eff, 1, 6.0 * a, 1), OLI_Times_Sign, 6.0 * a);
     tail(short6a);
   };
   // EN 1993-1-8 4.5.1(6): a weld shorter than 30 mm or 6a carries no load.
@@ -381,7 +381,7 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
   }
   if (!out) return short30 || short6a;
   Printf_OLI(out, "%s%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = %.1lf mm %s 30 mm", OLI_Line_Prefix, prefix, l_eff,
-             Get_Relation_Sign_LE((float)l_eff, 30.0f));
+             Get_Printed_Sign_LE(l_eff, 1, 30.0, 0));
   tail(short30);
   if (short30 && !short6a && !all) return 1;
   line_6a();

@@ -89,7 +89,7 @@ int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, in
     const double d_req = 4.0 * t;
     const bool failed = d < d_req - EPS;
     if (out && (failed || all)) {
-      Printf_OLI(out, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", P, d, Get_Relation_Sign_LE((float)d, (float)d_req),
+      Printf_OLI(out, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", P, d, Get_Printed_Sign_LE(d, 1, d_req, 1),
                  OLI_Times_Sign, d_req);
       End_Line(out, failed);
     }
@@ -100,7 +100,7 @@ int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, in
     const bool failed = d < d_req - EPS;
     if (out && (failed || all)) {
       Printf_OLI(out, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm", P, d,
-                 Get_Relation_Sign_LE((float)d, (float)d_req), d_req);
+                 Get_Printed_Sign_LE(d, 1, d_req, 1), d_req);
       End_Line(out, failed);
     }
     if (failed) Show_Fastener_Message(messages, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, d_req);
@@ -118,7 +118,7 @@ int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, in
       const double a_req = std::max(t / 2.0, 16.0);
       const bool thin = a < a_req - EPS;
       if (out && (thin || all)) {
-        const char *sign = Get_Relation_Sign_GE((float)a, (float)a_req);
+        const char *sign = Get_Printed_Sign_GE(a, 1, a_req, 1);
         if (t <= 32.0) Printf_OLI(out, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm", P, a, sign, a_req);
         else Printf_OLI(out, "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm", P, a, sign, a_req);
         End_Line(out, thin);

@@ -129,10 +129,13 @@ void Calc_Packing_Weld(Weld_Conn_Record *rec, FILE *out, int level)
                     " = %.1lf mm.\n", a_erf);
   }
   if (rec->Proofs && out) {
-    const double r = a <= 0.001 ? 1000.0 : a_erf / a;
-    Printf_OLI(out, "%sNahtdicke a = %.1lf mm  %s  a" OLI_SUB "erf" OLI_RST " = %.1lf mm", P, a, Get_Relation_Sign_LE((float)a, (float)a_erf),
+    // The required throat is the load, the given one its resistance: a_erf/a with the figures the
+    // line prints, a given throat of nothing failing; the line names the given one first.
+    const Proof_Relation p = Get_Proof_Relation(a_erf, a, 1.0, 1, 1);
+    const char *sign = p.sign[0] == '<' ? ">" : p.sign[0] == '>' ? "<" : SYM_GE;
+    Printf_OLI(out, "%sNahtdicke a = %.*lf mm  %s  a" OLI_SUB "erf" OLI_RST " = %.*lf mm", P, p.R_decimals, a, sign, p.E_decimals,
                a_erf);
-    Printf_OLI(out, "  %s\n", Get_Utilisation_Verdict(r, Get_Utilisation_Tolerance()).mark.c_str());
+    Printf_OLI(out, "  %s\n", Get_Utilisation_Verdict(p.U, Get_Utilisation_Tolerance()).mark.c_str());
   } else if (out && level == 0) {
     Printf_OLI(out, bridged ? "%sa" OLI_SUB "erf" OLI_RST " = %.1lf mm\n" : "%s2 x a" OLI_SUB "erf" OLI_RST " = %.1lf mm\n", P, a_erf);
   }

@@ -78,7 +78,8 @@ void Print_Cond2_Strength(const Weld_Strength_Base &b, double f_2w_d, FILE *out,
   Printf_OLI(out, "\n");
 }
 
-// One proof line "E <= R -> U"; a resistance below 0.001 means the proof is not done.
+// One proof line "E <= R -> U" (E_line prints both with "%.*lf", two decimals or more); a load
+// against a resistance below 0.001 fails, without a load there is no proof.
 int Print_Stress_Proof(Weld_Conn_Record *rec, double E, double R, const char *R_name, const char *E_line, FILE *out,
                        const char *label, double scale = 1.0)
 {
@@ -86,16 +87,16 @@ int Print_Stress_Proof(Weld_Conn_Record *rec, double E, double R, const char *R_
     if (out) Printf_OLI(out, "%s" OLI_HEAD "Fehler" OLI_RST ": %s < 0 %s\n", OLI_Line_Prefix, R_name, Get_OLI_Mark_Red_Alert());
     return 1;
   }
-  if (R < EPS) {
+  const Proof_Relation proof = Get_Proof_Relation(E, R, scale, 2, 2);
+  if (!proof.judged) {
     if (out) Printf_OLI(out, "%s%s = 0  " SYM_ARROW "  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, R_name,
                         Get_OLI_Mark_Blue_Alert());
     return 0;
   }
-  const double U = Rate_Utilisation(E, R, &rec->U_Max);
-  if (out) {
-    Printf_OLI(out, E_line, OLI_Line_Prefix, E * scale, Get_Relation_Sign_LE((float)E, (float)R), R * scale, label,
-               Get_Utilisation_Proof_Text(U).c_str());
-  }
+  if (proof.U > rec->U_Max) rec->U_Max = proof.U;
+  if (out)
+    Printf_OLI(out, E_line, OLI_Line_Prefix, proof.E_decimals, E * scale, proof.sign, proof.R_decimals, R * scale, label,
+               proof.text.c_str());
   return 0;
 }
 
@@ -361,7 +362,7 @@ int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const ch
     Print_Cond1_Strength(b, rec->F_1w_d, COND1_FORMAT, out, level);
   }
   result |= Print_Stress_Proof(rec, rec->Sigma_1_w_Ed, rec->F_1w_d, "f" OLI_SUB "1w,d" OLI_RST,
-                               "%s" SYM_SIGMA OLI_SUB "1,w,Ed" OLI_RST " = %.2lf N/mm²  %s  f" OLI_SUB "1w,d" OLI_RST " = %.2lf N/mm²  "
+                               "%s" SYM_SIGMA OLI_SUB "1,w,Ed" OLI_RST " = %.*lf N/mm²  %s  f" OLI_SUB "1w,d" OLI_RST " = %.*lf N/mm²  "
                                SYM_ARROW "  U" OLI_SUB "%s" OLI_RST " = %s\n", out, label);
   // Condition 2, EN 1993-1-8 (4.1): |sigma_perp| <= 0.9 f_u / gamma_M2.
   if (std::fabs(rec->Sigma_Perp) > EPS) {
@@ -373,7 +374,7 @@ int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const ch
       Print_Cond2_Strength(b, rec->F_2w_d, out, level);
     }
     result |= Print_Stress_Proof(rec, rec->Sigma_2_w_Ed, rec->F_2w_d, "f" OLI_SUB "2w,d" OLI_RST,
-                                 "%s" SYM_SIGMA OLI_SUB "2,w,Ed" OLI_RST " = %.2lf N/mm²  %s  f" OLI_SUB "2w,d" OLI_RST " = %.2lf N/mm²  "
+                                 "%s" SYM_SIGMA OLI_SUB "2,w,Ed" OLI_RST " = %.*lf N/mm²  %s  f" OLI_SUB "2w,d" OLI_RST " = %.*lf N/mm²  "
                                  SYM_ARROW "  U" OLI_SUB "%s" OLI_RST " = %s\n", out, label);
   }
   return result;
@@ -385,7 +386,7 @@ int Calc_Directional_Proof(Weld_Conn_Record *rec, FILE *out, int level, const ch
 int Print_Weld_Force_Proof(Weld_Conn_Record *rec, double F_Ed, FILE *out, const char *label)
 {
   return Print_Stress_Proof(rec, F_Ed, rec->F_w_Rd, "F" OLI_SUB "w,Rd" OLI_RST,
-                            "%sF" OLI_SUB "w,Ed" OLI_RST " = %.2lf kN/cm  %s  F" OLI_SUB "w,Rd" OLI_RST " = %.2lf kN/cm  " SYM_ARROW
+                            "%sF" OLI_SUB "w,Ed" OLI_RST " = %.*lf kN/cm  %s  F" OLI_SUB "w,Rd" OLI_RST " = %.*lf kN/cm  " SYM_ARROW
                             "  U" OLI_SUB "%s" OLI_RST " = %s\n", out, label, 1e-5);
 }
 

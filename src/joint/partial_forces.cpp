@@ -110,7 +110,7 @@ void Check_Normal_Force_Limit(Joint_Record* joint, const Joint_Side_Record* s, c
     if (!list) return;
     Printf_OLI(list, "%s", OLI_Line_Prefix);
     Printf_OLI(list, "|N╬\\b,Ed╬r|");
-    Printf_OLI(list, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", N_b * 0.001, Get_Relation_Sign_LE(N_b, 0.05 * N_pl),
+    Printf_OLI(list, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", N_b * 0.001, Get_Printed_Sign_LE(N_b * 0.001, 2, 0.05 * N_pl * 0.001, 2),
                OLI_Times_Sign);
     Printf_OLI(list, " = %.2lf kN", 0.05 * N_pl * 0.001);
     Printf_OLI(list, "  ê  %s", Get_OLI_Text_Purple("Nachweis mit Teilschnittgrößen"));

@@ -150,13 +150,13 @@ double Calc_Plate_Buckling_Reduction(int kind, FILE* list, int level, double lam
     Printf_OLI(list, "Abminderungsfaktor ");
     if (outstand) {
       Printf_OLI(list, "für " SYM_LAMBDA OLI_SUB "p" OLI_RST " %s 0.748:  " SYM_RHO " = ",
-                 Get_Relation_Sign_LE((float)lambda_p, 0.748f));
+                 Get_Printed_Sign_LE(lambda_p, 3, 0.748, 3));
       if (reduced) Printf_OLI(list, "(" SYM_LAMBDA OLI_SUB "p" OLI_RST "-0.188)/" SYM_LAMBDA OLI_SUB "p" OLI_RST "² = %.3lf " SYM_LE " ", rho);
     } else {
       Printf_OLI(list,
                  "für " SYM_LAMBDA OLI_SUB "p" OLI_RST " %s 0.5 + (0.085-0.055%s" SYM_PSI_BUCKLING ")" OLI_SUP "1/2" OLI_RST
                  " = %.3lf:  " SYM_RHO " = ",
-                 Get_Relation_Sign_LE((float)lambda_p, (float)limit), OLI_Times_Sign, limit);
+                 Get_Printed_Sign_LE(lambda_p, 3, limit, 3), OLI_Times_Sign, limit);
       if (reduced)
         Printf_OLI(list,
                    "(" SYM_LAMBDA OLI_SUB "p" OLI_RST "-0.055%s(3+" SYM_PSI_BUCKLING "))/" SYM_LAMBDA OLI_SUB "p" OLI_RST

@@ -24,15 +24,16 @@ const char* Force_Symbol(int kind)
     return kind == RIB_TENSION ? "t" : kind == RIB_DIAGONAL ? "d" : "c";
 }
 
-// The proof line of one cross-section or weld; unit "kN" or "kN/cm" with its scale.
+// The proof line of one cross-section or weld; unit "kN" or "kN/cm" with its scale. A load against
+// a resistance of nothing fails; neither gives no line and U = 0.
 double Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, double scale)
 {
-    if (F_Ed <= 0.001 || F_Rd <= 0.001) return 0;
-    const double U = Round_Utilisation(F_Ed / F_Rd);
+    if (F_Ed <= 0.001) return 0;
+    const Proof_Relation p = Get_Proof_Relation(F_Ed, F_Rd, scale, 2, 2);
     if (list)
-        Printf_OLI(list, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %s\n", OLI_Line_Prefix,
-                   F_Ed * scale, unit, Get_Relation_Sign_LE(F_Ed, F_Rd), F_Rd * scale, unit, Get_Utilisation_Proof_Text(U).c_str());
-    return U;
+        Printf_OLI(list, "%sF╬\\Ed╬r = %.*lf %s  %s  F╬\\Rd╬r = %.*lf %s  ê  U = %s\n", OLI_Line_Prefix, p.E_decimals,
+                   F_Ed * scale, unit, p.sign, p.R_decimals, F_Rd * scale, unit, p.text.c_str());
+    return p.U;
 }
 
 // width: the plate width the cross-section check takes, named after the heading (symbol and value;

@@ -221,7 +221,7 @@ void Print_Normal_Force(const Joint_Record* joint, const Joint_Side_Result_Recor
     }
     const double N_pl = Beam_N_pl_Rd(joint, r);
     Printf_OLI(list, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", OLI_Line_Prefix, N_b * 0.001,
-               Get_Relation_Sign_LE(N_b, 0.05 * N_pl), OLI_Times_Sign, 0.05 * N_pl * 0.001);
+               Get_Printed_Sign_LE(N_b * 0.001, 2, 0.05 * N_pl * 0.001, 2), OLI_Times_Sign, 0.05 * N_pl * 0.001);
     if (N_b <= 0.05 * N_pl + 0.001)
         Printf_OLI(list, "  %s", Get_OLI_Mark_Ok());
     else

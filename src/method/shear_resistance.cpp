@@ -151,7 +151,7 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
             if (fails) m12_failed = 1;
             if (list) {
                 Printf_OLI(list, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", OLI_Line_Prefix, i + 1,
-                           F_prime * 0.001, Get_Relation_Sign_LE(float(F_prime), float(F_br)), F_br * 0.001);
+                           F_prime * 0.001, Get_Printed_Sign_LE(F_prime * 0.001, 2, F_br * 0.001, 2), F_br * 0.001);
                 Printf_OLI(list, "  ╬t%s\n", F_prime >= F_br + 0.001 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
             }
         }

@@ -374,7 +374,7 @@ double Calc_Shear_Buckling_Resistance(const Plate_Record* web, const Plate_Recor
                sum * 0.001);
     if (sum > limit + 0.001) {
       Printf_OLI(list, "  %s  lim V" OLI_SUB "b,Rd" OLI_RST "  " SYM_ARROW "  V" OLI_SUB "b,Rd" OLI_RST " = %.1lf kN\n",
-                 Get_Relation_Sign_LE((float)sum, (float)limit), V_b_Rd * 0.001);
+                 Get_Printed_Sign_LE(sum * 0.001, 1, limit * 0.001, 1), V_b_Rd * 0.001);
       if (level >= 1)
         Printf_OLI(list,
                    "%s  mit lim V" OLI_SUB "b,Rd" OLI_RST " = (" SYM_ETA_PROOF "%sf" OLI_SUB "yw" OLI_RST "%sh" OLI_SUB "w" OLI_RST

@@ -139,7 +139,7 @@ bool Check_Flange_Induced(const Profile_Record& p, double N, double M, double ga
         if (detail >= 1) Printf_OLI(list, "%s", OLI_Line_Prefix);
         Printf_OLI(list,
                    "h╬\\w╬r/t╬\\w╬r = %.2lf  %s  (k%sE)/(f╬\\y╬r%s(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r) = %.2lf", ratio,
-                   Get_Relation_Sign_LE((float)ratio, (float)limit), OLI_Times_Sign, OLI_Times_Sign, limit);
+                   Get_Printed_Sign_LE(ratio, 2, limit, 2), OLI_Times_Sign, OLI_Times_Sign, limit);
         Printf_OLI(list, "  %s╬r", r == 0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
         if (detail == 0) {
             Printf_OLI(list, "\n");
@@ -396,7 +396,7 @@ Interaction_Moments Calc_Interaction_Moments(const Profile_Record& p, const Effe
         else if (f_N_pl < 1) m.M_pl_Rd *= f_N_pl, m.pl_reduced = true;
         if (p2) {
             Printf_OLI(p2, "%sN╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", OLI_Line_Prefix,
-                       OLI_Times_Sign, f_N_pl, Get_Relation_Sign_LE((float)f_N_pl, 1.0f));
+                       OLI_Times_Sign, f_N_pl, Get_Printed_Sign_LE(f_N_pl, 3, 1.0, 0));
             Printf_OLI(p2, ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ¾ 0.5\n", n,
                        OLI_Times_Sign, OLI_Times_Sign, a);
             Printf_OLI(p2, "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n", OLI_Line_Prefix, OLI_Times_Sign,
@@ -417,7 +417,7 @@ Interaction_Moments Calc_Interaction_Moments(const Profile_Record& p, const Effe
         if (p2) {
             Printf_OLI(p2,
                        "%sN╬\\Ed╬r > 0: f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) = %.3lf  %s  1",
-                       OLI_Line_Prefix, OLI_Times_Sign, 1 - r_f, Get_Relation_Sign_LE((float)(1 - r_f), 1.0f));
+                       OLI_Line_Prefix, OLI_Times_Sign, 1 - r_f, Get_Printed_Sign_LE(1 - r_f, 3, 1.0, 0));
             Printf_OLI(p2, "  ê M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n", OLI_Times_Sign, m.M_f_Rd * 1e-6);
         }
     }
@@ -463,7 +463,7 @@ double Check_Interaction(const Profile_Record& p, const Plate_Buckling_Result& p
             Printf_OLI(p1,
                        "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  ┴╬\\1,lim╬r = "
                        "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf",
-                       OLI_Line_Prefix, eta1_bar, Get_Relation_Sign_GE((float)eta1_bar, (float)eta1_lim), eta1_lim);
+                       OLI_Line_Prefix, eta1_bar, Get_Printed_Sign_GE(eta1_bar, 3, eta1_lim, 3), eta1_lim);
             Printf_OLI(p1, "\n");
             if (detail == 1) {
                 Printf_OLI(p1, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm", OLI_Line_Prefix, m.M_pl_Rd * 1e-6);

@@ -21,14 +21,6 @@
 
 namespace {
 
-// "╬tF_Ed = ... kN  <=  <resistance> = ... kN  ê  U = ...  <=  1  ok"
-void Print_Force_Proof(FILE* list, const char* action, double E, const char* resistance, double R, double U)
-{
-    if (!list) return;
-    Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %s\n", action, E * 0.001,
-               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, Get_Utilisation_Proof_Text(U).c_str());
-}
-
 struct Flange_Splice {
     const Joint_Geometry_Record* g;
     const Splice_Plates_Record* rec;
@@ -88,13 +80,13 @@ int Check_Plate(Flange_Splice& c, const Plate_Record& plate, int outer, double s
     }
     const double F_Rd = Calc_Cover_Plate(c, plate, b_net, tension);
     if (F_Rd < 0) return 1;
-    double U = share > 0.001 ? Ratio_Utilisation(std::fabs(c.N_f), F_Rd / share) : 0.0;
+    double U = share > 0.001 ? Get_Splice_Force_Proof(std::fabs(c.N_f), F_Rd / share).U : 0.0;
     if (F_Rd <= 0.001) U = -1.0;
     if (c.list && F_Rd > 0.001)
-        Print_Force_Proof(c.list, "F╬\\Ed╬r", std::fabs(c.N_f),
+        Print_Splice_Force_Proof(c.list, "F╬\\Ed╬r", std::fabs(c.N_f),
                           outer ? (tension ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r/f╬\\a╬r")
                                 : (tension ? "F╬\\t,Rd╬r/f╬\\i╬r" : "F╬\\c,Rd╬r/f╬\\i╬r"),
-                          F_Rd / share, U);
+                          F_Rd / share);
     (outer ? c.result->U_Outer_Plate : c.result->U_Inner_Plates) = U;
     return U < -0.001 ? 1 : 0;
 }
@@ -126,11 +118,12 @@ void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
             Printf_OLI(c.list,
                        "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN,  "
                        "A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²  ê  %s\n",
-                       P, OLI_Times_Sign, OLI_Times_Sign, N_u * 0.001, Get_Relation_Sign_GE(N_u, N_pl), OLI_Times_Sign,
+                       P, OLI_Times_Sign, OLI_Times_Sign, N_u * 0.001, Get_Printed_Sign_GE(N_u * 0.001, 2, N_pl * 0.001, 2), OLI_Times_Sign,
                        N_pl * 0.001, A_net * 0.01, A_f * 0.01, gross ? "kein Lochabzug" : "Lochabzug berücksichtigen");
     }
     const double sigma_Rd = m.Fy / c.gamma_M0;
-    const double U = Ratio_Utilisation(sigma_x, sigma_Rd);
+    const Proof_Relation proof = Get_Proof_Relation(sigma_x, sigma_Rd, 1.0, 2, 2);
+    const double U = proof.U;
     c.result->U_Sigma = U;
     c.result->U_Tau = c.result->U_SigmaV = 0;
     c.result->U_Section = U;
@@ -139,8 +132,8 @@ void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
         if (gross) Printf_OLI(c.list, "%smaximale Normalspannung:  ╠╬\\x╬r = N/A = %.2lf N/mm²\n", P, sigma_x);
         else Printf_OLI(c.list, "%smaximale Normalspannung:  ╠╬\\x╬r = %.2lf N/mm² (s.o.)\n", P, sigma_x);
         if (c.detail >= 2) Printf_OLI(c.list, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", P, sigma_Rd);
-        Printf_OLI(c.list, "%sNachweis: ╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %s\n",
-                   P, sigma_x, Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, Get_Utilisation_Proof_Text(U).c_str());
+        Printf_OLI(c.list, "%sNachweis: ╬t╠╬\\x╬r = %.*lf N/mm²  %s  ╠╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\╠x╬r = %s\n",
+                   P, proof.E_decimals, sigma_x, proof.sign, proof.R_decimals, sigma_Rd, proof.text.c_str());
     } else {
         Printf_OLI(c.list, "%sNachweis: ╬tGesamt: max U = %s\n", P, Get_Utilisation_Proof_Text(U).c_str());
     }
@@ -201,12 +194,12 @@ int Check_Bolts(Flange_Splice& c, int side, int intermediate)
                                                  c.gamma_M2, c.gamma_M3, c.list, c.detail,
                                                  c.sketches ? &c.sketch_scale : nullptr);
     if (F_v_Rd <= 0.001) return 1;
-    const double U_v = Ratio_Utilisation(T[i_max], F_v_Rd);
+    const double U_v = Get_Splice_Force_Proof(T[i_max], F_v_Rd).U;
     c.result->U_Bolt_Shear = U_v;
     if (c.list) {
         Printf_OLI(c.list, "%sNachweis: ", P);
         std::snprintf(action, sizeof action, "F╬\\Ed╬r = T╬\\%d╬r", i_max + 1);
-        Print_Force_Proof(c.list, action, T[i_max], "F╬\\v,Rd╬r", F_v_Rd, U_v);
+        Print_Splice_Force_Proof(c.list, action, T[i_max], "F╬\\v,Rd╬r", F_v_Rd);
     }
 
     // Bearing on the outer plate, the inner plate and the flange, bolt by bolt with the end and
@@ -258,7 +251,7 @@ int Check_Bolts(Flange_Splice& c, int side, int intermediate)
     for (int i = 0; i < n; i++) {
         F_b_min = std::min(F_b_min, F_b[i]);
         if (F_b[i] <= 0.001) return 1;
-        const double U = Ratio_Utilisation(T[i], F_b[i]);
+        const double U = Get_Splice_Force_Proof(T[i], F_b[i]).U;
         if (U > U_b) {
             U_b = U;
             i_gov = i;
@@ -269,12 +262,22 @@ int Check_Bolts(Flange_Splice& c, int side, int intermediate)
         Printf_OLI(c.list, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", P, F_b_min * 0.001);
         Printf_OLI(c.list, "%sNachweis: ", P);
         std::snprintf(action, sizeof action, "F╬\\Ed╬r = T╬\\%d╬r", i_gov + 1);
-        Print_Force_Proof(c.list, action, T[i_gov], "F╬\\b,Rd╬r", F_b[i_gov], U_b);
+        Print_Splice_Force_Proof(c.list, action, T[i_gov], "F╬\\b,Rd╬r", F_b[i_gov]);
     }
     return 0;
 }
 
 } // namespace
+
+Proof_Relation Get_Splice_Force_Proof(double E, double R) { return Get_Proof_Relation(E, R, 0.001, 2, 2); }
+
+void Print_Splice_Force_Proof(FILE* list, const char* action, double E, const char* resistance, double R)
+{
+    if (!list) return;
+    const Proof_Relation p = Get_Splice_Force_Proof(E, R);
+    Printf_OLI(list, "╬t%s = %.*lf kN  %s  %s = %.*lf kN  ê  U = %s\n", action, p.E_decimals, E * 0.001, p.sign,
+               resistance, p.R_decimals, R * 0.001, p.text.c_str());
+}
 
 void Show_Splice_Plate_Sketch(const GK9_Plate_Record* plate, FILE* list, double* scale)
 {

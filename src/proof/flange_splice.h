@@ -5,11 +5,17 @@
 
 #include <cstdio>
 
+#include "base/utilisation_rule.h"
 #include "joint/joint_geometry_record.h"
 #include "joint/side_result.h"
 
 // At most this many bolts in one cover-plate group (both sides of the web of a flange).
 constexpr int SPLICE_MAX_BOLTS = 100;
+
+// A force of a splice against its resistance as the splice's proof lines print them (kN, two
+// decimals), and the line "╬t<action> = ... kN  <sign>  <resistance> = ... kN  ê  U = ..." of it.
+Proof_Relation Get_Splice_Force_Proof(double E, double R);
+void Print_Splice_Force_Proof(FILE* list, const char* action, double E, const char* resistance, double R);
 
 // Packing under the cover plate of the beam of one side (0 left, 1 right): the record's signed
 // side value, the offset of the beams' faces at the plate, belongs to the right beam when

@@ -308,7 +308,8 @@ int Check_Deflection_Forces(Joint_Record* joint, int side, Load_Case_Result_Reco
                 const double F = j == 1 ? N : (1.0 - s) * N;
                 const double F_Rd = Calc_Bolt_Group_Resistance(19, j, &joint->geometry, side, r, nullptr, 0);
                 if (F <= 0.001 || F_Rd <= 0.001) continue;
-                const double U = Round_Utilisation(F / F_Rd);
+                const Proof_Relation proof = Get_Proof_Relation(F, F_Rd, 0.001, 1, 1);
+                const double U = proof.U;
                 if (list) {
                     Printf_OLI(list, "%s%s", OLI_Line_Prefix, j == 1 ? "Zugflansch: " : "Druckflansch: ");
                     if (depth >= 1) {
@@ -317,8 +318,8 @@ int Check_Deflection_Forces(Joint_Record* joint, int side, Load_Case_Result_Reco
                         if (depth == 2) Printf_OLI(list, "%s", j == 1 ? " = N╬\\b,t╬r" : " = N╬\\b,c╬r");
                         Printf_OLI(list, " = %.2lf kN\n%s", N / 1000.0, OLI_Line_Prefix);
                     }
-                    Printf_OLI(list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U╬\\w,f╬r = %s\n",
-                               F / 1000.0, Get_Relation_Sign_LE((float)F, (float)F_Rd), F_Rd / 1000.0, Get_Utilisation_Proof_Text(U).c_str());
+                    Printf_OLI(list, "F╬\\Ed╬r = %.*lf kN  %s  F╬\\Rd╬r = %.*lf kN  ê  U╬\\w,f╬r = %s\n", proof.E_decimals,
+                               F / 1000.0, proof.sign, proof.R_decimals, F_Rd / 1000.0, proof.text.c_str());
                 }
                 Merge_Weld(&r->U_Welds, U);
                 checked = true;

@@ -111,12 +111,17 @@ namespace {
 
 constexpr double DEG = M_PI / 180.0;
 
-void Print_Verification(FILE* list, int detail, const char* title, const char* symbol, double E, double R, double U)
+// The proof line of a stress against its strength; U as found (-1: not verifiable) is raised where
+// the printed stress exceeds the printed strength, so that line and result agree. Returns it.
+double Print_Verification(FILE* list, int detail, const char* title, const char* symbol, double E, double R, double U)
 {
-    if (!list) return;
+    const Proof_Relation p = Get_Proof_Relation(E, R, 1.0, 1, 1);
+    if (U >= 0) U = std::max(U, p.U);
+    if (!list) return U;
     if (detail >= 1) Printf_OLI(list, "%s%s\n", OLI_Line_Prefix, title);
-    Printf_OLI(list, "%smax %s╬\\Ed╬r = %.1lf N/mm²  %s  %s╬\\Rd╬r = %.1lf N/mm²  ê  U = %s\n",
-               OLI_Line_Prefix, symbol, E, Get_Relation_Sign_LE(E, R), symbol, R, Get_Utilisation_Proof_Text(U).c_str());
+    Printf_OLI(list, "%smax %s╬\\Ed╬r = %.*lf N/mm²  %s  %s╬\\Rd╬r = %.*lf N/mm²  ê  U = %s\n", OLI_Line_Prefix, symbol,
+               p.E_decimals, E, p.sign, symbol, p.R_decimals, R, Get_Utilisation_Proof_Text(U).c_str());
+    return U;
 }
 
 double Stress(double F, double A) { return A > 0.001 ? std::fabs(F) / A : -1.0; }
@@ -164,9 +169,8 @@ double Verify_Panel_Shear(FILE* list, int detail, double tb, double tt, double t
 {
     double tau_Ed = std::max({tb, tt, tl, tr});
     const double tau_Rd = Calc_Shear_Design_Strength(f_y, gamma_M0);
-    const double U = Calc_Shear_Panel_Utilisation(&tau_Ed, tau_Rd, 0);
-    Print_Verification(list, detail, "Nachweis des Schubfelds:", "Í", tau_Ed, tau_Rd, U);
-    return U;
+    return Print_Verification(list, detail, "Nachweis des Schubfelds:", "Í", tau_Ed, tau_Rd,
+                              Calc_Shear_Panel_Utilisation(&tau_Ed, tau_Rd, 0));
 }
 
 // The boundary stiffeners against f_y / gamma_M0; -1 when an area is not positive.
@@ -179,9 +183,8 @@ double Verify_Boundary_Stiffeners(FILE* list, int detail, const double* s, doubl
     Print_Stiffener_Stresses(list, detail, s);
     double sigma_Ed = *std::max_element(s, s + 4);
     const double sigma_Rd = Calc_Design_Strength(f_y, gamma_M0);
-    const double U = Calc_Shear_Panel_Utilisation(&sigma_Ed, sigma_Rd, round_up);
-    Print_Verification(list, detail, "Nachweis der Randsteifen:", "╠", sigma_Ed, sigma_Rd, U);
-    return U;
+    return Print_Verification(list, detail, "Nachweis der Randsteifen:", "╠", sigma_Ed, sigma_Rd,
+                              Calc_Shear_Panel_Utilisation(&sigma_Ed, sigma_Rd, round_up));
 }
 
 // The greater of two utilisations, a negative one (cannot be verified) kept.

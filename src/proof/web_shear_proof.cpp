@@ -117,23 +117,25 @@ void Print_Not_Required(const Plate_Check& c, bool verbose)
     Printf_OLI(c.list, "Nachweis nicht erforderlich %s\n", Get_OLI_Mark_Blue_Alert());
 }
 
-// Stores U in both records (a resistance of 0 keeps A's value) and merges; 1 when failed.
-int Store_Plate_Utilisation(const Plate_Check& c, double U, bool has_resistance, int calc_error)
+// Stores U in both records and merges; 1 when failed.
+int Store_Plate_Utilisation(const Plate_Check& c, double U, int calc_error)
 {
-    if (has_resistance) c.A().U_Intermediate_Plate = c.B().U_Intermediate_Plate = U;
-    else U = c.A().U_Intermediate_Plate;
+    c.A().U_Intermediate_Plate = c.B().U_Intermediate_Plate = U;
     Merge_Side_Utilisation(c.case_a, c.side_a, U);
     Merge_Side_Utilisation(c.case_b, c.side_b, c.B().U_Intermediate_Plate);
     return U < U_FAILED_LIMIT || calc_error ? 1 : 0;
 }
 
-void Print_Plate_Proof(const Plate_Check& c, const char* symbol, double E, double R, double U)
+// The proof line of the plate, a load against a resistance of nothing failing; returns its U.
+double Print_Plate_Proof(const Plate_Check& c, const char* symbol, double E, double R)
 {
-    if (!c.list) return;
+    const Proof_Relation p = Get_Proof_Relation(E, R, 0.001, 1, 1);
+    if (!c.list) return p.U;
     if (c.depth > 0) Printf_OLI(c.list, "%sNachweis:  ", OLI_Line_Prefix);
-    Printf_OLI(c.list, "%s" OLI_SUB "zp,Ed" OLI_RST " = %.1lf kN  %s  %s" OLI_SUB "zp,Rd" OLI_RST " = %.1lf kN  " SYM_ARROW
+    Printf_OLI(c.list, "%s" OLI_SUB "zp,Ed" OLI_RST " = %.*lf kN  %s  %s" OLI_SUB "zp,Rd" OLI_RST " = %.*lf kN  " SYM_ARROW
                "  U" OLI_SUB "zp" OLI_RST " = %s\n",
-               symbol, E * 0.001, Get_Relation_Sign_LE(E, R), symbol, R * 0.001, Get_Utilisation_Proof_Text(U).c_str());
+               symbol, p.E_decimals, E * 0.001, p.sign, symbol, p.R_decimals, R * 0.001, p.text.c_str());
+    return p.U;
 }
 
 int Check_Plate_Normal_Force(const Plate_Check& c, double l_zp)
@@ -166,12 +168,7 @@ int Check_Plate_Normal_Force(const Plate_Check& c, double l_zp)
     const int calc_error = Calc_GK9_Plate(&p, c.depth >= 2 ? c.list : nullptr, c.depth >= 2);
     const double F_Rd = F > 0 ? p.N_C_Rd : p.N_T_Rd;
     if (verbose) Printf_OLI(c.list, "%sTragfähigkeit des Zwischenblechs:  F" OLI_SUB "zp,Rd" OLI_RST " = %.2lf kN\n", OLI_Line_Prefix, F_Rd * 0.001);
-    double U = 0.0;
-    if (F_Rd > 0.001) {
-        U = Round_Utilisation(F_Ed / F_Rd);
-        Print_Plate_Proof(c, "F", F_Ed, F_Rd, U);
-    }
-    return Store_Plate_Utilisation(c, U, F_Rd > 0.001, calc_error);
+    return Store_Plate_Utilisation(c, Print_Plate_Proof(c, "F", F_Ed, F_Rd), calc_error);
 }
 
 // F_w,Rd of the web welds of one member to the plate; 0 without a weld.
@@ -230,12 +227,7 @@ int Check_Plate_Shear(const Plate_Check& c, double l_zp)
     if (c.A().weld_web.A > 0.1) V_Rd = std::fmin(V_Rd, Calc_Web_Weld_Resistance(c, c.A(), l_zp, true));
     if (c.B().weld_web.A > 0.1) V_Rd = std::fmin(V_Rd, Calc_Web_Weld_Resistance(c, c.B(), l_zp, false));
     if (verbose) Printf_OLI(c.list, "%sTragfähigkeit des Zwischenblechs:  V" OLI_SUB "zp,Rd" OLI_RST " = %.2lf kN\n", OLI_Line_Prefix, V_Rd * 0.001);
-    double U = 0.0;
-    if (V_Rd > 0.001) {
-        U = Round_Utilisation(V_Ed / V_Rd);
-        Print_Plate_Proof(c, "V", V_Ed, V_Rd, U);
-    }
-    return Store_Plate_Utilisation(c, U, V_Rd > 0.001, calc_error);
+    return Store_Plate_Utilisation(c, Print_Plate_Proof(c, "V", V_Ed, V_Rd), calc_error);
 }
 
 }  // namespace

@@ -57,9 +57,12 @@ void Check_Stresses(Web_Splice& c, double sigma_x, double tau, const char* area,
     const double sigma_v = sigma_x > 0.001 && tau > 0.001 ? std::sqrt(sigma_x * sigma_x + 3 * tau * tau) : 0.0;
     const double sigma_Rd = f_y / c.gamma_M0;
     const double tau_Rd = f_y / (std::sqrt(3.0) * c.gamma_M0);
-    *U_s = Ratio_Utilisation(sigma_x, sigma_Rd);
-    *U_t = Ratio_Utilisation(tau, tau_Rd);
-    *U_v = Ratio_Utilisation(sigma_v, sigma_Rd);
+    // Each stress against its strength as its line prints them (N/mm², two decimals).
+    const Proof_Relation s = Get_Proof_Relation(sigma_x, sigma_Rd, 1.0, 2, 2), t = Get_Proof_Relation(tau, tau_Rd, 1.0, 2, 2),
+                         v = Get_Proof_Relation(sigma_v, sigma_Rd, 1.0, 2, 2);
+    *U_s = s.U;
+    *U_t = t.U;
+    *U_v = v.U;
     *U_section = std::max(*U_s, std::max(*U_t, *U_v));
     if (!c.list) return;
     const bool shear = tau > 0.001;
@@ -76,14 +79,14 @@ void Check_Stresses(Web_Splice& c, double sigma_x, double tau, const char* area,
     Set_OLI_Para_Tabs(1, nullptr, tabs, 1);
     Printf_OLI(c.list, "%sNachweis: ", P);
     if (sigma_x > 0.001)
-        Printf_OLI(c.list, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %s\n", sigma_x,
-                   Get_Relation_Sign_LE(sigma_x, sigma_Rd), sigma_Rd, Get_Utilisation_Proof_Text(*U_s).c_str());
+        Printf_OLI(c.list, "╬t╠╬\\x╬r = %.*lf N/mm²  %s  ╠╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\╠x╬r = %s\n", s.E_decimals, sigma_x,
+                   s.sign, s.R_decimals, sigma_Rd, s.text.c_str());
     if (tau > 0.001)
-        Printf_OLI(c.list, "╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %s\n", tau,
-                   Get_Relation_Sign_LE(tau, tau_Rd), tau_Rd, Get_Utilisation_Proof_Text(*U_t).c_str());
+        Printf_OLI(c.list, "╬tÍ = %.*lf N/mm²  %s  Í╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\Í╬r = %s\n", t.E_decimals, tau, t.sign,
+                   t.R_decimals, tau_Rd, t.text.c_str());
     if (sigma_v > 0.001)
-        Printf_OLI(c.list, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %s\n", sigma_v,
-                   Get_Relation_Sign_LE(sigma_v, sigma_Rd), sigma_Rd, c.detail > 1 ? "╬\\╠v╬r" : "", Get_Utilisation_Proof_Text(*U_v).c_str());
+        Printf_OLI(c.list, "╬t╠╬\\v╬r = %.*lf N/mm²  %s  ╠╬\\Rd╬r = %.*lf N/mm²  ê  U%s = %s\n", v.E_decimals, sigma_v,
+                   v.sign, v.R_decimals, sigma_Rd, c.detail > 1 ? "╬\\╠v╬r" : "", v.text.c_str());
     if ((sigma_v > 0.001 && c.detail >= 2) || c.detail == 0)
         Printf_OLI(c.list, "╬tGesamt: max U = %s\n", Get_Utilisation_Proof_Text(*U_section).c_str());
 }
@@ -115,13 +118,12 @@ double Calc_Plate(Web_Splice& c, const Material_Record& m, double t, double b, d
 }
 
 // One proof line: the first of a part after "Nachweis: ", the later ones under it.
-void Print_Proof(FILE* list, bool* first, const char* action, double E, const char* resistance, double R, double U)
+void Print_Proof(FILE* list, bool* first, const char* action, double E, const char* resistance, double R)
 {
     if (!list) return;
     Printf_OLI(list, *first ? "%sNachweis: " : "%s          ", OLI_Line_Prefix);
     *first = false;
-    Printf_OLI(list, "╬t%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %s\n", action, E * 0.001,
-               Get_Relation_Sign_LE(E, R), resistance, R * 0.001, Get_Utilisation_Proof_Text(U).c_str());
+    Print_Splice_Force_Proof(list, action, E, resistance, R);
 }
 
 // Plates and web as plates: n_plates 2 for the cover plates (each takes f_a = 50 %, their net
@@ -155,18 +157,18 @@ int Check_As_Plates(Web_Splice& c, const Material_Record& m, double t, double b,
                             : 1;
         const double R = Calc_Plate(c, m, t, b, b_net, load, cls);
         if (R < 0) return 1;
-        const double U = R > 0.001 ? Ratio_Utilisation(std::fabs(c.N), fa * R) : -1.0;
+        const double U = R > 0.001 ? Get_Splice_Force_Proof(std::fabs(c.N), fa * R).U : -1.0;
         Print_Proof(c.list, &first, "F╬\\Ed╬r", std::fabs(c.N),
                     plates ? (load == WEB_TENSION ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r/f╬\\a╬r")
                            : (load == WEB_TENSION ? "F╬\\t,Rd╬r" : "F╬\\c,Rd╬r"),
-                    fa * R, U);
+                    fa * R);
         Merge_Utilisation(&U_max, U);
     }
     if (shear) {
         const double R = Calc_Plate(c, m, t, b, b, WEB_SHEAR, 1);
         if (R < 0) return 1;
-        const double U = R > 0.001 ? Ratio_Utilisation(std::fabs(c.V), fa * R) : -1.0;
-        Print_Proof(c.list, &first, "V╬\\Ed╬r", std::fabs(c.V), plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", fa * R, U);
+        const double U = R > 0.001 ? Get_Splice_Force_Proof(std::fabs(c.V), fa * R).U : -1.0;
+        Print_Proof(c.list, &first, "V╬\\Ed╬r", std::fabs(c.V), plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", fa * R);
         Merge_Utilisation(&U_max, U);
     }
     Raise(&c.result->U_Outer_Plate, U_max);
@@ -224,13 +226,14 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
                                                  c.gamma_M2, c.gamma_M3, c.list, c.detail,
                                                  c.sketches ? &c.sketch_scale : nullptr);
     if (F_v_Rd <= 0.001) return 1;
-    const double U_v = Ratio_Utilisation(T_max, F_v_Rd);
+    const Proof_Relation shear = Get_Splice_Force_Proof(T_max, F_v_Rd);
+    const double U_v = shear.U;
     Raise(&c.result->U_Bolt_Shear, U_v);
     if (c.list) {
         Printf_OLI(c.list, "%sNachweis: ╬tF╬\\Ed╬r", P);
         if (intermediate) Printf_OLI(c.list, " = T╬\\%d╬r", i_max + 1);
-        Printf_OLI(c.list, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %s\n", T_max * 0.001,
-                   Get_Relation_Sign_LE(T_max, F_v_Rd), F_v_Rd * 0.001, Get_Utilisation_Proof_Text(U_v).c_str());
+        Printf_OLI(c.list, " = %.*lf kN  %s  F╬\\v,Rd╬r = %.*lf kN  ê  U = %s\n", shear.E_decimals, T_max * 0.001, shear.sign,
+                   shear.R_decimals, F_v_Rd * 0.001, shear.text.c_str());
     }
 
     // Bearing by direction: horizontally the distances along the beam axis are end distances and
@@ -290,7 +293,8 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
             }
             F_h_i[i] = F_h;
             F_v_i[i] = F_v;
-            const double U = std::max(Ratio_Utilisation(std::fabs(T_y[i]), F_h), Ratio_Utilisation(std::fabs(T_z[i]), F_v));
+            const double U =
+                std::max(Get_Splice_Force_Proof(std::fabs(T_y[i]), F_h).U, Get_Splice_Force_Proof(std::fabs(T_z[i]), F_v).U);
             if (U > U_b) {
                 U_b = U;
                 i_gov = i;
@@ -313,12 +317,11 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
             } directions[2] = {{"", "horizontal", "y", T_y[i], F_h_i[i], e_h_i[i], e_h_name[i]},
                                {P, "vertikal", "z", T_z[i], F_v_i[i], 0.0, ""}};
             for (const auto& d : directions) {
-                const double U = Ratio_Utilisation(std::fabs(d.T), d.F);
-                Printf_OLI(c.list, "%s%s: ╬tF╬\\Ed╬r = |T╬\\%s,%d╬r| = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN", d.prefix, d.name,
-                           d.component, i + 1, std::fabs(d.T) * 0.001, Get_Relation_Sign_LE(std::fabs(d.T), d.F),
-                           d.F * 0.001);
+                const Proof_Relation b = Get_Splice_Force_Proof(std::fabs(d.T), d.F);
+                Printf_OLI(c.list, "%s%s: ╬tF╬\\Ed╬r = |T╬\\%s,%d╬r| = %.*lf kN  %s  F╬\\b,Rd╬r = %.*lf kN", d.prefix, d.name,
+                           d.component, i + 1, b.E_decimals, std::fabs(d.T) * 0.001, b.sign, b.R_decimals, d.F * 0.001);
                 if (d.e > 0.001) Printf_OLI(c.list, " (%s = %.1lf mm)", d.e_name, d.e);
-                Printf_OLI(c.list, "  ê  U = %s\n", Get_Utilisation_Proof_Text(U).c_str());
+                Printf_OLI(c.list, "  ê  U = %s\n", b.text.c_str());
             }
         }
     }
@@ -338,7 +341,8 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
         const double V_web = V_pl(m_web, t_w, nullptr);
         const double V_plate = V_pl(m_plate, t_p, nullptr);
         const double V_Rd = std::min(V_web, 2 * V_plate);
-        const double U = Ratio_Utilisation(V_max, V_Rd);
+        const Proof_Relation centre = Get_Splice_Force_Proof(V_max, V_Rd);
+        const double U = centre.U;
         Raise(&c.result->U_Bolt_Shear, U);
         if (c.list) {
             Printf_OLI(c.list, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n", P);
@@ -354,8 +358,8 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
             }
             Printf_OLI(c.list, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n", P,
                        V_web * 0.001, OLI_Times_Sign, V_plate * 0.001, V_Rd * 0.001);
-            Printf_OLI(c.list, "%sNachweis: ╬tmax V╬\\Ed╬r = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %s\n",
-                       P, V_max * 0.001, Get_Relation_Sign_LE(V_max, V_Rd), V_Rd * 0.001, Get_Utilisation_Proof_Text(U).c_str());
+            Printf_OLI(c.list, "%sNachweis: ╬tmax V╬\\Ed╬r = %.*lf kN  %s  min V╬\\Rd╬r = %.*lf kN  ê  U = %s\n", P,
+                       centre.E_decimals, V_max * 0.001, centre.sign, centre.R_decimals, V_Rd * 0.001, centre.text.c_str());
         }
     }
     return 0;

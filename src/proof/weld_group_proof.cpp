@@ -527,20 +527,26 @@ void Print_Result(const Weld_Group_Work& w, const Proof_State& ps)
   const double s1 = v[WG_SIGMA_1W_ED], f1 = v[WG_F_1W_D], s2 = v[WG_SIGMA_2W_ED], f2 = v[WG_F_2W_D];
   const double F_Ed = v[WG_F_W_ED], F_Rd = v[WG_F_W_RD];
   const bool first = f1 > 0.001;
-  if (first)
-    Printf_OLI(list, SYM_SIGMA OLI_SUB "1,w,Ed" OLI_RST " = %.2lf N/mm²  %s  f" OLI_SUB "1w,d" OLI_RST " = %.2lf N/mm²", s1,
-               Get_Relation_Sign_LE(static_cast<float>(s1), static_cast<float>(f1)), f1);
+  // The figures and signs of the weld connection's own proof lines, whose utilisations U_w holds.
+  if (first) {
+    const Proof_Relation p = Get_Proof_Relation(s1, f1, 1.0, 2, 2);
+    Printf_OLI(list, SYM_SIGMA OLI_SUB "1,w,Ed" OLI_RST " = %.*lf N/mm²  %s  f" OLI_SUB "1w,d" OLI_RST " = %.*lf N/mm²", p.E_decimals,
+               s1, p.sign, p.R_decimals, f1);
+  }
   if (f2 > 0.001 && s2 > 0.001) {
     if (first) {
       Printf_OLI(list, ",\n%s", OLI_Line_Prefix);
       Printf_OLI(list, " " OLI_TAB);
     }
-    Printf_OLI(list, SYM_SIGMA OLI_SUB "2,w,Ed" OLI_RST " = %.2lf N/mm²  %s  f" OLI_SUB "2w,d" OLI_RST " = %.2lf N/mm²", s2,
-               Get_Relation_Sign_LE(static_cast<float>(s2), static_cast<float>(f2)), f2);
+    const Proof_Relation p = Get_Proof_Relation(s2, f2, 1.0, 2, 2);
+    Printf_OLI(list, SYM_SIGMA OLI_SUB "2,w,Ed" OLI_RST " = %.*lf N/mm²  %s  f" OLI_SUB "2w,d" OLI_RST " = %.*lf N/mm²", p.E_decimals,
+               s2, p.sign, p.R_decimals, f2);
   }
-  if (f1 <= 0.001 && f2 <= 0.001 && F_Rd > 0.001)
-    Printf_OLI(list, "F" OLI_SUB "w,Ed" OLI_RST " = %.2lf kN/cm  %s  F" OLI_SUB "w,Rd" OLI_RST " = %.2lf kN/cm", F_Ed * 1e-5,
-               Get_Relation_Sign_LE(static_cast<float>(F_Ed), static_cast<float>(F_Rd)), F_Rd * 1e-5);
+  if (f1 <= 0.001 && f2 <= 0.001 && F_Rd > 0.001) {
+    const Proof_Relation p = Get_Proof_Relation(F_Ed, F_Rd, 1e-5, 2, 2);
+    Printf_OLI(list, "F" OLI_SUB "w,Ed" OLI_RST " = %.*lf kN/cm  %s  F" OLI_SUB "w,Rd" OLI_RST " = %.*lf kN/cm", p.E_decimals,
+               F_Ed * 1e-5, p.sign, p.R_decimals, F_Rd * 1e-5);
+  }
   if (f1 > 0.001 || f2 > 0.001 || F_Rd > 0.001) Printf_OLI(list, "  " SYM_ARROW "  ");
   Printf_OLI(list, "U" OLI_SUB "w" OLI_RST " = %s\n", Get_Utilisation_Proof_Text(g->U_w).c_str());
   if (w.level >= 2) Add_OLI_Para_Indent(-0.3);

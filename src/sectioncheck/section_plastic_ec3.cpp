@@ -282,7 +282,7 @@ void Print_Rho(const Check& c, const char* part, const char* axis, const std::st
   const std::string rho_s = c.tube ? std::string(SYM_RHO) : SYM_RHO OLI_SUB + ax + OLI_RST;
   if (!c.tube) c.Out("%s%s:  ", OLI_Line_Prefix, part);
   c.Out("%.1lf%s%s = %.2lf kN  %s  %s = %.2lf kN", 0.5, c.T(), v_rd.c_str(), 0.5 * V_Rd * 0.001,
-        Get_Relation_Sign_LE(static_cast<float>(0.5 * V_Rd), std::fabs(V)), v_ed.c_str(), std::fabs(V) * 0.001);
+        Get_Printed_Sign_LE(0.5 * V_Rd * 0.001, 2, std::fabs(V) * 0.001, 2), v_ed.c_str(), std::fabs(V) * 0.001);
   if (rho == 0) {
     c.Out(":  %s = %.0lf  (keine Abminderung)", rho_s.c_str(), 0.0);
   } else {
@@ -293,28 +293,45 @@ void Print_Rho(const Check& c, const char* part, const char* axis, const std::st
   c.Out("\n");
 }
 
-// Shear checks V_Ed <= V_pl,T,Rd per axis; false when a shear force exceeds its resistance.
-// EN 1993-1-1 6.2.6(1) and 6.2.7(9) hold whatever else acts: with N or a moment the shear is
-// checked as well, and only below V_pl,T,Rd does it reduce the yield strength by ρ (6.2.8).
+// Beside a shear force beyond its resistance the section has no yield strength left for N or a
+// moment: ρ = (2 V_Ed/V_pl,Rd - 1)² of EN 1993-1-1 6.2.8(3) and 6.2.10(3) exceeds 1 and 6.2.6(1)
+// is not met, so each of them fails with the utilisation of a resistance of nothing, whatever
+// tolerance the shear's own verdict is given. Ends the check (false).
+bool Fail_Beside_Shear(Check& c) {
+  c.Out("%sQuerkraft über V" OLI_SUB "pl,Rd" OLI_RST ": keine Tragfähigkeit für Normalkraft und Biegung  (EC 3-1-1, 6.2.8(3))\n",
+        OLI_Line_Prefix);
+  c.lN += "V,", c.lMy += "V,", c.lMz += "V,";
+  c.N_Rd = c.My_Rd = c.Mz_Rd = 0;
+  if (c.N != 0) Proof_Line(c, "|N" OLI_SUB "Ed" OLI_RST "|/N" OLI_SUB + c.lN + "Rd" OLI_RST, U_NO_RESISTANCE);
+  if (c.My != 0) Proof_Line(c, "|M" OLI_SUB "y,Ed" OLI_RST "|/M" OLI_SUB + c.lMy + "y,Rd" OLI_RST, U_NO_RESISTANCE);
+  if (c.Mz != 0) Proof_Line(c, "|M" OLI_SUB "z,Ed" OLI_RST "|/M" OLI_SUB + c.lMz + "z,Rd" OLI_RST, U_NO_RESISTANCE);
+  c.U_pl = std::max(c.U_pl, U_NO_RESISTANCE);
+  return false;
+}
+
+// Shear checks V_Ed <= V_pl,T,Rd per axis; false when a shear force is not carried or leaves no
+// resistance for N or a moment beside it. EN 1993-1-1 6.2.6(1) and 6.2.7(9) hold whatever else
+// acts: with N or a moment the shear is checked as well, and only up to V_pl,T,Rd does it reduce
+// the yield strength by ρ (6.2.8). Whether V_Ed lies beyond V_pl,T,Rd asks the printed figure of
+// its utilisation by the plain rule (a figure of 1.000 is V_pl,Rd itself, where ρ = 1), never the
+// engineer's tolerance, which belongs to the shear's own verdict.
 bool Shear(Check& c) {
   bool vz = std::fabs(c.Vz) > 10, vy = std::fabs(c.Vy) > 10;
   if (vz || vy) {
     Heading(c, "Querkraft");
-    if (vz) {
-      double u = Utilisation(c.Vz, c.Vz_Rd);
-      Proof_Line(c, c.tube ? "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB + c.lVz + "Rd" OLI_RST
-                           : "|V" OLI_SUB "z,Ed" OLI_RST "|/V" OLI_SUB + c.lVz + "z,Rd" OLI_RST,
-                 u);
+    bool carried = true, beyond = false;
+    auto prove = [&](double u, const std::string& ratio) {
+      Proof_Line(c, ratio, u);
       c.U_pl = std::max(c.U_pl, u);
-      if (!Is_Utilisation_Ok(u)) return false;
-    }
-    if (vy) {
-      double u = Utilisation(c.Vy, c.Vy_Rd);
-      Proof_Line(c, "|V" OLI_SUB "y,Ed" OLI_RST "|/V" OLI_SUB + c.lVy + "y,Rd" OLI_RST, u);
-      c.U_pl = std::max(c.U_pl, u);
-      if (!Is_Utilisation_Ok(u)) return false;
-    }
-    if (c.N == 0 && !c.Moment()) return true;
+      carried = carried && Is_Utilisation_Ok(u);
+      beyond = beyond || !Is_Model_Gate_Passed(u);
+    };
+    if (vz)
+      prove(Utilisation(c.Vz, c.Vz_Rd), c.tube ? "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB + c.lVz + "Rd" OLI_RST
+                                               : "|V" OLI_SUB "z,Ed" OLI_RST "|/V" OLI_SUB + c.lVz + "z,Rd" OLI_RST);
+    if (vy) prove(Utilisation(c.Vy, c.Vy_Rd), "|V" OLI_SUB "y,Ed" OLI_RST "|/V" OLI_SUB + c.lVy + "y,Rd" OLI_RST);
+    if (c.N == 0 && !c.Moment()) return carried;
+    if (beyond) return Fail_Beside_Shear(c);
     c.Out(c.tube ? "%sAbminderungsfaktor für " : "%sAbminderungsfaktoren:\n", OLI_Line_Prefix);
     if (vz) {
       c.rho_z = Rho(c.Vz, c.Vz_Rd);
@@ -469,7 +486,7 @@ struct Normal_Reduction {
 
 // The factor's comparison with 1 and, above 1, the note that 1 is taken.
 void Print_Factor_Limit(const Check& c, const Normal_Reduction& r) {
-  c.Out("  %s  1", Get_Relation_Sign_LE(static_cast<float>(r.f), 1.0f));
+  c.Out("  %s  1", Get_Printed_Sign_LE(r.f, 3, 1.0, 0));
   if (r.f > 1) c.Out(" " SYM_ARROW " f" OLI_SUB "N,%s" OLI_RST " = 1", r.axis);
 }
 

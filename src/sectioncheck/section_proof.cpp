@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
+#include "base/utilisation_rule.h"
 #include "material/alu_grades.h"
 #include "material/profil_table.h"
 #include "thinwall/steel_grades.h"
@@ -387,12 +388,16 @@ bool Corners_Within(const Proof& p) {
   return true;
 }
 
+// A stress against its strength (N/mm²) as the elastic proof lines print them, with two decimals:
+// a printed stress above its printed strength is never carried as 1.
+double Elastic_Utilisation(double stress, double strength) { return Get_Proof_Relation(stress, strength, 1.0, 2, 2).U; }
+
 void Elastic_Checks(Proof& p) {
   double u_s = 0, u_t = 0, u_v = 0, u_s750 = 0, u_v750 = 0, sigma_R = p.f_yd;
   double tau_Rd = p.f_yd / SQRT3;
   bool el750 = false;
   if (p.set & PROOF_SIGMA) {
-    u_s = Rate_Load(p.sigma_abs, p.f_yd);
+    u_s = Elastic_Utilisation(p.sigma_abs, p.f_yd);
     if (p.set & PROOF_EL_750) {
       const double* F = p.F;
       double s = (std::fabs(p.k_y * F[4]) + (p.spatial ? std::fabs(p.k_z * F[5]) : 0.0) + std::fabs(p.k_N * F[0])) *
@@ -404,7 +409,7 @@ void Elastic_Checks(Proof& p) {
       p.set &= ~PROOF_EL_750;
     }
   }
-  if (p.set & PROOF_TAU) u_t = Rate_Load(p.tau_abs, tau_Rd);
+  if (p.set & PROOF_TAU) u_t = Elastic_Utilisation(p.tau_abs, tau_Rd);
   bool el747_stands = false;
   if (p.set & PROOF_SIGMA_V) {
     if ((p.set & PROOF_EL_747) && !(p.sigma_abs > 0.5 * p.f_yd && p.tau_abs > 0.5 * tau_Rd)) {
@@ -419,7 +424,7 @@ void Elastic_Checks(Proof& p) {
       }
       if (p.alu) sigma_R *= std::sqrt(Get_Alu_Criterion_C());
       p.set &= ~PROOF_EL_747;
-      u_v = Rate_Load(p.sigma_v_abs, sigma_R);
+      u_v = Elastic_Utilisation(p.sigma_v_abs, sigma_R);
     }
   }
   if (el750 && ((u_s > 1 && u_s750 < u_s) || (u_v > 1 && u_v750 < u_v))) {

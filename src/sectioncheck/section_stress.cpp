@@ -48,8 +48,6 @@ bool All_Zero(const Forces& f) {
   return true;
 }
 
-const char* Rel(double a, double b) { return Get_Relation_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
-
 // EN 1993-1-1 6.2.7(7): the warping torsion of a tube, a flat or a round bar may be neglected.
 void Drop_Warping(int type, Forces& f, FILE* list, int detail) {
   if (std::fabs(f.T_w) <= 0.0001 && std::fabs(f.B) <= 1e-6) return;
@@ -63,6 +61,9 @@ void Drop_Warping(int type, Forces& f, FILE* list, int detail) {
 struct Closed_Result {
   double sigma_Rd, sigma_max, sigma_min, tau, sigma_v, U, U_ct;
 };
+
+// σ_v against σ_v,Rd as the proof line prints them (N/mm², two decimals).
+Proof_Relation Comparison_Stress_Proof(const Closed_Result& r) { return Get_Proof_Relation(r.sigma_v, r.sigma_Rd, 1.0, 2, 2); }
 
 Closed_Result Closed_Form_Values(const Profile_Record* p, double gamma_M0, int no_raise, int material_E, Forces& f,
                                  bool want_ct, FILE* list, int detail) {
@@ -95,8 +96,7 @@ Closed_Result Closed_Form_Values(const Profile_Record* p, double gamma_M0, int n
   if (want_ct)
     Calc_Section_Class(p, -1000 * f.N, -1e6 * f.M_y, -1e6 * f.M_z, gamma_M0, no_raise, material_E, nullptr, nullptr,
                        nullptr, 3, &r.U_ct, list, detail, "");
-  r.U = r.sigma_Rd > 0 ? r.sigma_v / r.sigma_Rd : (r.sigma_v > 0 ? 1000.0 : 0.0);
-  r.U = Round_Utilisation(r.U);
+  r.U = Comparison_Stress_Proof(r).U;
   r.U_ct = Round_Utilisation(r.U_ct);
   return r;
 }
@@ -135,10 +135,12 @@ void Print_Closed_Form(const Closed_Result& r, const Forces& f, bool round, int 
                r.sigma_Rd);
   Set_OLI_Para_Single_Tab(1, 8);
   Printf_OLI(list, "%s%s", OLI_Line_Prefix, detail >= 1 ? "Nachweis: " OLI_TAB : "");
+  const Proof_Relation v = Comparison_Stress_Proof(r);
   Printf_OLI(list,
-             SYM_SIGMA OLI_SUB "v" OLI_RST " = %.2lf N/mm²  %s  " SYM_SIGMA OLI_SUB "v,Rd" OLI_RST " = %.2lf N/mm²  " SYM_ARROW
+             SYM_SIGMA OLI_SUB "v" OLI_RST " = %.*lf N/mm²  %s  " SYM_SIGMA OLI_SUB "v,Rd" OLI_RST " = %.*lf N/mm²  " SYM_ARROW
                       "  U%s = %s\n",
-             r.sigma_v, Rel(r.sigma_v, r.sigma_Rd), r.sigma_Rd, detail >= 2 ? OLI_SUB SYM_SIGMA "v" OLI_RST : "", Get_Utilisation_Proof_Text(r.U).c_str());
+             v.E_decimals, r.sigma_v, v.sign, v.R_decimals, r.sigma_Rd, detail >= 2 ? OLI_SUB SYM_SIGMA "v" OLI_RST : "",
+             Get_Utilisation_Proof_Text(r.U).c_str());
   if (r.U > 0.001 && r.U_ct > 0.001) {
     Printf_OLI(list, "%s%sU" OLI_SUB SYM_SIGMA OLI_RST " = %s" OLI_RST ",  %sU" OLI_SUB "c/t" OLI_RST
                      " = %s" OLI_RST "\n",

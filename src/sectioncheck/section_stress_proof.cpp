@@ -25,7 +25,8 @@ constexpr int FINAL_ELASTIC = 0x31C;
 
 float Control(int k) { return static_cast<float>(k * 65536 + k + 0.1); }
 
-const char* Rel(double a, double b) { return Get_Relation_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
+// The sign between a stress and its strength as the proof lines print them (two decimals).
+const char* Rel(double a, double b) { return Get_Printed_Sign_LE(a, 2, b, 2); }
 
 struct Stress_Proof {
   const Section_Sel_Record* section;
@@ -192,11 +193,11 @@ void Reduction_Line(FILE* f, const Plate_Block& b) {
   if (Get_Shear_Strength_Rule(u) == SHEAR_RULE_EC3)
     Printf_OLI(f, "1 - " SYM_RHO " = 1 - (2%sU" OLI_SUB SYM_TAU ",%s" OLI_RST " - 1)² = %.3lf  %s  (1 - U" OLI_SUB SYM_TAU ",%s" OLI_RST
                   "²)" OLI_SUP "1/2" OLI_RST " = %.3lf  " SYM_ARROW "  EC 3-1-1, 6.2.8(3) maßgebend",
-               OLI_Times_Sign, b.sub, ec3, Rel(ec3, mises), b.sub, mises);
+               OLI_Times_Sign, b.sub, ec3, Get_Printed_Sign_LE(ec3, 3, mises, 3), b.sub, mises);
   else
     Printf_OLI(f, "(1 - U" OLI_SUB SYM_TAU ",%s" OLI_RST "²)" OLI_SUP "1/2" OLI_RST " = %.3lf  %s  1 - " SYM_RHO " = %.3lf  " SYM_ARROW
                   "  von Mises maßgebend",
-               b.sub, mises, Rel(mises, ec3), ec3);
+               b.sub, mises, Get_Printed_Sign_LE(mises, 3, ec3, 3), ec3);
 }
 
 // The plate's label and its shear: shear force, torsion, shear stress with its utilisation and the

@@ -48,20 +48,28 @@ struct Verdict_Line {
     std::string text;
 };
 
-std::vector<Verdict_Line> Verdict_Lines(const std::string& list)
+// Each line of the list (without its line feed) that the pattern finds, with its match.
+template <typename Take>
+void For_Each_Match(const std::string& list, const std::regex& pattern, Take take)
 {
-    static const std::regex verdict(R"(= (\d+\.\d{3})  (\S{1,3})  1  (.*)$)");
-    std::vector<Verdict_Line> lines;
     size_t start = 0;
     while (start < list.size()) {
         size_t end = list.find('\n', start);
         if (end == std::string::npos) end = list.size();
         const std::string line = list.substr(start, end - start);
         std::smatch m;
-        if (std::regex_search(line, m, verdict))
-            lines.push_back({std::stod(m[1]), m[2].str(), m[3].str().find("nicht ok") != std::string::npos, line});
+        if (std::regex_search(line, m, pattern)) take(line, m);
         start = end + 1;
     }
+}
+
+std::vector<Verdict_Line> Verdict_Lines(const std::string& list)
+{
+    static const std::regex verdict(R"(= (\d+\.\d{3})  (\S{1,3})  1  (.*)$)");
+    std::vector<Verdict_Line> lines;
+    For_Each_Match(list, verdict, [&](const std::string& line, const std::smatch& m) {
+        lines.push_back({std::stod(m[1]), m[2].str(), m[3].str().find("nicht ok") != std::string::npos, line});
+    });
     return lines;
 }
 
@@ -239,5 +247,86 @@ TEST_F(Sample_Tolerance, SweepAcrossTheLimitJudgesThePrintedFigure)
             ++lines;
         }
         EXPECT_GT(lines, 1);
+    }
+}
+
+namespace {
+
+// A line that prints a load beside its resistance and U: "E = a unit  sign  R = b unit  → U = figure
+// sign 1 mark" (the arrow is the list's byte 0x88).
+struct Load_Line {
+    double a, b, U;
+    std::string sign, U_sign, text;
+    bool not_ok;
+};
+
+std::vector<Load_Line> Load_Lines(const std::string& list)
+{
+    static const std::regex line(
+        R"(= (\d+\.\d+) (kN|kN/cm|N/mm\xFD)  (<|\xF3|>)  \S+ = (\d+\.\d+) \2.*\x88  \S*U\S* = (\d+\.\d{3})  (\S{1,3})  1  (.*)$)");
+    std::vector<Load_Line> lines;
+    For_Each_Match(list, line, [&](const std::string& text, const std::smatch& m) {
+        lines.push_back({std::stod(m[1]), std::stod(m[4]), std::stod(m[5]), m[3].str(), m[6].str(), text,
+                         m[7].str().find("nicht ok") != std::string::npos});
+    });
+    return lines;
+}
+
+// Sample 4 with every load scaled: the rib of the column's compression stiffener in Lk 5 (its
+// flange cross-section) prints F_Ed against F_Rd = 275.21 kN. Times 0.9228 the load is 275.27 kN,
+// 1.000218 times the resistance: a U the rule alone would count as 1.000, but the line prints the
+// load above its resistance, so U is 1.001, the smallest figure above 1: "nicht ok" without a
+// tolerance and the side's max U and the final result the same; carried by 1 % with its note.
+// Times 0.9226 the load prints 275.21 kN like its resistance: "≤" and 1.000, carried.
+struct Rib_Case {
+    double factor, tolerance;
+    const char* E;       // the rib's F_Ed as printed
+    const char* sign;    // between F_Ed and F_Rd
+    const char* U_max;   // the rib's U, the final result's max U
+    bool carried;
+};
+const Rib_Case Rib_Cases[] = {{0.9228, 0.0, "275.27", ">", "1.001", false},
+                              {0.9228, 1.0, "275.27", ">", "1.001", true},
+                              {0.9226, 0.0, "275.21", "\xF3", "1.000", true}};
+
+}  // namespace
+
+TEST_F(Sample_Tolerance, TheRibLineIsTrueOfItsPrintedFiguresAndTheResultAgrees)
+{
+    for (const Rib_Case& c : Rib_Cases) {
+        SCOPED_TRACE(testing::Message() << "TV01_04 times " << c.factor << " with " << c.tolerance << " %");
+        const std::string position = Position(4, c.tolerance, [&](Load_Cases_Record& loads) {
+            for (int i = 0; i < loads.count; ++i)
+                for (double& v : loads.plane_cases[i].values) v *= c.factor;
+        });
+        char tag[32];
+        std::snprintf(tag, sizeof tag, "rib_%.4f_%.0f", c.factor, c.tolerance);
+        const std::string list = Run(4, tag, position);
+        const bool by_tolerance = c.carried && std::string(c.U_max) > "1.000";
+        const std::string mark = Listed_Mark(c.carried, by_tolerance);
+        const std::string figure_sign = std::string(c.U_max) > "1.000" ? ">" : "\xF3";
+        // The rib's flange cross-section: its printed figures, their sign and U's verdict.
+        EXPECT_NE(list.find(std::string("F\xCE\\Ed\xCEr = ") + c.E + " kN  " + c.sign + "  F\xCE\\Rd\xCEr = 275.21 kN  \x88  U = " +
+                            c.U_max + "  " + figure_sign + "  1  " + mark),
+                  std::string::npos)
+            << list;
+        // The final result: the same figure, sign and verdict.
+        EXPECT_NE(list.find(std::string("max U = ") + c.U_max + "  " + figure_sign + "  1  " + mark + "\n"), std::string::npos)
+            << list;
+        EXPECT_EQ(list.find("Tragf\x84higkeit nicht gew\x84hrleistet !!") != std::string::npos, !c.carried);
+        EXPECT_EQ(list.find("Nachweis erbracht") != std::string::npos, c.carried);
+        // Every line of a load beside its resistance: the sign is that of the printed figures, and a
+        // load printed above its resistance has a U above 1, failing without a tolerance.
+        int lines = 0;
+        for (const Load_Line& l : Load_Lines(list)) {
+            const std::string sign = l.a < l.b ? "<" : l.a == l.b ? "\xF3" : ">";
+            EXPECT_EQ(l.sign, sign) << l.text;
+            if (l.a > l.b) {
+                EXPECT_GT(l.U, 1.0) << l.text;
+                EXPECT_EQ(l.not_ok, l.U > 1.0 + c.tolerance / 100.0 + 1e-9) << l.text;
+            }
+            ++lines;
+        }
+        EXPECT_GT(lines, 10);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "app/typv_calc.h"
 #include "app/typv_choice.h"
+#include "base/utilisation_rule.h"
 #include "graphics/oli_heading.h"
 #include "joint/side_result.h"
 #include "support/case_summaries.h"
@@ -113,7 +114,11 @@ TEST_F(Compute, SearchIsConfirmedByAFullComputation)
                 EXPECT_GE(u[i], 160.0 / 147.7 - 0.001) << record.row.id;
             }
         }
-        const int expected = Choose_TypV_IM_Efficient(u, 3, 1.001);
+        // A row counts when the final result carries its figure: the one rule with the
+        // position's tolerance (none here: a figure up to 1).
+        const double tolerance = record.print_control.tolerance;
+        EXPECT_EQ(tolerance, 0.0);
+        const int expected = Choose_TypV_IM_Efficient(u, 3, Get_Carried_Utilisation_Limit(tolerance));
         EXPECT_EQ(expected >= 0, c.found);
         record.row.id = 10049;
         Load_TypV_IM_Row(&record.row, 0, 6);
@@ -125,11 +130,11 @@ TEST_F(Compute, SearchIsConfirmedByAFullComputation)
             EXPECT_NE(message.find("Effiziente Verbindung wurde gefunden."), std::string::npos) << message;
             EXPECT_EQ(record.row.id, 10049 + expected);
             EXPECT_NEAR(record.max_utilisation, u[expected], 1e-9);
-            EXPECT_LE(record.max_utilisation, 1.001);
+            EXPECT_TRUE(Is_Utilisation_Ok_For(record.max_utilisation, tolerance)) << record.max_utilisation;
         } else {
             EXPECT_NE(message.find("Effiziente Verbindung konnte nicht gefunden werden."), std::string::npos) << message;
             EXPECT_EQ(record.row.id, 10049);
-            EXPECT_GT(record.max_utilisation, 1.001);
+            EXPECT_FALSE(Is_Utilisation_Ok_For(record.max_utilisation, tolerance)) << record.max_utilisation;
         }
     }
 }

@@ -282,6 +282,21 @@ TEST(RelationSigns, EqualInSinglePrecisionGivesTheGlyph)
     EXPECT_STREQ(Get_Relation_Sign_GE(NAN, 1.0f), "<");
 }
 
+// The sign between two figures as the list prints them: 12.34 mm and 12.336 mm print alike with
+// two decimals (the glyph), apart with three; 0.7484 prints 0.748 like its limit; a figure with one
+// decimal against one with two: 40.0 and 40.04 are not alike (40.00 < 40.04).
+TEST(RelationSigns, PrintedFiguresGiveTheSign)
+{
+    EXPECT_STREQ(Get_Printed_Sign_LE(12.34, 2, 12.336, 2), "\xF3");
+    EXPECT_STREQ(Get_Printed_Sign_LE(12.34, 3, 12.336, 3), ">");
+    EXPECT_STREQ(Get_Printed_Sign_LE(0.7484, 3, 0.748, 3), "\xF3");
+    EXPECT_STREQ(Get_Printed_Sign_LE(40.0, 1, 40.04, 2), "<");
+    EXPECT_STREQ(Get_Printed_Sign_LE(40.04, 1, 40.0, 2), "\xF3");
+    EXPECT_STREQ(Get_Printed_Sign_GE(40.04, 1, 40.0, 2), "\xF2");
+    EXPECT_STREQ(Get_Printed_Sign_GE(40.06, 1, 40.0, 2), ">");
+    EXPECT_STREQ(Get_Printed_Sign_GE(39.94, 1, 40.0, 2), "<");
+}
+
 TEST(StaticString, AtMost99Characters)
 {
     EXPECT_STREQ(Format_Static_String("%d mm", 12), "12 mm");

@@ -134,3 +134,75 @@ TEST(UtilisationRule, RoundingOfAnExactFit)
 }
 
 }  // namespace
+
+namespace {
+
+// One proof line "E = e  sign  R = r  → U = ...": the sign is that of the two printed figures, and
+// U's figure and verdict are true beside it. Hand values: 275270 N against 275210 N is 1.000218,
+// counted as 1.000 by the rule alone, yet the line prints 275.27 > 275.21: U is the smallest figure
+// above 1, 1.001, which fails without a tolerance and is carried by 1 % with its note.
+// 275214 N prints 275.21 like 275210 N: "≤" and 1.000 (1.0000145). 275210 N against 275214 N: "<"
+// is not what the figures show (both 275.21): "≤" with 0.99999 = 1.000. 276870 N against 275210 N
+// (the sample's own 1.006): ">" and 1.006. Small values: 10.4 N against 10.0 N, printed in kN with
+// two decimals, both 0.01, yet U = 1.04: the figures are printed with more decimals until they
+// part, 0.0104 > 0.0100 at four. A resistance of nothing: 5 kN against 0 or against 0.0005 N
+// fails with 1000 (printed 5.00 > 0.00), whatever the tolerance; nothing against nothing is no
+// proof. 0.4 N against nothing, 0.000 kN printed as 0.00: printed with more decimals, 0.0004 > 0.
+// Different decimals: a load printed with one decimal and a resistance with two: 275.26 kN against
+// 275.27 kN is below it, though 275.3 would print above 275.27; both are then printed with two.
+TEST(UtilisationRule, ProofLineTrueOfItsPrintedFigures)
+{
+    const struct {
+        double E, R, scale;
+        int E_decimals, R_decimals;
+        double tolerance;
+        const char* line;  // E, sign, R as printed, then U's text after "U = "
+        bool judged;
+    } cases[] = {
+        {275270, 275210, 0.001, 2, 2, 0.0, "275.27 > 275.21: 1.001  >  1  " , true},
+        {275270, 275210, 0.001, 2, 2, 1.0, "275.27 > 275.21: 1.001  >  1  ", true},
+        {275214, 275210, 0.001, 2, 2, 0.0, "275.21 \xF3 275.21: 1.000  \xF3  1  ", true},
+        {275210, 275214, 0.001, 2, 2, 0.0, "275.21 \xF3 275.21: 1.000  \xF3  1  ", true},
+        {275000, 275210, 0.001, 2, 2, 0.0, "275.00 < 275.21: 0.999  <  1  ", true},
+        {276870, 275210, 0.001, 2, 2, 0.0, "276.87 > 275.21: 1.006  >  1  ", true},
+        {276870, 275210, 0.001, 2, 2, 1.0, "276.87 > 275.21: 1.006  >  1  ", true},
+        {280000, 275210, 0.001, 2, 2, 1.0, "280.00 > 275.21: 1.017  >  1  ", true},
+        {10.4, 10.0, 0.001, 2, 2, 0.0, "0.0104 > 0.0100: 1.040  >  1  ", true},
+        {5000, 0, 0.001, 2, 2, 0.0, "5.00 > 0.00: 1000.000  >  1  ", true},
+        {5000, 0, 0.001, 2, 2, 10.0, "5.00 > 0.00: 1000.000  >  1  ", true},
+        {5000, 0.0005, 0.001, 2, 2, 1.0, "5.00 > 0.00: 1000.000  >  1  ", true},
+        {0.4, 0, 0.001, 2, 2, 0.0, "0.0004 > 0.0000: 1000.000  >  1  ", true},
+        {0, 0, 0.001, 2, 2, 0.0, "0.00 \xF3 0.00: 0.000  <  1  ", false},
+        {275260, 275270, 0.001, 1, 2, 0.0, "275.26 < 275.27: 1.000  \xF3  1  ", true},
+        {275300, 275270, 0.001, 1, 2, 0.0, "275.3 > 275.27: 1.001  >  1  ", true},
+        {100000, 275270, 0.001, 1, 2, 0.0, "100.0 < 275.27: 0.363  <  1  ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.E << " N against " << c.R << " N with " << c.tolerance << " %");
+        const Proof_Relation p = Get_Proof_Relation_For(c.E, c.R, c.scale, c.E_decimals, c.R_decimals, c.tolerance);
+        char line[128];
+        std::snprintf(line, sizeof line, "%.*lf %s %.*lf: ", p.E_decimals, c.E * c.scale, p.sign, p.R_decimals, c.R * c.scale);
+        const std::string text = line + p.text;
+        const Utilisation_Verdict v = Get_Utilisation_Verdict(p.U, c.tolerance);
+        EXPECT_EQ(text, c.line + v.mark);
+        EXPECT_EQ(p.judged, c.judged);
+        // The verdict the caller carries on is the one the line prints.
+        EXPECT_EQ(p.text, Get_Utilisation_Proof_Text_For(p.U, c.tolerance));
+        // Never "ok" without a tolerance beside a load printed above its resistance.
+        if (std::string(p.sign) == ">") {
+            EXPECT_GT(v.figure, 1.0);
+            EXPECT_FALSE(Is_Utilisation_Ok_For(p.U, 0.0));
+        }
+    }
+    // The tolerance's verdict beside a load printed above its resistance: carried by 1 % with its
+    // note at 1.001 and 1.006, not at 1.017; a resistance of nothing is never carried.
+    EXPECT_EQ(Get_Proof_Relation_For(275270, 275210, 0.001, 2, 2, 1.0).text, "1.001  >  1  " + Ok + "  (1% Toleranz)");
+    EXPECT_EQ(Get_Proof_Relation_For(280000, 275210, 0.001, 2, 2, 1.0).text, "1.017  >  1  " + Not_Ok);
+    EXPECT_EQ(Get_Proof_Relation_For(5000, 0, 0.001, 2, 2, 10.0).text, "1000.000  >  1  " + Not_Ok);
+    // Without a scope the tolerance in force is none; within one it is the scope's.
+    EXPECT_EQ(Get_Proof_Relation(275270, 275210, 0.001, 2, 2).U, 1.001);
+    const Utilisation_Tolerance_Scope run(1.0);
+    EXPECT_EQ(Get_Proof_Relation(275270, 275210, 0.001, 2, 2).text, "1.001  >  1  " + Ok + "  (1% Toleranz)");
+}
+
+}  // namespace

@@ -153,7 +153,8 @@ TEST_F(Web_Plate_Case, ThinnerPlateIsReportedNeverAnError)
     plate.T = 9 - 0.04;
     Component_List ok_list;
     EXPECT_EQ(Check(ok_list.file, 1, 1), 0);
-    EXPECT_NE(ok_list.Text().find(std::string("t\xCE\\s\xCEr = 9.0 mm < Stegdicke t\xCE\\wc\xCEr = 9.0 mm  ") + Get_OLI_Mark_Ok()),
+    // 8.96 mm prints 9.0 mm like the web: the sign is that of the printed figures.
+    EXPECT_NE(ok_list.Text().find(std::string("t\xCE\\s\xCEr = 9.0 mm \xF2 Stegdicke t\xCE\\wc\xCEr = 9.0 mm  ") + Get_OLI_Mark_Ok()),
               std::string::npos);
     plate.T = 9 - 0.06;
     Component_List thin_list;
@@ -204,7 +205,8 @@ TEST_F(Web_Plate_Case, LengthAndStrength)
     EXPECT_EQ(Check(nullptr, 1, 0), 1);
 }
 
-// l_min = 0.5 F_Rd / (t tau_Rd) + r = 0.5 x 100000 / (10 x 235/sqrt(3)) + 10 = 46.85 mm.
+// l_min = 0.5 F_Rd / (t tau_Rd) + r = 0.5 x 100000 / (10 x 235/sqrt(3)) + 10 = 46.85 mm; beside
+// l_R = 46.9 mm both print 46.9 mm, and the sign between them is that of the printed figures.
 TEST_F(ColumnWeb, ShearTransferLength)
 {
     Plate_Record rib;
@@ -218,7 +220,7 @@ TEST_F(ColumnWeb, ShearTransferLength)
     Component_List list;
     Check_Shear_Transfer_Length(0, &rib, 10, 10, 100000, 235, 1.0, "w", list.file, 1);
     EXPECT_NE(list.Text().find(Cp850_Text("l\xCE\\R,min\xCEr = 0.5\xCE/.\xCEr" "F\xCE\\Rd\xCEr / (t\xCE\\w\xCEr\xCE/.\xCEr"
-                                          "\xD6\xCE\\Rd\xCEr) + r\xCE\\R\xCEr = 46.9 mm  <  46.9 mm = l\xCE\\R\xCEr  ") +
+                                          "\xD6\xCE\\Rd\xCEr) + r\xCE\\R\xCEr = 46.9 mm  \xF2  46.9 mm = l\xCE\\R\xCEr  ") +
                                    Get_OLI_Mark_Ok() + "\n mit \xD6\xCE\\Rd\xCEr = f\xCE\\yw\xCEr/(3\xCE/1/2\xCEr\xCE/.\xCEr"
                                    "\xC0\xCE\\M0\xCEr) = 135.7 N/mm\xFD,  F\xCE\\Rd\xCEr = 100.0 kN\n"),
               std::string::npos);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include "example_test_util.h"
+#include "base/oli_marks.h"
 #include "base/utilisation_rule.h"
 #include "component/tstub_compr.h"
 #include "support/verdict_lines.h"
@@ -74,16 +75,59 @@ TEST_F(TStubCompr, BasePlateAndSpreadRatio)
   EXPECT_NE(text.find(Cp850(" c\xCE\\2\xCEr = l\xCE\\p\xCEr - t\xCE\\s\xCEr - c\xCE\\1\xCEr = 290.0 mm")), std::string::npos);
 }
 
+// F_C,Rd = f_jd (c_1 + t_s + c) b_p = 8.8889 x 119.3718 x 300 = 318.32 kN. A load 0.3 N above it
+// prints like it (318.32 kN each, the load then with two decimals as well): U = 1.000001 counts as
+// 1 and passes. A load 0.05 % above it, 318.48 kN, prints 318.5 kN above 318.32 kN: the line cannot
+// say "ok" beside it, U is the smallest figure above 1, 1.001, and fails. 0.2 % above: 1.002.
 TEST_F(TStubCompr, ProofAndUtilisation)
 {
   Link_TStub_Compr(&r, 0, 1, &g);
   const double F_C_Rd = f_jd * (60 + c) * 300;
-  r.F_C_Ed = 1.0005 * F_C_Rd;
-  EXPECT_EQ(Calc_TStub_Compr(&r, nullptr, 1), 0);
+  EXPECT_NEAR(F_C_Rd, 318.32e3, 5);
+  r.F_C_Ed = F_C_Rd + 0.3;
+  Component_List list;
+  EXPECT_EQ(Calc_TStub_Compr(&r, list.file, 1), 0);
   EXPECT_EQ(r.U, 1.0);
+  EXPECT_NE(list.Text().find("F\xCE\\C,Ed\xCEr = 318.32 kN  \xF3  F\xCE\\C,Rd\xCEr = 318.32 kN"), std::string::npos) << list.Text();
+  r.F_C_Ed = 1.0005 * F_C_Rd;
+  Component_List above;
+  EXPECT_EQ(Calc_TStub_Compr(&r, above.file, 1), 1);
+  EXPECT_EQ(r.U, 1.001);
+  EXPECT_NE(above.Text().find("F\xCE\\C,Ed\xCEr = 318.5 kN  >  F\xCE\\C,Rd\xCEr = 318.32 kN  \x88  Ausnutzung U = 1.001  >  1  " +
+                              std::string(Get_OLI_Mark_Not_Ok())),
+            std::string::npos)
+      << above.Text();
   r.F_C_Ed = 1.002 * F_C_Rd;
   EXPECT_EQ(Calc_TStub_Compr(&r, nullptr, 1), 1);
   EXPECT_NEAR(r.U, 1.002, 1e-9);
+}
+
+// Without a bearing strength (beta_j = 0, which no input check refuses) F_C,Rd is 0: a design
+// force of 100 kN against it fails with the utilisation of a resistance of nothing, red, with the
+// failure bit and the closing "not ensured", whatever the tolerance.
+TEST_F(TStubCompr, ALoadAgainstNoResistanceFails)
+{
+  for (double tolerance : {0.0, 10.0}) {
+    SCOPED_TRACE(testing::Message() << tolerance << " %");
+    const Utilisation_Tolerance_Scope run(tolerance);
+    Fill_TStub_Flange();
+    r.Beta_J = 0;
+    r.F_C_Ed = 100e3;
+    Link_TStub_Compr(&r, 0, 1, &g);
+    EXPECT_EQ(Check_TStub_Compr(&r, nullptr, 0, 0), 0);
+    Component_List list;
+    EXPECT_EQ(Calc_TStub_Compr(&r, list.file, 1), 1);
+    EXPECT_EQ(r.F_C_Rd, 0.0);
+    EXPECT_EQ(r.U, U_NO_RESISTANCE);
+    EXPECT_TRUE(r.Status & 2);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("F\xCE\\C,Ed\xCEr = 100.0 kN  >  F\xCE\\C,Rd\xCEr = 0.00 kN  \x88  Ausnutzung U = 1000.000  >  1  " +
+                        std::string(Get_OLI_Mark_Not_Ok())),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(Cp850("Nachweis wird nicht geführt")), std::string::npos) << text;
+    EXPECT_NE(text.find(Cp850("Tragfähigkeit nicht gewährleistet !!")), std::string::npos) << text;
+  }
 }
 
 TEST_F(TStubCompr, UnlinkedOrWeakInputIsAnInputError)

@@ -6,6 +6,7 @@
 #include <string>
 #include "fastener/bolt_proof.h"
 #include "fastener/bolt_resist.h"
+#include "base/oli_marks.h"
 #include "base/utilisation_rule.h"
 #include "fastener_test_util.h"
 #include "support/verdict_lines.h"
@@ -77,15 +78,55 @@ TEST_F(BoltProof, DoubleShearHalvesShearAndPlateTwo)
   EXPECT_NE(text.find(Cp850("Tragfähigkeit nicht gewährleistet !!")), std::string::npos);
 }
 
-// U between 1 and 1.001 counts as exactly 1 and passes; 1.001 fails.
+// U between 1 and 1.001 counts as exactly 1 and passes while the line prints the load like its
+// resistance: F_v,Rd = 150.80 kN and a load 3 N above it, 150.8 kN (U = 1.00002). A load 0.05 %
+// above it, 150.88 kN, prints 150.9 kN above 150.80 kN: U is the smallest figure above 1, 1.001,
+// and fails; 1.0015 fails as it is.
 TEST_F(BoltProof, UtilisationJustAboveOne)
 {
-  struct { double factor; int result; double U; } cases[] = {{1.0005, 0, 1.0}, {1.0015, 1, 1.0015}};
+  struct { double F_v_Ed; int result; double U; const char *line; } cases[] = {
+      {F_v_Rd + 3, 0, 1.0, "F\xCE\\v,Ed\xCEr = 150.8 kN  \xF3  F\xCE\\v,Rd\xCEr = 150.80 kN  \x88  U = 1.000  \xF3  1"},
+      {F_v_Rd * 1.0005, 1, 1.001, "F\xCE\\v,Ed\xCEr = 150.9 kN  >  F\xCE\\v,Rd\xCEr = 150.80 kN  \x88  U = 1.001  >  1"},
+      {F_v_Rd * 1.0015, 1, 1.0015, "F\xCE\\v,Ed\xCEr = 151.0 kN  >  F\xCE\\v,Rd\xCEr = 150.80 kN  \x88  U = 1.002  >  1"}};
   for (const auto &k : cases) {
     c.Check_Bearing = 0;
-    c.F_v_Ed = F_v_Rd * k.factor;
-    EXPECT_EQ(Calc_Bolt_Conn_Proof(&c, nullptr, 0), k.result) << k.factor;
-    EXPECT_NEAR(U_max(), k.U, 1e-9) << k.factor;
+    c.F_v_Ed = k.F_v_Ed;
+    Test_List list;
+    EXPECT_EQ(Calc_Bolt_Conn_Proof(&c, list.file, 0), k.result) << k.F_v_Ed;
+    EXPECT_NEAR(U_max(), k.U, 1e-9) << k.F_v_Ed;
+    EXPECT_NE(list.Text().find(k.line), std::string::npos) << list.Text();
+  }
+}
+
+// A load against a resistance of nothing fails. Category B with tension of category E: F_p,C =
+// 0.7 f_ub A_s = 171.5 kN and F_t,Ed,ser = F_p,C/0.8 = 214.375 kN leave no clamping force,
+// F_s,Rd,ser = k_s n mu (F_p,C - 0.8 F_t,Ed,ser)/gamma_M3,ser = 0 (EN 1993-1-8 (3.8b)), and a slip
+// force of 50 kN against it fails with the utilisation of a resistance of nothing, red, with the
+// shear error bits, whatever the tolerance.
+TEST_F(BoltProof, ALoadAgainstNoResistanceFails)
+{
+  for (double tolerance : {0.0, 10.0}) {
+    SCOPED_TRACE(testing::Message() << tolerance << " %");
+    const Utilisation_Tolerance_Scope run(tolerance);
+    c.Shear_Cat = BC_CAT_B;
+    c.Tension_Cat = BC_CAT_E;
+    c.Check_Slip = 1;
+    c.Check_Shear = c.Check_Bearing = 0;
+    c.Bolt.Controlled_Preload = 1;
+    c.F_v_Ed_ser = 50000;
+    c.F_t_Ed_ser = 171500 / 0.8;
+    Test_List list;
+    EXPECT_EQ(Calc_Bolt_Conn_Proof(&c, list.file, 0), 1);
+    EXPECT_NEAR(c.Results[BC_F_S_RD_SER], 0.0, 1e-6);
+    EXPECT_EQ(U_max(), U_NO_RESISTANCE);
+    EXPECT_EQ(c.Error_Bits & (BC_ERR_ANY | BC_ERR_SHEAR), BC_ERR_ANY | BC_ERR_SHEAR);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find("F\xCE\\v,Ed,ser\xCEr = 50.0 kN  >  F\xCE\\s,Rd,ser\xCEr = 0.00 kN  \x88  U = 1000.000  >  1  " +
+                        std::string(Get_OLI_Mark_Not_Ok())),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(Cp850("Nachweis wird nicht geführt")), std::string::npos) << text;
+    EXPECT_NE(text.find(Cp850("Tragfähigkeit nicht gewährleistet !!")), std::string::npos) << text;
   }
 }
 
@@ -183,11 +224,12 @@ TEST_F(BoltProof, BlockTearing)
   c.Options |= BC_OPT_CONCENTRIC_GROUP;
   EXPECT_EQ(Calc_Bolt_Conn_Proof(&c, nullptr, 0), 0);
   EXPECT_NEAR(c.Results[BC_V_EFF_RD], 500 * 360 / 1.25 + shear, 1e-6);
-  // Without gamma_M2 the check is not performed: no failure, no utilisation.
+  // Without gamma_M2 no resistance can be formed: the load of 150 kN against a resistance of
+  // nothing fails, with the utilisation 1000.
   g.Gamma_M2 = 0;
-  EXPECT_EQ(Calc_Bolt_Conn_Proof(&c, nullptr, 0), 0);
+  EXPECT_EQ(Calc_Bolt_Conn_Proof(&c, nullptr, 0), 1);
   EXPECT_EQ(c.Results[BC_V_EFF_RD], 0.0);
-  EXPECT_EQ(U_max(), 0.0);
+  EXPECT_EQ(U_max(), U_NO_RESISTANCE);
 }
 
 // EN 1993-1-8 3.10.3 with d0 = 22: one bolt 2 (e2 - 0.5 d0) t f_u / gamma_M2; two bolts beta_2

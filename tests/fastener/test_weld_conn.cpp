@@ -185,7 +185,9 @@ TEST_F(WeldConn, UtilisationJustAboveOneCountsAsOne)
 {
   c.Load_Kind = 1;
   const double F_w_Rd = 1000 * 5 * 360 / std::sqrt(3.0);
-  c.F_w_Ed = 1.0005 * F_w_Rd;
+  // F_w,Rd = 10.39 kN/cm; 10 N/m (0.0001 kN/cm) above it the load prints like it: U counts as 1.
+  // 0.05 % above it, 10.40 kN/cm, the load prints above its resistance: 1.001, failing.
+  c.F_w_Ed = F_w_Rd + 10;
   {
     Test_List list;
     EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
@@ -193,6 +195,13 @@ TEST_F(WeldConn, UtilisationJustAboveOneCountsAsOne)
     const std::string text = list.Text();
     EXPECT_NE(text.find("U\xCE\\w\xCEr = 1.000  \xF3  1  " + std::string(Get_OLI_Mark_Ok())), std::string::npos);
     EXPECT_NE(text.find(Cp850("\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}")), std::string::npos);
+  }
+  c.F_w_Ed = 1.0005 * F_w_Rd;
+  {
+    Test_List list;
+    EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
+    EXPECT_DOUBLE_EQ(c.U_Max, 1.001);
+    EXPECT_NE(list.Text().find("= 10.40 kN/cm  >  F\xCE\\w,Rd\xCEr = 10.39 kN/cm"), std::string::npos) << list.Text();
   }
   c.F_w_Ed = 1.002 * F_w_Rd;
   Test_List list;
@@ -459,7 +468,12 @@ TEST_F(WeldConn, UtilisationWithinTheLentTolerance)
     EXPECT_NEAR(c.U_Max, k.U, 1e-9);
     const std::string text = list.Text();
     EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
-    EXPECT_TRUE(Every_Line_Says(text, "Nahtdicke a = 5.0 mm", Listed_Mark(k))) << text;
+    EXPECT_TRUE(Every_Line_Says(text, "Nahtdicke a = 5.0", Listed_Mark(k))) << text;
+    // 5.03 mm prints 5.0 mm like the given throat, yet exceeds it by 0.6 %: both are printed with
+    // a decimal more, so that the sign beside U's figure is true of them.
+    if (k.U < 1.01) {
+      EXPECT_NE(text.find("Nahtdicke a = 5.00 mm  <  a\xCE\\erf\xCEr = 5.03 mm"), std::string::npos) << text;
+    }
     EXPECT_EQ(text.find(Cp850("Tragfähigkeit nicht gewährleistet !!")) == std::string::npos, k.carried) << text;
     EXPECT_EQ(text.find("Nachweis erbracht") != std::string::npos, k.carried) << text;
   }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/oli_marks.h"
 #include "sectioncheck/section_plastic_ec3.h"
@@ -245,7 +246,9 @@ TEST_F(Plastic_EC3_Test, WeakAxisLimitOfNormalForceTakesTheWebsShearReduction) {
 }
 
 // EN 1993-1-1 6.2.6(1) and 6.2.7 hold whatever else acts: V_Ed <= V_pl,T,Rd and T_Ed <= T_Rd are
-// checked and counted beside N and a moment, and the reduction ρ of 6.2.8 applies only below them.
+// checked and counted beside N and a moment, and the reduction ρ of 6.2.8 applies only up to them.
+// Beyond V_pl,Rd, ρ = (2 V_Ed/V_pl,Rd - 1)² exceeds 1: N and a moment beside the shear find no
+// resistance and fail with the utilisation of a resistance of nothing, 1000.
 // IPE 300, S235, γ_M0 = 1: A_vz = 25.68 cm², V_pl,z,Rd = 2568 x 235/√3 = 348.42 kN;
 // min W_t = I_T/t_f with the record's I_T (the tables give 20.12 cm⁴), τ_Rd = 235/√3 = 135.68 N/mm²,
 // so T_t = 2 τ_Rd I_T/t_f is τ_t,Ed = 2 τ_Rd.
@@ -260,8 +263,8 @@ TEST_F(Plastic_EC3_Test, ShearAndTorsionAreCheckedBesideNormalForceAndMoment) {
     double N, M_y, V_z, T_t, U_pl;
   } cases[] = {
       {"shear alone", 0, 0, 2 * V_pl, 0, 2.0},
-      {"shear beside a moment", 0, 10e6, 2 * V_pl, 0, 2.0},
-      {"shear beside N and a moment", -100e3, 10e6, 2 * V_pl, 0, 2.0},
+      {"shear beside a moment", 0, 10e6, 2 * V_pl, 0, U_NO_RESISTANCE},
+      {"shear beside N and a moment", -100e3, 10e6, 2 * V_pl, 0, U_NO_RESISTANCE},
       {"shear below V_pl beside a moment", 0, 10e6, 0.9 * V_pl, 0, 0.9},
       {"torsion beside a moment", 0, 10e6, 0, 2 * T_R, 2.0},
       {"torsion beside N and a moment", -100e3, 10e6, 0, 2 * T_R, 2.0},
@@ -270,9 +273,15 @@ TEST_F(Plastic_EC3_Test, ShearAndTorsionAreCheckedBesideNormalForceAndMoment) {
     double U_pl = 0;
     const std::string text = Printed(ipe, {k.N, k.M_y, 0, 0, k.V_z, k.T_t, 0, 0}, 1, &U_pl);
     EXPECT_NEAR(U_pl, k.U_pl, 0.01 * k.U_pl) << k.what << "\n" << text;
-    // A shear or torsion above its resistance ends the check: no bending line follows it.
-    if (k.U_pl > 1) {
+    // A torsion above its resistance ends the check: no bending line follows it; beside a shear
+    // above its resistance the moment's line fails.
+    if (k.U_pl > 1 && k.U_pl < U_NO_RESISTANCE) {
       EXPECT_EQ(text.find("Biegung"), std::string::npos) << k.what << "\n" << text;
+    }
+    if (k.U_pl == U_NO_RESISTANCE) {
+      EXPECT_NE(text.find("|M\xCE\\y,Ed\xCEr|/M\xCE\\pl,V,y,Rd\xCEr = 1000.000  >  1  " + std::string(Get_OLI_Mark_Not_Ok())),
+                std::string::npos)
+          << k.what << "\n" << text;
     }
   }
   // The list names the failed proof (V_z = 2 V_pl,z,Rd beside N = -100 kN and M_y = 10 kNm).
@@ -293,13 +302,13 @@ TEST_F(Plastic_EC3_Test, TubeTorsionBesideAMomentIsChecked) {
   EXPECT_NE(text.find("Nachweis: \xD6\xCE\\t,Ed\xCEr/\xD6\xCE\\Rd\xCEr = 2.000  >  1"), std::string::npos) << text;
 }
 
-// A check of the plastic proof that its utilisation does not carry ends the proof; whether it
-// carries asks the rule of the final result. IPE 300 under V_z = U V_pl,z,Rd with V_pl,z,Rd =
-// A_vz f_y / (3^1/2 gamma_M0), A_vz = A - 2 b t_f + (t_w + 2 r) t_f = 2568.0 mm² (348.4 kN), and
-// N = -100 kN: with a lent tolerance of 1 %, U = 1.006 is "ok  (1% Toleranz)" and the normal force
-// is checked on the area the shear leaves; 1.02, and 1.006 without a tolerance, are "nicht ok !!"
-// and end the proof there.
-TEST_F(Plastic_EC3_Test, ShearWithinTheLentToleranceGoesOnToTheNormalForce) {
+// The shear's own line is judged with the tolerance of the final result; whether the shear lies
+// beyond V_pl,z,Rd asks the plain rule, and beside it the normal force finds no resistance, whatever
+// the tolerance. IPE 300 under V_z = U V_pl,z,Rd with V_pl,z,Rd = A_vz f_y / (3^1/2 gamma_M0),
+// A_vz = A - 2 b t_f + (t_w + 2 r) t_f = 2568.0 mm² (348.4 kN), and N = -100 kN: with a lent
+// tolerance of 1 %, U = 1.006 is "ok  (1% Toleranz)", 1.02 and 1.006 without a tolerance are
+// "nicht ok !!"; in every case |N_Ed|/N_pl,V,Rd = 1000 fails and is the check's U.
+TEST_F(Plastic_EC3_Test, ShearBeyondItsResistanceLeavesNothingForTheNormalForceWhateverTheTolerance) {
   const Profile_Record ipe = Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, 0);
   const double A_vz = 5381 - 2 * 150 * 10.7 + (7.1 + 30) * 10.7, V_pl = A_vz * F_Y / std::sqrt(3.0);
   for (const Tolerance_Case &k : Tolerance_Cases) {
@@ -309,10 +318,38 @@ TEST_F(Plastic_EC3_Test, ShearWithinTheLentToleranceGoesOnToTheNormalForce) {
     List_Capture list;
     const Run_Result r = Check(ipe, -100e3, 0, k.U * V_pl, list.file, 1);
     EXPECT_EQ(r.result, 0);
-    EXPECT_NEAR(r.U_pl, k.U, 0.0005);
+    EXPECT_EQ(r.U_pl, U_NO_RESISTANCE);
     const std::string text = list.Blocks();
     EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
-    EXPECT_EQ(text.find("Normalkraft und Querkraft") != std::string::npos, k.carried) << text;
+    EXPECT_NE(text.find("|N\xCE\\Ed\xCEr|/N\xCE\\pl,V,Rd\xCEr = 1000.000  >  1  " + std::string(Get_OLI_Mark_Not_Ok())),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Normalkraft und Querkraft"), std::string::npos) << text;
+  }
+}
+
+// V_Ed at 1.0012 V_pl,Rd (its figure 1.001, the smallest above 1) beside N and a moment: an
+// I-section (IPE 300, where rho = 1 alone would leave the flanges for N and M) and a tube (168.3 x
+// 8, where it leaves nothing) fail with U = 1000 without a tolerance and with 1 %, which carries
+// the shear's own line.
+TEST_F(Plastic_EC3_Test, ShearJustBeyondItsResistanceFailsNAndMWhateverTheTolerance) {
+  const Profile_Record ipe = Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, 0);
+  const Profile_Record tube = Make_Tube_Or_Flat(9, 168.3, 8, 0);
+  const double V_ipe = (5381 - 2 * 150 * 10.7 + (7.1 + 30) * 10.7) * F_Y / std::sqrt(3.0);
+  const double V_tube = 2 * (M_PI * (168.3 - 8) * 8) / M_PI * F_Y / std::sqrt(3.0);
+  const std::string not_ok = Get_OLI_Mark_Not_Ok();
+  for (double tolerance : {0.0, 1.0}) {
+    for (const auto& section : {std::make_pair(&ipe, V_ipe), std::make_pair(&tube, V_tube)}) {
+      SCOPED_TRACE(testing::Message() << (section.first == &ipe ? "IPE 300" : "tube") << " with " << tolerance << " %");
+      const Utilisation_Tolerance_Scope run(tolerance);
+      double U_pl = 0, U = 0;
+      const std::string text = Printed(*section.first, {-100e3, 10e6, 0, 0, 1.0012 * section.second, 0, 0, 0}, 1, &U_pl, &U);
+      EXPECT_EQ(U_pl, U_NO_RESISTANCE) << text;
+      EXPECT_EQ(U, U_NO_RESISTANCE) << text;
+      EXPECT_NE(text.find(" = 1.001  >  1  "), std::string::npos) << text;
+      EXPECT_NE(text.find("|N\xCE\\Ed\xCEr|/N\xCE\\pl,V,Rd\xCEr = 1000.000  >  1  " + not_ok), std::string::npos) << text;
+      EXPECT_NE(text.find("|M\xCE\\y,Ed\xCEr|/M\xCE\\pl,V,y,Rd\xCEr = 1000.000  >  1  " + not_ok), std::string::npos) << text;
+    }
   }
 }
 
@@ -324,8 +361,8 @@ TEST_F(Plastic_EC3_Test, ShearWithinTheLentToleranceGoesOnToTheNormalForce) {
 // V_Ed = 0.99 V_pl,Rd: rho = 0.98² = 0.9604, N_V,Rd = 0.0396 x 946.8 = 37.49 kN, 100/37.49 = 2.667
 // for N = -100 and +100 kN; M_V,Rd = 0.0396 x 48.35 = 1.915 kNm, 2/1.915 = 1.045 for M = 2 kNm;
 // V_Ed alone 0.990 (U is the largest of the checks, the shear's among them). V_Ed = V_pl,Rd: rho = 1, N_V,Rd = M_V,Rd = 0: N or M fails (the utilisation
-// of a resistance of nothing, 1000), the shear alone is 1.000. V_Ed = 1.01 V_pl,Rd: the shear fails
-// with 1.010 whatever acts beside it.
+// of a resistance of nothing, 1000), the shear alone is 1.000. V_Ed = 1.01 V_pl,Rd: the shear alone
+// fails with 1.010; N or M beside it, beyond V_pl,Rd, fail with 1000 as at V_pl,Rd.
 TEST_F(Plastic_EC3_Test, TubeWhoseShearUsesUpTheSectionFailsWhatNeedsIt) {
   const Profile_Record tube = Make_Tube_Or_Flat(9, 168.3, 8, 0);
   const double A = M_PI * (168.3 - 8) * 8, V_pl = 2 * A / M_PI * F_Y / std::sqrt(3.0);
@@ -340,8 +377,8 @@ TEST_F(Plastic_EC3_Test, TubeWhoseShearUsesUpTheSectionFailsWhatNeedsIt) {
       {0.99, -100e3, 0, 100e3 / N_V}, {0.99, 100e3, 0, 100e3 / N_V}, {0.99, 0, 0, 0.99},
       {0.99, 0, 2e6, 2e6 / M_V},      {1.00, -100e3, 0, NOTHING},    {1.00, 100e3, 0, NOTHING},
       {1.00, 0, 0, 1.0},              {1.00, 0, 1e6, NOTHING},       {1.00, -100e3, 1e6, NOTHING},
-      {1.01, -100e3, 0, 1.01},        {1.01, 100e3, 0, 1.01},        {1.01, 0, 0, 1.01},
-      {1.01, 0, 1e6, 1.01},
+      {1.01, -100e3, 0, NOTHING},     {1.01, 100e3, 0, NOTHING},     {1.01, 0, 0, 1.01},
+      {1.01, 0, 1e6, NOTHING},
   };
   const std::string not_ok = Get_OLI_Mark_Not_Ok();
   for (const auto& k : cases) {

@@ -364,13 +364,19 @@ TEST_F(Section_Stress_Test, RoundBarTakesTheResultantMomentWithoutAxisLetter) {
   EXPECT_TRUE(Has(c.text, "elastischer Spannungsnachweis f\x81r  M\xCE\\,Ed\xCEr = 5.00 kNm\n")) << c.text;
 }
 
+// A bar 40 x 20 under N = u 235 x 800 N: sigma_v = u 235 N/mm². u = 1.00002 prints 235.00 like
+// sigma_v,Rd and counts as 1; u = 1.0005 prints 235.12 above 235.00: the smallest figure above 1,
+// 1.001; u = 1.001 is 1.001.
 TEST_F(Section_Stress_Test, UtilisationJustAboveOneIsRoundedOnlyBelow1001) {
   Profile_Record p = Bar(1, 40, 20);
-  for (double u : {1.0005, 1.001}) {
-    const double F[8] = {u * 235 * 800 / 1000, 0, 0, 0, 0, 0, 0, 0};
+  const struct {
+    double u, U;
+  } cases[] = {{1.00002, 1.0}, {1.0005, 1.001}, {1.001, 1.001}};
+  for (const auto& k : cases) {
+    const double F[8] = {k.u * 235 * 800 / 1000, 0, 0, 0, 0, 0, 0, 0};
     Closed c = Check(p, 1, 0, F, 0);
-    EXPECT_NEAR(c.U, u < 1.001 ? 1.0 : u, 1e-9);
-    EXPECT_TRUE(Has(c.text, u < 1.001 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok())) << c.text;
+    EXPECT_NEAR(c.U, k.U, 1e-9) << k.u;
+    EXPECT_TRUE(Has(c.text, k.U <= 1.0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok())) << c.text;
   }
 }
 
