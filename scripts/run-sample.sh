@@ -33,7 +33,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # Number and title of a position as the program reads them from its title file (cp850): three
 # lines (the first not read, the number, the title) or one line "number: title"; the number at most
-# 6 characters, the title 50 (of the file's first 64 KiB: a title file is a few lines). Sets number,
+# 6 characters, the title 50 (of the file's first 64 KiB: a title file is a few lines). A carriage
+# return at a line's end belongs to the line end (a file saved with CR LF line ends). Sets number,
 # title (UTF-8) and layout: three, one, or none (no file).
 read_title_file() {
   local LC_ALL=C first= second= third=
@@ -44,10 +45,11 @@ read_title_file() {
     if IFS= read -r second || [ -n "$second" ]; then
       layout=three
       IFS= read -r third || true
-      number=$second
-      title=$third
+      number=${second%$'\r'}
+      title=${third%$'\r'}
     else
       layout=one
+      first=${first%$'\r'}
       first=${first:0:100}
       number=${first%%:*}
       [ "$number" = "$first" ] || title=${first#*:}

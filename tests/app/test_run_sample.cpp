@@ -415,7 +415,7 @@ TEST_F(Run_Sample, PositionOfOnesOwnIsComputedInItsFolder)
 // The number that heads a position's list comes from its title file (three lines: one not read,
 // the number, the title; or one line "number: title"): the run says when that number is not the
 // position's file id, or when there is none, and says nothing when it is. The title shown is the
-// one the program reads, in either layout.
+// one the program reads, in either layout and with either line end.
 TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
 {
     const std::string folder = root + "/Eigene Positionen";
@@ -443,6 +443,12 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
                 "steht keine.\n"},
         {"no title file", "", "",
          "Hinweis: es gibt keine Titeldatei TV01_05.TXT: über der Liste stehen weder Nummer noch Titel der Position.\n"},
+        // saved with CR LF line ends: the carriage return belongs to the line end, as in the program
+        {"lines ended by CR LF", "ZEB-Position\r\n5\r\nSto\xE1 Halle 3\r\n", "Stoß Halle 3", ""},
+        {"CR LF and another number", "ZEB-Position\r\n7\r\nTitel mit CRLF\r\n", "Titel mit CRLF",
+         hint + "in ihrer zweiten Zeile die Positionsnummer 7, nicht 5 (die File-Id der Position): über der Liste "
+                "steht \"POS. 7\".\n"},
+        {"one line ended by CR LF", "5: Sto\xE1 Halle 3\r\n", " Stoß Halle 3", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
