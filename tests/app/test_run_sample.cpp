@@ -143,7 +143,8 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root + "/scripts");
         fs::create_directories(root + "/data");
-        for (const char *script : {"run-sample.sh", "build-progress.sh", "run-tests.sh", "build-lock.sh"})
+        for (const char *script : {"run-sample.sh", "build-progress.sh", "progress-read.sh", "run-tests.sh",
+                                   "build-lock.sh"})
             fs::copy_file(PROJECT_DATA_DIR "/../scripts/" + std::string(script), root + "/scripts/" + script);
         fs::copy_file(PROJECT_DATA_DIR "/../Makefile", root + "/Makefile");
         // make's first step installs what is missing: here nothing.
@@ -528,6 +529,39 @@ TEST_F(Run_Sample, BuildShowsItsProgress)
     EXPECT_NE(r.out.find("das ganze Protokoll steht in b/build-run.log"), std::string::npos) << r.out;
 }
 
+// The longest time without a line on make run's terminal is counted from the last line shown:
+// a build line that shows nothing (8 % after 5 % shown) does not start the wait anew. Here the
+// longest time is 3 s; the build shows 5 %, writes 8 % 1.5 s later and then nothing for 5.5 s. The
+// build is told at least twice in that silence (3 and 6 s after the 5 %), not once (4.5 s after
+// the 8 %, the next 3 s later would come after the build's end).
+TEST_F(Run_Sample, BuildProgressCountsFromTheLastLineShown)
+{
+    Write_Program(root + "/bin/cmake", "[ \"$1\" = -S ] && exit 0\n"
+                                       "printf '[  5%%] Building CXX object a.o\\n'\nsleep 1.5\n"
+                                       "printf '[  8%%] Building CXX object b.o\\n'\nsleep 5.5\n"
+                                       "printf '[100%%] Linking CXX executable typverb_im\\n'\n");
+    const std::string path = "PATH=" + root + "/bin:" + std::getenv("PATH");
+    const Script_Run r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=3"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    size_t silent = 0;
+    const std::regex told("make: Bau bei   8 % \\([0-9]+:[0-9]{2} min\\)\n");
+    for (std::sregex_iterator m(r.out.begin(), r.out.end(), told), end; m != end; ++m) silent++;
+    EXPECT_GE(silent, 2u) << r.out;
+    EXPECT_NE(r.out.find("\nmake: Bau bei 100 % ("), std::string::npos) << r.out;
+    // A current build whose check outlasts the longest time (its targets walked for 2.5 s) shows
+    // no percentage: it compiles and links nothing.
+    Write_File(root + "/b/CMakeCache.txt", "");
+    Write_Program(root + "/bin/cmake", "[ \"$1\" = -S ] && exit 0\n"
+                                       "for i in 1 2 3 4 5; do\n  sleep 0.5\n"
+                                       "  printf '[%3d%%] Built target t%d\\n' $((i * 20)) $i\ndone\n");
+    const Script_Run current =
+        Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=1"});
+    EXPECT_EQ(current.exit_code, 0) << current.out;
+    EXPECT_EQ(current.out.find("Bau bei"), std::string::npos) << current.out;
+    EXPECT_NE(current.out.find("\nmake: der Bau ist aktuell, nichts war zu übersetzen ("), std::string::npos)
+        << current.out;
+}
+
 // make test's terminal: the tests' progress by tenths, a failed test with its output, and CTest's
 // summary; the passed tests' lines and their output only in the log.
 TEST_F(Run_Sample, TestRunShowsProgressFailuresAndTheSummary)
@@ -593,7 +627,9 @@ TEST_F(Run_Sample, TestRunShowsProgressWhileStartLinesCome)
     // one for the tenth it reached, the rest while the Start lines came
     EXPECT_GE(count("make test: noch kein Test zu Ende ("), 3u) << r.out;
     EXPECT_GE(count("make test: 1 von 3 Tests gelaufen ("), 4u) << r.out;
-    EXPECT_NE(r.out.find("make test: 3 von 3 Tests gelaufen (0:0"), std::string::npos) << r.out;
+    // however long the stand-in took on a busy machine
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("\nmake test: 3 von 3 Tests gelaufen \\([0-9]+:[0-9]{2} min\\)\n")))
+        << r.out;
     EXPECT_EQ(r.out.find("Start"), std::string::npos) << r.out;
 }
 
