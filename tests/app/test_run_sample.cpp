@@ -464,6 +464,39 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
     }
 }
 
+// Positions in one folder keep each its own messages: the program's standard error goes to the
+// file named after the position as its list is (TV01_05.stderr.txt), so that the next position's
+// run does not overwrite one position's refusal. The run shows them as well.
+TEST_F(Run_Sample, EachPositionKeepsItsOwnMessages)
+{
+    const std::string folder = root + "/Eigene Positionen";
+    for (const char *stem : {"TV01_05", "TV01_06"}) {
+        Write_File(folder + "/" + stem + ".INP", Read_File(root + "/data/sample/TV01_01.INP"));
+        Write_File(folder + "/" + stem + ".TXT", std::string("ZEB-Position\n") + (stem + 6) + "\nHalle 3\n");
+    }
+    Write_File(root + "/ok.OLI", Final_Result_List("Nachweis erbracht"));
+    // Position 5 is refused, position 6 computed without a word.
+    Write_Program(build + "/app/typverb_im/typverb_im",
+                  "[ \"$3\" != 5 ] || { echo 'typverb_im: TV01_05.INP Zeile 3: Feld ungültig' >&2; exit 2; }\n"
+                  "cp ../ok.OLI \"$1_0$3.OLI\"\nexit 1\n");
+    Script_Run r = Run_Bash(root, "run-sample.sh", {build}, {"POSITION=" + folder + "/TV01_05.INP"});
+    EXPECT_EQ(r.exit_code, 2) << r.out;
+    EXPECT_NE(r.out.find("\nMeldungen des Programms:\n  typverb_im: TV01_05.INP Zeile 3: Feld ungültig\n"),
+              std::string::npos)
+        << r.out;
+    r = Run_Bash(root, "run-sample.sh", {build}, {"POSITION=" + folder + "/TV01_06.INP"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(r.out.find("Meldungen des Programms"), std::string::npos) << r.out;
+    EXPECT_EQ(Read_File(folder + "/TV01_05.stderr.txt"), "typverb_im: TV01_05.INP Zeile 3: Feld ungültig\n");
+    EXPECT_TRUE(fs::is_regular_file(folder + "/TV01_06.stderr.txt"));
+    EXPECT_EQ(Read_File(folder + "/TV01_06.stderr.txt"), "");
+    EXPECT_FALSE(fs::exists(folder + "/stderr.txt"));
+    // A sample's run folder names its file the same way.
+    Write_Program(build + "/app/typverb_im/typverb_im", "echo 'typverb_im: Eingabefehler' >&2\nexit 2\n");
+    EXPECT_EQ(Run_Script(root, {build}, "1").exit_code, 2);
+    EXPECT_EQ(Read_File(root + "/run/TV01_01/TV01_01.stderr.txt"), "typverb_im: Eingabefehler\n");
+}
+
 // The build of make run shows its percentage when it has grown by ten, and a line whenever the
 // build has printed nothing for the longest interval (here 1 s instead of a minute), so that a
 // long step shows it is working; a failed build shows its error line and the log and ends with 1.
