@@ -2,10 +2,10 @@
 # Builds the given targets for `make run` and `make window`: the build's lines go to the log
 # BUILD/build-run.log, and the terminal shows that the build is working: once the build compiles
 # or links something, its percentage whenever it has grown by 10 since the last line shown, and a
-# line at least once a minute, also while one long step (a link) prints nothing. A build that finds
-# everything current says so instead, without percentages. A failed build shows its error lines
-# (with a parallel build they need not be the last ones), or the log's end when it has none, and
-# ends with 1.
+# line at least once a minute (counted from the last line shown), also while one long step (a link)
+# prints nothing or while steps come that show nothing. A build that finds everything current says
+# so instead, without percentages. A failed build shows its error lines (with a parallel build they
+# need not be the last ones), or the log's end when it has none, and ends with 1.
 #
 #   scripts/build-progress.sh BUILD JOBS TARGET...
 #
@@ -20,6 +20,8 @@ mkdir -p "$build" || exit 1
 log="$build/build-run.log"
 : > "$log" || { echo "make: das Protokoll $log kann nicht geschrieben werden" >&2; exit 1; }
 
+. "$(dirname "${BASH_SOURCE[0]}")/progress-read.sh"
+
 # Minutes and seconds since the start of this script.
 elapsed() { printf '%d:%02d min' $((SECONDS / 60)) $((SECONDS % 60)); }
 
@@ -27,9 +29,9 @@ elapsed() { printf '%d:%02d min' $((SECONDS / 60)) $((SECONDS % 60)); }
 # Only a step that compiles or links is work: a current build walks its targets from 0 to 100 %
 # ("Built target ...") without doing any. The last line says whether the build did work.
 progress() {
-    local line percent=0 shown=-10 last=$SECONDS status worked=0
+    local line pending= percent=0 shown=-10 last=$SECONDS worked=0
     while :; do
-        if IFS= read -r -t "$interval" line; then
+        if read_line_in_time; then
             if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
                 percent=$((10#${BASH_REMATCH[1]}))
             elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] && [ "${BASH_REMATCH[2]}" -gt 0 ]; then
@@ -40,12 +42,14 @@ progress() {
             [[ $line =~ ^\[[^]]*\]\ (Building|Linking|Generating) ]] && worked=1
             [ $worked -eq 1 ] || continue
             [ $percent -ge $((shown + 10)) ] || [ $((SECONDS - last)) -ge "$interval" ] || continue
-        else
-            status=$?
-            if [ $status -le 128 ]; then    # the end of the build's output
-                echo $worked > "$worked_file"
-                return 0
-            fi
+        elif [ $? -eq 1 ]; then    # the end of the build's output
+            echo $worked > "$worked_file"
+            return 0
+        elif [ $worked -eq 0 ]; then
+            # Configuring or walking current targets is no work: a current build shows no
+            # percentage, however long its check takes.
+            last=$SECONDS
+            continue
         fi
         printf 'make: Bau bei %3d %% (%s)\n' "$percent" "$(elapsed)"
         shown=$percent

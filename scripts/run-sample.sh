@@ -33,7 +33,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # Number and title of a position as the program reads them from its title file (cp850): three
 # lines (the first not read, the number, the title) or one line "number: title"; the number at most
-# 6 characters, the title 50 (of the file's first 64 KiB: a title file is a few lines). Sets number,
+# 6 characters, the title 50 (of the file's first 64 KiB: a title file is a few lines). A carriage
+# return at a line's end belongs to the line end (a file saved with CR LF line ends). Sets number,
 # title (UTF-8) and layout: three, one, or none (no file).
 read_title_file() {
   local LC_ALL=C first= second= third=
@@ -44,10 +45,11 @@ read_title_file() {
     if IFS= read -r second || [ -n "$second" ]; then
       layout=three
       IFS= read -r third || true
-      number=$second
-      title=$third
+      number=${second%$'\r'}
+      title=${third%$'\r'}
     else
       layout=one
+      first=${first%$'\r'}
       first=${first:0:100}
       number=${first%%:*}
       [ "$number" = "$first" ] || title=${first#*:}
@@ -217,12 +219,15 @@ fi
 # when this run wrote it, never one that was there before it.
 stamp() { stat -c '%d %i %s %y' "$1" 2>/dev/null || echo none; }
 list="$run/${prefix}_$nn.OLI"
+# The program's messages of this run, named after the position as its list is: positions that
+# share a folder keep each its own.
+messages="$run/${prefix}_$nn.stderr.txt"
 plot="$run/$prefix$pos.SPF"
 list_before=$(stamp "$list")
 plot_before=$(stamp "$plot")
 written_by_run() { [ -f "$1" ] && [ "$(stamp "$1")" != "$2" ]; }
 status=0
-"$program" "$prefix" 0 "$id" "$id" -refresh 2>"$run/stderr.txt" || status=$?
+"$program" "$prefix" 0 "$id" "$id" -refresh 2>"$messages" || status=$?
 list_written=false
 written_by_run "$list" "$list_before" && list_written=true
 
@@ -262,9 +267,9 @@ esac
 echo "$what"
 echo "  (typverb_im $prefix 0 $id $id -refresh endete mit Code $status: $meaning)"
 [ "$status" -ne 1 ] || [ -z "$purpose" ] || echo "  ($purpose)"
-if [ -s "$run/stderr.txt" ]; then
+if [ -s "$messages" ]; then
   echo "Meldungen des Programms:"
-  sed 's/^/  /' "$run/stderr.txt"
+  sed 's/^/  /' "$messages"
 fi
 [ "$status" -eq 1 ] || { [ "$status" -eq 2 ] && $list_written; } || exit "$status"
 $list_written || { echo "run-sample: der Lauf schrieb keine Liste $list" >&2; exit 1; }

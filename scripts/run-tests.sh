@@ -15,6 +15,8 @@ interval=${PROGRESS_SECONDS:-60}
 log="$build/test.log"
 : > "$log" || { echo "make: das Protokoll $log kann nicht geschrieben werden" >&2; exit 1; }
 
+. "$(dirname "${BASH_SOURCE[0]}")/progress-read.sh"
+
 elapsed() { printf '%d:%02d min' $((SECONDS / 60)) $((SECONDS % 60)); }
 
 # CTest's lines: "  7/108 Test  #12: app ......   Passed  3.1 sec" for each test done; a failed one
@@ -23,7 +25,7 @@ elapsed() { printf '%d:%02d min' $((SECONDS / 60)) $((SECONDS % 60)); }
 # from the last line shown, not from the last line CTest wrote: its "Start" lines and the output of
 # passed tests come often and show nothing here.
 filter() {
-    local line pending= done=0 total=0 shown=0 last=$SECONDS failing=0 left status
+    local line pending= done=0 total=0 shown=0 last=$SECONDS failing=0 status
     progress() {
         if [ "$total" -gt 0 ]; then
             printf 'make test: %d von %d Tests gelaufen (%s)\n' "$done" "$total" "$(elapsed)"
@@ -34,20 +36,13 @@ filter() {
         last=$SECONDS
     }
     while :; do
-        left=$((last + interval - SECONDS))
-        if [ $left -le 0 ]; then
+        read_line_in_time
+        status=$?
+        if [ $status -eq 2 ]; then
             progress
             continue
         fi
-        IFS= read -r -t "$left" line
-        status=$?
-        if [ $status -gt 128 ]; then
-            pending+=$line    # a line cut by the timeout: its rest comes with the next read
-            continue
-        fi
-        line=$pending$line
-        pending=
-        [ $status -eq 0 ] || [ -n "$line" ] || return 0    # the end of CTest's output
+        [ $status -eq 0 ] || return 0    # the end of CTest's output
         if [[ $line =~ ^\ *([0-9]+)/([0-9]+)\ Test\ +# ]]; then
             done=$((10#${BASH_REMATCH[1]}))
             total=$((10#${BASH_REMATCH[2]}))

@@ -17,44 +17,51 @@ const int Line_1_Max = 100;
 const int Line_2_Max = 10;
 const int Line_3_Max = 100;
 
-// Reads one line of at most max characters (the line feed kept when it fits); the rest of a
-// longer line is read and dropped. false at the end of the file.
+// Reads one line of at most max characters without its end; the rest of a longer line is read
+// and dropped. The end is the line feed and a carriage return before it (or before the end of the
+// file): a title file saved with CR LF line ends gives the same number and title, also where the
+// carriage return falls on the limit. false at the end of the file.
 bool Read_Limited_Line(FILE *file, char *buffer, int max)
 {
     if (std::fgets(buffer, max + 1, file) == nullptr)
         return false;
     size_t n = std::strlen(buffer);
-    if (n > 0 && buffer[n - 1] != '\n' && static_cast<int>(n) == max) {
-        int c;
-        while ((c = std::fgetc(file)) != EOF && c != '\n') {
-        }
+    int after = '\n';
+    if (n > 0 && buffer[n - 1] == '\n') {
+        buffer[--n] = '\0';
+    } else if (static_cast<int>(n) == max) {
+        int c = after = std::fgetc(file);
+        while (c != EOF && c != '\n')
+            c = std::fgetc(file);
+    } else {
+        after = EOF;
     }
+    if (n > 0 && buffer[n - 1] == '\r' && (after == '\n' || after == EOF))
+        buffer[n - 1] = '\0';
     return true;
 }
 
-// Copies at most max characters and drops a line feed at the end of what was copied.
+// Copies at most max characters of a line read without its end.
 void Copy_Field(char *dest, const char *src, int max)
 {
     size_t n = strnlen(src, static_cast<size_t>(max));
     std::memcpy(dest, src, n);
     dest[n] = '\0';
-    if (n > 0 && dest[n - 1] == '\n')
-        dest[n - 1] = '\0';
 }
 
 // "number:title": the number takes at most 6 characters before the first colon, the title what
-// follows the colon (its blank included) up to the line feed, at most 50.
+// follows the colon (its blank included) up to the line's end, at most 50.
 void Split_One_Line(const char *line)
 {
     const char *colon = std::strchr(line, ':');
-    size_t number_length = colon ? static_cast<size_t>(colon - line) : std::strcspn(line, "\n");
+    size_t number_length = colon ? static_cast<size_t>(colon - line) : std::strlen(line);
     if (number_length > POSITION_NUMBER_MAX)
         number_length = POSITION_NUMBER_MAX;
     std::memcpy(Position_Text.number, line, number_length);
     Position_Text.number[number_length] = '\0';
     if (colon == nullptr)
         return;
-    size_t title_length = std::strcspn(colon + 1, "\n");
+    size_t title_length = std::strlen(colon + 1);
     if (title_length > POSITION_TITLE_MAX)
         title_length = POSITION_TITLE_MAX;
     std::memcpy(Position_Text.title, colon + 1, title_length);

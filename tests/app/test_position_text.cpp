@@ -71,6 +71,38 @@ TEST(PositionText, OneLineWithoutColonOrWithLongParts)
     EXPECT_EQ(std::string(Position_Text.title), std::string(50, 'T'));
 }
 
+struct Line_End_Case {
+    const char *name;
+    std::string file;
+    const char *number;
+    std::string title;
+};
+
+// A title file saved with CR LF line ends (as an editor on another system saves it) gives the same
+// number and title as one with line feeds: the carriage return before a line feed, or before the
+// end of the file, belongs to the line end, also where it falls on the number's or the title's
+// limit.
+TEST(PositionText, CarriageReturnBelongsToTheLineEnd)
+{
+    const Line_End_Case cases[] = {
+        {"three lines", "ZEB-Position\r\n7\r\nTitel mit CRLF\r\n", "7", "Titel mit CRLF"},
+        {"one line", "12: Rahmenecke\r\n", "12", " Rahmenecke"},
+        {"number of five, the return sixth", "ZEB-Position\r\n12345\r\nTitel\r\n", "12345", "Titel"},
+        {"return on the number line's limit", "ZEB-Position\r\n123456789\r\nTitel\r\n", "123456", "Titel"},
+        {"title of 49, the return fiftieth", "ZEB-Position\r\n7\r\n" + std::string(49, 'T') + "\r\n", "7",
+         std::string(49, 'T')},
+        {"last line without its line feed", "ZEB-Position\r\n7\r\nTitel\r", "7", "Titel"},
+    };
+    const std::string path = Scratch_Path("crlf.TXT");
+    for (const Line_End_Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_File(path, c.file);
+        EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
+        EXPECT_STREQ(Position_Text.number, c.number);
+        EXPECT_EQ(std::string(Position_Text.title), c.title);
+    }
+}
+
 struct Name_Case {
     const char *identifier;
     const char *name;

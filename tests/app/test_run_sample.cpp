@@ -143,7 +143,8 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root + "/scripts");
         fs::create_directories(root + "/data");
-        for (const char *script : {"run-sample.sh", "build-progress.sh", "run-tests.sh", "build-lock.sh"})
+        for (const char *script : {"run-sample.sh", "build-progress.sh", "progress-read.sh", "run-tests.sh",
+                                   "build-lock.sh"})
             fs::copy_file(PROJECT_DATA_DIR "/../scripts/" + std::string(script), root + "/scripts/" + script);
         fs::copy_file(PROJECT_DATA_DIR "/../Makefile", root + "/Makefile");
         // make's first step installs what is missing: here nothing.
@@ -415,7 +416,7 @@ TEST_F(Run_Sample, PositionOfOnesOwnIsComputedInItsFolder)
 // The number that heads a position's list comes from its title file (three lines: one not read,
 // the number, the title; or one line "number: title"): the run says when that number is not the
 // position's file id, or when there is none, and says nothing when it is. The title shown is the
-// one the program reads, in either layout.
+// one the program reads, in either layout and with either line end.
 TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
 {
     const std::string folder = root + "/Eigene Positionen";
@@ -443,6 +444,12 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
                 "steht keine.\n"},
         {"no title file", "", "",
          "Hinweis: es gibt keine Titeldatei TV01_05.TXT: über der Liste stehen weder Nummer noch Titel der Position.\n"},
+        // saved with CR LF line ends: the carriage return belongs to the line end, as in the program
+        {"lines ended by CR LF", "ZEB-Position\r\n5\r\nSto\xE1 Halle 3\r\n", "Stoß Halle 3", ""},
+        {"CR LF and another number", "ZEB-Position\r\n7\r\nTitel mit CRLF\r\n", "Titel mit CRLF",
+         hint + "in ihrer zweiten Zeile die Positionsnummer 7, nicht 5 (die File-Id der Position): über der Liste "
+                "steht \"POS. 7\".\n"},
+        {"one line ended by CR LF", "5: Sto\xE1 Halle 3\r\n", " Stoß Halle 3", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -455,6 +462,39 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
                   0u)
             << r.out;
     }
+}
+
+// Positions in one folder keep each its own messages: the program's standard error goes to the
+// file named after the position as its list is (TV01_05.stderr.txt), so that the next position's
+// run does not overwrite one position's refusal. The run shows them as well.
+TEST_F(Run_Sample, EachPositionKeepsItsOwnMessages)
+{
+    const std::string folder = root + "/Eigene Positionen";
+    for (const char *stem : {"TV01_05", "TV01_06"}) {
+        Write_File(folder + "/" + stem + ".INP", Read_File(root + "/data/sample/TV01_01.INP"));
+        Write_File(folder + "/" + stem + ".TXT", std::string("ZEB-Position\n") + (stem + 6) + "\nHalle 3\n");
+    }
+    Write_File(root + "/ok.OLI", Final_Result_List("Nachweis erbracht"));
+    // Position 5 is refused, position 6 computed without a word.
+    Write_Program(build + "/app/typverb_im/typverb_im",
+                  "[ \"$3\" != 5 ] || { echo 'typverb_im: TV01_05.INP Zeile 3: Feld ungültig' >&2; exit 2; }\n"
+                  "cp ../ok.OLI \"$1_0$3.OLI\"\nexit 1\n");
+    Script_Run r = Run_Bash(root, "run-sample.sh", {build}, {"POSITION=" + folder + "/TV01_05.INP"});
+    EXPECT_EQ(r.exit_code, 2) << r.out;
+    EXPECT_NE(r.out.find("\nMeldungen des Programms:\n  typverb_im: TV01_05.INP Zeile 3: Feld ungültig\n"),
+              std::string::npos)
+        << r.out;
+    r = Run_Bash(root, "run-sample.sh", {build}, {"POSITION=" + folder + "/TV01_06.INP"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_EQ(r.out.find("Meldungen des Programms"), std::string::npos) << r.out;
+    EXPECT_EQ(Read_File(folder + "/TV01_05.stderr.txt"), "typverb_im: TV01_05.INP Zeile 3: Feld ungültig\n");
+    EXPECT_TRUE(fs::is_regular_file(folder + "/TV01_06.stderr.txt"));
+    EXPECT_EQ(Read_File(folder + "/TV01_06.stderr.txt"), "");
+    EXPECT_FALSE(fs::exists(folder + "/stderr.txt"));
+    // A sample's run folder names its file the same way.
+    Write_Program(build + "/app/typverb_im/typverb_im", "echo 'typverb_im: Eingabefehler' >&2\nexit 2\n");
+    EXPECT_EQ(Run_Script(root, {build}, "1").exit_code, 2);
+    EXPECT_EQ(Read_File(root + "/run/TV01_01/TV01_01.stderr.txt"), "typverb_im: Eingabefehler\n");
 }
 
 // The build of make run shows its percentage when it has grown by ten, and a line whenever the
@@ -522,6 +562,39 @@ TEST_F(Run_Sample, BuildShowsItsProgress)
     EXPECT_NE(r.out.find("das ganze Protokoll steht in b/build-run.log"), std::string::npos) << r.out;
 }
 
+// The longest time without a line on make run's terminal is counted from the last line shown:
+// a build line that shows nothing (8 % after 5 % shown) does not start the wait anew. Here the
+// longest time is 3 s; the build shows 5 %, writes 8 % 1.5 s later and then nothing for 5.5 s. The
+// build is told at least twice in that silence (3 and 6 s after the 5 %), not once (4.5 s after
+// the 8 %, the next 3 s later would come after the build's end).
+TEST_F(Run_Sample, BuildProgressCountsFromTheLastLineShown)
+{
+    Write_Program(root + "/bin/cmake", "[ \"$1\" = -S ] && exit 0\n"
+                                       "printf '[  5%%] Building CXX object a.o\\n'\nsleep 1.5\n"
+                                       "printf '[  8%%] Building CXX object b.o\\n'\nsleep 5.5\n"
+                                       "printf '[100%%] Linking CXX executable typverb_im\\n'\n");
+    const std::string path = "PATH=" + root + "/bin:" + std::getenv("PATH");
+    const Script_Run r = Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=3"});
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    size_t silent = 0;
+    const std::regex told("make: Bau bei   8 % \\([0-9]+:[0-9]{2} min\\)\n");
+    for (std::sregex_iterator m(r.out.begin(), r.out.end(), told), end; m != end; ++m) silent++;
+    EXPECT_GE(silent, 2u) << r.out;
+    EXPECT_NE(r.out.find("\nmake: Bau bei 100 % ("), std::string::npos) << r.out;
+    // A current build whose check outlasts the longest time (its targets walked for 2.5 s) shows
+    // no percentage: it compiles and links nothing.
+    Write_File(root + "/b/CMakeCache.txt", "");
+    Write_Program(root + "/bin/cmake", "[ \"$1\" = -S ] && exit 0\n"
+                                       "for i in 1 2 3 4 5; do\n  sleep 0.5\n"
+                                       "  printf '[%3d%%] Built target t%d\\n' $((i * 20)) $i\ndone\n");
+    const Script_Run current =
+        Run_Bash(root, "build-progress.sh", {"b", "2", "typverb_im"}, {path, "PROGRESS_SECONDS=1"});
+    EXPECT_EQ(current.exit_code, 0) << current.out;
+    EXPECT_EQ(current.out.find("Bau bei"), std::string::npos) << current.out;
+    EXPECT_NE(current.out.find("\nmake: der Bau ist aktuell, nichts war zu übersetzen ("), std::string::npos)
+        << current.out;
+}
+
 // make test's terminal: the tests' progress by tenths, a failed test with its output, and CTest's
 // summary; the passed tests' lines and their output only in the log.
 TEST_F(Run_Sample, TestRunShowsProgressFailuresAndTheSummary)
@@ -587,7 +660,9 @@ TEST_F(Run_Sample, TestRunShowsProgressWhileStartLinesCome)
     // one for the tenth it reached, the rest while the Start lines came
     EXPECT_GE(count("make test: noch kein Test zu Ende ("), 3u) << r.out;
     EXPECT_GE(count("make test: 1 von 3 Tests gelaufen ("), 4u) << r.out;
-    EXPECT_NE(r.out.find("make test: 3 von 3 Tests gelaufen (0:0"), std::string::npos) << r.out;
+    // however long the stand-in took on a busy machine
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("\nmake test: 3 von 3 Tests gelaufen \\([0-9]+:[0-9]{2} min\\)\n")))
+        << r.out;
     EXPECT_EQ(r.out.find("Start"), std::string::npos) << r.out;
 }
 

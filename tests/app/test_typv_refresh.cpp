@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/refresh_run.h"
+#include "gui/run_program.h"
 #include "text/cp850.h"
 #include "support/files.h"
 #include "support/profile_records.h"
@@ -151,6 +152,28 @@ TEST_F(Refresh, WritesTheListOfThePosition)
                              " Lk 1: ╬tN╬\\d╬r = -20.00 kN  ╬tM╬\\d╬r = 85.00 kNm  ╬tV╬\\d╬r = 95.00 kN  \n"}) {
         EXPECT_NE(list.find(line), std::string::npos) << line;
     }
+}
+
+// A title file saved with CR LF line ends heads the list and every page of its PDF with the number
+// and title its lines hold: the carriage returns belong to the line ends, none reaches the list.
+TEST_F(Refresh, TitleFileWithCRLFLineEndsHeadsTheList)
+{
+    fs::copy_file(dir + "/TV01_01.INP", dir + "/TV01_07.INP");
+    Write_File(dir + "/TV01_07.TXT", "ZEB-Position\r\n7\r\nTitel mit CRLF\r\n");
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "7", PROJECT_DATA_DIR "/data", "TV01", "7");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    const std::string list = Read_File(dir + "/TV01_07.OLI");
+    EXPECT_NE(list.find("#CONTENTS\n POS. 7: Titel mit CRLF\n"), std::string::npos);
+    EXPECT_EQ(list.find('\r'), std::string::npos);
+    const std::string pdf = dir + "/TV01_07.pdf";
+    ASSERT_EQ(::Run_Program({OLIRENDER_PATH, "-o", pdf, dir + "/TV01_07.OLI"}).status, 0);
+    // pdftotext ends every page with a form feed
+    const std::string text = PDF_Text(pdf);
+    int pages = 0;
+    for (size_t begin = 0, end; (end = text.find('\f', begin)) != std::string::npos; begin = end + 1, ++pages)
+        EXPECT_NE(text.substr(begin, end - begin).find("POS. 7: Titel mit CRLF\n"), std::string::npos)
+            << "page " << pages + 1 << ":\n" << text.substr(begin, end - begin);
+    EXPECT_GE(pages, 1);
 }
 
 // A refresh run shows nothing and renders no list: it never loads the window libraries (SDL, X11
