@@ -179,7 +179,8 @@ void Print_Column_Stiffeners(FILE *f, const Joint_Record *j)
         return;
     }
     Printf_OLI(f, "%sHorizontale Stegsteifen in Höhe der Trägerflansche, je Seite des Stützenstegs ein Blech:\n", P());
-    Printf_OLI(f, "%s \xCEtt\xCE\\st\xCEr = %.1lf mm,  b\xCE\\st\xCEr = %.1lf mm,  l\xCE\\st\xCEr = %.1lf mm", P(), p.T, p.B, p.L);
+    // b_st with the decimals of every other line that gives it (the stiffener checks, the rib proof).
+    Printf_OLI(f, "%s \xCEtt\xCE\\st\xCEr = %.1lf mm,  b\xCE\\st\xCEr = %.2lf mm,  l\xCE\\st\xCEr = %.1lf mm", P(), p.T, p.B, p.L);
     if (cutout > 0.001) Printf_OLI(f, ",  Eckausschnitt %.1lf mm", cutout);
     // One line with the plates: the head leaves the joint drawing room on its page.
     Printf_OLI(f, ";  Kehlnähte: a\xCE\\f\xCEr = %.0lf mm an den Flanschen,  a\xCE\\w\xCEr = %.0lf mm am Steg\n", a_f, a_w);

@@ -52,6 +52,8 @@ struct Plate_Bending {
   double bottom_edge;
   int L;                     // levels for m_2
   double y[PLATE_BENDING_ROWS], z[PLATE_BENDING_ROWS];
+  // Per row of four bolts: its resistance's terms, which the short list prints beside the row's value.
+  TStub_Four_Bolt_Terms four_bolt_terms[PLATE_BENDING_ROWS];
 };
 
 // Rows r0 .. n_eff-1 alone; 1 when a T-stub step failed (the compute ends).

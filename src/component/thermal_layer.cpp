@@ -308,8 +308,10 @@ double Prove_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int level, i
   c.Options |= BC_OPT_PLATE2_NO_PROOF | BC_OPT_PIN_NO_BEARING | BC_OPT_PIN_M_GIVEN | BC_OPT_SEPARATION_LAYER;
   if (out && level >= 1) {
     Printf_OLI(out, "%sAbscherkraft:  F" OLI_SUB "Ed" OLI_RST " = V" OLI_SUB "Ed" OLI_RST " / n" OLI_SUB "d" OLI_RST " = %.1lf kN\n", P, F_Ed * 0.001);
+    // The moment the pin proof takes (N·m) in the digits that proof prints it with: one figure,
+    // not a half-way value rounded once up and once down.
     Printf_OLI(out, "%sBiegemoment:  M" OLI_SUB "Ed" OLI_RST " = V" OLI_SUB "Ed" OLI_RST " %s t" OLI_SUB "e" OLI_RST " / n" OLI_SUB "d" OLI_RST " = %.2lf kNm",
-               P, T, F_Ed * t_e * 1e-6);
+               P, T, c.M_Ed * 0.001);
     if (level >= 2) {
       Printf_OLI(out, ", t" OLI_SUB "e" OLI_RST " = %.1lf mm, n" OLI_SUB "d" OLI_RST " = %d", t_e, n_d);
       Printf_OLI(out, "\n");

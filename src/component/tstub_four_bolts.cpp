@@ -13,6 +13,8 @@
 
 namespace {
 
+TStub_Four_Bolt_Terms Kept_Terms;
+
 // a / b where b must be positive; NaN marks a mode that cannot be found.
 double Div(double a, double b) { return b > 1e-9 ? a / b : NAN; }
 
@@ -195,7 +197,123 @@ double Calc_Mode_2(TStub_Record &r, TStub_Calc_Work &w, FILE *out, int level)
   return F_F + F_S;
 }
 
+// Mode 3 with the additional condition F_T,4,Rd of the handbook; F_3 before that condition.
+void Print_Mode_3(const TStub_Record &r, double F_3, double F_4, FILE *out)
+{
+  const char *ts = OLI_Times_Sign;
+  const int reduced = r.Four_Bolt_Method != TSTUB_METHOD_THESIS && r.Part != TSTUB_PART_EXTENDED;
+  Print_Mode_Caption(out, "Modus 3: Schraubenversagen");
+  Printf_OLI(out, "%sF" SUB("T,3,Rd") " = %s%s" SYM_SUM "F" SUB("t,Rd") " = %.2lf kN", OLI_Line_Prefix, reduced ? "0.9" : "",
+             reduced ? ts : "", F_3 * 0.001);
+  if (F_4 > 0.001) {
+    if (r.Part == TSTUB_PART_EXTENDED)
+      Printf_OLI(out, ",  F" SUB("T,4,Rd") " = 2%sM" SUB("pl,1,Rd") " / m = %.2lf kN", ts, F_4 * 0.001);
+    else
+      Printf_OLI(out, ",  F" SUB("T,4,Rd") " = (3.6%sM" SUB("pl,1,Rd") ") / (1.8%sm + 0.8%sn" SUB("1") ") = %.2lf kN", ts, ts, ts, F_4 * 0.001);
+  }
+  Printf_OLI(out, "\n");
+}
+
+void Print_Additional_Condition(double F_3, FILE *out)
+{
+  Printf_OLI(out, "%sZusatzbedingung (Modus 3 maßgebend):  F" SUB("T,3,Rd") "  " SYM_LE "  F" SUB("T,4,Rd") "  " SYM_ARROW "  F" SUB("T,3,Rd") " = %.2lf kN\n",
+             OLI_Line_Prefix, F_3 * 0.001);
+}
+
+// The values of the resistance just found, for a list that prints the T-stub's terms elsewhere.
+void Keep_Four_Bolt_Terms(const TStub_Record &r, const TStub_Calc_Work &w, int mode, double F_3_bolts, double F_T_Rd)
+{
+  TStub_Four_Bolt_Terms &t = Kept_Terms;
+  t.valid = std::isfinite(F_T_Rd);
+  t.method = r.Four_Bolt_Method, t.part = r.Part, t.table62 = r.Table62_Method;
+  t.l_stub = Is_TStub_L_Stub(&r), t.n_sr = r.N_Sr, t.n_b = r.N_B, t.mode = mode;
+  t.m = r.M_Mode, t.e_min = r.E_Min, t.w = r.W;
+  t.d_e = r.Bolt.E, t.d_0 = r.Bolt.D + r.Bolt.Delta_D, t.d_s = r.Bolt.S;
+  t.n = w.n, t.n1 = w.n1, t.n2 = w.n2, t.n_s = w.n_s, t.m_s = w.m_s;
+  t.psi_F = w.psi_F, t.psi_S = w.psi_S, t.kappa_Fi = w.kappa_Fi, t.kappa_Fa = w.kappa_Fa;
+  t.M_pl_1 = w.M_pl_1, t.M_pl_2 = w.M_pl_2, t.M_st_1 = w.M_st_1, t.M_st_2 = w.M_st_2;
+  t.F_t_Rd = w.F_t_Rd, t.Sum_F_t_Rd = w.Sum_F_t_Rd;
+  t.F_1 = w.F_1, t.F_2 = w.F_2, t.F_3 = F_3_bolts, t.F_4 = w.F_4, t.F_3_limited = w.F_3;
+  t.F_T_Rd = t.l_stub ? 0.5 * F_T_Rd : F_T_Rd;
+  t.max_F = 0.0;
+}
+
+// The record and work values of kept terms, for the mode printers.
+void Restore_Four_Bolt_Terms(const TStub_Four_Bolt_Terms &t, TStub_Record *r, TStub_Calc_Work *w)
+{
+  r->Four_Bolt_Method = t.method, r->Part = t.part, r->Table62_Method = t.table62;
+  r->N_Sr = t.n_sr, r->N_B = t.n_b, r->M_Mode = t.m, r->E_Min = t.e_min, r->W = t.w;
+  r->Bolt.E = t.d_e, r->Bolt.D = t.d_0, r->Bolt.Delta_D = 0.0, r->Bolt.S = t.d_s;
+  w->n = t.n, w->n1 = t.n1, w->n2 = t.n2, w->n_s = t.n_s, w->m_s = t.m_s;
+  w->psi_F = t.psi_F, w->psi_S = t.psi_S, w->kappa_Fi = t.kappa_Fi, w->kappa_Fa = t.kappa_Fa;
+  w->M_pl_1 = t.M_pl_1, w->M_pl_2 = t.M_pl_2, w->M_st_1 = t.M_st_1, w->M_st_2 = t.M_st_2;
+  w->F_t_Rd = t.F_t_Rd, w->Sum_F_t_Rd = t.Sum_F_t_Rd;
+}
+
+// The terms lines: the distances with the rules that give n (n_1, n_2 or n_s), the eccentricity,
+// the weights, the moments and bolt forces of the modes, and the other modes' values.
+void Print_Four_Bolt_Term_Values(const TStub_Four_Bolt_Terms &t, FILE *out)
+{
+  const char *ts = OLI_Times_Sign;
+  const int thesis = t.method == TSTUB_METHOD_THESIS, extended = t.part == TSTUB_PART_EXTENDED;
+  Printf_OLI(out, "%smit m = %.2lf mm", OLI_Line_Prefix, t.m);
+  if (thesis && !extended && t.m_s > 0.001) Printf_OLI(out, ",  m" SUB("s") " = m" SUB("2") " = %.2lf mm", t.m_s);
+  if (!thesis && !extended) Printf_OLI(out, ",  w = %.2lf mm", t.w);
+  if (!thesis || extended) Printf_OLI(out, ",  e" SUB("min") " = %.2lf mm", t.e_min);
+  if (t.table62 == 1 && !thesis) Printf_OLI(out, ",  e" SUB("w") " = d" SUB("e") "/4 = %.2lf mm", 0.25 * t.d_e);
+  if (t.table62 == 1 && thesis) Printf_OLI(out, ",  e' = d" SUB("0") "/4 + (d" SUB("s") "+d" SUB("e") ")/8 = %.2lf mm", 0.25 * t.d_0 + (t.d_s + t.d_e) / 8.0);
+  Printf_OLI(out, "\n%s", OLI_Line_Prefix);
+  if (extended)
+    Printf_OLI(out, "n = min(e" SUB("min") ",1.25%sm) = %.2lf mm", ts, t.n);
+  else if (!thesis)
+    Printf_OLI(out, "n = min(w+e" SUB("min") ",1.25%sm) = %.2lf mm,  n" SUB("1") " = w,  n" SUB("2") " = min(e" SUB("min") ",1.25%sm+n" SUB("1") ") = %.2lf mm",
+               ts, t.n, ts, t.n2);
+  else {
+    Printf_OLI(out, "n = 1.25%sm = %.2lf mm", ts, t.n);
+    if (t.m_s > 0.001) Printf_OLI(out, ",  n" SUB("s") " = 1.25%sm" SUB("s") " = %.2lf mm", ts, t.n_s);
+    Printf_OLI(out, ",  \xBD" SUB("F") " = %.3lf,  \xBD" SUB("S") " = %.3lf,  " SYM_RHO SUB("Fi") " = %.3lf,  " SYM_RHO SUB("Fa") " = %.3lf",
+               t.psi_F, t.psi_S, t.kappa_Fi, t.kappa_Fa);
+  }
+  Printf_OLI(out, "\n%s", OLI_Line_Prefix);
+  if (std::fabs(t.M_pl_1 - t.M_pl_2) < 0.5)
+    Printf_OLI(out, "M" SUB("pl,1,Rd") " = M" SUB("pl,2,Rd") " = %.3lf kNm", t.M_pl_1 * 1e-6);
+  else
+    Printf_OLI(out, "M" SUB("pl,1,Rd") " = %.3lf kNm,  M" SUB("pl,2,Rd") " = %.3lf kNm", t.M_pl_1 * 1e-6, t.M_pl_2 * 1e-6);
+  if (t.M_st_1 > 0.001) Printf_OLI(out, ",  M" SUB("pl,st,1,Rd") " = %.3lf kNm,  M" SUB("pl,st,2,Rd") " = %.3lf kNm", t.M_st_1 * 1e-6, t.M_st_2 * 1e-6);
+  Printf_OLI(out, ",  " SYM_SUM "F" SUB("t,Rd") " = %d%sn" SUB("b") "%sF" SUB("t,Rd") " = %d%s%d%s%.2lf = %.2lf kN", t.n_sr, ts, ts,
+             t.n_sr, ts, t.n_b, ts, t.F_t_Rd * 0.001, t.Sum_F_t_Rd * 0.001);
+  const double F[3] = {t.F_1, t.F_2, t.F_3_limited};
+  Printf_OLI(out, "\n%sübrige Modi: ", OLI_Line_Prefix);
+  for (int k = 1, first = 1; k <= 3; ++k)
+    if (k != t.mode) {
+      Printf_OLI(out, "%sF" OLI_SUB "T,%d,Rd" OLI_RST " = %.2lf kN", first ? "" : ",  ", k, F[k - 1] * 0.001);
+      first = 0;
+    }
+  if (t.l_stub) Printf_OLI(out, ";  L-Stummelflansch: F" SUB("T,Rd") " halbiert");
+  if (t.max_F > 0.001) Printf_OLI(out, ";  Trägerflansch: max F" SUB("T,Rd") " = %.2lf kN", t.max_F * 0.001);
+  Printf_OLI(out, "\n");
+}
+
 }  // namespace
+
+const TStub_Four_Bolt_Terms &Get_TStub_Four_Bolt_Terms() { return Kept_Terms; }
+
+void Print_TStub_Four_Bolt_Terms(FILE *out, const TStub_Four_Bolt_Terms &t)
+{
+  if (!out || !t.valid) return;
+  TStub_Record r{};
+  TStub_Calc_Work w{};
+  Restore_Four_Bolt_Terms(t, &r, &w);
+  Add_OLI_Para_Indent(0.3);
+  if (t.mode == 1) Calc_Mode_1(r, w, out, 1);
+  if (t.mode == 2) Calc_Mode_2(r, w, out, 1);
+  if (t.mode == 3) {
+    Print_Mode_3(r, t.F_3, t.F_4, out);
+    if (t.F_4 > 0.001) Print_Additional_Condition(t.F_3_limited, out);
+  }
+  Print_Four_Bolt_Term_Values(t, out);
+  Add_OLI_Para_Indent(-0.3);
+}
 
 void Calc_Four_Bolt_Distances(const TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level)
 {
@@ -255,6 +373,7 @@ void Calc_Four_Bolt_Stiffener_Moments(const TStub_Record *record, TStub_Calc_Wor
 
 double Calc_Four_Bolt_Modes(TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level)
 {
+  Kept_Terms.valid = 0;
   TStub_Record &r = *record;
   const double m = r.M_Mode;
   const int thesis = r.Four_Bolt_Method == TSTUB_METHOD_THESIS;
@@ -262,8 +381,6 @@ double Calc_Four_Bolt_Modes(TStub_Record *record, TStub_Calc_Work *w, FILE *out,
   if (thesis) Calc_Weighting_Factors(r, *w, out, level);
   w->F_1 = Calc_Mode_1(r, *w, out, level);
   w->F_2 = Calc_Mode_2(r, *w, out, level);
-  const char *p = OLI_Line_Prefix;
-  const char *ts = OLI_Times_Sign;
   w->F_4 = 0.0;
   if (thesis) {
     w->F_3 = w->Sum_F_t_Rd;
@@ -272,29 +389,20 @@ double Calc_Four_Bolt_Modes(TStub_Record *record, TStub_Calc_Work *w, FILE *out,
     if (r.Four_Bolt_Method == TSTUB_METHOD_HANDBOOK)
       w->F_4 = extended ? Div(2.0 * w->M_pl_1, m) : Div(3.6 * w->M_pl_1, 1.8 * m + 0.8 * w->n1);
   }
-  if (out && level >= 1) {
-    Print_Mode_Caption(out, "Modus 3: Schraubenversagen");
-    Printf_OLI(out, "%sF" SUB("T,3,Rd") " = %s%s" SYM_SUM "F" SUB("t,Rd") " = %.2lf kN", p, !thesis && !extended ? "0.9" : "",
-               !thesis && !extended ? ts : "", w->F_3 * 0.001);
-    if (w->F_4 > 0.001) {
-      if (extended)
-        Printf_OLI(out, ",  F" SUB("T,4,Rd") " = 2%sM" SUB("pl,1,Rd") " / m = %.2lf kN", ts, w->F_4 * 0.001);
-      else
-        Printf_OLI(out, ",  F" SUB("T,4,Rd") " = (3.6%sM" SUB("pl,1,Rd") ") / (1.8%sm + 0.8%sn" SUB("1") ") = %.2lf kN", ts, ts, ts, w->F_4 * 0.001);
-    }
-    Printf_OLI(out, "\n");
-  }
+  if (out && level >= 1) Print_Mode_3(r, w->F_3, w->F_4, out);
   if (std::isnan(w->F_1) || std::isnan(w->F_2) || std::isnan(w->F_4)) return NAN;
+  const double F_3_bolts = w->F_3;
   double F_T_Rd = std::min(w->F_1, w->F_2);
+  int mode = w->F_2 <= w->F_1 ? 2 : 1;
   if (w->F_3 < F_T_Rd) {
     if (w->F_4 > 0.001) {
       w->F_3 = std::min(w->F_3, w->F_4);
-      if (out && level >= 1)
-        Printf_OLI(out, "%sZusatzbedingung (Modus 3 maßgebend):  F" SUB("T,3,Rd") "  " SYM_LE "  F" SUB("T,4,Rd") "  " SYM_ARROW "  F" SUB("T,3,Rd") " = %.2lf kN\n", p,
-                   w->F_3 * 0.001);
+      if (out && level >= 1) Print_Additional_Condition(w->F_3, out);
     }
     F_T_Rd = w->F_3;
+    mode = 3;
   }
+  Keep_Four_Bolt_Terms(r, *w, mode, F_3_bolts, F_T_Rd);
   return F_T_Rd;
 }
 
@@ -354,4 +462,6 @@ void Check_Four_Bolt_Beam_Flange(TStub_Record *record, const TStub_Calc_Work *w,
     }
   }
   if (max_F < r.F_T_Rd) r.F_T_Rd = max_F;
+  Kept_Terms.max_F = max_F;
+  Kept_Terms.F_T_Rd = r.F_T_Rd;
 }

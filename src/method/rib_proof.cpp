@@ -184,6 +184,14 @@ void Print_Snipe(FILE* list, const Profile_Record* p, double r_st, const Rib_Dim
                    d.r_R, p->A_O);
 }
 
+// The rib's width b_R: the stiffener's b_st, or the largest width the flanges leave. Printed with
+// the decimals every other line gives b_st (127.25 mm, not 127.2 mm here and 127.25 mm there).
+void Print_Rib_Width(FILE* list, const Plate_Record* plate, const Rib_Dimensions_Record& d)
+{
+    if (plate->B < 0.1) Printf_OLI(list, "b╬\\R╬r = %.2lf mm (maximale Breite)", d.b_R);
+    else Printf_OLI(list, "b╬\\R╬r = b╬\\st╬r = %.2lf mm", d.b_R);
+}
+
 // Lever arm e_F of the rib force at the flange: the middle of the width b_1 welded to the flange.
 void Print_Lever_F(FILE* list, const Rib_Dimensions_Record& d, bool values)
 {
@@ -219,9 +227,8 @@ void Print_Dimensions(FILE* list, const Profile_Record* p, const Plate_Record* p
 {
     const char* P = OLI_Line_Prefix;
     Printf_OLI(list, "%s", P);
-    if (plate->B < 0.1) Printf_OLI(list, "b╬\\R╬r = %.1lf mm (maximale Breite),  ", d.b_R);
-    else Printf_OLI(list, "b╬\\R╬r = b╬\\st╬r = %.1lf mm,  ", d.b_R);
-    Printf_OLI(list, "b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = %.1lf mm,  ", d.b_1);
+    Print_Rib_Width(list, plate, d);
+    Printf_OLI(list, ",  b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = %.1lf mm,  ", d.b_1);
     Print_Lever_F(list, d, false);
     Printf_OLI(list, "  mit  ");
     Print_Snipe(list, p, r_st, d);
@@ -343,6 +350,8 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
         // The lever arms are listed with the dimensions from detail 2 on; below, here with H.
         if (detail < 2) {
             Printf_OLI(list, "%s  ", P);
+            Print_Rib_Width(list, plate, d);
+            Printf_OLI(list, ",  ");
             Print_Lever_F(list, d, true);
             Printf_OLI(list, ",  ");
             Print_Lever_H(list, profile, d, true);

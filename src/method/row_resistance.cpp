@@ -52,7 +52,40 @@ struct Row_Pass {
     int governing;  // mask of the components that limited some row
     int first_pass;
     int bolt_cap;
+    double F_t_Rd;  // one bolt's F_t,Rd (component 10), 0 when it was not computed
+    int linear_x;   // the row x of the rule (9) on the first pass, -1 none
+    double checked[SIDE_RESULT_ROWS];  // F_tx,Rd of the rows (9) compared with their limits
 };
+
+// The bolt limit of a row of n_r bolts as a multiple of one bolt's F_t,Rd: 1.9 for two bolts
+// (EN 1993-1-8 6.2.7.2(9)), 0.95 a bolt for other rows of the clause's kind, and 3.5 for a row of
+// four, which the clause does not treat (the four-bolt rows of the typed connections).
+double Bolt_Limit_Factor(int n_r) { return n_r == 4 ? 3.5 : n_r * 0.95; }
+
+// "3.5·F_t,Rd = 889.6 kN": row i's limit with the multiple it is of one bolt's F_t,Rd.
+void Print_Bolt_Limit(const Row_Pass* p, int i)
+{
+    Printf_OLI(p->print->list, "%g%sF╬\\t,Rd╬r = %.1lf kN", Bolt_Limit_Factor(p->r->row_bolts[i]), OLI_Times_Sign,
+               Bolt_Row_Tension_Limits[i] * 0.001);
+}
+
+// Where the limits of rows 1 .. rows come from, a line for each number of bolts they hold: two bolts
+// the clause's 1.9·F_t,Rd, four the 3.5·F_t,Rd of the four-bolt rule; with one bolt's F_t,Rd.
+void Print_Bolt_Limit_Sources(const Row_Pass* p, int rows)
+{
+    FILE* list = p->print->list;
+    bool said[SIDE_RESULT_ROWS + 1] = {};
+    for (int i = 0; i < rows; ++i) {
+        const int n_r = std::clamp(p->r->row_bolts[i], 0, SIDE_RESULT_ROWS);
+        if (n_r == 0 || said[n_r]) continue;
+        said[n_r] = true;
+        Printf_OLI(list, "%slim F╬\\tx,Rd╬r = %g%sF╬\\t,Rd╬r für %d %s je Reihe (%s)\n", OLI_Line_Prefix,
+                   Bolt_Limit_Factor(n_r), OLI_Times_Sign, n_r, n_r == 1 ? "Schraube" : "Schrauben",
+                   n_r == 4 ? "Schlussbericht des AIF-Projekts 15059"
+                            : n_r == 2 ? "EC 3-1-8, 6.2.7.2(9)" : "0.95 je Schraube, EC 3-1-8, 6.2.7.2(9)");
+    }
+    Printf_OLI(list, "%sF╬\\t,Rd╬r = %.2lf kN je Schraube (Gk 10)\n", OLI_Line_Prefix, p->F_t_Rd * 0.001);
+}
 
 bool Print_IR(const Row_Pass* p) { return p->print->list && p->print->detail >= 1 && p->print->intermediate; }
 
@@ -396,24 +429,31 @@ int Check_Linear_Rule(Row_Pass* p)
     if (ir) {
         Printf_OLI(list, "%s╬HKontrolle nach EC 3-1-8, 6.2.7.2(9)\n", OLI_Line_Prefix);
         Print_Governing(p, "%smaßgebende Grundkomponente: 10\n");
+        Print_Bolt_Limit_Sources(p, p->n_t);
     }
     for (int x = 0; x + 1 < p->n_t; ++x) {
         const double F_x = r->F_tr_Rd[x];
         if (F_x < 0.001) continue;
         const double h_x = r->row_height[x];
         const double lim = Bolt_Row_Tension_Limits[x];
+        if (p->first_pass) p->checked[x] = F_x;
         if (ir) Printf_OLI(list, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm", OLI_Line_Prefix, x + 1,
                            F_x * 0.001, h_x);
         if (!(lim + 0.001 < F_x)) {
-            if (ir) Printf_OLI(list, "  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = %.1lf kN,  keine Abminderung\n", lim * 0.001);
+            if (ir) {
+                Printf_OLI(list, "  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = ");
+                Print_Bolt_Limit(p, x);
+                Printf_OLI(list, ",  keine Abminderung\n");
+            }
             continue;
         }
+        if (p->first_pass) p->linear_x = x;
         if (ir) {
             Printf_OLI(list, "\n");
             Add_OLI_Para_Indent(0.3);
-            Printf_OLI(list, "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  für alle Reihen r>x gilt:  "
-                             "F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n",
-                       OLI_Line_Prefix, ">", lim * 0.001, OLI_Times_Sign);
+            Printf_OLI(list, "%sF╬\\tx,Rd╬r > lim F╬\\tx,Rd╬r = ", OLI_Line_Prefix);
+            Print_Bolt_Limit(p, x);
+            Printf_OLI(list, "  ê  für alle Reihen r>x gilt:  F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n", OLI_Times_Sign);
         }
         for (int i = x + 1; i < p->n; ++i) {
             r->F_tr_Rd[i] = h_x > 0.001 ? F_x * std::max(0.0, r->row_height[i]) / h_x : 0.0;
@@ -506,6 +546,31 @@ void Format_Row_Limit(const Row_Pass* p, int i, char* text, std::size_t size)
     }
 }
 
+// Where (9) limited a row in the short list: each row x it compared, with its limit as a multiple of
+// one bolt's F_t,Rd and where that comes from, so that the row it took as x can be found again.
+void Print_Linear_Rule_Check(const Row_Pass* p)
+{
+    bool used = false;
+    for (int i = 0; i < p->n; ++i) used = used || p->limit[i].rule == RULE_LINEAR;
+    const int x = p->linear_x;
+    if (!used || x < 0) return;
+    FILE* list = p->print->list;
+    Printf_OLI(list, "%sKontrolle nach EC 3-1-8, 6.2.7.2(9):\n", OLI_Line_Prefix);
+    Add_OLI_Para_Indent(0.3);
+    for (int i = 0; i <= x; ++i) {
+        if (p->checked[i] < 0.001) continue;
+        const int n_r = p->r->row_bolts[i];
+        Printf_OLI(list, "%sReihe %d (%d %s): F╬\\t%d,Rd╬r = %.1lf kN %s lim = ", OLI_Line_Prefix, i + 1, n_r,
+                   n_r == 1 ? "Schraube" : "Schrauben", i + 1, p->checked[i] * 0.001, i == x ? ">" : "¾");
+        Print_Bolt_Limit(p, i);
+        if (i == x)
+            Printf_OLI(list, "  ê  Reihen r > %d: F╬\\tr,Rd╬r ¾ F╬\\t%d,Rd╬r%sh╬\\r╬r/h╬\\%d╬r", x + 1, x + 1, OLI_Times_Sign, x + 1);
+        Printf_OLI(list, "\n");
+    }
+    Print_Bolt_Limit_Sources(p, x + 1);
+    Add_OLI_Para_Indent(-0.3);
+}
+
 // Below the rows of the short list: what limits each, rows in a run with the same limit together
 // ("Reihen 1 bis 3: Gk 5 (...)"), so that every row's value has its origin in the list.
 void Print_Row_Limits(const Row_Pass* p)
@@ -526,6 +591,7 @@ void Print_Row_Limits(const Row_Pass* p)
         i = last + 1;
     }
     if (!first) Printf_OLI(list, "\n");
+    Print_Linear_Rule_Check(p);
 }
 
 void Print_Final_Rows(const Row_Pass* p, double z)
@@ -695,14 +761,15 @@ void Calc_End_Plate_Row_Resistances(const Joint_Record* joint, int side, Joint_S
     p.n_t = std::clamp(r->tension_group_rows, 0, p.n);
     p.first_pass = 1;
     p.bolt_cap = g->opt_limit_bolt_resistance && Computed(r, 10);
+    p.linear_x = -1;
 
     // Limits: 1.9 F_t,Rd for two bolts (0.95 per bolt); a row of four bolts 3.5 F_t,Rd.
     std::fill(Bolt_Row_Tension_Limits, Bolt_Row_Tension_Limits + SIDE_RESULT_ROWS, 0.0);
     const int bolts_per_row = p.s->bolts_per_row > 0 ? p.s->bolts_per_row : 2;
     if (Computed(r, 10)) {
         const double F1 = r->F_t_Rd_row_bolts / bolts_per_row;
-        for (int i = 0; i < p.n; ++i)
-            Bolt_Row_Tension_Limits[i] = r->row_bolts[i] == 4 ? 3.5 * F1 : r->row_bolts[i] * 0.95 * F1;
+        p.F_t_Rd = F1;
+        for (int i = 0; i < p.n; ++i) Bolt_Row_Tension_Limits[i] = Bolt_Limit_Factor(r->row_bolts[i]) * F1;
     }
     for (int i = 0; i < SIDE_RESULT_ROWS; ++i) r->F_tr_Rd[i] = i < p.n ? NO_LIMIT : 0.0;
 

@@ -271,12 +271,13 @@ void Print_Plate_Shear_Terms(FILE* list, double tau_Rd, double t_p, double d_w)
 
 // The terms of F_w,Rd of the two web welds over d_w with their values: the design shear strength
 // f_vw,d of the simplified method, or f_1w,d/sqrt 3 of the directional method's first condition for
-// welds in shear along their axis (EN 1993-1-8 4.5.3); f_w is that strength.
+// welds in shear along their axis (EN 1993-1-8 4.5.3), f_1w,d and the root written as they stand;
+// f_w is f_vw,d or f_1w,d.
 void Print_Weld_Shear_Terms(FILE* list, bool simplified, double a, double d_w, double f_w)
 {
     const char* x = OLI_Times_Sign;
-    Printf_OLI(list, " = 2%sa%sd╬\\w╬r%s%s = 2%s%.1lf%s%.1lf%s%.1lf", x, x, x,
-               simplified ? "f╬\\vw,d╬r" : "f╬\\1w,d╬r/3╬/1/2╬r", x, a, x, d_w, x, f_w);
+    Printf_OLI(list, " = 2%sa%sd╬\\w╬r%s%s = 2%s%.1lf%s%.1lf%s%.1lf%s", x, x, x,
+               simplified ? "f╬\\vw,d╬r" : "f╬\\1w,d╬r/3╬/1/2╬r", x, a, x, d_w, x, f_w, simplified ? "" : "/3╬/1/2╬r");
 }
 
 // V_ep,Rd of the end plate in shear over the beam web depth, limited by the web welds.
@@ -312,28 +313,28 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
     }
     const double a = s->weld_web.A;
     bool weld_governs = false;
-    double F_w_Rd = 0.0;
+    double F_w_Rd = 0.0, f_w = 0.0;
+    const bool simplified = joint->simplified_weld_method == 1;
     if (a > 0.1) {
         Plate_Record web;
         Init_Plate(&web);
         Copy_Material(&r->beam_data.beam.Material, &web.Material);
         web.T = r->beam_data.beam.T_W;
         FILE* weld_list = (full_route ? detail >= 2 : detail >= 1) ? list : nullptr;
-        if (joint->simplified_weld_method == 1)
-            F_w_Rd = 2.0 * a * d_w *
-                     Calc_Weld_Shear_Strength(&s->end_plate, &web, joint->gamma_m.Gamma_M2, weld_list, detail);
-        else
-            F_w_Rd = 2.0 * a * d_w *
-                     Calc_Weld_Strength_Cond1(&s->end_plate, &web, joint->gamma_m.Gamma_M2, weld_list, detail) /
-                     std::sqrt(3.0);
+        if (simplified) {
+            f_w = Calc_Weld_Shear_Strength(&s->end_plate, &web, joint->gamma_m.Gamma_M2, weld_list, detail);
+            F_w_Rd = 2.0 * a * d_w * f_w;
+        } else {
+            f_w = Calc_Weld_Strength_Cond1(&s->end_plate, &web, joint->gamma_m.Gamma_M2, weld_list, detail);
+            F_w_Rd = 2.0 * a * d_w * f_w / std::sqrt(3.0);
+        }
         weld_governs = F_w_Rd < r->V_ep_Rd - 0.01;
         if (list && detail >= 1) {
             Printf_OLI(list, "%sSchweißnähte:  F╬\\w,Rd╬r", OLI_Line_Prefix);
             if (detail == 1)
-                Print_Weld_Shear_Terms(list, joint->simplified_weld_method == 1, a, d_w, F_w_Rd / (2.0 * a * d_w));
+                Print_Weld_Shear_Terms(list, simplified, a, d_w, f_w);
             if (detail >= 2)
-                Printf_OLI(list, joint->simplified_weld_method == 1 ? " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r"
-                                                                     : " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r",
+                Printf_OLI(list, simplified ? " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r" : " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r",
                            OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign);
             Printf_OLI(list, " = %.2lf kN", F_w_Rd * 0.001);
             if (!weld_governs) {
@@ -365,7 +366,7 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
         Printf_OLI(list, " = %.2lf kN", tau_Rd * t_p * d_w * 0.001);
         if (a > 0.1) {
             Printf_OLI(list, ",  F╬\\w,Rd╬r");
-            Print_Weld_Shear_Terms(list, joint->simplified_weld_method == 1, a, d_w, F_w_Rd / (2.0 * a * d_w));
+            Print_Weld_Shear_Terms(list, simplified, a, d_w, f_w);
             Printf_OLI(list, " = %.2lf kN", F_w_Rd * 0.001);
         }
         Printf_OLI(list, "\n");

@@ -244,6 +244,7 @@ void Bound_By_Real_Section(const Section_Code_Record* code, const char* name, co
     const double over_max = r->M_max_s - M, over_min = -M - r->M_min_s;
     if (over_max > 0) r->M_max_s -= over_max, r->M_max_r -= over_max;
     if (over_min > 0) r->M_min_s += over_min, r->M_min_r += over_min;
+    if (over_max > 0 || over_min > 0) r->Status |= TSV_REAL_SECTION;
     if (M > 0) r->U_My = std::max(r->U_My, std::fabs(r->M_y_s) / M);
   }
   r->U = std::max({r->U, r->U_My, Real_Section_Utilisation(d, A_v, f_y, forces)});
@@ -251,7 +252,7 @@ void Bound_By_Real_Section(const Section_Code_Record* code, const char* name, co
 
 // The method's input for the section in the slot: the plates and options Calc_TSV left there and
 // the values of the section model it built.
-TSV_Input_Record Get_TSV_Input(Section_Code_Record* code, Section_Proof_Data_Record* data) {
+TSV_Input_Record Get_TSV_Input(const Section_Code_Record* code, Section_Proof_Data_Record* data) {
   int word = Get_TSV_Options(code, data);
   const float* d = Get_TSV_Data(code, data);
   TSV_Input_Record in{};
@@ -413,6 +414,46 @@ int Calc_TSV_Kept(int flag_value, Section_Code_Record* code, Section_Proof_Data_
   std::memcpy(key.slot, Get_TSV_Data(code, data), sizeof key.slot);
   kept = key;
   return key.result;
+}
+
+// The terms of M_y,max of a doubly symmetric I section whose flanges carry neither shear nor
+// bending and whose plastic neutral axis lies in the straight web: the flanges outside the shear
+// area at f_y, the shear area at xi·f_y, less what N takes of the web,
+// M_y,max = f_y·(W_f + xi·W_v) - N²/(4·xi·f_y·t). The terms are those of the model that gave the
+// limit (the real outline or the equivalent plates); they hold only where they give it again to
+// 1e-6 of it (flanges in shear or bending, a neutral axis outside the web give another value).
+bool Get_TSV_Limit_Moment_Terms(const Section_Code_Record* code, const Section_Proof_Data_Record* data,
+                                const char* name, const TSV_Result_Record& r, TSV_Limit_Moment_Terms* out) {
+  const int plates = TSV_UPPER | TSV_LOWER | TSV_WEB;
+  if ((r.Status & plates) != plates || (r.Status & 0xF) != 0xF || r.M_max_s <= 0 || r.f_y <= 0) return false;
+  if (std::fabs(r.M_max_s + r.M_min_s) > 1e-6 * r.M_max_s) return false;
+  TSV_Limit_Moment_Terms t{};
+  t.real = (r.Status & TSV_REAL_SECTION) != 0;
+  t.f_y = r.f_y;
+  t.N = r.N;
+  if (t.real) {
+    Rolled_I_Dims d{};
+    if (!Real_I_Section(code, name, &d)) return false;
+    t.A_v = Real_Section_Shear_Area(d);
+    t.xi = Calc_Shear_Area_Strength_Factor(r.V_s * std::sqrt(3.0) / (t.A_v * r.f_y));
+    t.W_f = Calc_Rolled_I_Plastic_Moment(d, 1, 0, 0);
+    t.W_v = Calc_Rolled_I_Plastic_Moment(d, 1, 1, 0) - t.W_f;
+    t.t = d.t_w;
+  } else {
+    // The slot is only read.
+    const TSV_Input_Record in = Get_TSV_Input(code, const_cast<Section_Proof_Data_Record*>(data));
+    if (in.Kind != TSV_KIND_I || in.B_o != in.B_u || in.T_o != in.T_u || in.Z_o != -in.Z_u || in.Z_s != 0) return false;
+    t.A_v = in.H_s * in.T_s;
+    t.xi = r.rho_s;
+    t.W_f = 2 * std::fabs(in.Z_u) * in.B_o * in.T_o;
+    t.W_v = in.T_s * in.H_s * in.H_s / 4;
+    t.t = in.T_s;
+  }
+  if (!(t.xi > 0 && t.t > 0 && t.A_v > 0)) return false;
+  const double M = t.f_y * (t.W_f + t.xi * t.W_v) - t.N * t.N / (4 * t.xi * t.f_y * t.t);
+  if (std::fabs(M - r.M_max_s) > 1e-6 * r.M_max_s) return false;
+  *out = t;
+  return true;
 }
 
 int Calc_TSV_Proof(const double* forces, const double* strength, Section_Code_Record* code,

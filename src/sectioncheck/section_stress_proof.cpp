@@ -298,6 +298,54 @@ void Governing_TSV_Line(FILE* f, const TSV_Result_Record& t) {
   Printf_OLI(f, ")\n");
 }
 
+#define XI_S SYM_RHO_YIELD OLI_SUB "y," SYM_TAU ",S" OLI_RST
+
+// M_y,max with the terms it is formed of where the section gives it in closed form (a doubly
+// symmetric I section, flanges without shear and bending, the neutral axis in the web): the
+// flanges outside the shear area at f_y, the shear area at xi·f_y, less what N takes of the web.
+void Limit_Moment_Lines(const Stress_Proof& s) {
+  const TSV_Result_Record& t = s.r.TSV;
+  TSV_Limit_Moment_Terms m;
+  if (t.M_y_s == 0 || !Get_TSV_Limit_Moment_Terms(&s.code, &s.data, s.name, t, &m)) return;
+  FILE* f = s.list;
+  const char* X = OLI_Times_Sign;
+  const char* web = m.real ? "w" : "v";
+  const double W = m.W_f + m.xi * m.W_v;  // cm³
+  const double M_N = m.N * m.N / (4 * m.xi * m.f_y * m.t);  // kNcm
+  Printf_OLI(f, "%s " OLI_TAB "M" OLI_SUB "y,max" OLI_RST " = -M" OLI_SUB "y,min" OLI_RST " = f" OLI_SUB "y" OLI_RST "%sW" OLI_SUB
+                "pl,V" OLI_RST, OLI_Line_Prefix, X);
+  if (m.N != 0)
+    Printf_OLI(f, " - N²/(4%s" XI_S "%sf" OLI_SUB "y" OLI_RST "%st" OLI_SUB "%s" OLI_RST ") = %.2lf - %.2lf", X, X, X, web,
+               m.f_y * W * 0.01, M_N * 0.01);
+  Printf_OLI(f, " = %.2lf kNm\n", t.M_max_s * 0.01);
+  Printf_OLI(f, "%s " OLI_TAB "mit W" OLI_SUB "pl,V" OLI_RST " = W" OLI_SUB "pl,f" OLI_RST " + " XI_S "%sW" OLI_SUB "pl,v" OLI_RST
+                " = %.2lf + %.3lf%s%.2lf = %.2lf cm" SYM_CUBED ",  f" OLI_SUB "y" OLI_RST " = %.1lf N/mm²",
+             OLI_Line_Prefix, X, m.W_f, m.xi, X, m.W_v, W, m.f_y * 10);
+  if (m.N != 0 && m.real) Printf_OLI(f, ",  t" OLI_SUB "w" OLI_RST " = %.1lf mm", m.t * 10);
+  // The equivalent plates' web keeps A_v and W_pl,v: its thickness follows from them.
+  if (m.N != 0 && !m.real)
+    Printf_OLI(f, ",  t" OLI_SUB "v" OLI_RST " = A" OLI_SUB "v" OLI_RST "²/(4%sW" OLI_SUB "pl,v" OLI_RST ") = %.2lf mm", X, m.t * 10);
+  Printf_OLI(f, "\n%s " OLI_TAB "W" OLI_SUB "pl,f" OLI_RST ": Gurte außerhalb der Schubfläche,  W" OLI_SUB "pl,v" OLI_RST
+                ": Schubfläche A" OLI_SUB "v" OLI_RST " = %.2lf cm² (EC 3-1-1, 6.2.6(3)a)\n",
+             OLI_Line_Prefix, m.A_v);
+}
+
+// The model that reduced the limits for the shear: up to half the plastic shear resistance
+// EN 1993-1-1 6.2.8(2) reduces nothing, and the von Mises strength of the shear areas is this
+// proof's own reduction on the safe side; above it 6.2.8(3) with 6.2.10(3).
+void Shear_Reduction_Line(FILE* f, const Plate_Block* plates) {
+  bool half = true;
+  for (int k = 0; k < 3; ++k) half = half && plates[k].U_tau <= 0.5;
+  Printf_OLI(f, "%s " OLI_TAB "Grenzwerte für Querkraft abgemindert: " SYM_RHO_YIELD OLI_SUB "y," SYM_TAU OLI_RST
+                "%sf" OLI_SUB "y" OLI_RST " in den Schubflächen ", OLI_Line_Prefix, OLI_Times_Sign);
+  if (half)
+    Printf_OLI(f, "nach von Mises,\n%s " OLI_TAB "eigene Abminderung auf der sicheren Seite (EC 3-1-1, 6.2.8(2): bei V" OLI_SUB "Ed" OLI_RST
+                  " " SYM_LE " V" OLI_SUB "pl,Rd" OLI_RST "/2 keine; hier U" OLI_SUB SYM_TAU OLI_RST " " SYM_LE " 0.5)\n",
+               OLI_Line_Prefix);
+  else
+    Printf_OLI(f, "(EC 3-1-1, 6.2.8(3), 6.2.10(3))\n");
+}
+
 void TSV_Lines(const Stress_Proof& s) {
   FILE* f = s.list;
   const TSV_Result_Record& t = s.r.TSV;
@@ -323,10 +371,10 @@ void TSV_Lines(const Stress_Proof& s) {
       }
   }
   Main_Bending(s);
-  if (sheared && (t.N != 0 || t.M_y_s != 0))
-    Printf_OLI(f, "%s " OLI_TAB "Grenzwerte für Querkraft abgemindert: " SYM_RHO_YIELD OLI_SUB "y," SYM_TAU OLI_RST
-                  "%sf" OLI_SUB "y" OLI_RST " in den Schubflächen (EC 3-1-1, 6.2.8(3), 6.2.10(3))\n",
-               OLI_Line_Prefix, OLI_Times_Sign);
+  Limit_Moment_Lines(s);
+  if (sheared && (t.N != 0 || t.M_y_s != 0)) Shear_Reduction_Line(f, plates);
+  // The total keeps the line that says what it comes from on its page.
+  if (t.U > 0.001) Keep_OLI_Caption_With_Next(f, 1);
   Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): max U = %s\n", OLI_Line_Prefix, Get_Utilisation_Proof_Text(t.U).c_str());
   Governing_TSV_Line(f, t);
   Clear_OLI_Para_Tabs();

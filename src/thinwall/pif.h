@@ -24,6 +24,8 @@ constexpr int TSV_LOWER = 0x200000;
 constexpr int TSV_WEB = 0x400000;
 constexpr int TSV_ROUND = 0x800000;
 constexpr int TSV_U_VALID = 0x1000000;
+// The limit moments are those of the real rolled outline, which bounds the equivalent plates'.
+constexpr int TSV_REAL_SECTION = 0x2000000;
 
 struct TSV_Input_Record {
   int Flags;

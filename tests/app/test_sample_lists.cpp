@@ -579,11 +579,11 @@ TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
         const std::regex result(R"(Ergebnis Lk \d: \S+ = [\d.]+ kNm? \(Komponentenmethode; im Endergebnis neben [^)]+\))");
         EXPECT_EQ(std::distance(std::sregex_iterator(cases.begin(), cases.end(), result), std::sregex_iterator()), 6);
         std::smatch m;
-        const std::regex v_ep(R"(Vep,Rd = ([\d.]+) kN\n = min\(Vp,Rd, Fw,Rd\): Vp,Rd = τRd.t.dw = (\d+\.\d).(\d+\.\d).(\d+\.\d) = ([\d.]+) kN, Fw,Rd = 2.a.dw.\S+ = 2.(\d+\.\d).(\d+\.\d).(\d+\.\d) = ([\d.]+) kN)");
+        const std::regex v_ep(R"(Vep,Rd = ([\d.]+) kN\n = min\(Vp,Rd, Fw,Rd\): Vp,Rd = τRd.t.dw = (\d+\.\d).(\d+\.\d).(\d+\.\d) = ([\d.]+) kN, Fw,Rd = 2.a.dw.\S+ = 2.(\d+\.\d).(\d+\.\d).(\d+\.\d)/31/2 = ([\d.]+) kN)");
         ASSERT_TRUE(std::regex_search(cases, m, v_ep));
         const auto v = [&](int k) { return std::stod(m[k]); };
         EXPECT_NEAR(v(2) * v(3) * v(4) / 1000, v(5), 0.001 * v(5));
-        EXPECT_NEAR(2 * v(6) * v(7) * v(8) / 1000, v(9), 0.001 * v(9));
+        EXPECT_NEAR(2 * v(6) * v(7) * v(8) / std::sqrt(3.0) / 1000, v(9), 0.001 * v(9));
         EXPECT_NEAR(std::min(v(5), v(9)), v(1), 0.005);
         const std::regex stiffness(R"(Sj,ini = \(E.z²\) / Σ\(1/ki\) = ([\d.]+) kNm/rad, z = zeq = ([\d.]+) mm, Σ\(1/ki\) = ([\d.]+) mm)");
         int stiff = 0;
@@ -1096,13 +1096,157 @@ TEST(Sample_Lists, RowsOfFourBoltsNameTheirSourceAndEveryRowItsLimit)
     EXPECT_EQ(seen, 1);
 }
 
+// Sample 3's row 4 takes row 3 as x of EN 1993-1-8 6.2.7.2(9), not rows 1 and 2 that carry more: the
+// list prints each earlier row with the limit it was compared with and where that limit comes from.
+// By hand: F_t,Rd = 0.9 * 1000 * 353 / 1.25 = 254.16 kN; rows 1 and 2 hold four bolts, whose limit is
+// 3.5 F_t,Rd = 889.56 kN (the four-bolt rule of the AIF report; the clause treats rows of two bolts):
+// 750.1 and 533.5 kN stay below it; row 3 holds two bolts, 1.9 F_t,Rd = 482.90 kN, and carries 508.3 kN
+// above it, so row 4 takes 508.32 * 53 / 188 = 143.30 kN. (With 1.9 F_t,Rd for rows 1 and 2 too, row 1
+// would be x and row 4 would take 750.08 * 53 / 428 = 92.9 kN.) The list with and without
+// "Zwischenergebnisse" prints the same lines.
+TEST(Sample_Lists, RowLimitNamesEachEarlierRowsThresholdAndItsSource)
+{
+    const double F_t = 0.9 * 1000.0 * 353.0 / 1.25 * 0.001;
+    EXPECT_NEAR(F_t, 254.16, 1e-9);
+    EXPECT_LT(750.1, 3.5 * F_t);
+    EXPECT_LT(533.5, 3.5 * F_t);
+    EXPECT_GT(508.3, 1.9 * F_t);
+    EXPECT_GT(std::fabs(750.08 * 53 / 428 - 508.32 * 53 / 188), 50.0);
+    const std::regex check(R"(Kontrolle nach EC 3-1-8, 6.2.7.2\(9\): Reihe 1 \(4 Schrauben\): F ?t1,Rd = 750.1 kN ≤ lim = 3.5.F ?t,Rd = ([\d.]+) kN Reihe 2 \(4 Schrauben\): F ?t2,Rd = 533.5 kN ≤ lim = 3.5.F ?t,Rd = ([\d.]+) kN Reihe 3 \(2 Schrauben\): F ?t3,Rd = 508.3 kN > lim = 1.9.F ?t,Rd = ([\d.]+) kN → Reihen r > 3: F ?tr,Rd ≤ F ?t3,Rd.h ?r/h ?3 lim F ?tx,Rd = 3.5.F ?t,Rd für 4 Schrauben je Reihe \(Schlussbericht des AIF-Projekts 15059\) lim F ?tx,Rd = 1.9.F ?t,Rd für 2 Schrauben je Reihe \(EC 3-1-8, 6.2.7.2\(9\)\) F ?t,Rd = ([\d.]+) kN je Schraube \(Gk 10\))");
+    int seen = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_03") continue;
+        for (bool intermediate : {false, true}) {
+            ++seen;
+            const std::string text = Flowing_Text(Run_Sample(s, intermediate).text);
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(text, m, check)) << intermediate;
+            EXPECT_NEAR(std::stod(m[1]), 3.5 * F_t, 0.05);
+            EXPECT_NEAR(std::stod(m[2]), 3.5 * F_t, 0.05);
+            EXPECT_NEAR(std::stod(m[3]), 1.9 * F_t, 0.05);
+            EXPECT_NEAR(std::stod(m[4]), F_t, 0.005);
+            // The row it limits follows from the row the check names.
+            EXPECT_TRUE(std::regex_search(text, std::regex(R"(Reihe 4: F ?t3,Rd.h ?4/h ?3 = 508.3.53.0/188.0)")));
+        }
+    }
+    EXPECT_EQ(seen, 2);
+}
+
+// Sample 3's rows of four bolts in the short list with "Zwischenergebnisse": each row's value stands with
+// the governing mode of the AIF report's method and the terms it takes, and follows from them again.
+// By hand (HEB 400, t_p = 25 mm, S235, M24 10.9, F_t,Rd = 254.16 kN, sum F_t,Rd = 4 F_t,Rd = 1016.64 kN):
+// - row 1 in the overhang (the two-bolt formulas of Table 6.2 with four bolts): m = 80 - 40 - 0.8 sqrt2 12
+//   = 26.42 mm, e_min = 40 mm, n = min(e_min, 1.25 m) = 33.03 mm, M_pl = 150 * 25² * 235 / 4 = 5.508 kNm,
+//   F_T,2,Rd = (2 M_pl + n sum F_t)/(m + n) = 750.08 kN;
+// - row 2 below the tension flange: m = (300 - 13.5)/2 - 0.8 sqrt2 7 - 105 = 30.33 mm, w = 65, e_min =
+//   40 mm, n_1 = w, n_2 = min(e_min, 1.25 m + n_1) = 40 mm, M_pl = 0.25 l_eff t_p² f_y with the printed
+//   l_eff = 242.6 mm: 8.908 kNm; mode 2 without prying F_T,2,np,Rd = (2 M_pl + 0.5 sum F_t n_1)/(m + n_1) =
+//   533.5 kN governs (with prying F_T,2,p,Rd = (2 M_pl + 0.5 sum F_t (n_1² + 2 n_2² + 2 n_1 n_2)/(n_1 + n_2))
+//   /(m + n_1 + n_2) = 583.3 kN). Table 6.2 alone would give 825.9 kN (mode 2 with four bolts, n = 37.91)
+//   or 543.5 kN (two bolts): neither is the row's figure.
+TEST(Sample_Lists, RowsOfFourBoltsPrintTheTermsOfTheirValue)
+{
+    const double F_t = 254.16, sum = 4 * F_t, sqrt2 = std::sqrt(2.0);
+    const double m_1 = 80 - 40 - 0.8 * sqrt2 * 12, n_1row = std::min(40.0, 1.25 * m_1), M_1 = 150 * 25.0 * 25 * 235 / 4 * 1e-6;
+    const double F_1 = (2 * M_1 * 1e3 + n_1row * sum) / (m_1 + n_1row);
+    EXPECT_NEAR(F_1, 750.08, 0.01);
+    const double m = (300 - 13.5) / 2 - 0.8 * sqrt2 * 7 - 105, w = 65, n = std::min(w + 40, 1.25 * m);
+    const double n2 = std::min(40.0, 1.25 * m + w), M_2 = 0.25 * 242.6 * 25 * 25 * 235 * 1e-6;
+    const double F_np = (2 * M_2 * 1e3 + 0.5 * sum * w) / (m + w);
+    const double F_p = (2 * M_2 * 1e3 + 0.5 * sum * (w * w + 2 * n2 * n2 + 2 * w * n2) / (w + n2)) / (m + w + n2);
+    EXPECT_NEAR(F_np, 533.5, 0.05);
+    EXPECT_NEAR(F_p, 583.3, 0.05);
+    EXPECT_NEAR((2 * M_2 * 1e3 + n * sum) / (m + n), 825.9, 0.1);
+    EXPECT_NEAR((2 * M_2 * 1e3 + n * sum / 2) / (m + n), 543.5, 0.1);
+    const std::string num = R"(([\d.]+))";
+    const std::regex row_1("F ?t,ep,Rd,1 = " + num + R"( kN, l ?eff,1 = 150.0 mm Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs F ?T,2,Rd = \(2.M ?pl,2,Rd \+ n.ΣF ?t,Rd\) / \(m\+n\) = )" + num +
+                           " kN mit m = " + num + " mm, e ?min = " + num + " mm, e ?w = d ?e/4 = " + num + R"( mm n = min\(e ?min,1.25.m\) = )" + num +
+                           " mm M ?pl,1,Rd = M ?pl,2,Rd = " + num + " kNm, ΣF ?t,Rd = 4.n ?b.F ?t,Rd = 4.1." + num + " = " + num +
+                           " kN übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
+    const std::regex row_2("F ?ep,Rd,2 = " + num + R"( kN, l ?eff,2 = 242.6 mm Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs F ?T,2,p,Rd = \(2.M ?pl,2,Rd \+ 0.5.ΣF ?t,Rd.\(n ?12\+2.n ?22\+2.n ?1.n ?2\)/\(n ?1\+n ?2\)\) / \(m\+n ?1\+n ?2\) = )" +
+                           num + R"( kN F ?T,2,np,Rd = \(2.M ?pl,1,Rd \+ 0.5.ΣF ?t,Rd.n ?1\) / \(m\+n ?1\) = )" + num +
+                           R"( kN F ?T,2,Rd = min\(F ?T,2,p,Rd,F ?T,2,np,Rd\) = )" + num + " kN mit m = " + num + " mm, w = " + num + " mm, e ?min = " + num +
+                           " mm, e ?w = d ?e/4 = " + num + R"( mm n = min\(w\+e ?min,1.25.m\) = )" + num + R"( mm, n ?1 = w, n ?2 = min\(e ?min,1.25.m\+n ?1\) = )" +
+                           num + " mm M ?pl,1,Rd = M ?pl,2,Rd = " + num + " kNm, ΣF ?t,Rd = 4.n ?b.F ?t,Rd = 4.1." + num + " = " + num +
+                           " kN übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
+    int seen = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_03") continue;
+        ++seen;
+        const std::string text = Flowing_Text(Run_Sample(s, true).text);
+        std::smatch g;
+        ASSERT_TRUE(std::regex_search(text, g, row_1));
+        const auto v = [&](int k) { return std::stod(g[k]); };
+        EXPECT_NEAR(v(1), F_1, 0.01);
+        EXPECT_NEAR(v(2), v(1), 1e-9);
+        EXPECT_NEAR(v(3), m_1, 0.005);
+        EXPECT_NEAR(v(4), 40.0, 1e-9);
+        EXPECT_NEAR(v(6), n_1row, 0.005);
+        EXPECT_NEAR(v(7), M_1, 0.0005);
+        EXPECT_NEAR(v(8), F_t, 0.005);
+        EXPECT_NEAR(v(9), sum, 0.005);
+        EXPECT_NEAR(v(11), sum, 0.005);
+        // The row's figure from the printed terms (their rounding: about 0.1 kN).
+        EXPECT_NEAR((2 * v(7) * 1e3 + v(6) * v(9)) / (v(3) + v(6)), v(1), 0.1);
+        ASSERT_TRUE(std::regex_search(text, g, row_2));
+        EXPECT_NEAR(v(1), F_np, 0.05);
+        EXPECT_NEAR(v(2), F_p, 0.05);
+        EXPECT_NEAR(v(3), v(1), 1e-9);
+        EXPECT_NEAR(v(4), v(1), 1e-9);
+        EXPECT_NEAR(v(5), m, 0.005);
+        EXPECT_NEAR(v(6), w, 1e-9);
+        EXPECT_NEAR(v(7), 40.0, 1e-9);
+        EXPECT_NEAR(v(9), n, 0.005);
+        EXPECT_NEAR(v(10), n2, 0.005);
+        EXPECT_NEAR(v(11), M_2, 0.005);
+        EXPECT_NEAR(v(13), sum, 0.005);
+        EXPECT_NEAR(v(15), 0.9 * sum, 0.005);
+        EXPECT_NEAR((2 * v(11) * 1e3 + 0.5 * v(13) * v(6)) / (v(5) + v(6)), v(1), 0.05);
+        EXPECT_NEAR((2 * v(11) * 1e3 + 0.5 * v(13) * (v(6) * v(6) + 2 * v(10) * v(10) + 2 * v(6) * v(10)) / (v(6) + v(10))) /
+                        (v(5) + v(6) + v(10)),
+                    v(2), 0.05);
+    }
+    EXPECT_EQ(seen, 1);
+}
+
+// Sample 4's stiffener width is one figure under one symbol: b_st = (b_f - t_w)/2 - 2 a_f = (300 - 13.5)/2 -
+// 2 * 8 = 127.25 mm wherever the list gives it (the column's stiffeners, the stiffened web, the rib proof,
+// which takes b_R = b_st).
+TEST(Sample_Lists, StiffenerWidthIsOneFigure)
+{
+    const double b_st = (300.0 - 13.5) / 2 - 2 * 8.0;
+    int seen = 0;
+    for (const Sample &s : Sample_Positions()) {
+        if (s.stem != "TV01_04") continue;
+        const std::string text = Flowing_Text(Run_Sample(s).text);
+        const std::regex width(R"(b ?(st|R) = (b ?st = )?([\d.]+) mm)");
+        int stiffener = 0, rib = 0;
+        for (auto i = std::sregex_iterator(text.begin(), text.end(), width); i != std::sregex_iterator(); ++i) {
+            EXPECT_EQ((*i)[3].str(), "127.25") << (*i)[0];
+            EXPECT_NEAR(std::stod((*i)[3]), b_st, 1e-9);
+            if ((*i)[1] == "R") {
+                EXPECT_TRUE((*i)[2].matched) << (*i)[0];
+                ++rib;
+            } else {
+                ++stiffener;
+            }
+        }
+        EXPECT_GE(stiffener, 3);
+        EXPECT_EQ(rib, 2);
+        ++seen;
+    }
+    EXPECT_EQ(seen, 1);
+}
+
 // V_p,Rd of the end plate in shear and F_w,Rd of its two web welds stand with their terms in every
 // sample (EN 1993-1-1 6.2.6, EN 1993-1-8 4.5.3.3, the welds in shear along their axis with
-// f_1w,d/sqrt3), by hand:
+// f_1w,d/sqrt3, f_1w,d = f_u/(beta_w gamma_M2) written as it stands and the root after it), by hand:
 //   samples 1 and 2, IPE 300, S235, t_p = 20 mm, d_w = 300 - 2 * 10.7 - 2 * 15 = 248.6 mm, a_w = 4 mm:
-//   V_p,Rd = 235/sqrt3 * 20 * 248.6 = 674.59 kN, F_w,Rd = 2 * 4 * 248.6 * 360/(0.8 * 1.25)/sqrt3 = 413.36 kN;
+//   V_p,Rd = 235/sqrt3 * 20 * 248.6 = 674.59 kN, f_1w,d = 360/(0.8 * 1.25) = 360.0 N/mm²,
+//   F_w,Rd = 2 * 4 * 248.6 * 360.0/sqrt3 = 413.36 kN;
 //   sample 4, IPE 400, S355, t_p = 20 mm, d_w = 400 - 2 * 13.5 - 2 * 21 = 331 mm, a_w = 5 mm:
-//   V_p,Rd = 355/sqrt3 * 20 * 331 = 1356.83 kN, F_w,Rd = 2 * 5 * 331 * 490/(0.9 * 1.25)/sqrt3 = 832.36 kN.
+//   V_p,Rd = 355/sqrt3 * 20 * 331 = 1356.83 kN, f_1w,d = 490/(0.9 * 1.25) = 435.6 N/mm²,
+//   F_w,Rd = 2 * 5 * 331 * 435.6/sqrt3 = 832.36 kN.
 TEST(Sample_Lists, EndPlateShearAndItsWeldsStandWithTheirTerms)
 {
     struct Hand {
@@ -1115,7 +1259,7 @@ TEST(Sample_Lists, EndPlateShearAndItsWeldsStandWithTheirTerms)
     // The raised dot of a product reads as "." in the text; each factor has one decimal.
     const std::string factors = R"((\d+\.\d)\.(\d+\.\d)\.(\d+\.\d) = (\d+\.\d\d) kN)";
     const std::regex terms("(Stirnblech: V ?p,Rd = τ ?Rd.t.d ?w = " + factors + "|= min\\(V ?p,Rd, F ?w,Rd\\): V ?p,Rd = τ ?Rd.t.d ?w = " +
-                           factors + ",) (Schweißnähte: )?F ?w,Rd = 2.a.d ?w.f ?1w,d/31/2 = 2\\." + factors);
+                           factors + ",) (Schweißnähte: )?F ?w,Rd = 2.a.d ?w.f ?1w,d/31/2 = 2\\.(\\d+\\.\\d)\\.(\\d+\\.\\d)\\.(\\d+\\.\\d)/31/2 = (\\d+\\.\\d\\d) kN");
     int seen = 0;
     for (const Sample &s : Sample_Positions())
         for (const Hand &h : hands) {
@@ -1123,8 +1267,8 @@ TEST(Sample_Lists, EndPlateShearAndItsWeldsStandWithTheirTerms)
             ++seen;
             const std::string text = Flowing_Text(Run_Sample(s).text);
             const double V_p = h.f_y / std::sqrt(3.0) * h.t_p * h.d_w * 0.001;
-            const double f_w = h.f_u / (h.beta_w * 1.25) / std::sqrt(3.0);
-            const double F_w = 2.0 * h.a_w * h.d_w * f_w * 0.001;
+            const double f_1w = h.f_u / (h.beta_w * 1.25);
+            const double F_w = 2.0 * h.a_w * h.d_w * f_1w / std::sqrt(3.0) * 0.001;
             std::smatch m;
             ASSERT_TRUE(std::regex_search(text, m, terms)) << s.stem;
             const int k = m[2].matched ? 2 : 6;
@@ -1134,50 +1278,91 @@ TEST(Sample_Lists, EndPlateShearAndItsWeldsStandWithTheirTerms)
             EXPECT_NEAR(std::stod(m[k + 3]), V_p, 0.005) << s.stem;
             EXPECT_NEAR(std::stod(m[11]), h.a_w, 1e-9) << s.stem;
             EXPECT_NEAR(std::stod(m[12]), h.d_w, 1e-9) << s.stem;
-            EXPECT_NEAR(std::stod(m[13]), f_w, 0.05) << s.stem;
+            EXPECT_NEAR(std::stod(m[13]), f_1w, 0.05) << s.stem;
             EXPECT_NEAR(std::stod(m[14]), F_w, 0.005) << s.stem;
+            // The figure again from its printed terms (f_1w,d to 0.05 N/mm²: 0.1 kN).
+            EXPECT_NEAR(2.0 * std::stod(m[11]) * std::stod(m[12]) * std::stod(m[13]) / std::sqrt(3.0) * 0.001, std::stod(m[14]),
+                        0.1) << s.stem;
         }
     EXPECT_EQ(seen, 3);
 }
 
-// Sample 1's section check at the beam's cut (IPE 300, S235; N = 20 kN, V_z = 95 kN) forms its limits
-// N_max and M_y,max with the yield strength that the shear leaves in the shear area, and says so
-// where they stand. By hand (EN 1993-1-1 6.2.6(3)a, 6.2.8(3), 6.2.10(3), the stricter von Mises
-// factor): A = 2 b t_f + (h - 2 t_f) t_w + (4 - π) r² = 5381.2 mm², A_v = A - 2 b t_f + (t_w + 2 r) t_f
-// = 2568.2 mm², τ = V/A_v = 36.99 N/mm², U = τ/(f_y/sqrt3) = 0.273, ξ = (1 - U²)^1/2 = 0.962;
-// N_max = f_y (A - (1 - ξ) A_v) = 1241.7 kN (A f_y = 1264.6 kN without shear); M_y,max =
-// f_y (W_f + ξ W_v) - N²/(4 ξ f_y t_w) = 145.64 kNm (M_pl,Rd = 147.66 kNm without shear), W_f the
-// flanges outside the shear area, W_v the shear area.
+// The section check at the beam's cut forms its limits N_max and M_y,max with the yield strength that
+// the shear leaves in the shear area, prints M_y,max with the terms it is formed of, and names the model:
+// with V_Ed at most V_pl,Rd/2 EN 1993-1-1 6.2.8(2) reduces nothing, the von Mises reduction is the
+// program's own on the safe side (so the component check's "V_Ed <= V_pl,Rd/2: kein Einfluss" and
+// its M_pl,Rd = 147.66 kNm of sample 1 stand beside it as the other model). By hand (6.2.6(3)a):
+// A = 2 b t_f + (h - 2 t_f) t_w + (4 - π) r², A_v = A - 2 b t_f + (t_w + 2 r) t_f, τ = V/A_v,
+// U = τ/(f_y/sqrt3) = V/V_pl,Rd, ξ = (1 - U²)^1/2; W_f the flanges outside the shear area (their outer
+// halves over b, their inner halves over b - t_w - 2r), W_v = W_pl - W_f the shear area;
+// M_y,max = f_y (W_f + ξ W_v) - N²/(4 ξ f_y t_w):
+//   sample 1, IPE 300, S235, N = 20 kN, V = 95 kN: A_v = 2568.2 mm², U = 0.273, ξ = 0.962, W_f =
+//   407.97 cm³, W_v = 220.39 cm³, N_max = f_y (A - (1 - ξ) A_v) = 1241.7 kN, M_y,max = 145.64 kNm;
+//   sample 2, IPE 300, S235, N = 0, V = 60 kN: U = 0.172, ξ = 0.985, M_y,max = 146.89 kNm;
+//   sample 4, IPE 400, S355, N = 0, V = 130 kN: A_v = 4269.5 mm², U = 0.149, ξ = 0.989, W_f = 809.49 cm³,
+//   W_v = 497.66 cm³, M_y,max = 462.08 kNm.
 TEST(Sample_Lists, SectionLimitsSayTheyAreReducedForShear)
 {
-    const double h = 300, b = 150, t_w = 7.1, t_f = 10.7, r = 15, f_y = 235, V = 95e3, N = 20e3;
+    struct Hand {
+        const char *stem;
+        double h, b, t_w, t_f, r, f_y, V, N, M_max;
+    };
+    const Hand hands[] = {{"TV01_01", 300, 150, 7.1, 10.7, 15, 235, 95e3, 20e3, 145.64},
+                          {"TV01_02", 300, 150, 7.1, 10.7, 15, 235, 60e3, 0, 146.89},
+                          {"TV01_04", 400, 180, 8.6, 13.5, 21, 355, 130e3, 0, 462.08}};
     const double pi = 3.14159265358979323846;
-    const double A = 2 * b * t_f + (h - 2 * t_f) * t_w + (4 - pi) * r * r;
-    const double A_v = A - 2 * b * t_f + (t_w + 2 * r) * t_f;
-    const double U = V / A_v / (f_y / std::sqrt(3.0)), xi = std::sqrt(1 - U * U);
-    const double e_fillet = r * (10 - 3 * pi) / (12 - 3 * pi);
-    const double W_pl = b * t_f * (h - t_f) + t_w * (h - 2 * t_f) * (h - 2 * t_f) / 4 +
-                        (4 - pi) * r * r * (h / 2 - t_f - e_fillet);
-    const double W_f = 2 * b * t_f / 2 * (h / 2 - t_f / 4) + 2 * (b - t_w - 2 * r) * t_f / 2 * (h / 2 - 3 * t_f / 4);
-    const double N_max = f_y * (A - (1 - xi) * A_v) * 0.001;
-    const double M_max = (f_y * (W_f + xi * (W_pl - W_f)) - N * N / (4 * xi * f_y * t_w)) * 1e-6;
-    EXPECT_NEAR(W_pl * f_y * 1e-6, 147.66, 0.005);
-    EXPECT_NEAR(N_max, 1241.7, 0.05);
-    EXPECT_NEAR(M_max, 145.64, 0.005);
+    const std::string number = R"((-?[\d.]+))";
+    // M_y,max with its terms, then the model, as the list gives them.
+    const std::regex limit(R"(M ?y,max = -M ?y,min = f ?y.W ?pl,V( - N²/\(4.ξ ?y,τ,S.f ?y.t ?w\) = )" + number + " - " + number +
+                           R"()? = ([\d.]+) kNm mit W ?pl,V = W ?pl,f \+ ξ ?y,τ,S.W ?pl,v = (\d+\.\d\d) \+ (\d\.\d{3}).(\d+\.\d\d) = (\d+\.\d\d) cm³, f ?y = ([\d.]+) N/mm²(, t ?w = ([\d.]+) mm)? W ?pl,f: Gurte außerhalb der Schubfläche, W ?pl,v: Schubfläche A ?v = ([\d.]+) cm² \(EC 3-1-1, 6.2.6\(3\)a\) Grenzwerte für Querkraft abgemindert: ξ ?y,τ.f ?y in den Schubflächen nach von Mises, eigene Abminderung auf der sicheren Seite \(EC 3-1-1, 6.2.8\(2\): bei V ?Ed ≤ V ?pl,Rd/2 keine; hier U ?τ ≤ 0.5\))");
     int seen = 0;
-    for (const Sample &s : Sample_Positions()) {
-        if (s.stem != "TV01_01") continue;
-        ++seen;
-        const std::string text = Flowing_Text(Run_Sample(s).text);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(plastischer Spannungsnachweis für N = 20.00 kN, M ?y = -83.10 kNm, V ?z = 95.00 kN Steg: Querkraft V ?S = 95.00 kN, Schubspg. τ ?S = ([\d.]+) N/mm² → U ?τ,S = ([\d.]+) Reduktionsfaktor der Streckgrenze ξ ?y,τ,S = \(1 - U ?τ,S²\)1/2 = ([\d.]+) < 1 - ρ = 1.000 → von Mises maßgebend Hauptbieg.: N = 20.00 kN, Grenznormalkräfte N ?max = ([\d.]+) kN, N ?min = -[\d.]+ kN → U ?N = [\d.]+ M ?y = -83.10 kNm, Grenzmomente M ?y,max = ([\d.]+) kNm, M ?y,min = -[\d.]+ kNm → U ?My = [\d.]+ Grenzwerte für Querkraft abgemindert: ξ ?y,τ.f ?y in den Schubflächen \(EC 3-1-1, 6.2.8\(3\), 6.2.10\(3\)\))")));
-        EXPECT_NEAR(std::stod(m[1]), V / A_v, 0.005);
-        EXPECT_NEAR(std::stod(m[2]), U, 0.0005);
-        EXPECT_NEAR(std::stod(m[3]), xi, 0.0005);
-        EXPECT_NEAR(std::stod(m[4]), N_max, 0.05);
-        EXPECT_NEAR(std::stod(m[5]), M_max, 0.005);
-    }
-    EXPECT_EQ(seen, 1);
+    for (const Sample &s : Sample_Positions())
+        for (const Hand &k : hands) {
+            if (s.stem != k.stem) continue;
+            ++seen;
+            const double A = 2 * k.b * k.t_f + (k.h - 2 * k.t_f) * k.t_w + (4 - pi) * k.r * k.r;
+            const double A_v = A - 2 * k.b * k.t_f + (k.t_w + 2 * k.r) * k.t_f;
+            const double U = k.V / A_v / (k.f_y / std::sqrt(3.0)), xi = std::sqrt(1 - U * U);
+            const double e_fillet = k.r * (10 - 3 * pi) / (12 - 3 * pi);
+            const double W_pl = k.b * k.t_f * (k.h - k.t_f) + k.t_w * (k.h - 2 * k.t_f) * (k.h - 2 * k.t_f) / 4 +
+                                (4 - pi) * k.r * k.r * (k.h / 2 - k.t_f - e_fillet);
+            const double W_f = 2 * k.b * k.t_f / 2 * (k.h / 2 - k.t_f / 4) +
+                               2 * (k.b - k.t_w - 2 * k.r) * k.t_f / 2 * (k.h / 2 - 3 * k.t_f / 4);
+            const double W_v = W_pl - W_f;
+            const double M_max = (k.f_y * (W_f + xi * W_v) - k.N * k.N / (4 * xi * k.f_y * k.t_w)) * 1e-6;
+            EXPECT_LT(U, 0.5) << k.stem;
+            EXPECT_NEAR(M_max, k.M_max, 0.005) << k.stem;
+            const std::string text = Flowing_Text(Run_Sample(s).text);
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(text, m, limit)) << k.stem;
+            const auto v = [&](int g) { return std::stod(m[g]); };
+            EXPECT_NEAR(v(4), M_max, 0.005) << k.stem;
+            EXPECT_NEAR(v(5), W_f * 1e-3, 0.005) << k.stem;
+            EXPECT_NEAR(v(6), xi, 0.0005) << k.stem;
+            EXPECT_NEAR(v(7), W_v * 1e-3, 0.005) << k.stem;
+            EXPECT_NEAR(v(9), k.f_y, 1e-9) << k.stem;
+            EXPECT_NEAR(v(12), A_v * 1e-2, 0.005) << k.stem;
+            // The figure again from the printed terms (their rounding: ξ to 0.0005 of W_v).
+            EXPECT_NEAR(v(5) + v(6) * v(7), v(8), 0.0006 * v(7) + 0.01) << k.stem;
+            if (k.N != 0) {
+                ASSERT_TRUE(m[1].matched && m[10].matched) << k.stem;
+                EXPECT_NEAR(v(11), k.t_w, 1e-9) << k.stem;
+                EXPECT_NEAR(v(2), v(9) * v(8) * 1e-3, 0.01) << k.stem;
+                EXPECT_NEAR(v(3), k.N * k.N / (4 * v(6) * v(9) * v(11)) * 1e-6, 0.005) << k.stem;
+                EXPECT_NEAR(v(2) - v(3), v(4), 0.01) << k.stem;
+            } else {
+                EXPECT_FALSE(m[1].matched) << k.stem;
+                EXPECT_NEAR(v(9) * v(8) * 1e-3, v(4), 0.01) << k.stem;
+            }
+            if (k.N != 0) {
+                const double N_max = k.f_y * (A - (1 - xi) * A_v) * 0.001;
+                EXPECT_NEAR(N_max, 1241.7, 0.05);
+                std::smatch n;
+                ASSERT_TRUE(std::regex_search(text, n, std::regex(R"(Grenznormalkräfte N ?max = ([\d.]+) kN)")));
+                EXPECT_NEAR(std::stod(n[1]), N_max, 0.05);
+            }
+        }
+    EXPECT_EQ(seen, 3);
 }
 
 // Sample 4's stiffeners in the column (HEB 400: b_f = 300, r = 27, t_w = 13.5, h = 400, t_f = 24 mm)
@@ -1193,7 +1378,7 @@ TEST(Sample_Lists, RibForcesNameTheirMemberAndLeverArms)
     for (const Sample &s : Sample_Positions()) {
         if (s.stem != "TV01_04") continue;
         const std::string text = Flowing_Text(Run_Sample(s).text);
-        const std::regex rib(R"(F = 0.5.F ?[ct],Ed . \(b ?f-2.r-t ?w\)/b ?f = ([\d.]+) kN, H = F . e ?F/e ?H = ([\d.]+) kN mit b ?f = 300.0 mm, r = 27.0 mm, t ?w = 13.5 mm \(Stütze HE400B\) e ?F = b ?R - b ?1/2 = ([\d.]+) - ([\d.]+)/2 = ([\d.]+) mm, e ?H = l ?R = h - 2.t ?f = 400.0 - 2.24.0 = ([\d.]+) mm)");
+        const std::regex rib(R"(F = 0.5.F ?[ct],Ed . \(b ?f-2.r-t ?w\)/b ?f = ([\d.]+) kN, H = F . e ?F/e ?H = ([\d.]+) kN mit b ?f = 300.0 mm, r = 27.0 mm, t ?w = 13.5 mm \(Stütze HE400B\) b ?R = b ?st = 127.25 mm, e ?F = b ?R - b ?1/2 = ([\d.]+) - ([\d.]+)/2 = ([\d.]+) mm, e ?H = l ?R = h - 2.t ?f = 400.0 - 2.24.0 = ([\d.]+) mm)");
         for (auto i = std::sregex_iterator(text.begin(), text.end(), rib); i != std::sregex_iterator(); ++i) {
             ++seen;
             EXPECT_NEAR(std::stod((*i)[1]), F, 0.005);

@@ -134,7 +134,8 @@ TEST_F(List_Head, LoadLinesKeepEachValueInItsColumn)
 
 // The column's web stiffeners sized as the joint takes them: at row 10062 (IPE 400, a_f = 8 mm,
 // a_w = 5 mm) on HE 400 B, t = t_f of the beam 13.5 mm, b = max((300 - 13.5) / 2 - 2 x 8,
-// (180 - 13.5) / 2) = 127.25 mm, l = 400 - 2 x 24 = 352 mm.
+// (180 - 13.5) / 2) = 127.25 mm (printed with the decimals the stiffener checks and the rib proof
+// give it), l = 400 - 2 x 24 = 352 mm.
 TEST_F(List_Head, ColumnStiffenersSizedWithTheirWelds)
 {
     Choose_Row(10062, 2, 5);
@@ -145,7 +146,7 @@ TEST_F(List_Head, ColumnStiffenersSizedWithTheirWelds)
     Calc_TypV_IM_Connection(&record, list.file);
     const std::string text = Convert_CP850_To_UTF8(list.Text());
     for (const char *line : {" Horizontale Stegsteifen in Höhe der Trägerflansche, je Seite des Stützenstegs ein Blech:\n",
-                             "  ╬tt╬\\st╬r = 13.5 mm,  b╬\\st╬r = 127.2 mm,  l╬\\st╬r = 352.0 mm;"
+                             "  ╬tt╬\\st╬r = 13.5 mm,  b╬\\st╬r = 127.25 mm,  l╬\\st╬r = 352.0 mm;"
                              "  Kehlnähte: a╬\\f╬r = 8 mm an den Flanschen,  a╬\\w╬r = 5 mm am Steg\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("horizontale Stegsteifen"), std::string::npos);

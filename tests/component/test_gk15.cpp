@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
+#include <vector>
 #include "component/gk15_thermal_layer.h"
 #include "component/thermal_layer.h"
 #include "base/utilisation_rule.h"
@@ -130,6 +131,32 @@ TEST_F(Thermal_Layer, BoltsThroughTheLayer)
   EXPECT_EQ(Calc_GK15_Layer_Bolts(&r, nullptr, 0), -1.0);
   EXPECT_LT(r.U_Max, 0.0);
   EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, nullptr, 0), 1);
+}
+
+// The bending moment of a bolt through the layer is one figure wherever the list gives it: V_Ed = 23 kN
+// on the n_d = 2 bolts of the compressed zone, F_Ed = 11.5 kN, M_Ed = F_Ed t_e = 11.5 * 10 = 115 kNmm =
+// 0.115 kNm, a value half-way between two printed hundredths, printed 0.12 kNm by the layer's line and
+// by the bolt's proof alike (not once rounded down and once up).
+TEST_F(Thermal_Layer, BoltMomentIsOneFigure)
+{
+  r.V_Ed = 23000;
+  ASSERT_EQ(Check_GK15_Thermal_Layer(&r, nullptr, 0, 0), 0);
+  const double M_Ed = 23.0 / 2 * 10 * 1e-3;
+  EXPECT_NEAR(M_Ed, 0.115, 1e-12);
+  for (int level : {1, 2}) {
+    Component_List list;
+    EXPECT_EQ(Calc_GK15_Thermal_Layer(&r, list.file, level), 0);
+    const std::string text = list.Text();
+    const std::string symbol = Cp850_Text("M\xCE\\Ed\xCEr");
+    std::vector<std::string> figures;
+    for (std::size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + 1)) {
+      const std::size_t unit = text.find(" kNm", at), end = text.find('\n', at);
+      if (unit == std::string::npos || unit > end) continue;
+      figures.push_back(text.substr(text.rfind(' ', unit - 1) + 1, unit - text.rfind(' ', unit - 1) - 1));
+    }
+    ASSERT_GE(figures.size(), 2u) << level << "\n" << text;
+    for (const std::string &f : figures) EXPECT_EQ(f, "0.12") << level << "\n" << text;
+  }
 }
 
 // A shear force is a load: without N, M and preload the layer carries no pressure, but V_Ed still

@@ -232,6 +232,18 @@ protected:
     Set_S235_Plate(&t.Flange, 20.0);
   }
   double M(double t_f) const { return 0.25 * 300 * t_f * t_f * 235.0; }
+  // The thesis method on the flush end plate IH2: m2 = 40, b_p = 300, t_w = 7.1, the beam flange
+  // 200 x 10.7 as tension stiffener.
+  void Set_Thesis_Flush_Plate()
+  {
+    t.Four_Bolt_Method = TSTUB_METHOD_THESIS;
+    t.IH2 = 1;
+    t.M2 = 40;
+    t.B_P = 300;
+    t.T_W = 7.1;
+    Set_S235_Plate(&t.Stiffener, 10.7);
+    t.Stiffener.L = 200;
+  }
 };
 
 TEST_F(TStubFourBolts, HandbookModes)
@@ -298,13 +310,7 @@ TEST_F(TStubFourBolts, ThesisMethodWithWeightingFactors)
 {
   // Flush end plate IH2, inner row at the tension flange: m = 30, m2 = 40, w2 = 60, w3 = 40, b_p = 300,
   // beam flange 200 x 10.7 as tension stiffener, t_w = 7.1, l_eff = 300, Table 6.2 method 1.
-  t.Four_Bolt_Method = TSTUB_METHOD_THESIS;
-  t.IH2 = 1;
-  t.M2 = 40;
-  t.B_P = 300;
-  t.T_W = 7.1;
-  Set_S235_Plate(&t.Stiffener, 10.7);
-  t.Stiffener.L = 200;
+  Set_Thesis_Flush_Plate();
   const double M_pl = M(20), M_st = 0.25 * 300 * 10.7 * 10.7 * 235;
   // n = 1.25 m, m_s = m2, n_s = 1.25 m2.
   const double m = 30, n = 37.5, m_s = 40, n_s = 50;
@@ -456,6 +462,117 @@ TEST_F(TStubResist, ProofWithinTheLentTolerance)
     EXPECT_TRUE(Every_Line_Judges(text, k)) << text;
     EXPECT_EQ(text.find(Cp850("Tragfähigkeit nicht gewährleistet !!")) == std::string::npos, k.carried) << text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The list text of a four-bolt T-stub's terms with its escapes taken out: subscripts run on ("FT,2,Rd"),
+// the raised dot reads "*", the sum sign stays byte 0xB2.
+std::string Plain_Terms()
+{
+  Test_List list;
+  Print_TStub_Four_Bolt_Terms(list.file, Get_TStub_Four_Bolt_Terms());
+  std::string text = list.Text(), plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 5, "\xCE/.\xCEr") == 0) {
+      plain += '*';
+      i += 4;
+    } else if (text[i] == '\xCE' && i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == 'r' || text[i + 1] == '/')) {
+      ++i;
+    } else {
+      plain += text[i];
+    }
+  }
+  return plain;
+}
+
+// The number after "name = " in the text; NaN when the name is not there.
+double Term(const std::string &text, const std::string &name)
+{
+  const std::size_t at = text.find(name + " = ");
+  return at == std::string::npos ? NAN : std::strtod(text.c_str() + at + name.size() + 3, nullptr);
+}
+
+// A four-bolt row's terms as the short list prints them beside the row's value: the governing mode's
+// lines and every term they take, by hand for the fixture's flush end plate (l_eff = 300, t_p = 20,
+// S235: M_pl = 0.25 * 300 * 20² * 235 = 7.050 kNm; m = 30, w = 60, e_min = 40: n = min(w + e_min,
+// 1.25 m) = 37.5, n_1 = w, n_2 = min(e_min, 1.25 m + n_1) = 40; sum F_t,Rd = 4 * 176.4 = 705.6 kN):
+// - handbook: mode 2 (2 M_pl + (n_1 + n_2) 0.25 sum F_t (3.6 - 1.6 n_1/(n_1 + n_2)))/(m + n_1 + n_2) =
+//   466.69 kN governs (mode 1 4 M_pl/m = 940.00 kN, mode 3 0.9 sum F_t = 635.04 kN);
+// - handbook with t_p = 40 (M_pl = 28.200 kNm): mode 3 0.9 sum F_t = 635.04 kN governs, with the
+//   additional condition F_T,4 = 3.6 M_pl/(1.8 m + 0.8 n_1) = 995.29 kN above it;
+// - AIF report: mode 2 without prying (2 M_pl + 0.5 sum F_t n_1)/(m + n_1) = 391.87 kN governs (with
+//   prying (2 M_pl + 0.5 sum F_t (n_1² + 2 n_2² + 2 n_1 n_2)/(n_1 + n_2))/(m + n_1 + n_2) = 423.27 kN).
+TEST_F(TStubFourBolts, TermsOfTheGoverningModeGiveTheResistanceAgain)
+{
+  const double sum = 4 * F_t_Rd * 0.001, m = 30, n = 37.5, n1 = 60, n2 = 40;
+  struct Case {
+    int method;
+    double t_p;
+    int mode;
+    const char *formula;  // the governing line's start
+    double F;             // kN, by hand
+  };
+  const double M20 = 0.25 * 300 * 20 * 20 * 235 * 1e-6, M40 = 0.25 * 300 * 40 * 40 * 235 * 1e-6;
+  const Case cases[] = {
+      {TSTUB_METHOD_HANDBOOK, 20, 2, "FT,2,Rd = (2*Mpl,2,Rd + (n1+n2)*0.25*\xB2" "Ft,Rd*(3.6 - 1.6*n1/(n1+n2))) / (m+n1+n2)",
+       (2 * M20 * 1e3 + (n1 + n2) * 0.25 * sum * (3.6 - 1.6 * n1 / (n1 + n2))) / (m + n1 + n2)},
+      {TSTUB_METHOD_HANDBOOK, 40, 3, "FT,3,Rd = 0.9*\xB2" "Ft,Rd", 0.9 * sum},
+      {TSTUB_METHOD_AIF, 20, 2, "FT,2,np,Rd = (2*Mpl,1,Rd + 0.5*\xB2" "Ft,Rd*n1) / (m+n1)", (2 * M20 * 1e3 + 0.5 * sum * n1) / (m + n1)},
+  };
+  EXPECT_NEAR(cases[0].F, 466.69, 0.005);
+  EXPECT_NEAR(cases[2].F, 391.87, 0.005);
+  EXPECT_NEAR((2 * M20 * 1e3 + 0.5 * sum * (n1 * n1 + 2 * n2 * n2 + 2 * n1 * n2) / (n1 + n2)) / (m + n1 + n2), 423.27, 0.005);
+  EXPECT_NEAR(3.6 * M40 * 1e3 / (1.8 * m + 0.8 * n1), 995.29, 0.005);
+  for (const Case &k : cases) {
+    t.Four_Bolt_Method = k.method;
+    t.Flange.T = k.t_p;
+    ASSERT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0) << k.method;
+    EXPECT_NEAR(t.F_T_Rd * 0.001, k.F, 0.005) << k.method;
+    const std::string text = Plain_Terms();
+    const double M = k.t_p == 20 ? M20 : M40;
+    EXPECT_NE(text.find("Modus " + std::to_string(k.mode) + ": "), std::string::npos) << text;
+    EXPECT_NEAR(Term(text, k.formula), k.F, 0.005) << text;
+    EXPECT_NEAR(Term(text, "mit m"), m, 1e-9) << text;
+    EXPECT_NEAR(Term(text, "w"), n1, 1e-9) << text;
+    EXPECT_NEAR(Term(text, "emin"), 40, 1e-9) << text;
+    EXPECT_NEAR(Term(text, "n = min(w+emin,1.25*m)"), n, 1e-9) << text;
+    EXPECT_NEAR(Term(text, "n2 = min(emin,1.25*m+n1)"), n2, 1e-9) << text;
+    EXPECT_NEAR(Term(text, "Mpl,1,Rd = Mpl,2,Rd"), M, 0.0005) << text;
+    EXPECT_NEAR(Term(text, "\xB2" "Ft,Rd = 4*nb*Ft,Rd = 4*1*176.40"), sum, 0.005) << text;
+    EXPECT_EQ(std::isnan(Term(text, "ew = de/4")), k.method != TSTUB_METHOD_AIF) << text;
+    // The other modes stand with their values: the governing one is the smallest.
+    for (int other = 1; other <= 3; ++other) {
+      if (other != k.mode) {
+        EXPECT_GT(Term(text, "FT," + std::to_string(other) + ",Rd"), k.F) << text;
+      }
+    }
+  }
+  // Mode 3 with the additional condition: both are printed, and which one holds.
+  t.Four_Bolt_Method = TSTUB_METHOD_HANDBOOK;
+  t.Flange.T = 40;
+  ASSERT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+  const std::string text = Plain_Terms();
+  EXPECT_NEAR(Term(text, "FT,4,Rd = (3.6*Mpl,1,Rd) / (1.8*m + 0.8*n1)"), 995.29, 0.005) << text;
+  EXPECT_NE(text.find(Cp850("Zusatzbedingung (Modus 3 maßgebend):  FT,3,Rd  ")), std::string::npos) << text;
+}
+
+// The thesis method (the fixture of ThesisMethodWithWeightingFactors: F_T,Rd = 586.2 kN in mode 2 with
+// psi_F = 0.449, m_s = m_2 = 40, n_s = 1.25 m_s = 50) names its weights and the stiffener's moments.
+TEST_F(TStubFourBolts, ThesisTermsNameTheirWeights)
+{
+  Set_Thesis_Flush_Plate();
+  ASSERT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+  const std::string text = Plain_Terms();
+  EXPECT_NE(text.find("Modus 2: "), std::string::npos) << text;
+  EXPECT_NEAR(Term(text, "FT,2,Rd = FT,2,F,Rd + FT,2,S,Rd"), t.F_T_Rd * 0.001, 0.005) << text;
+  EXPECT_NEAR(Term(text, "FT,2,Rd = FT,2,F,Rd + FT,2,S,Rd"), 586.2, 0.05) << text;
+  EXPECT_NEAR(Term(text, "ms = m2"), 40, 1e-9) << text;
+  EXPECT_NEAR(Term(text, "ns = 1.25*ms"), 50, 1e-9) << text;
+  EXPECT_NEAR(Term(text, "\xBD" "F"), 0.449, 0.0005) << text;
+  EXPECT_NEAR(Term(text, "Mpl,st,2,Rd"), 0.25 * 300 * 10.7 * 10.7 * 235 * 1e-6, 0.0005) << text;
 }
 
 }  // namespace

@@ -415,7 +415,7 @@ TEST(Rib_Connection, Flange_Share_Names_Its_Member_And_The_Lever_Arms_Their_Term
                             "e╬\\F╬r/e╬\\H╬r = 16.44 kN\n" + share + "Träger"),
                   std::string::npos)
             << text;
-        EXPECT_NE(text.find("   e╬\\F╬r = b╬\\R╬r - b╬\\1╬r/2 = 71.45 - 48.95/2 = 47.0 mm,  "
+        EXPECT_NE(text.find("   b╬\\R╬r = 71.45 mm (maximale Breite),  e╬\\F╬r = b╬\\R╬r - b╬\\1╬r/2 = 71.45 - 48.95/2 = 47.0 mm,  "
                             "e╬\\H╬r = l╬\\R╬r-l╬\\1╬r/3 = 150.0 - 127.5/3 = 107.5 mm\n"),
                   std::string::npos)
             << text;

@@ -249,8 +249,8 @@ namespace {
 // The printout of the -20 kN case at detail 1: both stiffeners with their flange force over the lever
 // arm z_b = 289.3 mm (M_d = -20 kN * 289.3 mm = -5.79 kNm, so N_R,c = N_R,t = -20 kN) and its
 // terms, the sign notes, the weld method and the rib's connection, forces per rib with the lever
-// arms they are formed from (e_F = b_R - b_1/2 = 96 - 85.39/2 = 53.3 mm, e_H = l_R = h - 2 t_f =
-// 400 - 24 = 376 mm), cross-sections and simplified welds.
+// arms they are formed from (b_R = b_st = 96 mm, e_F = b_R - b_1/2 = 96 - 85.39/2 = 53.3 mm,
+// e_H = l_R = h - 2 t_f = 400 - 24 = 376 mm), cross-sections and simplified welds.
 TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
 {
     Stiffener_Joint s;
@@ -270,7 +270,7 @@ TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
         " Die Schwei\xE1n\x84hte werden mit dem vereinfachten Verfahren nachgewiesen.\n"
         " \xCE_Kr\x84" "fte je Rippe\n"
         " F = 0.5\xCE/.\xCErF\xCE\\t,Ed\xCEr = 10.00 kN,  H = F \xCE/.\xCEr e\xCE\\F\xCEr/e\xCE\\H\xCEr = 1.42 kN\n"
-        "   e\xCE\\F\xCEr = b\xCE\\R\xCEr - b\xCE\\1\xCEr/2 = 96.00 - 85.39/2 = 53.3 mm,  e\xCE\\H\xCEr = l\xCE\\R\xCEr = h - 2\xCE/.\xCErt\xCE\\f\xCEr"
+        "   b\xCE\\R\xCEr = b\xCE\\st\xCEr = 96.00 mm,  e\xCE\\F\xCEr = b\xCE\\R\xCEr - b\xCE\\1\xCEr/2 = 96.00 - 85.39/2 = 53.3 mm,  e\xCE\\H\xCEr = l\xCE\\R\xCEr = h - 2\xCE/.\xCErt\xCE\\f\xCEr"
         " = 400.0 - 2\xCE/.\xCEr12.0 = 376.0 mm\n"
         " b\xCE\\1\xCEr = b\xCE\\R\xCEr - r\xCE\\R\xCEr = 96.00 - 10.61 = 85.39 mm,  l\xCE\\1\xCEr = l\xCE\\R\xCEr - 2\xCE/.\xCErr\xCE\\R\xCEr = 354.8 mm\n"
         " mit  r\xCE\\R\xCEr = 1.5\xCE/.\xCEr2\xCE/1/2\xCEr\xCE/.\xCEra = 10.6 mm (Eckausschnitt zum Freihalten der Halsnaht a = 5.0 mm)\n"
@@ -301,7 +301,7 @@ TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
         " Die Schwei\xE1n\x84hte werden mit dem vereinfachten Verfahren nachgewiesen.\n"
         " \xCE_Kr\x84" "fte je Rippe\n"
         " F = 0.5\xCE/.\xCErF\xCE\\c,Ed\xCEr = 10.00 kN,  H = F \xCE/.\xCEr e\xCE\\F\xCEr/e\xCE\\H\xCEr = 1.42 kN\n"
-        "   e\xCE\\F\xCEr = b\xCE\\R\xCEr - b\xCE\\1\xCEr/2 = 96.00 - 85.39/2 = 53.3 mm,  e\xCE\\H\xCEr = l\xCE\\R\xCEr = h - 2\xCE/.\xCErt\xCE\\f\xCEr"
+        "   b\xCE\\R\xCEr = b\xCE\\st\xCEr = 96.00 mm,  e\xCE\\F\xCEr = b\xCE\\R\xCEr - b\xCE\\1\xCEr/2 = 96.00 - 85.39/2 = 53.3 mm,  e\xCE\\H\xCEr = l\xCE\\R\xCEr = h - 2\xCE/.\xCErt\xCE\\f\xCEr"
         " = 400.0 - 2\xCE/.\xCEr12.0 = 376.0 mm\n"
         " b\xCE\\1\xCEr = b\xCE\\R\xCEr - r\xCE\\R\xCEr = 96.00 - 10.61 = 85.39 mm,  l\xCE\\1\xCEr = l\xCE\\R\xCEr - 2\xCE/.\xCErr\xCE\\R\xCEr = 354.8 mm\n"
         " mit  r\xCE\\R\xCEr = 1.5\xCE/.\xCEr2\xCE/1/2\xCEr\xCE/.\xCEra = 10.6 mm (Eckausschnitt zum Freihalten der Halsnaht a = 5.0 mm)\n"

@@ -577,9 +577,13 @@ TEST_F(Section_Stress_Test, PlasticTotalNamesWhatGoverns) {
 //   V_z = 150 kN: U = 150/(25.68 · 13.568) = 0.4305, √(1 - 0.4305²) = 0.903 < 1 - ρ = 1.000 (U ≤ 0.5).
 //   V_z = 295 kN: U = 295/(25.68 · 13.568) = 0.8467, 1 - (2 · 0.8467 - 1)² = 1 - 0.6934² = 0.519
 //                 < √(1 - 0.8467²) = 0.532.
+// The limits below name their model: up to V_pl,Rd/2 (U ≤ 0.5) 6.2.8(2) reduces nothing and the von
+// Mises reduction is the proof's own on the safe side; above it 6.2.8(3) with 6.2.10(3).
 struct Reduction_Case {
   double V_z;
   const char* line;
+  const char* model;
+  const char* model_line;  // the line after it, "" for none
 };
 
 class Web_Shear_Reduction : public Section_Stress_Test, public ::testing::WithParamInterface<Reduction_Case> {};
@@ -594,16 +598,21 @@ TEST_P(Web_Shear_Reduction, ListNamesTheGoverningRule) {
   // below are formed with it, and says so; the plates' own limits stay with detail 2.
   const std::string brief = Check(p, 1, 1, F, 1).text;
   EXPECT_TRUE(Has(brief, head + GetParam().line)) << brief;
-  EXPECT_TRUE(Has(brief, "Grenzwerte f\x81r Querkraft abgemindert: \xC1\xCE\\y,\xD6\xCEr\xCE/.\xCErf\xCE\\y\xCEr in den "
-                         "Schubfl\x84" "chen (EC 3-1-1, 6.2.8(3), 6.2.10(3))\n")) << brief;
+  EXPECT_TRUE(Has(brief, std::string("Grenzwerte f\x81r Querkraft abgemindert: \xC1\xCE\\y,\xD6\xCEr\xCE/.\xCErf\xCE\\y\xCEr in den "
+                                     "Schubfl\x84" "chen ") + GetParam().model)) << brief;
+  EXPECT_TRUE(Has(brief, GetParam().model_line)) << brief;
   EXPECT_FALSE(Has(brief, "Grenznormalkr\x84" "fte N\xCE\\max,S")) << brief;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MisesAndEC3, Web_Shear_Reduction,
     ::testing::Values(
-        Reduction_Case{150, "(1 - U\xCE\\\xD6,S\xCEr\xFD)\xCE/1/2\xCEr = 0.903  <  1 - \xCB = 1.000  \x88  von Mises ma\xE1gebend\n"},
+        Reduction_Case{150, "(1 - U\xCE\\\xD6,S\xCEr\xFD)\xCE/1/2\xCEr = 0.903  <  1 - \xCB = 1.000  \x88  von Mises ma\xE1gebend\n",
+                       "nach von Mises,\n",
+                       "\xCEteigene Abminderung auf der sicheren Seite (EC 3-1-1, 6.2.8(2): bei V\xCE\\Ed\xCEr \xF3 "
+                       "V\xCE\\pl,Rd\xCEr/2 keine; hier U\xCE\\\xD6\xCEr \xF3 0.5)\n"},
         Reduction_Case{295, "1 - \xCB = 1 - (2\xCE/.\xCErU\xCE\\\xD6,S\xCEr - 1)\xFD = 0.519  <  (1 - U\xCE\\\xD6,S\xCEr\xFD)"
-                            "\xCE/1/2\xCEr = 0.532  \x88  EC 3-1-1, 6.2.8(3) ma\xE1gebend\n"}));
+                            "\xCE/1/2\xCEr = 0.532  \x88  EC 3-1-1, 6.2.8(3) ma\xE1gebend\n",
+                       "(EC 3-1-1, 6.2.8(3), 6.2.10(3))\n", ""}));
 
 }  // namespace
