@@ -26,6 +26,7 @@
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "base/stdio_table.h"
+#include "base/utilisation_rule.h"
 #include "graphics/plot_file.h"
 #include "joint/joint_record.h"
 #include "material/profile_check.h"
@@ -34,6 +35,7 @@
 #include "joint/joint_geometry.h"
 #include "joint/side_result.h"
 #include "joint/load_case_results.h"
+#include "proof/neck_weld_proof.h"
 #include "proof/proof_driver.h"
 #include "listlayout/oli_layout.h"
 
@@ -212,55 +214,123 @@ void Print_Part_Grades(FILE *f, const TypV_IM_Record *r, const Joint_Record *j)
 // A welded column's flanges hold to its web by fillet welds (not a rolled one, not butt welded).
 bool Has_Column_Neck_Welds(const TypV_IM_Record *r)
 {
-    return r->connection_type == 0 && r->column.Kind == 0 && Has_TypV_IM_Fillet_Neck_Welds(r->column);
+    return r->connection_type == 0 && Has_TypV_IM_Fillet_Neck_Welds(r->column);
 }
 
-// The forces the neck welds carry come from every combination: a run without the list finds them
-// before the head states them beside the column (combinations given, not the resistances alone).
-void Find_Neck_Weld_Forces(const TypV_IM_Record *r, Joint_Record *j)
+// What the neck welds carry across their axis, of each zone where it is largest per unit length:
+// of the combinations given, or, for the resistances alone, of the actions at the resistances the
+// final result states; and where it comes from ("Lk 1", "M_j1,Rd = 84.1 kNm").
+struct Neck_Weld_Zone {
+    Web_Line_Force force;
+    std::string source;
+};
+struct Neck_Weld_Report {
+    Neck_Weld_Zone compression, tension;
+    const char *none;                   // why neither zone has a force
+};
+
+// The joint computed without the list, for what the head states before the listed computation.
+void Run_Proofs_Silently(Joint_Record *j)
 {
-    if (!Has_Column_Neck_Welds(r) || r->loads.kind == LOAD_KIND_NONE) return;
     const int refresh = Refresh_Mode;
     Refresh_Mode = 1;
     TypV_IM_Run_Proofs(j, nullptr);
     Refresh_Mode = refresh;
 }
 
-// One zone's largest force per unit length across the column's flange-to-web junction.
-void Print_Web_Line_Force(FILE *f, const char *zone, const char *F, const char *b, const Web_Line_Force &w)
+// The forces the neck welds carry in the combinations, of the joint computed with them.
+Neck_Weld_Report Get_Neck_Welds_Of_Combinations(const Joint_Record *j)
 {
-    if (w.load_case < 1) return;
-    Printf_OLI(f, "%s \xCEt%s \xCEt%s/%s = %.2lf kN / %.1lf mm = %.3lf kN/mm  (Lk %d)\n", P(), zone, F, b, w.F_Ed * 0.001,
-               w.b_eff, w.F_Ed * 0.001 / w.b_eff, w.load_case);
+    Neck_Weld_Report report{{j->web_compression, ""}, {j->web_tension, ""},
+                            j->summaries && !j->results_flag ? "Keine Kombination belastet die Halsnähte."
+                                                             : "Die Berechnung ergibt keine Kräfte an den Halsnähten."};
+    for (Neck_Weld_Zone *z : {&report.compression, &report.tension})
+        if (z->force.load_case > 0) z->source = "Lk " + std::to_string(z->force.load_case);
+    return report;
 }
 
-// The neck welds of a welded column are no proof of this program (EN 1993-1-8 4.5.3 would prove
-// them): the list says so beside the column and gives what they carry across their axis, each
-// beam flange's force over the width of the column web that takes it, of the combination where
-// that is largest.
-void Print_Neck_Welds(FILE *f, const Joint_Record *built)
+// The stresses on each weld's throat from q, and f_1w,d and f_2w,d with their terms.
+void Print_Neck_Weld_Strength(FILE *f, const Neck_Weld_Strength &s)
 {
-    const bool values = built && (built->web_compression.load_case > 0 || built->web_tension.load_case > 0);
-    Printf_OLI(f, "%sHalsnähte der Stütze: hier nicht nachgewiesen. Sie tragen die Flanschkräfte des Trägers quer zu ihrer "
-                  "Achse in den Steg,\n",
-               P());
-    Printf_OLI(f, "%sF\xCE\\c,Ed\xCEr = N\xCE\\b,c\xCEr über die wirksame Breite b\xCE\\eff,c,wc\xCEr (Gk 2) und "
-                  "F\xCE\\t,Ed\xCEr = N\xCE\\b,t\xCEr über b\xCE\\eff,t,wc\xCEr der Zugreihen zusammen (Gk 3)%s\n",
-               P(), values ? ", am größten:" : ".");
-    if (!values) return;
-    Set_OLI_Para_Tabs(2, nullptr, ROW_TABS, 2);
-    Print_Web_Line_Force(f, "Druckzone:", "F\xCE\\c,Ed\xCEr", "b\xCE\\eff,c,wc\xCEr", built->web_compression);
-    Print_Web_Line_Force(f, "Zugzone:", "F\xCE\\t,Ed\xCEr", "b\xCE\\eff,t,wc\xCEr", built->web_tension);
+    const char *ts = OLI_Times_Sign, *perp = OLI_Perpendicular_Sign;
+    Printf_OLI(f, "%s \xCEt \xCEtje Naht \xCC\xCE\\%s\xCEr = \xD6\xCE\\%s\xCEr = q/(2%s2\xCE/1/2\xCEr%sa),  \xD6\xCE\\%s\xCEr = 0,  q = F/b\n",
+               P(), perp, perp, ts, ts, OLI_Parallel_Sign);
+    Printf_OLI(f, "%s \xCEt \xCEtf\xCE\\1w,d\xCEr = f\xCE\\u\xCEr/(\xBB\xCE\\w\xCEr%s\xC0\xCE\\M2\xCEr) = %.0lf/(%.2lf%s%.2lf) = %.1lf N/mm²,  "
+                  "f\xCE\\2w,d\xCEr = 0.9%sf\xCE\\u\xCEr/\xC0\xCE\\M2\xCEr = 0.9%s%.0lf/%.2lf = %.1lf N/mm²\n",
+               P(), ts, s.f_u, s.beta_w, ts, s.gamma_M2, s.f_1w_d, ts, ts, s.f_u, s.gamma_M2, s.f_2w_d);
+}
+
+// One zone: its width at the welds, q = F/b, and the two conditions of (4.1) with their U.
+void Print_Neck_Weld_Zone(FILE *f, const char *zone, const char *F, const Neck_Weld_Strength &s, const Neck_Weld_Zone &z)
+{
+    if (z.source.empty()) return;
+    const char *ts = OLI_Times_Sign, *perp = OLI_Perpendicular_Sign;
+    const Neck_Weld_Stress w = Calc_Neck_Weld_Stress(s, z.force);
+    Printf_OLI(f, "%s \xCEt%s \xCEtb", P(), zone);
+    Print_Junction_Width(f, z.force.width);
+    Printf_OLI(f, "\n%s \xCEt \xCEtq = %s/b = %.2lf kN / %.1lf mm = %.3lf kN/mm  (%s)\n", P(), F, z.force.F_Ed * 0.001,
+               z.force.width.b, w.q * 0.001, z.source.c_str());
+    Printf_OLI(f, "%s \xCEt \xCEt", P());
+    if (w.U < U_FAILED_LIMIT) {
+        Print_Neck_Weld_U(f, w.U);
+        return;
+    }
+    Printf_OLI(f, "\xCC\xCE\\1,w,Ed\xCEr = (\xCC\xCE\\%s\xCEr² + 3%s\xD6\xCE\\%s\xCEr²)\xCE/1/2\xCEr = q/(2\xCE/1/2\xCEr%sa) = %.1lf N/mm²:  "
+                  "U = \xCC\xCE\\1,w,Ed\xCEr/f\xCE\\1w,d\xCEr = %s\n",
+               perp, ts, perp, ts, w.sigma_1, Get_Utilisation_Proof_Text(w.U_1).c_str());
+    Printf_OLI(f, "%s \xCEt \xCEt\xCC\xCE\\2,w,Ed\xCEr = \xCC\xCE\\%s\xCEr = %.1lf N/mm²:  U = \xCC\xCE\\2,w,Ed\xCEr/f\xCE\\2w,d\xCEr = %s\n", P(),
+               perp, w.sigma_perp, Get_Utilisation_Proof_Text(w.U_2).c_str());
+}
+
+// Tab stops of the neck welds' zone lines: the zone, its figures.
+const double NECK_WELD_TABS[2] = {0.5, 3.0};
+
+// The neck welds of a welded column, proved beside it (EN 1993-1-8 4.5.3.2): each zone's force
+// across their axis over the width at which it reaches them, of the combination (or the action at
+// its resistance) where it is largest, and the throat's lower limit (4.5.2(2)). Every case counts
+// its own U into the joint's result.
+void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report &report)
+{
+    if (!built) {
+        Printf_OLI(f, "%sHalsnähte der Stütze: ohne Nachweis, der Anschluss ist nicht berechnet.\n", P());
+        return;
+    }
+    const Neck_Weld_Strength s = Get_Neck_Weld_Strength(built);
+    const bool loaded = !report.compression.source.empty() || !report.tension.source.empty();
+    Printf_OLI(f, "%sHalsnähte der Stütze: je Flansch zwei Kehlnähte a = %.1lf mm, nachgewiesen nach EN 1993-1-8 4.5.3.2\n",
+               P(), s.a);
+    Printf_OLI(f, "%sfür die Flanschkräfte F quer zur Nahtachse, über die Breite b bis zu den Nähten (ohne 5%ss darunter)%s\n",
+               P(), OLI_Times_Sign, loaded ? ", am größten:" : ":");
+    Set_OLI_Para_Tabs(2, nullptr, NECK_WELD_TABS, 2);
+    Print_Neck_Weld_Strength(f, s);
+    Print_Neck_Weld_Zone(f, "Druckzone:", "F\xCE\\c,Ed\xCEr", s, report.compression);
+    Print_Neck_Weld_Zone(f, "Zugzone:", "F\xCE\\t,Ed\xCEr", s, report.tension);
+    if (!loaded) Printf_OLI(f, "%s \xCEt \xCEt%s\n", P(), report.none ? report.none : "");
+    // A throat of 3 mm or more meets the limit and is no utilisation of the joint; a thinner one
+    // carries no load and fails by the ratio of the limit to it.
+    const double U_a = Calc_Neck_Weld_Throat_U(s.a);
+    Printf_OLI(f, "%s \xCEtNahtdicke: \xCEta = %.1lf mm %s a\xCE\\min\xCEr = %.1lf mm (EN 1993-1-8 4.5.2(2))", P(), s.a,
+               U_a == 0.0 ? SYM_GE : "<", NECK_WELD_A_MIN);
+    if (U_a == 0.0) {
+        Printf_OLI(f, "  %s\n", Get_OLI_Mark_Ok());
+        return;
+    }
+    if (U_a < U_FAILED_LIMIT) {
+        Printf_OLI(f, ":  ");
+        Print_Neck_Weld_U(f, U_a);
+    } else {
+        Printf_OLI(f, ":  U = a\xCE\\min\xCEr/a = %s\n", Get_Utilisation_Proof_Text(U_a).c_str());
+    }
 }
 
 // The column with its stiffeners, its neck welds where they are fillet welds, and with a built
 // joint the grade of each part.
-void Print_Column(FILE *f, TypV_IM_Record *r, const Joint_Record *built)
+void Print_Column(FILE *f, TypV_IM_Record *r, const Joint_Record *built, const Neck_Weld_Report &neck)
 {
     Printf_OLI(f, "%sStütze: ", P());
     Print_Profile(&r->column, f, 0, 0, 0);
     if (r->stiffeners) Print_Column_Stiffeners(f, built);
-    if (Has_Column_Neck_Welds(r)) Print_Neck_Welds(f, built);
+    if (Has_Column_Neck_Welds(r)) Print_Neck_Welds(f, built, neck);
     if (built) Print_Part_Grades(f, r, built);
 }
 
@@ -514,6 +584,40 @@ void Find_Accepted_Resistances(TypV_IM_Record *r, Resistance_Summary *summary)
     }
 }
 
+// The component method's values of the unit cases and the resistances every proof accepts.
+void Summarise_Resistances(TypV_IM_Record *r, const Joint_Record *j, Resistance_Summary *summary)
+{
+    Copy_Resistances(r, j, summary);
+    // Without results of the unit cases (no proofs run) there is nothing to search from.
+    if (j->summaries) Find_Accepted_Resistances(r, summary);
+}
+
+// A zone's force where it exceeds the zone's so far per unit length, with where it comes from.
+void Keep_Neck_Weld_Zone(Neck_Weld_Zone *z, const Web_Line_Force &f, const std::string &source)
+{
+    if (f.load_case < 1 || f.width.b <= 0.001) return;
+    if (z->source.empty() || f.F_Ed / f.width.b > z->force.F_Ed / z->force.width.b) *z = {f, source};
+}
+
+// The neck welds at the resistances the final result states: each action alone at its stated
+// resistance (the largest load that every proof carries, the neck welds' own among them), of each
+// zone the action whose force per unit length is largest.
+Neck_Weld_Report Find_Neck_Welds_At_Resistances(const TypV_IM_Record *r, const Resistance_Summary &summary)
+{
+    Neck_Weld_Report report{{}, {}, "Der Anschluss trägt keine der Schnittgrößen allein (s. Endergebnis)."};
+    for (const Resistance_Line &line : summary.lines) {
+        const double stated = line.accepted.load * line.to_unit;
+        if (stated <= 0.001) continue;
+        Web_Line_Force compression{}, tension{};
+        Find_TypV_IM_Junction_Forces(r, line.action, line.accepted.load, &compression, &tension);
+        char source[64];
+        std::snprintf(source, sizeof source, "%s = %.1lf %s", line.symbol, stated, line.unit);
+        Keep_Neck_Weld_Zone(&report.compression, compression, source);
+        Keep_Neck_Weld_Zone(&report.tension, tension, source);
+    }
+    return report;
+}
+
 void Print_Resistance_Line(FILE *f, const char *bold, const Resistance_Line &line, const char *failed_cases)
 {
     const double accepted = line.accepted.load * line.to_unit;
@@ -689,13 +793,28 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     // stands above it, and the run's own input follows under the same heading.
     const bool input_heading = list && (r->print_control.input || r->print_control.material_factors);
     if (built) Set_Joint_Loads(r, j);
-    if (list && built) Find_Neck_Weld_Forces(r, j);
+    // A welded column's neck welds are proved beside it, before the proofs of the joint are listed:
+    // for the combinations from a run without the list, for the resistances alone at the
+    // resistances the final result states, which are found first.
+    Resistance_Summary summary;
+    bool summarised = false;
+    Neck_Weld_Report neck{};
+    if (list && built && Has_Column_Neck_Welds(r)) {
+        Run_Proofs_Silently(j);
+        if (j->splice_shear_proof) {
+            neck = Get_Neck_Welds_Of_Combinations(j);
+        } else {
+            Summarise_Resistances(r, j, &summary);
+            summarised = true;
+            neck = Find_Neck_Welds_At_Resistances(r, summary);
+        }
+    }
     if (list) {
         Print_Title(list);
         if (input_heading) Open_Joint_Input_Heading(list);
         Print_Notes(list, r);
         if (r->row.id >= 1) Print_Row(list, r);
-        if (r->connection_type == 0) Print_Column(list, r, built ? j : nullptr);
+        if (r->connection_type == 0) Print_Column(list, r, built ? j : nullptr, neck);
         Print_Loads(list, r);
         Print_OLI_Remarks(list, r->print_control.remarks);
         End_OLI_Paragraph(list);
@@ -719,10 +838,7 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
         if (list) End_OLI_Paragraph(list);
         return;
     }
-    Resistance_Summary summary;
-    Copy_Resistances(r, j, &summary);
-    // Without results of the unit cases (no proofs run) there is nothing to search from.
-    if (j->summaries) Find_Accepted_Resistances(r, &summary);
+    if (!summarised) Summarise_Resistances(r, j, &summary);
     Last_Summary = summary;
     if (list) {
         Print_Final_Result(list, r, summary);

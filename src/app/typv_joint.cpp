@@ -12,6 +12,7 @@
 #include "material/gamma_m.h"
 #include "material/material.h"
 #include "material/profile_library.h"
+#include "proof/neck_weld_proof.h"
 
 namespace {
 void Set_Options(Joint_Record *j)
@@ -64,6 +65,7 @@ void Set_Column(const TypV_IM_Record *r, Joint_Geometry_Record *g)
     // The column's page shows one flange of a parametrised column: the column is doubly symmetric,
     // whatever a position saved before held for its lower flange.
     Set_Profile_Symmetric(&c.profile);
+    if (Has_Fillet_Neck_Welds(r->column)) c.neck_weld_throat = r->column.A_O;
     c.stiffeners = r->stiffeners;
     c.stiffener_plate.T = c.stiffener_plate.B = c.stiffener_plate.L = 0;
     c.stiffener_weld_flange = r->row.a_f;
@@ -209,10 +211,7 @@ int Get_TypV_IM_Column_Grade(const TypV_IM_Record *record, Material_Record *grad
     return named ? 1 : 0;
 }
 
-bool Has_TypV_IM_Fillet_Neck_Welds(const Profile_Record &column)
-{
-    return column.Rolled == 0 && column.Full_Pen_O == 0;
-}
+bool Has_TypV_IM_Fillet_Neck_Welds(const Profile_Record &column) { return Has_Fillet_Neck_Welds(column); }
 
 double Get_TypV_IM_Neck_Weld_Throat(const TypV_IM_Record *record)
 {

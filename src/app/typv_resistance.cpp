@@ -126,3 +126,12 @@ TypV_IM_Accepted_Load Find_TypV_IM_Accepted_Load(const TypV_IM_Record *record, i
     else result.load = lo;
     return result;
 }
+
+void Find_TypV_IM_Junction_Forces(const TypV_IM_Record *record, int action, double x, Web_Line_Force *compression,
+                                  Web_Line_Force *tension)
+{
+    const Saved_Run_State saved;
+    Run_Probe(record, action, x);
+    *compression = Probe_Joint.web_compression;
+    *tension = Probe_Joint.web_tension;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/typv_input.h"
+#include "joint/joint_record.h"
 
 // The actions of the summary, each alone in the connection plane at the beam end.
 enum TypV_IM_Action {
@@ -30,3 +31,9 @@ void Set_TypV_IM_Action_Load(int action, double x, double load[3]);
 // case carries (no check failed, U < 1), found to 0.01 % from the first guess `start` (> 0);
 // the record's own loads and results are left as they are.
 TypV_IM_Accepted_Load Find_TypV_IM_Accepted_Load(const TypV_IM_Record *record, int action, double start);
+
+// What the position carries across its column's flange-to-web junction under the action alone
+// with the magnitude x (N or N mm), the neck welds' load: a flange's compression and the tension
+// zone's tension, each over its width there (load_case 1; 0 where the computation gives none).
+void Find_TypV_IM_Junction_Forces(const TypV_IM_Record *record, int action, double x, Web_Line_Force *compression,
+                                  Web_Line_Force *tension);

@@ -143,13 +143,15 @@ double Calc_Effective_Width(const GK2_Web_Compression_Record &r, FILE *list, int
 {
   const char *p = OLI_Line_Prefix;
   const char *ts = OLI_Times_Sign;
-  const double s = r.S_C, sqrt2 = std::sqrt(2.0);
-  double b = 0.0;
+  const double s = r.S_C;
+  // Above the junction of the column's flange and web the force has spread over the junction's
+  // width; the root radius or weld leg s below it adds 5 s. A kind of none has no width.
+  const Junction_Width junction = Get_GK2_Junction_Width(r);
+  const double b = junction.kind == JUNCTION_WIDTH_NONE ? 0.0 : junction.b + 5.0 * s;
   FILE *l1 = level >= 1 ? list : nullptr;
   const char *head = "%swirksame Breite des Stützenstegs für Querdruck b" SUB("eff,c");
   switch (r.Kind) {
   case 0:
-    b = r.T_FB + 2.0 * sqrt2 * r.A_B + 5.0 * (r.T_FC + s);
     if (!l1) break;
     if (r.A_B < 0.001) {
       Printf_OLI(l1, "%swirksame Breite des Stegs für Querdruck b" SUB("eff,c") " = s" SUB("s") " + 5%s(t" SUB("f,b") "+s) = %.1lf mm", p, ts, b);
@@ -162,7 +164,6 @@ double Calc_Effective_Width(const GK2_Web_Compression_Record &r, FILE *list, int
     Printf_OLI(l1, "\n");
     break;
   case 1:
-    b = r.T_FB + 2.0 * sqrt2 * r.A_B + 5.0 * (r.T_FC + s) + r.S_P;
     if (!l1) break;
     Printf_OLI(l1, head, p);
     Printf_OLI(l1, " = t" SUB("f,b") " + 2%s2" OLI_SUP "1/2" OLI_RST "%sa" SUB("p") " + 5%s(t" SUB("f,c") "+s" SUB("c") ") + s" SUB("p") " = %.1lf mm", ts, ts, ts, b);
@@ -170,7 +171,6 @@ double Calc_Effective_Width(const GK2_Web_Compression_Record &r, FILE *list, int
     Printf_OLI(l1, "\n");
     break;
   case 2:
-    b = 2.0 * r.T_FB + 0.6 * r.A_B + 5.0 * (r.T_FC + s);
     if (!l1) break;
     Printf_OLI(l1, head, p);
     Printf_OLI(l1, " = 2%st" SUB("a") " + 0.6%sr" SUB("a") " + 5%s(t" SUB("f,c") "+s" SUB("c") ") = %.1lf mm", ts, ts, ts, b);
@@ -182,6 +182,17 @@ double Calc_Effective_Width(const GK2_Web_Compression_Record &r, FILE *list, int
   }
   return b;
 }
+
+}  // namespace
+
+Junction_Width Get_GK2_Junction_Width(const GK2_Web_Compression_Record &r)
+{
+  const int kinds[3] = {JUNCTION_WIDTH_WELDED, JUNCTION_WIDTH_END_PLATE, JUNCTION_WIDTH_CLEAT};
+  if (r.Kind < 0 || r.Kind > 2) return Make_Junction_Width(JUNCTION_WIDTH_NONE, 0.0, 0.0, 0.0, 0.0);
+  return Make_Junction_Width(kinds[r.Kind], r.T_FB, r.A_B, r.T_FC, r.S_P);
+}
+
+namespace {
 
 // k_wc of EN 1993-1-8 6.2.6.2(2) for the longitudinal compressive stress of the column.
 double Calc_K_Wc(double sigma, double f_y, FILE *list, int level)

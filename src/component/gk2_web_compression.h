@@ -4,6 +4,7 @@
 // shorter stiffeners (EN 1993-1-5 section 6).
 #pragma once
 #include <cstdio>
+#include "component/junction_width.h"
 #include "material/material.h"
 #include "material/profile.h"
 
@@ -40,6 +41,9 @@ struct GK2_Web_Compression_Record {
 };
 
 int Calc_GK2_Web_Compression(GK2_Web_Compression_Record *record, FILE *list, int level);
+// The part of b_eff,c,wc above the junction of the column's flange and web: the width by the
+// record's kind and terms without the column's 5 s.
+Junction_Width Get_GK2_Junction_Width(const GK2_Web_Compression_Record &r);
 GK2_Web_Compression_Record *Clear_GK2_Web_Compression(GK2_Web_Compression_Record *record);
 int Init_GK2_Web_Compression(GK2_Web_Compression_Record *record);
 void Set_GK2_Web_Compression_Gammas(GK2_Web_Compression_Record *record);

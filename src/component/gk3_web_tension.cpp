@@ -151,6 +151,16 @@ static double Calc_Welded_Width(const GK3_Web_Tension_Record &r, double *s_print
   return r.T_FB + 2.0 * std::sqrt(2.0) * a + 5.0 * d;
 }
 
+Junction_Width Get_GK3_Junction_Width(const GK3_Web_Tension_Record &r)
+{
+  if (r.Kind >= 1) return Make_Junction_Width_Of(JUNCTION_WIDTH_BOLT_ROWS, r.B_Eff_T);
+  if (r.E_End <= 0.001) return Make_Junction_Width(JUNCTION_WIDTH_WELDED, r.T_FB, r.A_B, r.T_FC, 0.0);
+  // Near the column end the width loses part of each term; the part of s goes as a whole.
+  double s = r.S_C;
+  const double b = Calc_Welded_Width(r, &s);
+  return Make_Junction_Width_Of(JUNCTION_WIDTH_COLUMN_END, b - 5.0 * s);
+}
+
 // Effective web thickness with supplementary web plates (EN 1993-1-8 6.2.6.3(6) to (8)).
 static double Calc_Effective_Thickness(const GK3_Web_Tension_Record &r, FILE *list, int level)
 {

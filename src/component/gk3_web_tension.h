@@ -3,6 +3,7 @@
 // welded connection, full-height transverse stiffeners.
 #pragma once
 #include <cstdio>
+#include "component/junction_width.h"
 #include "material/material.h"
 #include "material/profile.h"
 
@@ -36,6 +37,10 @@ struct GK3_Web_Tension_Record {
 };
 
 int Calc_GK3_Web_Tension(GK3_Web_Tension_Record *record, FILE *list, int level);
+// The part of b_eff,t,wc above the junction of the column's flange and web: of bolt rows the
+// column flange's effective length whole (B_Eff_T), of a welded flange its width without the
+// column's 5 s.
+Junction_Width Get_GK3_Junction_Width(const GK3_Web_Tension_Record &r);
 GK3_Web_Tension_Record *Clear_GK3_Web_Tension(GK3_Web_Tension_Record *record);
 int Init_GK3_Web_Tension(GK3_Web_Tension_Record *record);
 void Set_GK3_Web_Tension_Gammas(GK3_Web_Tension_Record *record);

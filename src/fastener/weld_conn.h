@@ -65,6 +65,9 @@ int Write_Weld_Conn(FILE *file, const Weld_Conn_Record *rec);
 int Read_Weld_Conn(FILE *file, Weld_Conn_Record *rec);
 void Print_Weld_Conn(const Weld_Conn_Record *rec, FILE *out, int level);
 
+// f_u of the plate that governs a weld between the two (EN 1993-1-8 4.5.3.2(6): the weaker part
+// joined), and its beta_w.
+double Get_Weld_Governing_Fu(const Plate_Record *plate1, const Plate_Record *plate2, double *beta_w);
 double Calc_Weld_Strength_Cond1(const Plate_Record *plate1, const Plate_Record *plate2, double gamma_M2,
                                 FILE *out, int level);
 double Calc_Weld_Shear_Strength(const Plate_Record *plate1, const Plate_Record *plate2, double gamma_M2,

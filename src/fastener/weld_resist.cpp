@@ -403,6 +403,13 @@ double Get_Weld_Conn_Shear_Strength(Weld_Conn_Record *rec, FILE *out, int level)
   return f_vw_d;
 }
 
+double Get_Weld_Governing_Fu(const Plate_Record *plate1, const Plate_Record *plate2, double *beta_w)
+{
+  const Weld_Strength_Base b = Get_Governing_Plate(plate1, plate2);
+  if (beta_w) *beta_w = b.beta_w;
+  return b.f_u;
+}
+
 double Calc_Weld_Strength_Cond1(const Plate_Record *plate1, const Plate_Record *plate2, double gamma_M2, FILE *out,
                                 int level)
 {

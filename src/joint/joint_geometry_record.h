@@ -36,6 +36,10 @@ struct Joint_Column_Record {
     double top_stiffener_position;
     double diagonal_angle;               // alpha_d
     double inner_stiffener_top, inner_stiffener_bottom;
+    // The throat of a welded column's fillet neck welds as the engineer gave it: the profile's
+    // check raises one below 3 mm to 3 mm for the section's values, the neck welds' proof takes the
+    // weld that is made. 0: the profile's own.
+    double neck_weld_throat;
 };
 
 // The beam part of a side (copied by Copy_Joint_Beam; the side result record keeps one per case).

@@ -2,6 +2,7 @@
 // geometry, load cases, print control and, after a computation, the results of every case.
 #pragma once
 
+#include "component/junction_width.h"
 #include "frame/print_control.h"
 #include "fastener/bolt.h"
 #include "joint/joint_geometry_record.h"
@@ -11,12 +12,13 @@
 struct Load_Case_Result_Record;
 class Case_Summary_Store;
 
-// The largest force per unit length that a beam flange passes into the column across the junction
+// The largest force per unit length that the beam flanges pass into the column across the junction
 // of the column's flange and web (where a welded column's neck welds lie), over the cases of a run:
-// the flange force F_Ed (N), the width b_eff of the column web that takes it (mm) and its case
-// (from 1; 0 when no case loads the zone).
+// the force F_Ed (N), the junction's width that takes it and its case (from 1; 0 when no case
+// loads the zone).
 struct Web_Line_Force {
-    double F_Ed, b_eff;
+    double F_Ed;
+    Junction_Width width;
     int load_case;
 };
 
@@ -67,8 +69,8 @@ struct Joint_Record {
     int results_flag;
     int input_state;
     int nonzero_case_count;
-    // The compression zone's F_c,Ed over b_eff,c,wc (component 2) and the tension zone's F_t,Ed
-    // over b_eff,t,wc (component 3), of the case with the largest ratio.
+    // A flange's compression over its junction width (component 2) and the tension zone's tension
+    // over its width (component 3), of the case with the largest ratio; reset with the results.
     Web_Line_Force web_compression, web_tension;
 };
 

@@ -40,6 +40,8 @@ void Free_Joint_Results(Joint_Record* joint)
     joint->results = nullptr;
     delete joint->summaries;
     joint->summaries = nullptr;
+    // What the cases passed into the column goes with them: no later list states it as its own.
+    joint->web_compression = joint->web_tension = Web_Line_Force{};
 }
 
 void Reset_Result_Summary(Joint_Record* joint)
@@ -49,7 +51,6 @@ void Reset_Result_Summary(Joint_Record* joint)
     joint->input_state = 0;
     joint->nonzero_case_count = 0;
     joint->max_utilisation = 0.0;
-    joint->web_compression = joint->web_tension = Web_Line_Force{};
     for (int s = 0; s < 2; ++s) {
         joint->side_max_value[s] = 0.0;
         joint->side_companion_a[s] = 0.0;
@@ -185,6 +186,7 @@ void Copy_Returned_Side_Results(const Joint_Side_Summary_Record* m, Joint_Side_S
     c->U_Shear_Plastic = m->U_Shear_Plastic;
     c->U_End_Plate_Shear = m->U_End_Plate_Shear;
     c->U_Welds = m->U_Welds;
+    c->U_Neck_Welds = m->U_Neck_Welds;
     c->U_Stiffeners = m->U_Stiffeners;
     c->U_Partial_Forces = m->U_Partial_Forces;
     c->U_Buckling = m->U_Buckling;

@@ -43,7 +43,8 @@ void Prepare_Joint_Cases(Joint_Record* joint);
 // The same for a caller's joint, which gets back only the summary of each case.
 void Alloc_Joint_Summaries(Joint_Record* joint);
 void Reset_Result_Summary(Joint_Record* joint);
-// Releases the result arrays of a joint going out of use.
+// Releases the result arrays of a joint going out of use, with what its cases kept of the forces
+// across the column's flange-to-web junction.
 void Free_Joint_Results(Joint_Record* joint);
 
 // destination becomes a deep copy of the source's input (of its load cases only the rows of

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "component/junction_width.h"
 #include "fastener/weld.h"
 #include "joint/joint_geometry_record.h"
 
@@ -43,6 +44,7 @@ struct Joint_Side_Summary_Record {
     double U_Shear_Plastic;
     double U_End_Plate_Shear;
     double U_Welds;
+    double U_Neck_Welds;             // a welded column's fillet welds between its flanges and web
     double U_Stiffeners;
     double U_Partial_Forces;
     double U_Buckling;
@@ -132,6 +134,11 @@ struct Joint_Side_Result_Record : Joint_Side_Summary_Record {
     // flange; of bolt rows the effective length of their group of the most rows (the side's
     // F_t,wc,Rd), or without a group the rows' own lengths together.
     double b_eff_t_wc_zone;
+    // The widths over which the beam flanges' forces reach the junction of the column's flange and
+    // web, where a welded column's neck welds lie: of the lower and the upper flange in compression
+    // (component 2) and of the tension zone (component 3, over b_eff_t_wc_zone); kind none where
+    // the component was not computed.
+    Junction_Width junction_c_lower, junction_c_upper, junction_t;
     double F_t_fc_Rd, l_eff_fc;                                  // 4
     int fc_group_flag[SIDE_RESULT_ROWS];
     double F_t_fc_Rd_row[SIDE_RESULT_ROWS];

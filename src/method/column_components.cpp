@@ -232,6 +232,7 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
     Calc_GK2_Web_Compression(&rec, list, level);
     r->F_c_wc_Rd_lower = rec.F_C_Wc_Rd;
     r->b_eff_c_wc = rec.B_Eff_C_Wc;
+    r->junction_c_lower = r->junction_c_upper = Get_GK2_Junction_Width(rec);
     r->component_flags |= GK_Bit(2);
     if (cleats) {
         r->F_c_wc_Rd_upper = r->F_c_wc_Rd_lower;
@@ -256,6 +257,7 @@ int Calc_Joint_GK2(const Joint_Record* joint, int side, Joint_Side_Result_Record
     // At detail level 0 only the compression flange's value is listed: the upper one has no heading there.
     const int failed = Calc_GK2_Web_Compression(&rec, P ? list : nullptr, level);
     r->F_c_wc_Rd_upper = rec.F_C_Wc_Rd;
+    r->junction_c_upper = Get_GK2_Junction_Width(rec);
     return failed;
 }
 
@@ -729,6 +731,9 @@ int Calc_Joint_GK3(const Joint_Record* joint, int side, Joint_Side_Result_Record
         Calc_Web_Tension_Rows(&w, s, r, n, list, level);
         if (w.result && !w.checked) return 1;
     }
+    // Bolt rows reach the junction over the length of web that component 3 takes for the zone.
+    if (!welded) rec.B_Eff_T = r->b_eff_t_wc_zone;
+    r->junction_t = Get_GK3_Junction_Width(rec);
     r->component_flags |= GK_Bit(3);
     return w.result;
 }

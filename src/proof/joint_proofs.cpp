@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "base/oli.h"
@@ -16,6 +17,7 @@
 #include "joint/lever_arm.h"
 #include "proof/cut_resistance.h"
 #include "proof/further_proofs.h"
+#include "proof/neck_weld_proof.h"
 #include "proof/proof_clauses.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
@@ -486,10 +488,11 @@ const char* const ERROR_TEXTS[] = {"Fehler bei Berechnung der Biegetragfähigkei
                                    "Fehler bei Berechnung des Schubfelds",
                                    "Fehler bei Berechnung der Beultragfähigkeit",
                                    "Fehler bei Berechnung der Trennschicht",
-                                   "Fehler bei Berechnung des Zwischenblechs"};
+                                   "Fehler bei Berechnung des Zwischenblechs",
+                                   "Fehler bei Berechnung der Halsnähte der Stütze"};
 const int ERROR_FLAGS[] = {PROOF_ERR_RESISTANCE, PROOF_ERR_PARTIAL_FORCES, PROOF_ERR_WELDS, PROOF_ERR_STIFFENERS,
                            PROOF_ERR_SHEAR_PANEL, PROOF_ERR_BUCKLING, PROOF_ERR_THERMAL_LAYER,
-                           PROOF_ERR_INTERMEDIATE_PLATE};
+                           PROOF_ERR_INTERMEDIATE_PLATE, PROOF_ERR_NECK_WELDS};
 
 void Print_Failure_List(const Proof_Run& p, int errors)
 {
@@ -532,6 +535,7 @@ void Print_Failure_List(const Proof_Run& p, int errors)
             Print_Failure(p, "der Schrauben (Trennschicht)", r->U_Thermal_Layer_Bolts);
     }
     if (errors & PROOF_ERR_INTERMEDIATE_PLATE) Print_OLI_Red_Line(p.list, ERROR_TEXTS[7]);
+    if (Exceeds(p, r->U_Neck_Welds)) Print_Failure(p, "der Halsnähte der Stütze", r->U_Neck_Welds);
 }
 
 void Print_Max_U(const Proof_Run& p)
@@ -590,7 +594,7 @@ void Print_Result_Section(const Proof_Run& p, int errors)
                 Print_OLI_Red_Line(p.list, "Fehler beim Querschnittsnachweis");
             } else {
                 // The short list names every failed calculation, the intermediate plate included.
-                for (int i = 0; i < 8; ++i)
+                for (size_t i = 0; i < std::size(ERROR_FLAGS); ++i)
                     if (errors & ERROR_FLAGS[i]) Print_OLI_Red_Line(p.list, ERROR_TEXTS[i]);
             }
         } else {
@@ -644,6 +648,11 @@ int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
             }
             if (Call_Flange_Weld_Proof(j, p.side, p.results, p.member, p.list, p.depth, sketches)) errors |= PROOF_ERR_WELDS;
         }
+    }
+    // A welded column's neck welds take both beam flanges' forces across their axis.
+    if (Has_Joint_Neck_Welds(j)) {
+        Check_Neck_Welds(j, p.side, p.results, p.list);
+        if (p.r->U_Neck_Welds < U_FAILED_LIMIT) errors |= PROOF_ERR_NECK_WELDS;
     }
     if (p.side == 0 && g->side[0].thermal_layer && !j->print_control.intermediate_results &&
         Call_Thermal_Layer(j, p.results, p.list, p.depth == 0 ? 1 : p.depth, p.depth == 0 ? 0 : sketches))

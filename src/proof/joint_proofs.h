@@ -17,7 +17,8 @@ enum Proof_Error_Flag {
     PROOF_ERR_SHEAR_PANEL = 0x20,
     PROOF_ERR_BUCKLING = 0x40,
     PROOF_ERR_THERMAL_LAYER = 0x80,
-    PROOF_ERR_INTERMEDIATE_PLATE = 0x100
+    PROOF_ERR_INTERMEDIATE_PLATE = 0x100,
+    PROOF_ERR_NECK_WELDS = 0x200
 };
 
 // The line of a joint whose load cases carry no load: no proof is made.

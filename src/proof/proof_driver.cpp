@@ -38,6 +38,7 @@
 #include "proof/proof_clauses.h"
 #include "joint/joint_heading_level.h"
 #include "proof/joint_proofs.h"
+#include "proof/neck_weld_proof.h"
 #include "joint/load_case_results.h"
 #include "proof/proof_options.h"
 #include "proof/result_table.h"
@@ -693,27 +694,28 @@ void Keep_Case_Summary(const Run_State& r, Joint_Record* m, int k)
     m->summaries->Put(k, summary);
 }
 
-// A flange force across the column's flange-to-web junction, kept where its force per unit length
+// A force across the column's flange-to-web junction, kept where its force per unit length
 // exceeds the run's so far.
-void Keep_Web_Line_Force(Web_Line_Force* kept, double F_Ed, double b_eff, int load_case)
+void Keep_Web_Line_Force(Web_Line_Force* kept, const Web_Line_Force& f, int load_case)
 {
-    if (F_Ed <= 0.001 || b_eff <= 0.001) return;
-    if (kept->load_case == 0 || F_Ed / b_eff > kept->F_Ed / kept->b_eff) *kept = {F_Ed, b_eff, load_case};
+    if (f.F_Ed <= 0.001 || f.width.b <= 0.001) return;
+    if (kept->load_case == 0 || f.F_Ed / f.width.b > kept->F_Ed / kept->width.b) *kept = {f.F_Ed, f.width, load_case};
 }
 
-// What case k, just computed, passes into the column at each beam flange: the compression flange's
-// N_b,c over b_eff,c,wc of component 2, the tension flange's N_b,t over the tension zone's width of
-// component 3 (EN 1993-1-8 6.2.6.2, 6.2.6.3). A splice has no column to pass them into.
+// What case k, just computed, passes into the column across the junction of its flange and web,
+// where a welded column's neck welds lie: a flange's compression over its width at the junction
+// (component 2), the tension zone's tension over its width there (component 3). A splice has no
+// column to pass them into, and a unit case of a resistance run no load of the joint's.
 void Keep_Web_Line_Forces(const Run_State& r, int k)
 {
     Joint_Record* m = r.model;
-    if (m->geometry.config == JOINT_BEAM_SPLICE) return;
+    if (m->geometry.config == JOINT_BEAM_SPLICE || Is_Unit_Case_Run(r.joint)) return;
     const Load_Case_Result_Record* c = Case_Record(r, m, k);
     for (int s = 0; s < 2; ++s) {
         if (!Is_Side_Present(&m->geometry, s)) continue;
-        const Joint_Side_Result_Record& side = c->side[s];
-        if (side.component_flags & GK_Bit(2)) Keep_Web_Line_Force(&m->web_compression, side.N_bc, side.b_eff_c_wc, k + 1);
-        if (side.component_flags & GK_Bit(3)) Keep_Web_Line_Force(&m->web_tension, side.N_bt, side.b_eff_t_wc_zone, k + 1);
+        const Neck_Weld_Loads loads = Get_Neck_Weld_Loads(c->side[s]);
+        Keep_Web_Line_Force(&m->web_compression, loads.compression, k + 1);
+        Keep_Web_Line_Force(&m->web_tension, loads.tension, k + 1);
     }
 }
 

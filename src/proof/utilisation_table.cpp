@@ -30,7 +30,7 @@ struct Table_Column {
     const char* legend;
 };
 
-// Columns 1 to 14 (the checks), then 16 and 17 (the thermal layer); U and the rotation columns
+// Columns 1 to 15 (the checks), then 17 and 18 (the thermal layer); U and the rotation columns
 // are handled apart.
 const Table_Column CHECK_COLUMNS[] = {
     {&Joint_Side_Summary_Record::U_Stress_Beam, "  U" OLI_SUB SYM_SIGMA_U ",b" OLI_RST "  ",
@@ -53,6 +53,8 @@ const Table_Column CHECK_COLUMNS[] = {
      "U" OLI_SUB "ep" OLI_RST ": Ausnutzung aus Schub im Stirnblech"},
     {&Joint_Side_Summary_Record::U_Welds, "  U" OLI_SUB "sb" OLI_RST "   ",
      "U" OLI_SUB "sb" OLI_RST ": Ausnutzung aus Schweißnaht"},
+    {&Joint_Side_Summary_Record::U_Neck_Welds, "  U" OLI_SUB "hn" OLI_RST "   ",
+     "U" OLI_SUB "hn" OLI_RST ": Ausnutzung der Halsnähte der Stütze"},
     {&Joint_Side_Summary_Record::U_Stiffeners, "  U" OLI_SUB "ss" OLI_RST "   ",
      "U" OLI_SUB "ss" OLI_RST ": Ausnutzung aus Steifen/Rippen"},
     {&Joint_Side_Summary_Record::U_Partial_Forces, "  U" OLI_SUB "Gk" OLI_RST "   ",
@@ -66,8 +68,8 @@ const Table_Column CHECK_COLUMNS[] = {
     {&Joint_Side_Summary_Record::U_Thermal_Layer_Bolts, "  U" OLI_SUB "ts" OLI_RST "   ",
      "U" OLI_SUB "ts" OLI_RST ": Auslastung der Schrauben (Trennschicht)"},
 };
-constexpr int N_CHECKS = 14;
-constexpr int N_COLUMNS = 16;
+constexpr int N_CHECKS = 15;
+constexpr int N_COLUMNS = 17;
 const char* const MNV_HEADER = "  U" OLI_SUB "MNV" OLI_RST "  ";
 const char* const MNV_LEGEND = "U" OLI_SUB "MNV" OLI_RST ": Ausnutzung aus MNV-Interaktion";
 

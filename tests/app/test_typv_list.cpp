@@ -333,22 +333,24 @@ protected:
 
 // Row 10049 (IPE 300 flush, t_p = 20 mm, h_p = 320 mm with u_1 = 10 mm: 10 mm below the beam,
 // a_f = 5 mm) at HE 300 B's dimensions welded (b_f = 300, t_f = 19, t_w = 11 mm, S235) with fillet
-// neck welds a_c = 6 mm. The program does not prove the neck welds; the list says so beside the
-// column and gives each beam flange's force over the width of the column web that takes it, of the
-// combination where that is largest. Flange forces (z_b = 300 - 10.7 = 289.3 mm, z_bo = z_bu =
-// 144.65 mm, M'_d = M_d - V_d t_p): Lk 1 (N_d = -20 kN, M_d = 85 kNm, V_d = 95 kN): M'_d = 83.10 kNm,
-// N_b,c = -20/2 + 83.10/0.2893 = 277.25 kN, N_b,t = 297.25 kN; Lk 2 (N_d = -100 kN, M_d = 80 kNm,
-// V_d = 25 kN): M'_d = 79.50 kNm, N_b,c = -50 + 274.80 = 224.80 kN, N_b,t = 324.80 kN.
-// EN 1993-1-8 (6.11): b_eff,c,wc = t_fb + 2 √2 a_p + 5 (t_fc + s) + s_p with s = √2 a_c = 8.49 mm for
-// a welded column and s_p = t_p + min(t_p, 10 - √2 a_p) = 22.93 mm (45° through the plate, to its
-// end): 10.7 + 14.14 + 137.43 + 22.93 = 185.20 mm, so the compression zone's largest is Lk 1,
-// 277.25/185.20 = 1.497 kN/mm. The tension zone takes N_b,t over the column flange's length of its
-// three rows together as components 4 and 3 take it (Table 6.4: 2m + 0.625e + 0.5p for row 1, p for
-// rows 2 and 3; the rolled HE 300 B gives 374.2 mm so) with the welded column's m = (w - t_w)/2 -
-// 0.8 √2 a_c = 47 - 6.79 = 40.21 mm (Figure 6.8), e = (300 - 105)/2 = 97.5 mm, p = 105 mm:
-// 80.42 + 60.94 + 52.5 + 210 = 403.9 mm in both combinations, so Lk 2's 324.80 kN is its largest,
-// 324.80/403.9 = 0.804 kN/mm.
-TEST_F(Whole_List, WeldedColumnSaysItsNeckWeldsAreNotProvedAndWhatTheyCarry)
+// neck welds a_c = 6 mm. The list proves the neck welds beside the column with each beam flange's
+// force over the width at which it reaches them, of the combination where that is largest. Flange
+// forces (z_b = 300 - 10.7 = 289.3 mm, z_bo = z_bu = 144.65 mm, M'_d = M_d - V_d t_p): Lk 1
+// (N_d = -20 kN, M_d = 85 kNm, V_d = 95 kN): M'_d = 83.10 kNm, N_b,c = -20/2 + 83.10/0.2893 =
+// 277.25 kN, N_b,t = 297.25 kN; Lk 2 (N_d = -100 kN, M_d = 80 kNm, V_d = 25 kN): M'_d = 79.50 kNm,
+// N_b,c = -50 + 274.80 = 224.80 kN, N_b,t = 324.80 kN. The compression reaches the welds through the
+// column flange only: EN 1993-1-8 (6.10) without the 5 s of the weld leg below them, b = t_fb +
+// 2 √2 a_p + 5 t_fc + s_p with s_p = t_p + min(t_p, 10 - √2 a_p) = 22.93 mm (45° through the plate,
+// to its end): 10.7 + 14.14 + 95 + 22.93 = 142.77 mm (b_eff,c,wc = 185.20 mm adds 5 √2 a_c), so the
+// compression zone's largest is Lk 1, 277.25/142.77 = 1.942 kN/mm, and with σ_1,w = q/(√2 a) =
+// 228.9 N/mm² against f_1w,d = 360/(0.8·1.25) = 360 N/mm², U = 0.636. The tension zone takes N_b,t
+// over the column flange's length of its three rows together, where the yield lines meet the welds
+// (Table 6.4: 2m + 0.625e + 0.5p for row 1, p for rows 2 and 3; the rolled HE 300 B gives 374.2 mm
+// so) with the welded column's m = (w - t_w)/2 - 0.8 √2 a_c = 47 - 6.79 = 40.21 mm (Figure 6.8),
+// e = (300 - 105)/2 = 97.5 mm, p = 105 mm: 80.42 + 60.94 + 52.5 + 210 = 403.9 mm in both
+// combinations, so Lk 2's 324.80 kN is its largest, 324.80/403.9 = 0.804 kN/mm, σ_1,w = 94.8 N/mm²,
+// U = 0.263.
+TEST_F(Whole_List, WeldedColumnProvesItsNeckWeldsBesideIt)
 {
     Choose_Row(10049);
     record.connection_type = 0;
@@ -370,17 +372,21 @@ TEST_F(Whole_List, WeldedColumnSaysItsNeckWeldsAreNotProvedAndWhatTheyCarry)
     const size_t column = text.find(" Stütze: "), loads = text.find("Schnittgrößen im Anschnitt der Verbindung");
     ASSERT_NE(column, std::string::npos) << text.substr(0, 4000);
     const std::string head = text.substr(column, loads - column);
-    EXPECT_NE(head.find(" Halsnähte der Stütze: hier nicht nachgewiesen. Sie tragen die Flanschkräfte des Trägers quer zu "
-                        "ihrer Achse in den Steg,\n"
-                        " F╬\\c,Ed╬r = N╬\\b,c╬r über die wirksame Breite b╬\\eff,c,wc╬r (Gk 2) und F╬\\t,Ed╬r = N╬\\b,t╬r über "
-                        "b╬\\eff,t,wc╬r der Zugreihen zusammen (Gk 3), am größten:\n"),
+    EXPECT_EQ(head.find("nicht nachgewiesen"), std::string::npos) << head;
+    EXPECT_NE(head.find(" Halsnähte der Stütze: je Flansch zwei Kehlnähte a = 6.0 mm, nachgewiesen nach EN 1993-1-8 4.5.3.2\n"),
               std::string::npos)
         << head;
-    EXPECT_NE(head.find("  ╬tDruckzone: ╬tF╬\\c,Ed╬r/b╬\\eff,c,wc╬r = 277.25 kN / 185.2 mm = 1.497 kN/mm  (Lk 1)\n"),
+    EXPECT_NE(head.find("  ╬tDruckzone: ╬tb = t╬\\fb╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra╬\\p╬r + 5╬/.╬rt╬\\fc╬r + s╬\\p╬r = 10.7 + "
+                        "2╬/.╬r2╬/1/2╬r╬/.╬r5.0 + 5╬/.╬r19.0 + 22.9 = 142.8 mm\n"
+                        "  ╬t ╬tq = F╬\\c,Ed╬r/b = 277.25 kN / 142.8 mm = 1.942 kN/mm  (Lk 1)\n"),
               std::string::npos)
         << head;
-    EXPECT_NE(head.find("  ╬tZugzone: ╬tF╬\\t,Ed╬r/b╬\\eff,t,wc╬r = 324.80 kN / 403.9 mm = 0.804 kN/mm  (Lk 2)\n"), std::string::npos)
+    EXPECT_NE(head.find("= q/(2╬/1/2╬r╬/.╬ra) = 228.9 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 0.636"), std::string::npos) << head;
+    EXPECT_NE(head.find("  ╬tZugzone: ╬tb = l╬\\eff╬r der Zugreihen zusammen (Gk 4) = 403.9 mm\n"
+                        "  ╬t ╬tq = F╬\\t,Ed╬r/b = 324.80 kN / 403.9 mm = 0.804 kN/mm  (Lk 2)\n"),
+              std::string::npos)
         << head;
+    EXPECT_NE(head.find("= q/(2╬/1/2╬r╬/.╬ra) = 94.8 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 0.263"), std::string::npos) << head;
     // A rolled column has no neck welds: no such line.
     Set_Profile_By_Name(&record.column, "HE300B");
     List_Capture rolled;

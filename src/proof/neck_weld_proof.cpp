@@ -1,0 +1,123 @@
+// The neck welds of a welded column under the beam flanges' forces across their axis: the force
+// per unit length at the flange-to-web junction, the throat stresses of the two fillet welds and
+// their utilisation by EN 1993-1-8 4.5.3.2, for each side of each load case.
+#include "proof/neck_weld_proof.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/oli.h"
+#include "base/oli_marks.h"
+#include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
+#include "fastener/weld_conn.h"
+#include "graphics/oli_heading.h"
+#include "joint/joint_heading_level.h"
+#include "joint/joint_geometry.h"
+#include "joint/load_case_results.h"
+#include "material/material.h"
+
+namespace {
+
+// A plate of the column: its thickness and the column's grade with the strengths of that thickness.
+Plate_Record Column_Plate(const Profile_Record& c, double t)
+{
+    Plate_Record p{};
+    p.T = t;
+    Copy_Material_For_Thickness(&c.Material, &p.Material, t);
+    return p;
+}
+
+Web_Line_Force Zone(double F, const Junction_Width& w) { return Web_Line_Force{F > 0.001 ? F : 0.0, w, 0}; }
+
+double Line_Force(const Web_Line_Force& f) { return f.width.b > 0.001 ? f.F_Ed / f.width.b : 0.0; }
+
+}  // namespace
+
+bool Has_Fillet_Neck_Welds(const Profile_Record& column)
+{
+    return column.Kind == 0 && column.Rolled == 0 && column.Full_Pen_O == 0;
+}
+
+bool Has_Joint_Neck_Welds(const Joint_Record* joint)
+{
+    return joint && joint->geometry.config != JOINT_BEAM_SPLICE && Has_Fillet_Neck_Welds(joint->geometry.column.profile);
+}
+
+Neck_Weld_Strength Get_Neck_Weld_Strength(const Joint_Record* joint)
+{
+    // The components take the column's upper flange and its welds for the flange the beams meet.
+    const Joint_Column_Record& column = joint->geometry.column;
+    const Profile_Record& c = column.profile;
+    const Plate_Record flange = Column_Plate(c, c.T_FO), web = Column_Plate(c, c.T_W);
+    Neck_Weld_Strength s{};
+    s.a = column.neck_weld_throat > 0.0 ? column.neck_weld_throat : c.A_O;
+    s.f_u = Get_Weld_Governing_Fu(&flange, &web, &s.beta_w);
+    s.gamma_M2 = joint->gamma_m.Gamma_M2;
+    if (s.gamma_M2 >= 0.01 && s.beta_w >= 0.001) {
+        s.f_1w_d = s.f_u / (s.beta_w * s.gamma_M2);
+        s.f_2w_d = 0.9 * s.f_u / s.gamma_M2;
+    }
+    return s;
+}
+
+Neck_Weld_Loads Get_Neck_Weld_Loads(const Joint_Side_Result_Record& r)
+{
+    // The case's lower flange is its compression flange, the upper one its tension flange; either
+    // may carry the other sense under a normal force. A flange in compression bears on the column
+    // over its own width; all tension goes through the bolt rows of the tension zone.
+    const Web_Line_Force lower = Zone(r.N_bc, r.junction_c_lower), upper = Zone(-r.N_bt, r.junction_c_upper);
+    const bool upper_governs = upper.F_Ed > 0.0 && (lower.F_Ed <= 0.0 || Line_Force(upper) > Line_Force(lower) ||
+                                                    lower.width.b <= 0.001);
+    Neck_Weld_Loads loads{upper_governs ? upper : lower, Zone(std::max(r.N_bt, 0.0) + std::max(-r.N_bc, 0.0), r.junction_t)};
+    return loads;
+}
+
+Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Line_Force& load)
+{
+    Neck_Weld_Stress w{};
+    if (load.F_Ed <= 0.001) return w;
+    if (load.width.b <= 0.001 || s.a < 0.001 || s.f_1w_d <= 0.001 || s.f_2w_d <= 0.001) {
+        w.U = -1.0;
+        return w;
+    }
+    w.q = load.F_Ed / load.width.b;
+    w.sigma_perp = w.q / (2.0 * std::sqrt(2.0) * s.a);
+    w.sigma_1 = std::sqrt(w.sigma_perp * w.sigma_perp + 3.0 * w.sigma_perp * w.sigma_perp);
+    w.U_1 = Ratio_Utilisation(w.sigma_1, s.f_1w_d);
+    w.U_2 = Ratio_Utilisation(w.sigma_perp, s.f_2w_d);
+    w.U = std::max(w.U_1, w.U_2);
+    return w;
+}
+
+double Calc_Neck_Weld_Throat_U(double a)
+{
+    if (a >= NECK_WELD_A_MIN - 1e-9) return 0.0;
+    return a > 0.001 ? Ratio_Utilisation(NECK_WELD_A_MIN, a) : -1.0;
+}
+
+void Check_Neck_Welds(const Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list)
+{
+    Joint_Side_Result_Record* r = &results->side[side];
+    const Neck_Weld_Strength s = Get_Neck_Weld_Strength(joint);
+    const Neck_Weld_Loads loads = Get_Neck_Weld_Loads(*r);
+    const Neck_Weld_Stress c = Calc_Neck_Weld_Stress(s, loads.compression), t = Calc_Neck_Weld_Stress(s, loads.tension);
+    r->U_Neck_Welds = 0.0;
+    for (double U : {c.U, t.U, Calc_Neck_Weld_Throat_U(s.a)}) Merge_Utilisation(&r->U_Neck_Welds, U);
+    Merge_Side_Utilisation(results, side, r->U_Neck_Welds);
+    if (!list) return;
+    End_OLI_Paragraph(list);
+    Print_OLI_Heading(list, Joint_Heading_Level, "Nachweis der Halsnähte der Stütze");
+    Printf_OLI(list, "%s", OLI_Line_Prefix);
+    if (c.q > 0.0) Printf_OLI(list, "Druckzone q = %.3lf kN/mm,  ", c.q * 0.001);
+    if (t.q > 0.0) Printf_OLI(list, "Zugzone q = %.3lf kN/mm,  ", t.q * 0.001);
+    Printf_OLI(list, "a = %.1lf mm (s. Stütze):  ", s.a);
+    Print_Neck_Weld_U(list, r->U_Neck_Welds);
+}
+
+void Print_Neck_Weld_U(FILE* list, double U)
+{
+    if (U < U_FAILED_LIMIT)
+        Printf_OLI(list, "%s\n", Get_OLI_Text_Red("nicht nachweisbar: keine Breite oder Festigkeit, die die Kraft aufnimmt"));
+    else Printf_OLI(list, "U = %s\n", Get_Utilisation_Proof_Text(U).c_str());
+}

@@ -1,0 +1,51 @@
+// The neck welds of a welded column: the two fillet welds that hold each flange to the web carry
+// the beam flanges' forces across their axis into the web. Proved by the directional method of
+// EN 1993-1-8 4.5.3.2 for each load case, with the throat's lower limit of 4.5.2(2).
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "joint/side_result.h"
+
+// EN 1993-1-8 4.5.2(2): a fillet weld's throat is at least 3 mm.
+constexpr double NECK_WELD_A_MIN = 3.0;
+
+// A parametrised column whose flanges are fillet welded to its web (welded, not rolled, not butt
+// welded; the profile tables hold rolled sections only).
+bool Has_Fillet_Neck_Welds(const Profile_Record& column);
+// A joint whose beams pass their flange forces into a column with fillet neck welds.
+bool Has_Joint_Neck_Welds(const Joint_Record* joint);
+
+// What the welds resist: their throat a (mm), f_u and beta_w of the weaker of flange and web
+// (4.5.3.2(6)), gamma_M2, f_1w,d = f_u/(beta_w gamma_M2) and f_2w,d = 0.9 f_u/gamma_M2 (N/mm²).
+struct Neck_Weld_Strength {
+    double a, f_u, beta_w, gamma_M2, f_1w_d, f_2w_d;
+};
+Neck_Weld_Strength Get_Neck_Weld_Strength(const Joint_Record* joint);
+
+// What one side passes across the junction in a case: the larger per unit length of the flanges
+// in compression, each over its own width, and the tension zone's whole tension over its width.
+struct Neck_Weld_Loads {
+    Web_Line_Force compression, tension;   // load_case 0
+};
+Neck_Weld_Loads Get_Neck_Weld_Loads(const Joint_Side_Result_Record& r);
+
+// The two welds under F over the junction's width: q = F/b (N/mm); on each weld's throat, the
+// force q/2 at 45° to it, sigma_perp = tau_perp = q/(2 sqrt2 a), tau_par = 0; condition 1 of (4.1)
+// sigma_1,w = (sigma_perp² + 3 tau_perp²)^1/2 = q/(sqrt2 a) against f_1w,d, condition 2
+// sigma_perp against f_2w,d; U the larger ratio (0 without load, -1 for a load with no width or
+// no strength to take it).
+struct Neck_Weld_Stress {
+    double q, sigma_perp, sigma_1, U_1, U_2, U;
+};
+Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Line_Force& load);
+
+// a_min/a of a throat below 3 mm (a weld that thin carries no load), else 0.
+double Calc_Neck_Weld_Throat_U(double a);
+
+// U of the neck welds of the side in the case (both zones and the throat's limit) into
+// U_Neck_Welds, merged into U_Side and U_Joint; with a list its line among the case's proofs.
+void Check_Neck_Welds(const Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list);
+// "U = 0.509  <=  1  ok" and the line's end, or in red why the welds cannot be proved.
+void Print_Neck_Weld_U(FILE* list, double U);
