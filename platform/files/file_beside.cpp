@@ -5,6 +5,7 @@
 #include "files/stream_buffer.h"
 
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <fcntl.h>
 #include <mutex>
@@ -47,50 +48,107 @@ std::string Random_Beside_Suffix()
 // A copy is written through a buffer of 16 KB instead of one block of 4 KB: a list or plot file of
 // some hundred kilobytes then takes a quarter of the writes. (A larger buffer saves little more
 // and costs each run the first touch of its further pages, which here costs more than the writes
-// it saves.) The buffers of the open copies are kept by their stream and released when
-// Replace_File_By_Copy has closed it.
+// it saves.)
 constexpr size_t Copy_Buffer_Size = 16 * 1024;
-std::mutex Copy_Buffers_Lock;
-std::vector<std::pair<FILE*, std::unique_ptr<char[]>>>& Copy_Buffers()
+
+// An open copy: its descriptor (held locked), the first error its writes met and the buffer its
+// stream writes through. The stream hands its bytes to Write_Copy, which keeps errno of the first
+// write that fails: by the time the writer learns of it (at the next flush, often only at the end),
+// errno has long been overwritten, and a full disk would be told as a failure without a cause.
+struct Copy_Stream {
+    int fd = -1;
+    int error = 0;
+    std::unique_ptr<char[]> buffer;
+};
+
+std::mutex Copy_Streams_Lock;
+std::vector<std::pair<FILE*, std::unique_ptr<Copy_Stream>>>& Copy_Streams()
 {
-    static std::vector<std::pair<FILE*, std::unique_ptr<char[]>>> buffers;
-    return buffers;
+    static std::vector<std::pair<FILE*, std::unique_ptr<Copy_Stream>>> streams;
+    return streams;
 }
 
-void Keep_Copy_Buffer(FILE* copy)
+ssize_t Write_Copy(void* cookie, const char* data, size_t size)
 {
-    std::unique_ptr<char[]> buffer = Give_Stream_Buffer(copy, Copy_Buffer_Size);
-    if (!buffer) return;
-    const std::lock_guard<std::mutex> hold(Copy_Buffers_Lock);
-    try {
-        Copy_Buffers().emplace_back(copy, std::move(buffer));
-    } catch (const std::bad_alloc&) {
-        // The stream keeps the buffer it was given; without a place in the list it stays until
-        // the program ends instead of being released with the stream.
-        buffer.release();
+    Copy_Stream* copy = static_cast<Copy_Stream*>(cookie);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(copy->fd, data + done, size - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            if (copy->error == 0) copy->error = n < 0 ? errno : EIO;
+            break;
+        }
     }
+    // Fewer bytes than asked: the stream takes it as its error.
+    return static_cast<ssize_t>(done);
 }
 
-// The buffer of a copy, out of the list: the caller releases it once the stream is closed.
-std::unique_ptr<char[]> Take_Copy_Buffer(FILE* copy)
+int Close_Copy(void* cookie)
 {
-    const std::lock_guard<std::mutex> hold(Copy_Buffers_Lock);
-    auto& buffers = Copy_Buffers();
-    for (size_t i = 0; i < buffers.size(); ++i)
-        if (buffers[i].first == copy) {
-            std::unique_ptr<char[]> buffer = std::move(buffers[i].second);
-            buffers.erase(buffers.begin() + static_cast<std::ptrdiff_t>(i));
-            return buffer;
+    Copy_Stream* copy = static_cast<Copy_Stream*>(cookie);
+    const int closed = ::close(copy->fd);
+    if (closed != 0 && copy->error == 0) copy->error = errno;
+    return closed;
+}
+
+// The stream over the locked descriptor, written through its own buffer; none when either cannot
+// be had (errno says why).
+FILE* Open_Copy_Stream(int fd)
+{
+    std::unique_ptr<Copy_Stream> copy(new (std::nothrow) Copy_Stream);
+    if (!copy) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    copy->fd = fd;
+    FILE* file = ::fopencookie(copy.get(), "w", cookie_io_functions_t{nullptr, Write_Copy, nullptr, Close_Copy});
+    if (file == nullptr) return nullptr;
+    copy->buffer = Give_Stream_Buffer(file, Copy_Buffer_Size);
+    const std::lock_guard<std::mutex> hold(Copy_Streams_Lock);
+    try {
+        Copy_Streams().emplace_back(file, std::move(copy));
+    } catch (const std::bad_alloc&) {
+        // Without its record the stream cannot be told apart from one of another writer: it goes.
+        std::fclose(file);
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return file;
+}
+
+// The record of an open copy (still in the list), or none for a stream of another kind.
+Copy_Stream* Find_Copy_Stream(FILE* file)
+{
+    const std::lock_guard<std::mutex> hold(Copy_Streams_Lock);
+    for (const auto& entry : Copy_Streams())
+        if (entry.first == file) return entry.second.get();
+    return nullptr;
+}
+
+// The record of a copy, out of the list: the caller releases it once the stream is closed.
+std::unique_ptr<Copy_Stream> Take_Copy_Stream(FILE* file)
+{
+    const std::lock_guard<std::mutex> hold(Copy_Streams_Lock);
+    auto& streams = Copy_Streams();
+    for (size_t i = 0; i < streams.size(); ++i)
+        if (streams[i].first == file) {
+            std::unique_ptr<Copy_Stream> copy = std::move(streams[i].second);
+            streams.erase(streams.begin() + static_cast<std::ptrdiff_t>(i));
+            return copy;
         }
     return nullptr;
 }
 
 // The copy takes the permissions of the regular file it replaces: a list the engineer made
 // read-only stays read-only (a symlink at the name is replaced, not followed).
-void Keep_Mode_Of(const std::string& path, FILE* copy)
+void Keep_Mode_Of(const std::string& path, int fd)
 {
     struct stat old;
-    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(::fileno(copy), old.st_mode & 0777);
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 0777);
 }
 
 } // namespace
@@ -120,13 +178,14 @@ FILE* Create_File_Beside(const std::string& path, std::string* temp_path)
             if (errno == EEXIST) continue;
             return nullptr;
         }
-        FILE* file = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? ::fdopen(fd, "w") : nullptr;
+        FILE* file = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? Open_Copy_Stream(fd) : nullptr;
         if (file == nullptr) {
+            const int error = errno;
             ::unlink(name.c_str());
             ::close(fd);
+            errno = error;
             return nullptr;
         }
-        Keep_Copy_Buffer(file);
         *temp_path = name;
         return file;
     }
@@ -136,17 +195,34 @@ FILE* Create_File_Beside(const std::string& path, std::string* temp_path)
 
 int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written)
 {
+    const int error_before = errno;
     if (copy == nullptr) {
         if (!copy_path.empty()) std::remove(copy_path.c_str());
+        errno = error_before;
         return 0;
     }
     // Renamed while still open: the lock stays until the name is the target's, so that no other
     // run takes the complete copy for a leftover.
+    const std::unique_ptr<Copy_Stream> record = Take_Copy_Stream(copy);  // released after the close
     const bool flushed = std::fflush(copy) == 0 && std::ferror(copy) == 0;
-    if (written && flushed) Keep_Mode_Of(path, copy);
+    int error = record && record->error != 0 ? record->error : flushed ? 0 : EIO;
+    if (written && flushed && record) Keep_Mode_Of(path, record->fd);
     const bool renamed = written && flushed && std::rename(copy_path.c_str(), path.c_str()) == 0;
-    const std::unique_ptr<char[]> buffer = Take_Copy_Buffer(copy);  // released after the close
+    if (written && flushed && !renamed) error = errno;
     const bool closed = std::fclose(copy) == 0;
+    if (!closed && error == 0) error = record && record->error != 0 ? record->error : EIO;
     if (!renamed) std::remove(copy_path.c_str());
+    errno = renamed && closed ? error_before : error;
     return renamed && closed ? 1 : 0;
+}
+
+int File_Beside_Descriptor(FILE* copy)
+{
+    const Copy_Stream* record = Find_Copy_Stream(copy);
+    return record ? record->fd : -1;
+}
+
+std::string File_Error_Note(int error)
+{
+    return error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string();
 }

@@ -13,8 +13,16 @@
 FILE* Create_File_Beside(const std::string& path, std::string* temp_path);
 // Renames copy_path over path when the writer reports the copy written and every byte reached it,
 // removes copy_path otherwise; closes copy either way (a null copy only removes copy_path). The
-// copy keeps the permissions of the file it replaces. 1 when path was replaced.
+// copy keeps the permissions of the file it replaces. 1 when path was replaced; 0 with errno set to
+// the cause: that of the first write of the copy that failed (a full disk: ENOSPC), else of its
+// flush, rename or close; 0 when the writer called the copy not written and the copy met no error
+// (the writer knows its own reason).
 int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written);
+// The descriptor of an open copy (for a child process that writes into it), -1 for another stream.
+int File_Beside_Descriptor(FILE* copy);
+// errno's text as the program's file messages add it to their sentence: " (No space left on
+// device)"; empty for 0.
+std::string File_Error_Note(int error);
 // Whether found (a file name without folder) is a temporary that Create_File_Beside makes for the
 // target name ("<name>~", of a long name its first bytes, and six characters of its alphabet), or "<name>~" or "<name>.new", the
 // fixed temporaries of earlier versions.

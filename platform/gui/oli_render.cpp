@@ -4,6 +4,7 @@
 
 #include "files/file_beside.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -18,17 +19,26 @@ const Paint_Functions* Page_Painter(std::string* error)
     return paint && paint->load_face(Paint_Sans, error) ? paint : nullptr;
 }
 
+// "<what> kann nicht geschrieben werden: <path>" with the cause: errno's as Replace_File_By_Copy
+// left it (a full disk), else the painter's reason.
+std::string Not_Written(const char* what, const std::string& path, int cause, const std::string& status)
+{
+    const std::string why = cause != 0 ? File_Error_Note(cause) : status.empty() ? std::string() : " (" + status + ")";
+    return std::string(what) + " kann nicht geschrieben werden: " + path + why;
+}
+
 } // namespace
 
 int Write_Page_Document(const Page_Document& document, const std::string& path, const char* what, std::string* error)
 {
     const Paint_Functions* paint = Page_Painter(error);
     if (!paint) return 1;
-    std::string temporary, status = "Datei nicht anlegbar";
+    std::string temporary, status;
     FILE* file = Create_File_Beside(path, &temporary);
     const bool written = file != nullptr && paint->write_document(document, file, &status);
     if (!Replace_File_By_Copy(file, temporary, path, written)) {
-        if (error) *error = std::string(what) + " kann nicht geschrieben werden: " + path + " (" + status + ")";
+        const int cause = errno;
+        if (error) *error = Not_Written(what, path, cause, status);
         return 1;
     }
     return 0;
@@ -60,7 +70,8 @@ int Render_OLI_Pages_PNG(const OLI_Pages& pages, const std::string& prefix, doub
         FILE* file = Create_File_Beside(name, &temporary);
         const bool written = file != nullptr && paint->write_png(image, file);
         if (!Replace_File_By_Copy(file, temporary, name, written)) {
-            if (error) *error = "Die Bilddatei kann nicht geschrieben werden: " + name;
+            const int cause = errno;
+            if (error) *error = Not_Written("Die Bilddatei", name, cause, "");
             return 1;
         }
         if (files) files->push_back(name);

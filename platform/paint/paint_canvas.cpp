@@ -95,9 +95,10 @@ void Draw_Glyphs(const Pixel_Image& image, const Glyph_Run& run)
 bool Write_PNG(const Pixel_Image& image, FILE* file)
 {
     cairo_surface_t* surface = Image_Surface(image);
-    const bool written = cairo_surface_write_to_png_stream(surface, Write_Cairo_Bytes, file) == CAIRO_STATUS_SUCCESS;
+    Cairo_Sink sink{file, false};
+    const bool written = cairo_surface_write_to_png_stream(surface, Write_Cairo_Bytes, &sink) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return written;
+    return written && !sink.failed;
 }
 
 } // namespace
@@ -109,8 +110,9 @@ cairo_surface_t* Image_Surface(const Pixel_Image& image)
 
 cairo_status_t Write_Cairo_Bytes(void* closure, const unsigned char* data, unsigned int length)
 {
-    FILE* file = static_cast<FILE*>(closure);
-    return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    Cairo_Sink* sink = static_cast<Cairo_Sink*>(closure);
+    if (!sink->failed) sink->failed = std::fwrite(data, 1, length, sink->file) != length;
+    return CAIRO_STATUS_SUCCESS;
 }
 
 void Add_Canvas_Functions(Paint_Functions* f)

@@ -196,27 +196,33 @@ void Add_Outline(cairo_surface_t* surface, const std::vector<Outline_Entry>& out
     }
 }
 
+// The pages are drawn one by one until a write fails or cairo is in error; the surface is then
+// finished and destroyed as always (cairo never saw a write fail: Write_Cairo_Bytes). status gets
+// cairo's reason, or is left empty when a write failed (the file's own error says why).
 bool Write_Document(const Page_Document& d, FILE* file, std::string* status)
 {
-    cairo_surface_t* surface = d.pdf ? cairo_pdf_surface_create_for_stream(Write_Cairo_Bytes, file, d.width, d.height)
-                                     : cairo_svg_surface_create_for_stream(Write_Cairo_Bytes, file, d.width, d.height);
+    Cairo_Sink sink{file, false};
+    cairo_surface_t* surface = d.pdf ? cairo_pdf_surface_create_for_stream(Write_Cairo_Bytes, &sink, d.width, d.height)
+                                     : cairo_svg_surface_create_for_stream(Write_Cairo_Bytes, &sink, d.width, d.height);
     if (d.pdf && d.title) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, d.title);
     if (d.pdf && d.creator) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, d.creator);
     if (d.pdf && d.outline) Add_Outline(surface, *d.outline);
     cairo_t* cr = cairo_create(surface);
     for (const Page& page : *d.pages) {
+        if (sink.failed || cairo_status(cr) != CAIRO_STATUS_SUCCESS) break;
         cairo_save(cr);
         cairo_scale(cr, Points_Per_CM, Points_Per_CM);
         Draw_Page_Items(cr, page);
         cairo_restore(cr);
         cairo_show_page(cr);
     }
+    cairo_status_t result = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    const cairo_status_t result = cairo_surface_status(surface);
+    if (result == CAIRO_STATUS_SUCCESS) result = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status) *status = cairo_status_to_string(result);
-    return result == CAIRO_STATUS_SUCCESS;
+    if (status) *status = sink.failed ? std::string() : cairo_status_to_string(result);
+    return result == CAIRO_STATUS_SUCCESS && !sink.failed;
 }
 
 } // namespace

@@ -64,7 +64,8 @@ struct Paint_Functions {
     bool (*write_png)(const Pixel_Image& image, FILE* file);
     // The page on white at that many pixels a cm.
     void (*draw_page)(const Pixel_Image& image, double pixels_per_cm, const Page& page);
-    // Writes the document into file; false with cairo's reason in status.
+    // Writes the document into file; false with cairo's reason in status, or with status empty
+    // when a write to the file failed (the file's own error says why).
     bool (*write_document)(const Page_Document& document, FILE* file, std::string* status);
     // Whether the face can be loaded; false with the German reason in error.
     bool (*load_face)(int face, std::string* error);

@@ -18,6 +18,7 @@
 #include "base/filenames.h"
 #include "base/readers.h"
 #include "files/regular_file.h"
+#include "graphics/plot_file.h"
 #include "gui/zeb.h"
 #include "joint/joint_datacheck.h"
 #include "joint/load_cases.h"
@@ -222,8 +223,8 @@ int Refresh_Position()
     if (Check_TypV_IM_Input(&TypV_IM_Input, &problem))
         return Fail("Eingabefehler: " + problem + "; es wurde keine Liste geschrieben");
     switch (Write_TypV_IM_List(false)) {
-    case 1: return Fail("die Ausgabeliste kann nicht angelegt werden");
-    case 2: return Fail("die Ausgabeliste kann nicht geschrieben werden");
+    case 1: return Fail("die Ausgabeliste kann nicht angelegt werden" + File_Error_Note(Get_OLI_List_Error()));
+    case 2: return Fail("die Ausgabeliste kann nicht geschrieben werden" + File_Error_Note(Get_OLI_List_Error()));
     default: break;
     }
     // A joint that could not be built leaves a list head without any result: it goes, as a
@@ -237,8 +238,8 @@ int Refresh_Position()
     // A drawing the print control asked for and that could not be written leaves no plot file
     // under its name, and the desktop is told why it is missing.
     if (Joint_Plot_File_State == JOINT_PLOT_FAILED) {
-        std::fprintf(stderr, "typverb_im: die Plotdatei %s kann nicht geschrieben werden\n",
-                     TypV_IM_Start.plot_file_name);
+        std::fprintf(stderr, "typverb_im: die Plotdatei %s kann nicht geschrieben werden%s\n",
+                     TypV_IM_Start.plot_file_name, File_Error_Note(Get_Plot_File_Error()).c_str());
         Remove_Stale_Output(Outputs[1]);
     }
     // Combinations that all carry no load leave nothing to prove: the list says so in its final

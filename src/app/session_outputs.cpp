@@ -3,6 +3,7 @@
 #include "app/session_outputs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -41,17 +42,35 @@ Found Read_Whole_File(const std::string &name, std::string *bytes)
     return refusal.state == REGULAR_FILE_MISSING ? Found::Nothing : Found::Unreadable;
 }
 
-bool Restore(const Kept_File &kept)
+// The kept bytes written beside the name and renamed over it; errno says why not.
+bool Put_Back(const Kept_File &kept)
 {
-    std::string now;
-    const Found found = Read_Whole_File(kept.name, &now);
-    if (!kept.existed) return found == Found::Nothing || std::remove(kept.name.c_str()) == 0;
-    if (found == Found::Bytes && now == kept.bytes) return true;
     std::string beside;
     FILE *file = Create_File_Beside(kept.name, &beside);
     if (!file) return false;
     const bool written = std::fwrite(kept.bytes.data(), 1, kept.bytes.size(), file) == kept.bytes.size();
     return Replace_File_By_Copy(file, beside, kept.name, written) == 1;
+}
+
+// The file as the session found it. On a full disk the kept bytes may not fit beside the session's
+// file: that file goes first (no list, plot or PDF of edits that were not saved stays beside the
+// position) and its room takes the kept bytes. false with *told saying what became of it.
+bool Restore(const Kept_File &kept, std::string *told)
+{
+    std::string now;
+    const Found found = Read_Whole_File(kept.name, &now);
+    if (!kept.existed) {
+        if (found == Found::Nothing || std::remove(kept.name.c_str()) == 0) return true;
+        *told = File_Error_Note(errno);
+        return false;
+    }
+    if (found == Found::Bytes && now == kept.bytes) return true;
+    if (Put_Back(kept)) return true;
+    *told = File_Error_Note(errno);
+    if (found != Found::Bytes || std::remove(kept.name.c_str()) != 0) return false;
+    if (Put_Back(kept)) return true;
+    *told = File_Error_Note(errno) + "; die Fassung der Sitzung wurde entfernt";
+    return false;
 }
 
 // A PDF of the viewer's beside the list. Anything else under its name (a folder, a pipe, a link) is
@@ -86,19 +105,39 @@ int Restore_Session_Outputs()
 {
     int failed = 0;
     for (const Kept_File &kept : Kept) {
-        if (kept.name.empty() || Restore(kept)) continue;
-        std::fprintf(stderr, "typverb_im: %s kann nicht wiederhergestellt werden\n", kept.name.c_str());
+        std::string told;
+        if (kept.name.empty() || Restore(kept, &told)) continue;
+        std::fprintf(stderr, "typverb_im: %s kann nicht wiederhergestellt werden%s\n", kept.name.c_str(), told.c_str());
         ++failed;
     }
     return failed;
 }
 
-int Finish_Session_List_PDF(bool list_saved)
+int Finish_Session_List_PDF(bool list_saved, std::string *reason)
 {
     if (List_Name.empty() || !Is_PDF_Beside(List_Name)) return 0;
-    std::string reason = "die Ausgabeliste wurde nicht gespeichert";
-    if (list_saved && Write_OLI_List_PDF(Get_Component_Prefix(), List_Name.c_str(), &reason) == 0) return 0;
-    return Remove_List_PDF_Beside(List_Name, reason, true);
+    std::string why = "die Ausgabeliste wurde nicht gespeichert";
+    if (list_saved && Write_OLI_List_PDF(Get_Component_Prefix(), List_Name.c_str(), &why) == 0) return 0;
+    if (reason) *reason = why;
+    return Remove_List_PDF_Beside(List_Name, why, true);
+}
+
+void Drop_Outputs_Of_Former_Position(const std::string &reason)
+{
+    for (Kept_File &kept : Kept) {
+        if (kept.name.empty()) continue;
+        std::error_code error;
+        if (std::filesystem::symlink_status(kept.name, error).type() == std::filesystem::file_type::regular) {
+            if (std::remove(kept.name.c_str()) == 0)
+                std::fprintf(stderr, "typverb_im: %s wurde entfernt: %s\n", kept.name.c_str(), reason.c_str());
+            else
+                std::fprintf(stderr, "typverb_im: %s gehört nicht zur gespeicherten Position und kann nicht entfernt "
+                                     "werden%s: %s\n", kept.name.c_str(), File_Error_Note(errno).c_str(), reason.c_str());
+        }
+        // From now on the position as saved has none: an end without saving leaves it so.
+        kept.existed = false;
+        kept.bytes.clear();
+    }
 }
 
 int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed)
@@ -106,9 +145,11 @@ int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reas
     if (list_name.empty() || !Is_PDF_Beside(list_name)) return 0;
     const std::string pdf = Replace_File_Extension(list_name, ".pdf");
     const bool removed = std::remove(pdf.c_str()) == 0;
+    const std::string cause = removed ? std::string() : File_Error_Note(errno);
     if (removed && !say_removed) return 1;
     std::fprintf(stderr, "typverb_im: %s %s: %s\n", pdf.c_str(),
-                 removed ? "wurde entfernt" : "gehört nicht zur gespeicherten Position und kann nicht entfernt werden",
+                 removed ? "wurde entfernt"
+                         : ("gehört nicht zur gespeicherten Position und kann nicht entfernt werden" + cause).c_str(),
                  reason.c_str());
-    return 1;
+    return removed ? 1 : 2;
 }

@@ -10,15 +10,21 @@
 // Reads the position's list, plot file and PDF (or notes that there is none).
 void Keep_Session_Outputs();
 // Puts the kept files back byte for byte where the session changed them (each written beside and
-// renamed over), and removes those it made; 0 done, else the count that could not be restored
-// (said on standard error).
+// renamed over), and removes those it made; a file that cannot be put back (a full disk) is removed
+// rather than left as the session's. 0 done, else the count that could not be restored (said on
+// standard error with the cause).
 int Restore_Session_Outputs();
 // After the position was saved: a PDF beside the list (a preview's, a print's or one found at the
 // start) is made anew from the list when list_saved, the list written from the position as saved;
-// it is removed when the list was not saved or cannot be rendered, and standard error says why.
-// No PDF stays none. 0 made anew or none there; 1 removed.
-int Finish_Session_List_PDF(bool list_saved);
+// it is removed when the list was not saved or cannot be rendered, and standard error says why
+// (*reason gets why it was not made, the renderer's message with its cause). No PDF stays none.
+// 0 made anew or none there; 1 removed; 2 there and cannot be removed.
+int Finish_Session_List_PDF(bool list_saved, std::string *reason = nullptr);
+// The position was saved and its list could not be written: the list, plot file and PDF beside it
+// belong to the position as it was and are removed (standard error names each with the reason),
+// and an end without saving leaves the saved position without them.
+void Drop_Outputs_Of_Former_Position(const std::string &reason);
 // A PDF beside list_name is removed, so that a run that writes the list anew without rendering it
 // leaves no PDF of an older list; standard error names it with the reason where it cannot be
-// removed, and where it was removed when say_removed. 0 none there; 1 removed or named.
+// removed, and where it was removed when say_removed. 0 none there; 1 removed; 2 named.
 int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed);

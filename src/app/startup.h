@@ -4,8 +4,9 @@
 
 #include "frame/start_record.h"
 
-// Process results of an interactive run: ended without saving, saved, or the position or its
-// list could not be written (the last good files stay). A start the program refuses (a File-Id or
+// Process results of an interactive run: ended without saving, saved, or the position was saved
+// and cannot be read back (its list is not written). A position or list that cannot be written
+// ends nothing: the sheet says why and goes on with the edit. A start the program refuses (a File-Id or
 // Pos-Id that is no whole number) ends with the failure code of the refresh run, which the
 // desktop reads as a run that did not do its work.
 constexpr int TYPV_IM_END_WITHOUT_SAVING = 0;

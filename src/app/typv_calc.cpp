@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -747,6 +748,8 @@ int Run_Proofs(Joint_Record *joint, FILE *list)
 
 std::string Open_List_Name;
 std::string Open_List_Temp_Name;
+// errno of the last list that could not be opened or completed.
+int List_Error = 0;
 
 // Why the record makes no joint before it is built: a member whose profile the tables refuse, or a
 // column that makes no section (a neck weld without throat among them), is never computed as if it
@@ -873,7 +876,10 @@ FILE *Open_OLI_List(const char *number, const char *title, int no_new_page, doub
     Make_Component_File_Name(name, TypV_IM_Start.list_suffix, sizeof name);
     Open_List_Name = name;
     FILE *f = Create_File_Beside(Open_List_Name, &Open_List_Temp_Name);
-    if (!f) return nullptr;
+    if (!f) {
+        List_Error = errno;
+        return nullptr;
+    }
     Init_OLI_Headings(0, 0, no_numbering ? 3 : 1);
     Set_OLI_Bookmark_Depth(6);
     Set_OLI_Bookmark_Close_Depth(1);
@@ -905,12 +911,17 @@ int Close_OLI_List(FILE *file)
     if (!file) return 0;
     End_OLI_Paragraph(file);
     if (std::fflush(file) != 0 || std::ferror(file)) {
-        Discard_Plot_File();
         Replace_File_By_Copy(file, Open_List_Temp_Name, Open_List_Name, false);
+        List_Error = errno;
+        Discard_Plot_File();
         return 1;
     }
     // The plot goes first: once the list is current, so is the drawing beside it. A run killed
     // before leaves both old files, one killed between them a current plot beside the old list.
     if (Commit_Plot_File() < 0) Joint_Plot_File_State = JOINT_PLOT_FAILED;
-    return Replace_File_By_Copy(file, Open_List_Temp_Name, Open_List_Name, true) ? 0 : 1;
+    if (Replace_File_By_Copy(file, Open_List_Temp_Name, Open_List_Name, true)) return 0;
+    List_Error = errno;
+    return 1;
 }
+
+int Get_OLI_List_Error() { return List_Error; }

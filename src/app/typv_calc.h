@@ -40,6 +40,9 @@ std::string Find_TypV_IM_Cases_Without_Result();
 // file of this run is discarded).
 FILE *Open_OLI_List(const char *number, const char *title, int no_new_page, double space_cm, int no_numbering);
 int Close_OLI_List(FILE *file);
+// errno of the last list that could not be opened or completed (a full disk: ENOSPC), which the
+// messages name as the cause.
+int Get_OLI_List_Error();
 // The proofs of the joint (all load cases, resistances, stiffness, utilisations) printed into
 // the list when one is given.
 extern int (*TypV_IM_Run_Proofs)(Joint_Record *joint, FILE *list);

@@ -1,6 +1,7 @@
 // Joint export of the typed connection into the TEMP directory.
 #include "app/typv_export.h"
 
+#include <cerrno>
 #include <string>
 
 #include "annex/nad_set.h"
@@ -47,14 +48,16 @@ int Export_TypV_IM_File_Of(const TypV_IM_Record *record)
     std::string beside;
     FILE *file = Create_File_Beside(path, &beside);
     if (!file) {
-        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+        const int cause = errno;
+        PrintMessage(("Fehler bei der Dateiöffnung" + File_Error_Note(cause) + "\nDie Daten können nicht exportiert werden!").c_str());
         return 2;
     }
     bool ok = Export_TypV_IM_Joint(file, record) == 0;
     ok = Save_NAD_Activ_Name(file, 0) >= 0 && ok;
     // A failed write keeps the last good export file.
     if (!Replace_File_By_Copy(file, beside, path, ok)) {
-        PrintMessage("Fehler beim Schreiben\nDie Daten können nicht exportiert werden!");
+        const int cause = errno;
+        PrintMessage(("Fehler beim Schreiben" + File_Error_Note(cause) + "\nDie Daten können nicht exportiert werden!").c_str());
         return 3;
     }
     PrintMessage("Die Daten wurden exportiert.");

@@ -4,7 +4,9 @@
 // the close callback, the column block with the joint sketch, and the record kept in step with
 // the pages' radio buttons.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "annex/nad_set.h"
@@ -164,13 +166,18 @@ std::string Component_File(const char *suffix)
     return name;
 }
 
-void Show_Box(const char *title, const char *line1, const char *line2)
+void Show_Box(const char *title, std::initializer_list<std::string> lines)
 {
     Init_Message();
     Set_Message_Title(title);
-    Fill_Message(line1);
-    Fill_Message(line2);
+    for (const std::string &line : lines) Fill_Message(line.c_str());
     Draw_Message();
+}
+
+// The list's name with the cause why it could not be written (a full disk: "No space left on device").
+std::string List_Failure_Line()
+{
+    return Component_File(TypV_IM_Start.list_suffix) + File_Error_Note(Get_OLI_List_Error());
 }
 
 void Build_Page(int page)
@@ -269,8 +276,7 @@ void Edit_Sheet_Print_Control()
 int Report_List(int written)
 {
     if (written == 0) return 0;
-    Show_Box("Schreibfehler", "Die Ausgabeliste kann nicht geschrieben werden!",
-             Component_File(TypV_IM_Start.list_suffix).c_str());
+    Show_Box("Schreibfehler", {"Die Ausgabeliste kann nicht geschrieben werden!", List_Failure_Line()});
     return 2;
 }
 
@@ -285,17 +291,21 @@ int Write_Sheet_List()
 }
 
 // The input file and the active national annex, written beside and renamed over the old file.
-// 0 written; else the last good file stays.
-int Write_Input_File()
+// 0 written; else the last good file stays, and *cause is errno's reason (0: none known).
+int Write_Input_File(int *cause)
 {
     const std::string name = Component_File(TypV_IM_Start.input_suffix);
     std::string beside;
     FILE *file = Create_File_Beside(name, &beside);
-    if (!file) return 1;
+    if (!file) {
+        *cause = errno;
+        return 1;
+    }
     Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
     bool ok = Write_TypV_IM_Input(file, &TypV_IM_Input) == 0;
     ok = Save_NAD_Activ_Name(file, 0) >= 0 && ok;
     const int replaced = Replace_File_By_Copy(file, beside, name, ok);
+    *cause = replaced ? 0 : errno;
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     return replaced ? 0 : 2;
 }
@@ -316,9 +326,11 @@ bool Without_Loads_Is_Confirmed()
 // The position first, then its list, then the list's PDF. The list is written from the position as
 // saved and read back, as a refresh run reads it: the file keeps six decimals, and a value printed
 // at a tie of its last digit could round differently from the list of a refresh run. A position
-// that cannot be saved, or not read back, gets no new list: the old list stays with the old
-// position. A PDF beside the list (the engineer files it) is made anew from the list as saved, or
-// goes when there is none.
+// that cannot be saved gets no new list: the old list stays with the old position, and the edit
+// stays in the sheet (a full disk: the engineer makes room and saves again, or ends without
+// saving). A saved position whose list cannot be written keeps no list, plot file or PDF of the
+// position as it was, and the edit goes on. A PDF beside the list (the engineer files it) is made
+// anew from the list as saved, or goes when there is none.
 int Save_Position()
 {
     // A position the input check refuses could not be read back and computed: it is not saved,
@@ -328,20 +340,36 @@ int Save_Position()
     const int refused = Check_TypV_IM_Input(&TypV_IM_Input, &problem);
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     if (refused) {
-        Show_Box("Eingabefehler", "Die Position kann so nicht gespeichert werden:", problem.c_str());
+        Show_Box("Eingabefehler", {"Die Position kann so nicht gespeichert werden:", problem});
         return GO_ON;
     }
     if (!Without_Loads_Is_Confirmed()) return GO_ON;
-    if (Write_Input_File() != 0) {
-        // The last saved input stays: so do the list and plot file that belong to it.
-        Restore_Session_Outputs();
-        Show_Box("Schreibfehler", "Die Eingabedaten können nicht gespeichert werden!",
-                 "Die zuletzt gespeicherte Datei bleibt erhalten.");
-        return TYPV_IM_END_FAILED;
+    int cause = 0;
+    if (Write_Input_File(&cause) != 0) {
+        Show_Box("Schreibfehler", {"Die Eingabedaten können nicht gespeichert werden!",
+                                   Component_File(TypV_IM_Start.input_suffix) + File_Error_Note(cause),
+                                   "Die zuletzt gespeicherte Datei bleibt erhalten; die Bearbeitung geht weiter."});
+        return GO_ON;
     }
-    const bool listed = Load_TypV_IM_Input_File() != 2 && Report_List(Write_TypV_IM_List()) == 0;
-    Finish_Session_List_PDF(listed);
-    return listed ? TYPV_IM_END_SAVED : TYPV_IM_END_FAILED;
+    // A saved position that cannot be read back has lost the edit to the example's defaults: the
+    // run ends (with the list of the position as it was gone).
+    const bool read_back = Load_TypV_IM_Input_File() != 2;
+    if (!read_back || Write_TypV_IM_List() != 0) {
+        Drop_Outputs_Of_Former_Position("die Eingabedaten wurden gespeichert, ihre Ausgabeliste nicht");
+        if (!read_back) return TYPV_IM_END_FAILED;
+        Show_Box("Schreibfehler", {"Die Eingabedaten sind gespeichert, die Ausgabeliste kann nicht geschrieben werden!",
+                                   List_Failure_Line(),
+                                   "Liste, Plotdatei und PDF der vorigen Fassung werden entfernt; die Bearbeitung "
+                                   "geht weiter."});
+        return GO_ON;
+    }
+    std::string reason;
+    const int pdf = Finish_Session_List_PDF(true, &reason);
+    if (pdf != 0)
+        Show_Box("Schreibfehler", {reason, pdf == 1 ? "Die alte PDF-Datei der Ausgabeliste wurde entfernt."
+                                                    : "Die alte PDF-Datei der Ausgabeliste kann nicht entfernt werden; "
+                                                      "sie gehört nicht zur gespeicherten Liste."});
+    return TYPV_IM_END_SAVED;
 }
 
 int Finish()
@@ -555,9 +583,8 @@ void Preview_TypV_IM_Combination(int n)
         failed = Close_OLI_List(list);
     }
     if (!Refresh_Mode) Copy_TypV_IM_Record_To_Radios(&record);
-    const std::string name = Component_File(TypV_IM_Start.list_suffix);
-    if (failed) Show_Box("Schreibfehler", "Die Ausgabeliste kann nicht geschrieben werden!", name.c_str());
-    else Quick_OLI_View(Get_Component_Prefix(), name.c_str());
+    if (failed) Show_Box("Schreibfehler", {"Die Ausgabeliste kann nicht geschrieben werden!", List_Failure_Line()});
+    else Quick_OLI_View(Get_Component_Prefix(), Component_File(TypV_IM_Start.list_suffix).c_str());
     Free_Print_Control(&record.print_control);
     record.print_control = kept;
 }

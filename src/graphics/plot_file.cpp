@@ -4,6 +4,7 @@
 #include "graphics/plot_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <string>
 
@@ -31,6 +32,8 @@ struct Pending_Plot_Record {
 
 Pending_Plot_Record Pending;
 bool Write_Failed = false;
+// errno of the last plot file that could not be created, completed or moved over its name.
+int Plot_Error = 0;
 
 // Every record goes through here: a failed write is remembered for the close.
 void Note(int written)
@@ -182,9 +185,12 @@ void Write_Plot_Header(FILE* file, const char* title, double origin_x, double or
 }
 
 namespace {
-void Report_Plot_Not_Written()
+// Said with the cause that errno holds (a full disk), which the message keeps.
+void Report_Plot_Not_Written(const std::string& path)
 {
-    Print_Message_Formatted("Die Plotdatei \"%s\" konnte nicht geschrieben werden.", Pending.path.c_str());
+    Plot_Error = errno;
+    Print_Message_Formatted("Die Plotdatei \"%s\" konnte nicht geschrieben werden%s.", path.c_str(),
+                            File_Error_Note(Plot_Error).c_str());
 }
 }
 
@@ -196,7 +202,9 @@ FILE* Create_Plot_File(const char* path)
     Pending.path = path;
     Pending.copy = Create_File_Beside(Pending.path, &Pending.copy_path);
     if (Pending.copy == nullptr) {
-        Print_Message_Formatted("Die Plotdatei \"%s\" kann nicht angelegt werden.", path);
+        Plot_Error = errno;
+        Print_Message_Formatted("Die Plotdatei \"%s\" kann nicht angelegt werden%s.", path,
+                                File_Error_Note(Plot_Error).c_str());
         Pending = Pending_Plot_Record();
     }
     return Pending.copy;
@@ -214,8 +222,9 @@ int Close_Plot_File()
         return std::fclose(file) != 0 || failed ? 1 : 0;
     }
     if (std::fflush(file) != 0 || std::ferror(file) != 0 || Write_Failed) {
-        Report_Plot_Not_Written();
+        const std::string path = Pending.path;
         Discard_Plot_File();
+        Report_Plot_Not_Written(path);
         return 1;
     }
     Pending.finished = true;
@@ -230,10 +239,12 @@ int Commit_Plot_File()
         return 0;
     const int replaced = Replace_File_By_Copy(Pending.copy, Pending.copy_path, Pending.path, true);
     if (!replaced)
-        Report_Plot_Not_Written();
+        Report_Plot_Not_Written(Pending.path);
     Pending = Pending_Plot_Record();
     return replaced ? 1 : -1;
 }
+
+int Get_Plot_File_Error() { return Plot_Error; }
 
 void Discard_Plot_File()
 {

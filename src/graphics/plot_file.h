@@ -47,6 +47,9 @@ int Is_Plot_File_Finished();
 int Commit_Plot_File();
 // Removes the temporary of a plot file that is not to be committed (the run failed).
 void Discard_Plot_File();
+// errno of the last plot file that could not be created, completed or moved over its name (0 none
+// yet): the cause its message names.
+int Get_Plot_File_Error();
 
 void Set_Plot_Pen(int pen);
 void Set_Plot_Filling(int filling);

@@ -160,8 +160,10 @@ TEST_F(Export, FailuresAreReported)
     setenv("TEMP", Scratch_Path("no/such/dir").c_str(), 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Export_TypV_IM_File_Of(&record), 2);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Fehler bei der Dateiöffnung"), std::string::npos);
-    // A full disk: the last good export file stays.
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Fehler bei der Dateiöffnung (No such file or directory)\n"),
+              std::string::npos);
+    // A full disk (here a file that may not grow): the message names the cause, and the last good
+    // export file stays.
     {
         const std::string temp = Scratch_Path("export_full");
         std::filesystem::create_directories(temp);
@@ -173,7 +175,7 @@ TEST_F(Export, FailuresAreReported)
             const File_Size_Limit full(64);
             EXPECT_EQ(Export_TypV_IM_File_Of(&record), 3);
         }
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("Fehler beim Schreiben"), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("Fehler beim Schreiben (File too large)\n"), std::string::npos);
         EXPECT_EQ(Read_File(temp + "/V6-RO3VU#export.dat"), "last good\n");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp), std::filesystem::directory_iterator()), 1);
     }

@@ -176,8 +176,8 @@ TEST_F(Sheet_Steps, NoQuestionForShortLists)
     }
 }
 
-// A list that cannot be written (a full disk) is said in a box; the last good list stays, and
-// neither the viewer, the printer nor the plan editor is started on it.
+// A list that cannot be written (a full disk) is said in a box with the cause; the last good list
+// stays, and neither the viewer, the printer nor the plan editor is started on it.
 TEST_F(Sheet_Steps, ListThatCannotBeWrittenIsNotShown)
 {
     Write_File(List_Name(), "old list\n");
@@ -190,7 +190,9 @@ TEST_F(Sheet_Steps, ListThatCannotBeWrittenIsNotShown)
         EXPECT_EQ(Serve_TypV_IM_Menu_Command(PICTURE_MENU_PLOT), -1);
         err = testing::internal::GetCapturedStderr();
     }
-    EXPECT_NE(err.find("Die Ausgabeliste kann nicht geschrieben werden!"), std::string::npos);
+    EXPECT_NE(err.find("Die Ausgabeliste kann nicht geschrieben werden!\n  " + List_Name() + " (File too large)\n"),
+              std::string::npos)
+        << err;
     EXPECT_EQ(Read_File(List_Name()), "old list\n");
     const std::string log = Read_File(Log());
     EXPECT_EQ(log, "box Meldung Schreibfehler\nbox Meldung Schreibfehler\nbox Meldung Schreibfehler\n");

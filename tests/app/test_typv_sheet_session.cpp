@@ -59,18 +59,21 @@ TEST_F(Sheet_Session, FinishWithoutSavingKeepsThePosition)
 }
 
 // A save that fails (a full disk: no file grows beyond 1000 bytes, the position file has 1152)
-// is said in a box, keeps the last good position file, writes no list beside it and ends with 2.
+// is said in a box with the cause, keeps the last good position file and writes no list beside it;
+// the session goes on (the edit is not lost), and ends here without saving with 0.
 TEST_F(Sheet_Session, FailedSaveKeepsTheLastGoodFile)
 {
     Prepare(3);
     Gui_Session_Result r;
     {
         const File_Size_Limit full(1000);
-        r = Run(Menu_End + Finish_Save + "answer ok\nanswer ok\n");
+        r = Run(Menu_End + Finish_Save + "answer ok\n" + Menu_End + Finish_Without_Saving);
     }
-    EXPECT_EQ(r.status, 2) << r.err << r.transcript;
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
     EXPECT_EQ(Read_File(Input()), original);
-    EXPECT_NE(r.err.find("Die Eingabedaten können nicht gespeichert werden!"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Die Eingabedaten können nicht gespeichert werden!\n  TV01_03.INP (File too large)\n"),
+              std::string::npos)
+        << r.err;
     EXPECT_FALSE(fs::exists(List()));
     for (const auto &entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();

@@ -250,6 +250,43 @@ TEST(FileBeside, FailedCopyKeepsTheTarget)
     EXPECT_EQ(Names_In(dir), std::vector<std::string>{"NADs.def"});
 }
 
+// A copy whose writes failed (a full disk; here a file that may not grow beyond 4 KiB) tells the
+// cause in errno when it is given up, also after errno was set by other calls since its first
+// failed write and whatever the writer reports; the old target stays, no temporary does. A copy the
+// writer alone calls not written leaves errno 0: the writer knows its reason.
+TEST(FileBeside, FailedCopyTellsTheCauseOfItsFirstFailedWrite)
+{
+    const std::string dir = Fresh_Dir("beside_cause");
+    const std::string path = Join_Path(dir, "POS_01.OLI");
+    Write_File(path, "alt\n");
+    const std::string block(1000, 'x');
+    for (const bool written : {true, false}) {
+        SCOPED_TRACE(written);
+        std::string temp;
+        FILE* file = Create_File_Beside(path, &temp);
+        ASSERT_NE(file, nullptr);
+        {
+            const File_Size_Limit full(4096);
+            for (int k = 0; k < 40; ++k) std::fputs(block.c_str(), file);  // 40,000 bytes: the buffer's flush fails
+        }
+        EXPECT_NE(std::ferror(file), 0);
+        EXPECT_EQ(std::fopen(Join_Path(dir, "fehlt/x").c_str(), "r"), nullptr);  // errno: ENOENT
+        EXPECT_EQ(Replace_File_By_Copy(file, temp, path, written), 0);
+        EXPECT_EQ(errno, EFBIG) << std::strerror(errno);
+        EXPECT_EQ(Read_File(path), "alt\n");
+        EXPECT_EQ(Names_In(dir), std::vector<std::string>{"POS_01.OLI"});
+    }
+    std::string temp;
+    FILE* file = Create_File_Beside(path, &temp);
+    ASSERT_NE(file, nullptr);
+    std::fputs("halb", file);
+    errno = EINVAL;
+    EXPECT_EQ(Replace_File_By_Copy(file, temp, path, false), 0);
+    EXPECT_EQ(errno, 0);
+    EXPECT_EQ(File_Error_Note(ENOSPC), " (No space left on device)");
+    EXPECT_EQ(File_Error_Note(0), "");
+}
+
 // What killed writers left beside a target goes; the temporary of a writer still at work (it holds
 // its file locked), other names and folders stay.
 TEST(FileBeside, LeftoversOfKilledWritersAreRemoved)
