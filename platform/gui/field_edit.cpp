@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -262,9 +263,11 @@ std::string Trimmed(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
-// A typed number refused: no number at all, outside the range, or in it but refused by the field's
-// check with its lines; the old value stays.
-void Refuse_Number(const std::string& typed, bool is_number, const Value_Range* range, const char* refusal)
+// A typed number refused: no number at all, outside the range, one with a fraction where the range
+// takes whole numbers, or in it but refused by the field's check with its lines; the old value
+// stays.
+void Refuse_Number(const std::string& typed, bool is_number, double value, const Value_Range* range,
+                   const char* refusal)
 {
     const std::string shown = UTF8_Of_Screen_Text(Trimmed(typed));
     Init_Message();
@@ -278,6 +281,8 @@ void Refuse_Number(const std::string& typed, bool is_number, const Value_Range* 
         }
     } else if (!is_number) {
         Fill_Message(shown.empty() ? "Es wurde keine Zahl eingegeben." : ("„" + shown + "“ ist keine Zahl.").c_str());
+    } else if (range && range->whole && value != std::floor(value) && value >= range->low && value <= range->high) {
+        Fill_Message(("Der Wert " + shown + " ist keine ganze Zahl.").c_str());
     } else {
         Fill_Message(("Der Wert " + shown + (range && range->unit && *range->unit ? std::string(" ") + range->unit : "") +
                       " liegt außerhalb des zulässigen Bereichs.").c_str());
@@ -316,7 +321,7 @@ int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
             Hand_On_Click(ed);
             return result;
         }
-        Refuse_Number(ed.text, is_number, ranged ? &range : nullptr, refusal);
+        Refuse_Number(ed.text, is_number, v, ranged ? &range : nullptr, refusal);
         // Left by a click, the field is done with (the click goes with the message). Left by a key,
         // it is edited again from the value in use: what is typed on after the message goes in.
         if (ed.clicked_out || Close_Requested()) return 0;

@@ -13,36 +13,57 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
+// Lines are kept whole: standard error gets them as they were given, the screen in rows that
+// wrap within the box.
 struct Message_Box {
-    char title[ZEB_MESSAGE_LINE_SIZE];
-    char lines[ZEB_MESSAGE_MAX_LINES][ZEB_MESSAGE_LINE_SIZE];
-    int count;
-    int symbol;
+    std::string title;
+    std::vector<std::string> lines;
+    int symbol = 0;
 };
-Message_Box Box = {};
+Message_Box Box;
 Pixel_Block Shown_Box;  // the screen under a box that stays up
 
 constexpr int Box_Line_H = 16;
 constexpr int Code_Yes = 1, Code_No = 2;
+// The text of a box wraps at 600 px (the help's page is 640 px wide), or within the screen less
+// the box's margins where it is narrower: a line as long as a file's path never makes a box wider
+// than the screen.
+constexpr int Box_Text_Max_W = 600, Box_Margin = 20;
 
-// The box's rectangle, centred on the screen.
-Pixel_Rect Box_Rect(void)
+int Box_Text_Width(void) { return std::max(100, std::min(Box_Text_Max_W, NPIXEL_X - 4 * Box_Margin)); }
+
+// The rows of the box's lines as the screen shows them, each line wrapped as the pages wrap a
+// reason; as many as the screen's height holds.
+std::vector<std::string> Box_Rows(void)
 {
-    int w = std::max(240, Screen_Text_Width(0x11000, Box.title, -1) + 40);
-    for (int i = 0; i < Box.count; ++i) w = std::max(w, Screen_Text_Width(ZEB_FONT_NORMAL, Box.lines[i], -1) + 40);
-    return Centred_Sheet_Rect(w, PS_TITLE_HEIGHT + Box.count * Box_Line_H + 64);
+    std::vector<std::string> rows;
+    for (const std::string& line : Box.lines)
+        for (std::string& row : Wrap_Screen_Text(ZEB_FONT_NORMAL, line, Box_Text_Width())) rows.push_back(std::move(row));
+    const int most = std::max(1, (NPIXEL_Y - PS_TITLE_HEIGHT - 64 - 2 * Box_Margin) / Box_Line_H);
+    if (static_cast<int>(rows.size()) > most) rows.resize(most);
+    return rows;
 }
 
-void Draw_Box_Lines(const Pixel_Rect& r)
+// The box's rectangle, centred on the screen.
+Pixel_Rect Box_Rect(const std::vector<std::string>& rows)
+{
+    int w = std::max(240, Screen_Text_Width(0x11000, Box.title.c_str(), -1) + 2 * Box_Margin);
+    for (const std::string& row : rows) w = std::max(w, Screen_Text_Width(ZEB_FONT_NORMAL, row.c_str(), -1) + 2 * Box_Margin);
+    return Centred_Sheet_Rect(w, PS_TITLE_HEIGHT + static_cast<int>(rows.size()) * Box_Line_H + 64);
+}
+
+void Draw_Box_Lines(const Pixel_Rect& r, const std::vector<std::string>& rows)
 {
     Pop_RFont(ZEB_FONT_NORMAL);
     pxFgc(BLACK_CI);
-    for (int i = 0; i < Box.count; ++i) pxText(r.x1 + 20, r.y1 + PS_TITLE_HEIGHT + 20 + i * Box_Line_H, Box.lines[i]);
+    for (size_t i = 0; i < rows.size(); ++i)
+        pxText(r.x1 + Box_Margin, r.y1 + PS_TITLE_HEIGHT + 20 + static_cast<int>(i) * Box_Line_H, rows[i].c_str());
     Push_RFont();
 }
 
@@ -50,8 +71,9 @@ void Draw_Box_Lines(const Pixel_Rect& r)
 // is its OK.
 int Run_Box(bool question)
 {
-    const Pixel_Rect r = Box_Rect();
-    Define_Prop_Sheet(r.x1, r.y1, r.x2, r.y2, 1, 1, Box.title[0] ? Box.title : "Meldung", 4, 1);
+    const std::vector<std::string> rows = Box_Rows();
+    const Pixel_Rect r = Box_Rect(rows);
+    Define_Prop_Sheet(r.x1, r.y1, r.x2, r.y2, 1, 1, Box.title.empty() ? "Meldung" : Box.title.c_str(), 4, 1);
     const int by = r.y2 - 32, mid = (r.x1 + r.x2) / 2;
     const int yes = Add_Single_Button_to_PS(question ? mid - 50 : mid - 16, by, 1, Code_Yes, 0, SYMBOLIC_OK_RASTER, 0);
     if (question) Add_Single_Button_to_PS(mid + 18, by, 1, Code_No, 0, SYMBOLIC_BREAK_RASTER, 0);
@@ -61,7 +83,7 @@ int Run_Box(bool question)
     Top_Sheet()->keeps_keys = true;
     Move_Mouse_Cursor_to_Button_of_PS(yes, 0, 0);
     Activate_Prop_Sheet();
-    Draw_Box_Lines(r);
+    Draw_Box_Lines(r, rows);
     if (question) {
         pxFgc(BLACK_CI);
         pxText(mid - 50 - 20, by + 15, "Ja");
@@ -72,19 +94,14 @@ int Run_Box(bool question)
     return answer == Code_Yes ? 1 : 0;
 }
 
-void Copy_Bounded(char *dest, const char *src)
-{
-    std::snprintf(dest, ZEB_MESSAGE_LINE_SIZE, "%s", src ? src : "");
-}
-
 void Write_Box(const char *kind)
 {
-    if (Box.title[0] != '\0')
-        std::fprintf(stderr, "[%s] %s\n", kind, Box.title);
+    if (!Box.title.empty())
+        std::fprintf(stderr, "[%s] %s\n", kind, Box.title.c_str());
     else
         std::fprintf(stderr, "[%s]\n", kind);
-    for (int i = 0; i < Box.count; ++i)
-        std::fprintf(stderr, "  %s\n", Box.lines[i]);
+    for (const std::string& line : Box.lines)
+        std::fprintf(stderr, "  %s\n", line.c_str());
 }
 }
 
@@ -101,8 +118,7 @@ void PrintMessage(const char *text)
         const char *end = std::strchr(line, '\n');
         int n = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
         std::fprintf(stderr, "  %.*s\n", n, line);
-        if (shown.count < ZEB_MESSAGE_MAX_LINES)
-            std::snprintf(shown.lines[shown.count++], ZEB_MESSAGE_LINE_SIZE, "%.*s", n, line);
+        if (static_cast<int>(shown.lines.size()) < ZEB_MESSAGE_MAX_LINES) shown.lines.emplace_back(line, n);
         if (end == nullptr || end[1] == '\0')
             break;
         line = end + 1;
@@ -119,13 +135,13 @@ void PrintMessage(const char *text)
 
 void Init_Message(void) { Box = Message_Box{}; }
 
-void Set_Message_Title(const char *title) { Copy_Bounded(Box.title, title); }
+void Set_Message_Title(const char *title) { Box.title = title ? title : ""; }
 
-// Lines beyond the box's capacity are dropped, as a box of fixed height would cut them off.
+// Lines beyond the box's capacity are dropped, as a box of fixed height would cut them off; a
+// line is kept whole however long it is.
 void Fill_Message(const char *line)
 {
-    if (Box.count < ZEB_MESSAGE_MAX_LINES)
-        Copy_Bounded(Box.lines[Box.count++], line);
+    if (static_cast<int>(Box.lines.size()) < ZEB_MESSAGE_MAX_LINES) Box.lines.emplace_back(line ? line : "");
 }
 
 void Set_Message_Symbol(int symbol, int a, int b, int c)
@@ -139,7 +155,7 @@ void Set_Message_Symbol(int symbol, int a, int b, int c)
 void Draw_Message(void)
 {
     Write_Box("Meldung");
-    Transcript(std::string("box Meldung ") + Box.title);
+    Transcript("box Meldung " + Box.title);
     if (!Current_Event_Source().take_answer() && Current_Event_Source().has_screen()) Run_Box(false);
     std::fflush(stderr);
 }
@@ -147,16 +163,17 @@ void Draw_Message(void)
 void Show_Message(void)
 {
     Write_Box("Hinweis");
-    Transcript(std::string("box Hinweis ") + Box.title);
+    Transcript("box Hinweis " + Box.title);
     std::fflush(stderr);
     if (!Current_Event_Source().has_screen()) return;
     const Screen_Lock lock;
-    const Pixel_Rect r = Box_Rect();
+    const std::vector<std::string> rows = Box_Rows();
+    const Pixel_Rect r = Box_Rect(rows);
     if (Shown_Box.r.x2 >= Shown_Box.r.x1) Screen_Canvas().restore(Shown_Box);
     Shown_Box = Screen_Canvas().save(r.x1, r.y1, r.x2, r.y2);
     const int keep = pxQFgc();
-    Draw_Sheet_Face(r, Box.title);
-    Draw_Box_Lines(r);
+    Draw_Sheet_Face(r, Box.title.c_str());
+    Draw_Box_Lines(r, rows);
     pxFgc(keep);
 }
 

@@ -116,7 +116,8 @@ extern int LAST_SHEET_EDIT_KEY;
 // Edit a number or a text in a field whose top left is (x, y). Enter or Tab keeps the new value
 // and returns 1; Up or Down keeps it and returns 0; Esc restores the old one and returns 0; a
 // click outside keeps it, returns 0 and is then taken by the sheet. Numbers take a decimal comma
-// or point. A text that is no number, or a number outside the range set for the edit, is refused:
+// or point. A text that is no number, or a number outside the range set for the edit (or with a
+// fraction where the range takes whole numbers), is refused:
 // a message names it (and the range) and the old value stays. An edit a key ended then goes on
 // from the old value, so that what is typed on after the message goes in; one a click ended
 // returns 0 and the click is dropped. A text field takes no more characters than it holds and,

@@ -86,10 +86,9 @@ const char *CurOb_Programstring(void);
 const char *CurOb_Versionstring(void);
 
 // ---- messages -------------------------------------------------------------------------------
-// Without a screen every box goes to standard error: the title, then its lines; questions answer
-// with their default button.
+// Without a screen every box goes to standard error: the title, then its lines, each whole;
+// questions answer with their default button. On a screen a box wraps its lines within 600 px.
 constexpr int ZEB_MESSAGE_MAX_LINES = 40;
-constexpr int ZEB_MESSAGE_LINE_SIZE = 256;
 void PrintMessage(const char *text);      // lines separated by "\n"
 void Init_Message(void);
 void Set_Message_Title(const char *title);

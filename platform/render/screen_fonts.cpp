@@ -4,6 +4,7 @@
 #include "render/font_metrics.h"
 #include "render/text_codec.h"
 
+#include <algorithm>
 #include <cmath>
 
 Screen_Font Screen_Font_Of(int id)
@@ -45,4 +46,42 @@ int Screen_Text_Width(int id, const char* text, int n)
     int width = 0;
     Screen_Glyph_Offsets(id, Decode_Screen_Text(text, n), &width);
     return width;
+}
+
+namespace {
+
+bool Fits(int id, const std::string& text, int width) { return Screen_Text_Width(id, text.c_str(), -1) <= width; }
+
+// The longest head of a word that fits the width (at least one character, never inside a UTF-8
+// character), ending after its last '/' where it has one.
+size_t Head_That_Fits(int id, const std::string& word, int width)
+{
+    size_t cut = word.size();
+    while (cut > 1 && (!Fits(id, word.substr(0, cut), width) || (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80))
+        --cut;
+    const size_t slash = word.rfind('/', cut - 1);
+    return slash != std::string::npos && slash > 0 ? slash + 1 : cut;
+}
+
+}  // namespace
+
+std::vector<std::string> Wrap_Screen_Text(int id, const std::string& text, int width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (Fits(id, line.empty() ? word : line + " " + word, width)) {
+            line = line.empty() ? word : line + " " + word;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        for (; !word.empty() && !Fits(id, word, width); word = word.substr(Head_That_Fits(id, word, width)))
+            lines.push_back(word.substr(0, Head_That_Fits(id, word, width)));
+        line = word;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
 }

@@ -4,6 +4,7 @@
 // small font when their low part is 2, else the normal one.
 #pragma once
 
+#include <string>
 #include <vector>
 
 struct Screen_Font {
@@ -20,3 +21,8 @@ Screen_Font Screen_Font_Of(int id);
 std::vector<double> Screen_Glyph_Offsets(int id, const std::vector<unsigned>& code_points, int* width);
 // Width of the first n bytes of a text (n < 0: all), decoded as screen text.
 int Screen_Text_Width(int id, const char* text, int n);
+// A text in lines no wider than width pixels in the font, as the sheet shows a reason or a message
+// that may be longer than its place: broken at blanks; a word wider than a line (a file's path) in
+// heads that fit, each ending after its last '/' where it has one, never inside a UTF-8 character.
+// An empty text is one empty line.
+std::vector<std::string> Wrap_Screen_Text(int id, const std::string& text, int width);

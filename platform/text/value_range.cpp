@@ -7,7 +7,7 @@
 bool Is_In_Value_Range(const Value_Range &range, double value)
 {
     const bool above_low = range.low_open ? value > range.low : value >= range.low;
-    return above_low && value <= range.high;
+    return above_low && value <= range.high && (!range.whole || value == std::floor(value));
 }
 
 std::string Value_Range_Number(double value)
@@ -24,6 +24,8 @@ std::string Value_Range_Text(const Value_Range &range)
 {
     const std::string unit = range.unit && *range.unit ? std::string(" ") + range.unit : "";
     const std::string low = Value_Range_Number(range.low);
-    if (std::isinf(range.high)) return (range.low_open ? "über " : "ab ") + low + unit;
-    return (range.low_open ? "über " : "") + low + " bis " + Value_Range_Number(range.high) + unit;
+    const std::string whole = range.whole ? "ganze Zahlen " : "";
+    if (std::isinf(range.high)) return whole + (range.low_open ? "über " : "ab ") + low + unit;
+    return whole + (range.low_open ? "über " : range.whole ? "von " : "") + low + " bis " +
+           Value_Range_Number(range.high) + unit;
 }

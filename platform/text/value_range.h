@@ -8,11 +8,13 @@ struct Value_Range {
     double low, high;  // high may be infinite: no upper bound
     int low_open;      // 1: low itself is outside (a size above 0)
     const char *unit;  // follows the numbers in messages ("mm", "kN", "%"), may be empty
+    int whole = 0;     // 1: only whole numbers (a combination's number)
 };
 
-// NaN is never in a range.
+// NaN is never in a range; a number with a fraction is not in a range of whole numbers.
 bool Is_In_Value_Range(const Value_Range &range, double value);
-// "über 0 bis 200 mm", "0 bis 10 %", "-1000000 bis 1000000 kN", "ab 1", "über 0 mm".
+// "über 0 bis 200 mm", "0 bis 10 %", "-1000000 bis 1000000 kN", "ab 1", "über 0 mm"; of whole
+// numbers "ganze Zahlen ab 1", "ganze Zahlen von 1 bis 6".
 std::string Value_Range_Text(const Value_Range &range);
 // A bound or value as messages show it: whole numbers in full, others in their shortest form.
 std::string Value_Range_Number(double value);

@@ -11,6 +11,7 @@
 #include "base/utilisation_rule.h"
 #include "frame/print_control.h"
 #include "gui/px.h"
+#include "render/screen_fonts.h"
 #include "base/text_time.h"
 #include "text/value_range.h"
 #include "widgets/view_area.h"
@@ -54,45 +55,6 @@ void Add_TypV_IM_Max_Utilisation(int area, int x, int y, const char* heading, do
     Add_Text_to_View_Area(area, value_x, y + 30, text, TYPV_FONT_BOLD, v.carried ? TypV_Green() : TypV_Red(), 0);
 }
 
-namespace {
-
-bool Fits(const std::string& text, int width) { return Get_Text_Pixel_Width_In_Font(text.c_str(), TYPV_FONT_NORMAL) <= width; }
-
-// The longest head of a word that fits the width (at least one character, never inside a UTF-8
-// character), ending after its last '/' where it has one.
-size_t Head_That_Fits(const std::string& word, int width)
-{
-    size_t cut = word.size();
-    while (cut > 1 && (!Fits(word.substr(0, cut), width) || (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80)) --cut;
-    const size_t slash = word.rfind('/', cut - 1);
-    return slash != std::string::npos && slash > 0 ? slash + 1 : cut;
-}
-
-// The text in lines no wider than width: broken at blanks, a word wider than a line where its
-// head fits.
-std::vector<std::string> Wrapped_Lines(const std::string& text, int width)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t at = 0; at <= text.size();) {
-        const size_t end = std::min(text.find(' ', at), text.size());
-        std::string word = text.substr(at, end - at);
-        at = end + 1;
-        if (Fits(line.empty() ? word : line + " " + word, width)) {
-            line = line.empty() ? word : line + " " + word;
-            continue;
-        }
-        if (!line.empty()) lines.push_back(line);
-        for (; !word.empty() && !Fits(word, width); word = word.substr(Head_That_Fits(word, width)))
-            lines.push_back(word.substr(0, Head_That_Fits(word, width)));
-        line = word;
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
-} // namespace
-
 bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int y, int* bottom)
 {
     const std::string& reason = record.not_computed.text;
@@ -100,7 +62,7 @@ bool Add_TypV_IM_Not_Computed(const TypV_IM_Record& record, int area, int x, int
     Add_Text_to_View_Area(area, x, y, TYPV_IM_NOT_COMPUTED_HEAD, TYPV_FONT_BOLD, TypV_Red(), 0);
     const View_Area_Record* a = Get_View_Area_Record(area);
     const int width = a ? a->x2 - a->x1 - x - 20 : 0;
-    for (const std::string& line : Wrapped_Lines(reason, width)) {
+    for (const std::string& line : Wrap_Screen_Text(TYPV_FONT_NORMAL, reason, width)) {
         y += 16;
         Add_Text_to_View_Area(area, x, y, line.c_str(), TYPV_FONT_NORMAL, TypV_Red(), 0);
     }

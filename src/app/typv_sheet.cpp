@@ -259,6 +259,21 @@ void Serve_Page_Event(int page)
     if (page == TYPV_IM_PAGE_CONNECTION) Compute();
 }
 
+// A field of the connection page left for the next one (the column's sizes): the record is
+// computed and the page built anew, as after any event of the page, before the next field is
+// edited: a column corrected so that it makes a section again loses its red reason beside the
+// redrawn sketch at once. The other pages have no fields of their own in the view area.
+void Rebuild_Page_After_Field(int view, void *)
+{
+    if (TypV_IM_Page != TYPV_IM_PAGE_CONNECTION) return;
+    Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+    Sync_TypV_IM_Record(&TypV_IM_Input);
+    Compute();
+    Clear_View_Area(view);
+    Build_Page(TYPV_IM_PAGE_CONNECTION);
+    Update_View_Area(view);
+}
+
 // The print settings of the position. The combination printed in detail is one of the list's: the
 // sheet's table, as the list will take it (empty rows left out), gives their count; a position for
 // its resistances only lists none, and any number is kept.
@@ -430,6 +445,7 @@ void Set_Up_Screen()
     Sheet.view = Create_View_Area(9, 55, W - 14, H - 14, 1, 1);
     // A key ends the hover over the page: F1 acts wherever the pointer is.
     Set_View_Area_Hover_Key_Break(Sheet.view, 1);
+    Set_View_Area_Rebuild(Sheet.view, Rebuild_Page_After_Field, nullptr);
     Set_View_Area_Activity(Sheet.view, 0);
 
     Init_Screen_Colours();
@@ -440,6 +456,11 @@ void Set_Up_Screen()
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     Sync_TypV_IM_Record(&TypV_IM_Input);
     Compute();
+    // A position file may name a combination printed in detail that it does not have (written by
+    // hand or by another program): told once the first page shows, as where the table shrinks, and
+    // the governing one is printed in detail instead, so that the list does not leave the detail
+    // out and the position can be saved.
+    Keep_Detail_Case(TypV_IM_Input, Count_Nonzero_Load_Cases(&TypV_IM_Input.loads));
 
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&Sheet_Dx, &Sheet_Dy);

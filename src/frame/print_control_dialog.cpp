@@ -28,10 +28,10 @@ constexpr int REMARKS_MIN_LENGTH = 5;    // a shorter text counts as no remarks
 constexpr int FIELD_SHIFT = 10;
 
 // What the number fields take: a value outside is refused where it is typed, with its range.
-// The detailed combination is one of the list's combinations: from 1 to their count (below 0: none
-// known, any from 1).
+// The detailed combination is one of the list's combinations: a whole number from 1 to their count
+// (below 0: none known, any from 1); 2.5 is no combination's number.
 int Combination_Count = -1;
-const Value_Range Number_Range = {1.0, HUGE_VAL, 0, ""};
+const Value_Range Number_Range = {1.0, HUGE_VAL, 0, "", 1};
 
 int Centre_X = 0, Centre_Y = 0;
 bool Centre_Known = false;
@@ -84,6 +84,15 @@ void Load_Detail_Choice(const Print_Control_Record* record)
         Detail_Choice = record->detail != 0 ? 1 : 0;
         if (Detail_Number < 0.1) Detail_Number = 1.0;
     }
+}
+
+// The items built anew after a field's edit that goes on to the next field: the scale's label
+// says "1 :" as soon as a scale is typed, not only once the next field is done with.
+void Rebuild_Items(int area, void* record)
+{
+    Clear_View_Area(area);
+    Add_Print_Control_Items(static_cast<Print_Control_Record*>(record), area);
+    Update_View_Area(area);
 }
 
 void Band(int area, int y1, int y2, const char* title)
@@ -216,6 +225,7 @@ int Edit_Print_Control(Print_Control_Record* record)
     const int area = Create_View_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
     // A key ends the hover over the switches: Esc, Enter and F1 act wherever the pointer is.
     Set_View_Area_Hover_Key_Break(area, 1);
+    Set_View_Area_Rebuild(area, Rebuild_Items, record);
     Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 30, y2 - 45, 1, RESULT_AREA);
     Set_Escape_Area_to_MouseMoveEvent();
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 16, 10);

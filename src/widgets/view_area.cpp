@@ -264,6 +264,14 @@ void Set_View_Area_Hover_Rect(int number, int x1, int y1, int x2, int y2)
     }
 }
 
+void Set_View_Area_Rebuild(int number, View_Rebuild_Fct rebuild, void *data)
+{
+    if (View_Area_Record *a = Area(number)) {
+        a->rebuild = rebuild;
+        a->rebuild_data = data;
+    }
+}
+
 void Get_View_Area_Size(int number, int *w, int *h)
 {
     View_Area_Record *a = Area(number);

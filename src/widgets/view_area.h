@@ -43,6 +43,8 @@ typedef void (*View_Change_Fct)(int value, double *number);
 // A check of a number field beside its range, for a bound that depends on more than the field: the
 // lines that refuse value for the field (apart by "\n"), or nullptr when the field takes it.
 typedef const char *(*View_Float_Check)(const double *number, double value);
+// What builds an area's items anew, as its owner builds its page or dialog (clear, adders, update).
+typedef void (*View_Rebuild_Fct)(int number, void *data);
 
 struct View_Area_Item_Record {
     int type;
@@ -98,6 +100,8 @@ struct View_Area_Record {
     int *enter_result;
     int help_value;
     int *help_result;
+    View_Rebuild_Fct rebuild;  // after a field's edit that goes on to the next field, or none
+    void *rebuild_data;
     View_Area_Item_Record *first_item;
     View_Area_Item_Record *last_item;
 };
@@ -133,6 +137,11 @@ void Set_View_Area_Hover_Key_Break(int number, int flag);
 void Set_View_Area_Hover_Right_Break(int number, int flag);
 void Set_View_Area_Hover_Stop_Flag(int number, int *stop);
 void Set_View_Area_Hover_Rect(int number, int x1, int y1, int x2, int y2);
+// How the owner builds the area's items anew (nullptr: it does not). A field's edit that goes on to
+// the next field has the items built again first, so that what the value changes (a label beside
+// it, why nothing is computed, a result) shows before the next field is edited, not only when the
+// event ends; the walk goes on from the field bound to the same value among the new items.
+void Set_View_Area_Rebuild(int number, View_Rebuild_Fct rebuild, void *data);
 void Get_View_Area_Size(int number, int *w, int *h);
 void Get_View_Area_Extent(int number, int *w, int *h);
 int Get_Text_Extent_Width(const char *text, int length);

@@ -126,6 +126,32 @@ int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int
     return r;
 }
 
+// The value a field edits: it tells the field among items built anew.
+const void *Bound_Value(const View_Area_Item_Record *item)
+{
+    switch (item->type) {
+    case VIEW_ITEM_FLOAT_EDIT: return item->number;
+    case VIEW_ITEM_TEXT_EDIT: return item->text;
+    default: return item->state;
+    }
+}
+
+// A field left for the next one: where the owner builds the items anew, they are built and drawn
+// with the value the edit gave, and the field is the new item bound to the same value (nullptr when
+// there is none: the walk ends). Without a rebuild the field stays as it is.
+View_Area_Item_Record *Rebuild_After_Field(int number, View_Area_Record *a, View_Area_Item_Record *field)
+{
+    if (a->rebuild == nullptr)
+        return field;
+    const int type = field->type;
+    const void *bound = Bound_Value(field);
+    a->rebuild(number, a->rebuild_data);
+    for (View_Area_Item_Record *item = a->first_item; item != nullptr; item = item->next)
+        if (item->type == type && Bound_Value(item) == bound)
+            return item;
+    return nullptr;
+}
+
 // After a field left with "next": each following active field in turn, brought into view first.
 void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record *from, View_Area_Place p)
 {
@@ -156,6 +182,10 @@ void Walk_To_Next_Fields(int number, View_Area_Record *a, View_Area_Item_Record 
         Redraw(a, p);
         if (Edit_Field(item, p, p.ox + item->x1 - p.sx, p.oy + item->y1 - p.sy, false) == 0)
             return;
+        item = Rebuild_After_Field(number, a, item);
+        if (item == nullptr)
+            return;
+        p = View_Area_Place_Of(number, a);
     }
 }
 
@@ -250,9 +280,10 @@ int Hit_Test(int number, View_Area_Record *a)
             return 0;
         default: {  // the fields and both choices
             const int r = Edit_Field(item, p, X, Y, true);
-            Redraw(a, p);
-            if (r != 0) {
-                Walk_To_Next_Fields(number, a, item, p);
+            View_Area_Item_Record *field = r != 0 ? Rebuild_After_Field(number, a, item) : item;
+            Redraw(a, View_Area_Place_Of(number, a));
+            if (field != nullptr && r != 0) {
+                Walk_To_Next_Fields(number, a, field, View_Area_Place_Of(number, a));
                 Redraw(a, View_Area_Place_Of(number, a));
             }
             return 1;

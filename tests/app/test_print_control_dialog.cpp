@@ -85,6 +85,44 @@ TEST_F(Print_Control_Dialog, CombinationNumberAndTolerance)
     Free_Print_Control(&record);
 }
 
+// The combination's number is a whole number: 2,5 is refused where it is typed with the field's
+// range, whole numbers from 1 (the box looked at), and the field keeps its number and goes on being
+// edited; 4 typed after the message is taken and stored (detail -4), never 2,5 shown as 2.
+TEST_F(Print_Control_Dialog, CombinationNumberIsAWholeNumber)
+{
+    Start("click 286 373\nclick 500 373\n" + Replace_With("2,5") + "screenshot detail_number_fraction\nkey Esc\n" +
+          "type \"4\"\nkey Enter\nkey Esc\n" + Ok);
+    testing::internal::CaptureStderr();
+    Print_Control_Record record{};
+    Init_Print_Control(&record);
+    Set_Print_Control_Combination_Count(-1);
+    Edit_Print_Control(&record);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(record.detail, -4);
+    EXPECT_NE(err.find("[Meldung] Eingabefehler\n  Der Wert 2,5 ist keine ganze Zahl.\n  Zulässig: ganze Zahlen ab 1\n"
+                       "  Der bisherige Wert bleibt erhalten.\n"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/detail_number_fraction.png", "detail_number_fraction"));
+    Free_Print_Control(&record);
+}
+
+// A scale typed beside "Grafik" reads "im Maßstab  1 :" as soon as the field is left for the next
+// one, while the tolerance is edited (looked at in scale_typed): "1 :" stands at x 396 … 414 of the
+// row of "Grafik" (baseline 119), where "im Maßstab:" of the automatic scale leaves it empty.
+TEST_F(Print_Control_Dialog, ScaleTypedReadsOneToAtOnce)
+{
+    Start("click 440 119\n" + Replace_With("20") + "screenshot scale_typed\nkey Esc\n" + Ok);
+    Print_Control_Record record{};
+    Init_Print_Control(&record);
+    Edit_Print_Control(&record);
+    EXPECT_DOUBLE_EQ(record.scale, 20.0);
+    const std::string shot = Tmp_Dir() + "/scale_typed.png";
+    EXPECT_GT(Dark_Pixels(shot, 396, 106, 414, 122), 0);
+    EXPECT_TRUE(Matches_Golden_File(shot, "scale_typed"));
+    Free_Print_Control(&record);
+}
+
 // A number of the detailed combination that the loads left behind (5, where the list now has one
 // combination) is none of the list's when the dialog ends: a box says so in the dialog's words
 // (looked at), and the governing combination is printed in detail instead, never none without a

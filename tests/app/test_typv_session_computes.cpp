@@ -112,6 +112,34 @@ TEST_F(Sheet_Session, DetailedCombinationIsOneOfTheCombinations)
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_number_refused"), "detail_number_refused"));
 }
 
+// A position file that asks for combination 9 in detail of its six (the fourth sample, detail -9) is
+// told so when the sheet opens, in the print settings' words (the box looked at over the first
+// page), and the governing combination is printed in detail instead: the print settings show it
+// chosen (looked at), and the position is saved, which the input check refused with -9, with
+// detail 1.
+TEST_F(Sheet_Session, DetailedCombinationBeyondTheFileIsToldOnOpening)
+{
+    Prepare(4);
+    Replace_Line(Input(), " 1 0 1 0 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n",
+                 " 1 0 1 0 3 0.000000 0 1 1 1 0 -9 0 0 0.000000\n");
+    const Gui_Session_Result r = Run("screenshot detail_case_opened\nkey Esc\n" + Menu_Print_Control +
+                                     "screenshot detail_case_opened_settings\n" + Print_Ok + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 9; die Position hat 6 "
+                             "Lastkombinationen.\n  Detailliert ausgegeben wird nun die maßgebende Lastkombination.\n";
+    EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(told), r.err.rfind(told)) << r.err;
+    EXPECT_NE(r.transcript.find("box Meldung Ausdrucksteuerung\n> screenshot detail_case_opened\n"), std::string::npos)
+        << r.transcript;
+    EXPECT_EQ(r.err.find("Eingabefehler"), std::string::npos) << r.err;
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_EQ(saved.r.print_control.result_mode, 3);
+    EXPECT_EQ(saved.r.print_control.detail, 1);
+    EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_opened"), "detail_case_opened"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_opened_settings"), "detail_case_opened_settings"));
+}
+
 // The combination printed in detail follows the loads: "Lastkombination detailliert: Nr. 2" of the
 // first sample's three combinations stays while row 3 is deleted (two are left); deleting row 2
 // leaves one, and a box says so where the table shrinks, in the print settings' words (looked at).

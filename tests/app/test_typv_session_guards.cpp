@@ -7,6 +7,7 @@
 // with Esc and leaves what is typed after it to the field, and the small words read right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -20,6 +21,36 @@ namespace {
 
 std::string Cp850_Text(const std::string &utf8) { return Convert_UTF8_To_CP850(utf8); }
 
+// Where a box's title bar stands in a screenshot: the rows with 200 or more pixels of its dark blue
+// (red and green below 61, blue above 79), and the leftmost and rightmost such pixel in them.
+struct Box_Title_Bar {
+    int rows = 0, x1 = 1 << 30, x2 = -1;
+};
+Box_Title_Bar Find_Box_Title_Bar(const std::string &png)
+{
+    Box_Title_Bar bar;
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        for (int y = 0; y < h; ++y) {
+            int n = 0, first = w, last = -1;
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = Surface_Pixel(s, x, y);
+                if (((p >> 16) & 0xFF) > 60 || ((p >> 8) & 0xFF) > 60 || (p & 0xFF) < 80) continue;
+                ++n;
+                first = std::min(first, x);
+                last = x;
+            }
+            if (n < 200) continue;
+            ++bar.rows;
+            bar.x1 = std::min(bar.x1, first);
+            bar.x2 = std::max(bar.x2, last);
+        }
+    }
+    cairo_surface_destroy(s);
+    return bar;
+}
+
 }  // namespace
 
 namespace {
@@ -30,6 +61,7 @@ const std::string Clear_Table = "click 470 151\n", V_1 = "click 290 251\n";
 // The connection page of the first sample: "parametrisiertes Stahlprofil" of the column, then its
 // flange width, "geschweißtes Profil" and (while welded) the fillet weld's throat a.
 const std::string Column_Parametrised = "click 44 423\n", Column_Flange_Width = "click 263 506\n",
+                  Column_Flange_Thickness = "click 263 528\n",
                   Column_Welded = "click 66 590\n", Neck_Weld = "click 263 586\n";
 // The print settings' button "Vorbemerkungen", the comment sheet's editor and its confirm button,
 // a pointer resting in the settings.
@@ -225,6 +257,65 @@ TEST_F(Sheet_Session, ColumnOfARefusedRecordIsToldAndNotSaved)
               std::string::npos)
         << r.err;
     EXPECT_EQ(Read_File(Input()), original);
+}
+
+// The same position's flanges corrected to 19 mm: the field is left for the next one, the radius
+// r, and while r is edited the page already shows the connection computed beside the redrawn
+// sketch (looked at): the red reason at the top right, there before (looked at), is gone at once,
+// not left until r's edit ends.
+TEST_F(Sheet_Session, CorrectedColumnLosesItsReasonAtOnce)
+{
+    Prepare(1);
+    Replace_Line(Input(), Column_Rolled, Column_No_Section);
+    original = Read_File(Input());
+    const Gui_Session_Result r = Run("answer ok\nscreenshot section_refused\n" + Typed(Column_Flange_Thickness, "19") +
+                                     "screenshot section_corrected\nkey Esc\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("edit \"19\" -> 1 key 13\n> screenshot section_corrected\n"), std::string::npos)
+        << r.transcript;
+    // The reason's two lines stand right of the search's panel, from x 690, y 110 to 150.
+    EXPECT_GT(Red_Pixels(Shot("section_refused"), 690, 110, 1270, 150), 100);
+    EXPECT_EQ(Red_Pixels(Shot("section_corrected"), 690, 110, 1270, 150), 0);
+    EXPECT_EQ(Read_File(Input()), original);
+    EXPECT_TRUE(Matches_Golden_File(Shot("section_refused"), "section_refused"));
+    EXPECT_TRUE(Matches_Golden_File(Shot("section_corrected"), "section_corrected"));
+}
+
+// A profile table in a folder of 186 characters that refuses the column's record (HE 300 B with
+// b = NaN): the boxes that name it (on opening, and the export's, both looked at) wrap the reason
+// within the box as the pages do, down to "Breite b = nan mm ist keine Zahl": their title bars lie
+// between x 300 and 980 of the screen, where a box as wide as the line would span it. Standard error
+// has the search's and the export's reasons whole. (The folder is the test's own, so the pictures
+// differ from machine to machine: they are looked at, not compared.)
+TEST_F(Sheet_Session, ReasonWithALongPathIsReadWhole)
+{
+    Prepare(1);
+    data = dir;
+    while (data.size() < 186) data += "/Tragwerksplanung";
+    data.resize(186);
+    std::filesystem::create_directories(data);
+    Write_File(data + "/PROFIL", Table_With(Read_File(PROJECT_DATA_DIR "/data/PROFIL"), "HE300B", 1,
+                                            std::numeric_limits<float>::quiet_NaN()));
+    std::filesystem::copy(PROJECT_DATA_DIR "/data/NAD", data + "/NAD", std::filesystem::copy_options::recursive);
+    const Gui_Session_Result r = Run("screenshot long_path_opened\nkey Esc\n" + Export_Button +
+                                     "screenshot long_path_export\nkey Esc\n" + Search_Button + Menu_End +
+                                     Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    const std::string refusal = "Stützenprofil \"HE300B\" kann nicht verwendet werden: " + data +
+                                "/PROFIL: Profil \"HE300B\": Breite b = nan mm ist keine Zahl\n";
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " + refusal),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("[Meldung]\n  Es wurde keine effiziente Verbindung gesucht:\n"
+                         "  Die Position kann so nicht berechnet werden:\n  " + refusal),
+              std::string::npos)
+        << r.err;
+    for (const char *shot : {"long_path_opened", "long_path_export"}) {
+        const Box_Title_Bar bar = Find_Box_Title_Bar(Shot(shot));
+        EXPECT_GT(bar.rows, 0) << shot;
+        EXPECT_GE(bar.x1, 300) << shot;
+        EXPECT_LE(bar.x2, 980) << shot;
+    }
 }
 
 // The same position's export (its box looked at) is refused with the reason its saving gives,

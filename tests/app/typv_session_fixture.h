@@ -69,32 +69,11 @@ inline void Replace_Line(const std::string &path, const std::string &from, const
     Write_File(path, text);
 }
 
-// Pixels of a screenshot's rectangle (edges included) that are drawn dark, as text is.
-inline int Dark_Pixels(const std::string &png, int x1, int y1, int x2, int y2)
-{
-    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
-    int n = 0;
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) {
-                const std::uint32_t p = Surface_Pixel(s, x, y);
-                n += ((p >> 16) & 0xFF) < 100 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) < 100;
-            }
-    cairo_surface_destroy(s);
-    return n;
-}
-
 // Pixels of a screenshot's rectangle (edges included) that are not white, as text or a link is on
 // the help's white page.
 inline int Ink_Pixels(const std::string &png, int x1, int y1, int x2, int y2)
 {
-    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
-    int n = 0;
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) n += (Surface_Pixel(s, x, y) & 0xFFFFFF) != 0xFFFFFF;
-    cairo_surface_destroy(s);
-    return n;
+    return Count_Pixels(png, x1, y1, x2, y2, [](std::uint32_t p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
 }
 
 // The saved record, read back as a refresh run reads it: without the catalogue, which the record

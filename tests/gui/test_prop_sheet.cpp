@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -581,6 +582,28 @@ TEST_F(Sheet_Session, RefusedNumberIsEditedOnWithTheKeysTypedAfterIt)
     EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/refusal_edit_goes_on.png", "refusal_edit_goes_on"));
 }
 
+// A range of whole numbers (a combination's number, 1 to 6) refuses 2,5 as no whole number and 7 as
+// outside, each naming the range in words, and takes 3.
+TEST_F(Sheet_Session, WholeNumbersRefuseAFraction)
+{
+    Start("type \"2,5\"\nkey Enter\nanswer ok\ntype \"7\"\nkey Enter\nanswer ok\ntype \"3\"\nkey Enter\n");
+    const Value_Range numbers = {1.0, 6.0, 0, "", 1};
+    double v = 1.0;
+    testing::internal::CaptureStderr();
+    Set_Short_Edit_Float_Range(&numbers);
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%4.0f", &v), 1);
+    EXPECT_DOUBLE_EQ(v, 3.0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("  Der Wert 2,5 ist keine ganze Zahl.\n  Zulässig: ganze Zahlen von 1 bis 6\n"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("  Der Wert 7 liegt außerhalb des zulässigen Bereichs.\n  Zulässig: ganze Zahlen von 1 bis 6\n"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(Is_In_Value_Range(numbers, 6.0));
+    EXPECT_FALSE(Is_In_Value_Range(numbers, 5.5));
+    EXPECT_EQ(Value_Range_Text({1.0, HUGE_VAL, 0, "", 1}), "ganze Zahlen ab 1");
+}
+
 // A check beside the range refuses a number in the range with its own lines (a bound that depends
 // on more than the field), told as a number out of range is, without the range's line; the edit goes
 // on and takes what is typed after the message. The check holds for that edit only.
@@ -654,6 +677,55 @@ TEST_F(Sheet_Session, BoxesAnsweredByScriptAndByClick)
     EXPECT_NE(log.find("> click 350 265\nsheet -> 2\nbox Frage Frage -> Nein\n"), std::string::npos) << log;
     EXPECT_NE(log.find("> click 310 260\nsheet -> 1\n"), std::string::npos) << log;
     EXPECT_EQ(Screen_Canvas().pixel(300, 240), 0xFFFFFFu);  // each box put the screen back
+}
+
+// A line longer than the screen is wide (a reason naming the profile table in a folder of 186
+// characters) reaches standard error whole. On the screen the box wraps it as the pages wrap a
+// reason (looked at in box_long_path): in rows of at most 600 px, broken at blanks and after a
+// '/' of the path, which read the reason whole, down to what the path is followed by; the box
+// stands in the middle of the 1280 px screen, whose left and right 250 px stay as they were.
+TEST_F(Sheet_Session, LongLineWrapsInTheBox)
+{
+    Start("screenshot box_long_path\nkey Enter\n");
+    Reset_Screen(1280, 1024);
+    std::string folder;
+    while (folder.size() < 186) folder += "/Tragwerksplanung_Hallenneubau_Nord";
+    folder.resize(186);
+    const std::string head = "Die Position kann so nicht exportiert werden:";
+    const std::string reason = "Trägerprofil \"IPE300\" kann nicht verwendet werden: " + folder +
+                               "/PROFIL: Profil \"IPE300\": Breite b = nan mm ist keine Zahl";
+    std::vector<std::string> trace;
+    testing::internal::CaptureStderr();
+    Set_Px_Trace(&trace);
+    Init_Message();
+    Set_Message_Title("Eingabefehler");
+    Fill_Message(head.c_str());
+    Fill_Message(reason.c_str());
+    Draw_Message();
+    Set_Px_Trace(nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[Meldung] Eingabefehler\n  " + head + "\n  " + reason + "\n"), std::string::npos) << err;
+    // The rows drawn after the first line, joined again: by a blank where a row ended at one.
+    std::vector<std::string> rows;
+    bool after_head = false;
+    for (const std::string& call : trace) {
+        if (call.rfind("pxText ", 0) != 0) continue;
+        const size_t open = call.find('"'), close = call.rfind('"');
+        const std::string text = call.substr(open + 1, close - open - 1);
+        if (after_head) rows.push_back(text);
+        after_head = after_head || text == head;
+    }
+    ASSERT_GE(rows.size(), 3u) << testing::PrintToString(trace);
+    std::string joined;
+    for (const std::string& row : rows) {
+        EXPECT_LE(Screen_Text_Width(0x1000, row.c_str(), -1), 600) << row;
+        joined += (joined.empty() || joined.back() == '/' ? "" : " ") + row;
+    }
+    EXPECT_EQ(joined, reason);
+    const std::string shot = Tmp_Dir() + "/box_long_path.png";
+    EXPECT_EQ(Count_Pixels(shot, 0, 0, 249, 1023, [](std::uint32_t p) { return p != 0xFFFFFFu; }), 0);
+    EXPECT_EQ(Count_Pixels(shot, 1030, 0, 1279, 1023, [](std::uint32_t p) { return p != 0xFFFFFFu; }), 0);
+    EXPECT_TRUE(Matches_Golden_File(shot, "box_long_path"));
 }
 
 // A box that stays up while the program goes on, and is taken down again.

@@ -89,7 +89,9 @@ TEST(ZebMessage, QuestionAnswersWithItsDefault)
     }
 }
 
-TEST(ZebMessage, LongLinesAndTooManyLinesAreCut)
+// Standard error gets every line whole, however long (a reason with a file's path); lines beyond
+// the box's capacity are dropped.
+TEST(ZebMessage, LongLinesAreWholeAndTooManyLinesAreCut)
 {
     std::string long_line(1000, 'x');
     CaptureStderr();
@@ -98,7 +100,7 @@ TEST(ZebMessage, LongLinesAndTooManyLinesAreCut)
         Fill_Message(long_line.c_str());
     Draw_Message();
     std::string err = GetCapturedStderr();
-    std::string shown = "  " + std::string(ZEB_MESSAGE_LINE_SIZE - 1, 'x') + "\n";
+    std::string shown = "  " + long_line + "\n";
     size_t lines = 0;
     for (size_t at = err.find(shown); at != std::string::npos; at = err.find(shown, at + 1))
         ++lines;

@@ -88,3 +88,32 @@ inline ::testing::AssertionResult Matches_Golden_File(const std::string& png, co
     cairo_surface_destroy(picture);
     return result;
 }
+
+// Pixels of a screenshot's rectangle (edges included) whose 0xRRGGBB the test takes.
+template <class Taken>
+int Count_Pixels(const std::string &png, int x1, int y1, int x2, int y2, Taken taken)
+{
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    int n = 0;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += taken(Surface_Pixel(s, x, y)) ? 1 : 0;
+    cairo_surface_destroy(s);
+    return n;
+}
+
+// Those drawn dark, as text is.
+inline int Dark_Pixels(const std::string &png, int x1, int y1, int x2, int y2)
+{
+    return Count_Pixels(png, x1, y1, x2, y2, [](std::uint32_t p) {
+        return ((p >> 16) & 0xFF) < 100 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) < 100;
+    });
+}
+
+// Those drawn red, as a reason why nothing is computed is.
+inline int Red_Pixels(const std::string &png, int x1, int y1, int x2, int y2)
+{
+    return Count_Pixels(png, x1, y1, x2, y2, [](std::uint32_t p) {
+        return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
+    });
+}

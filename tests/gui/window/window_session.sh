@@ -15,7 +15,11 @@
 #    were not saved stays beside the position;
 #  - a position whose column makes no section: the efficient-connection search and the export each
 #    say so in a box on the screen, naming the column's field and its limit, and nothing is
-#    exported.
+#    exported;
+#  - a profile table in a folder of 186 characters that refuses the column's record (HE 300 B with
+#    b = NaN): the boxes on opening, of the search and of the export wrap the reason within the
+#    middle of the screen (their title bars add nothing to the screen's left and right 300 px),
+#    and standard error has the search's and the export's reasons whole.
 # Exit 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 #
 #   tests/gui/window/window_session.sh WMCLOSE PROGRAM OUTDIR
@@ -155,21 +159,30 @@ unsaved() {
 unsaved 1 finish
 unsaved 4 close
 
+# sample_1 NAME: a copy of sample 1 in the folder NAME of the output, with a TEMP folder of its own.
+sample_1() {
+    dir=$out/$1
+    rm -rf "$dir"
+    mkdir -p "$dir/temp"
+    cp "$root/data/sample/TV01_01.INP" "$root/data/sample/TV01_01.TXT" "$dir/"
+}
+# start DATA: the program on that copy, in a window, with the profile table and annex sets of DATA.
+start() {
+    export EXEC="$root/data/exec" DATA="$1" DRAM="$dir/temp" TEMP="$dir/temp"
+    export ZEB_PRIVATE_DATAPATH="$root/data/private" ZEB_OBJECT_NAME=TV01 ZEB_OBJECT_ID=1
+    (cd "$dir" && exec env ZEB_GUI=window ZEB_SCREEN=1280x1024 "$program" TV01 0 1 1) 2> "$dir/stderr.txt" &
+    pid=$!
+    find_window
+}
+
 # A position whose column makes no section: sample 1 with the column parametrised and its flanges
 # 160 mm thick (2·t_f + 2·r < h holds up to t_f < (300 - 2·27)/2 = 123 mm). The start says so in a
 # box; the search's box and the export's box (each on the screen, looked at) name the column's
 # field and limit, the export writes nothing, and the session ends without saving.
-dir=$out/no_section
-rm -rf "$dir"
-mkdir -p "$dir/temp"
-cp "$root/data/sample/TV01_01.INP" "$root/data/sample/TV01_01.TXT" "$dir/"
+sample_1 no_section
 sed -i 's/^ 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000/ 0 5 300.000000 11.000000 300.000000 160.000000 300.000000 160.000000 1 27.000000/' "$dir/TV01_01.INP"
 grep -q '^ 0 5 300.000000 11.000000 300.000000 160.000000' "$dir/TV01_01.INP" || fail "die Stütze der Probe ist nicht zu ändern"
-export EXEC="$root/data/exec" DATA="$root/data/data" DRAM="$dir/temp" TEMP="$dir/temp"
-export ZEB_PRIVATE_DATAPATH="$root/data/private" ZEB_OBJECT_NAME=TV01 ZEB_OBJECT_ID=1
-(cd "$dir" && exec env ZEB_GUI=window ZEB_SCREEN=1280x1024 "$program" TV01 0 1 1) 2> "$dir/stderr.txt" &
-pid=$!
-find_window
+start "$root/data/data"
 # box NAME: a box on the screen (waited for, at most 30 s), its picture kept as NAME.png, closed
 # with Return.
 box() {
@@ -197,5 +210,47 @@ grep -A2 -F 'Es wurde keine effiziente Verbindung gesucht:' "$dir/stderr.txt" | 
 grep -A1 -F 'Die Position kann so nicht exportiert werden:' "$dir/stderr.txt" | grep -q -F "$reason" ||
     fail "der Export nennt die Stütze nicht"
 [ ! -e "$dir/temp/V6-RO3VU#export.dat" ] || fail "der Export schrieb eine Datei"
-echo "window_session: Suche, Schließen, Beenden ohne Speichern und eine Stütze ohne Querschnitt im Fenster wie verlangt"
+
+# The profile table in a folder of 186 characters, its record of HE 300 B with b = NaN (the float's
+# bytes 00 00 c0 7f, 4 bytes after the 16 of the name): sample 1's column names it.
+sample_1 long_path
+data=$dir
+while [ ${#data} -lt 186 ]; do data="$data/Tragwerksplanung"; done
+data=$(printf '%.186s' "$data")
+mkdir -p "$data"
+cp -R "$root/data/data/NAD" "$data/"
+cp "$root/data/data/PROFIL" "$data/PROFIL"
+at=$(grep -obUa 'HE300B          ' "$data/PROFIL" | head -n 1 | cut -d: -f1)
+[ -n "$at" ] && [ $((at % 160)) -eq 0 ] || fail "HE300B steht nicht in der Profiltabelle"
+printf '\000\000\300\177' | dd of="$data/PROFIL" bs=1 seek=$((at + 20)) conv=notrunc 2>/dev/null
+start "$data"
+# The dark blue of title bars in the screen's left and right 300 px.
+strips() {
+    left=$(convert "$1" -crop 300x1024+0+0 -fx '(r<0.24 && g<0.24 && b>0.31) ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:)
+    right=$(convert "$1" -crop 300x1024+980+0 -fx '(r<0.24 && g<0.24 && b>0.31) ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:)
+    echo "$left $right"
+}
+box long_opened
+import -window "$window" "$dir/page.png"
+page=$(strips "$dir/page.png")
+click 424 92
+box long_search
+click 684 92
+box long_export
+# A box adds no title bar to the strips: no more of its dark blue there than the page has (the box on
+# opening stands before the page is drawn).
+for shot in long_opened long_search long_export; do
+    set -- $(strips "$dir/$shot.png") $page
+    [ "$1" -le "$3" ] && [ "$2" -le "$4" ] || fail "die Box $shot ist breiter als die Mitte des Bildschirms"
+done
+click 1250 27
+click 564 527
+click 729 571
+ended_with_0 "Profiltabelle in einem langen Ordner"
+refusal="Stützenprofil \"HE300B\" kann nicht verwendet werden: $data/PROFIL: Profil \"HE300B\": Breite b = nan mm ist keine Zahl"
+grep -A3 -F 'Es wurde keine effiziente Verbindung gesucht:' "$dir/stderr.txt" | grep -q -x -F "  $refusal" ||
+    fail "die Suche nennt den Grund nicht ganz"
+grep -A1 -F 'Die Position kann so nicht exportiert werden:' "$dir/stderr.txt" | grep -q -x -F "  $refusal" ||
+    fail "der Export nennt den Grund nicht ganz"
+echo "window_session: Suche, Schließen, Beenden ohne Speichern, eine Stütze ohne Querschnitt und ein langer Pfad im Fenster wie verlangt"
 INNER
