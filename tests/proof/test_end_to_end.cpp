@@ -402,3 +402,32 @@ TEST(EndToEnd, ThermalLayerGovernsTheSpliceInEveryProof)
         EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
     }
 }
+
+// The splice's layer whose bolt forces are to come from the bending resistance ("Schraubenkräfte
+// aus Biegetragfähigkeit") is not checked: no pressure, no bolts through it, no F_c,e,Rd in the
+// resistance. The list says so where the layer would be checked and in the final result, in the
+// full list and in the list of tables with its detailed combination alike; the preloaded layer
+// has no such lines.
+TEST(EndToEnd, ThermalLayerWithBoltForcesFromTheBendingResistanceIsNamedUnchecked)
+{
+    const std::string at_component =
+        "Trennschicht mit Schraubenkr\x84" "ften aus Biegetragf\x84higkeit: Berechnung nicht durchgef\x81hrt";
+    const std::string in_result = "Trennschicht nicht nachgewiesen (Schraubenkr\x84" "fte aus Biegetragf\x84higkeit)";
+    for (const int preloaded : {1, 0}) {
+        for (const int mode : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "preloaded " << preloaded << ", result mode " << mode);
+            IPE300_HEB200 d(0.0, 20.0 * kNm, 50.0 * kN);
+            Set_Preloaded_Layer_Splice(&d.j, 40.0 * kN);
+            d.j.geometry.side[0].thermal_layer_preloaded = preloaded;
+            d.j.print_control.result_mode = mode;
+            const std::string text = Run_Proofs_With_List(&d.j);
+            ASSERT_NE(d.j.summaries, nullptr);
+            const Joint_Side_Summary_Record r = d.j.summaries->Get_Side(0, 0);
+            EXPECT_EQ(r.U_Thermal_Layer > 0.0, preloaded == 1);
+            const size_t final_result = text.find("Endergebnis");
+            ASSERT_NE(final_result, std::string::npos) << text;
+            EXPECT_EQ(text.find(in_result, final_result) != std::string::npos, preloaded == 0) << text;
+            EXPECT_EQ(text.find(at_component) != std::string::npos, preloaded == 0) << text;
+        }
+    }
+}
