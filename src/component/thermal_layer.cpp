@@ -17,7 +17,7 @@ namespace {
 
 // Everything of the pressure computation, lengths from the layer's mid-length, downwards positive.
 struct Layer_State {
-  double half, e, M_e, z[GK15_MAX_ROWS], N_0, sigma_o, sigma_u, z_0, h_0, z_c;
+  double half, e, M_e, z[GK15_MAX_ROWS], N_0, M_0, sigma_o, sigma_u, z_0, h_0, z_c;
   double sum_F_r, sum_Fz, M_p, N_1, h_m, sigma_m, S, sigma_zul_raw;
   int n_tension, n_c, n_d;
 };
@@ -46,7 +46,7 @@ void Calc_Stresses(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
 {
   const double b_e = rec->Layer.B, l_e = rec->Layer.L;
   const double sigma_N = -s.N_0 / (b_e * l_e);
-  const double k = s.M_e / (b_e * l_e * l_e * l_e / 12.0);
+  const double k = s.M_0 / (b_e * l_e * l_e * l_e / 12.0);
   s.sigma_o = sigma_N + k * s.half;
   s.sigma_u = sigma_N - k * s.half;
   if (std::fabs(s.sigma_u - s.sigma_o) < 0.01) s.sigma_o = s.sigma_u = (s.sigma_o + s.sigma_u) / 2.0;
@@ -73,7 +73,6 @@ void Calc_Tension_Zone(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
   const double l_e = rec->Layer.L;
   s.sum_F_r = s.sum_Fz = 0.0;
   s.n_tension = 0;
-  bool preload_moment = true;
   if (rec->Uniform == 0) {
     for (int i = 0; i < n; ++i) {
       if (!In_Tension_Zone(s, s.z[i]) || rec->F_r[i] <= 0.001) continue;
@@ -82,7 +81,7 @@ void Calc_Tension_Zone(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
       ++s.n_tension;
     }
   } else if (n > 0) {
-    double T = (s.z_0 - s.z_c) * s.N_0 / l_e + 6.0 * s.M_e * (s.z_0 * s.z_0 - s.z_c * s.z_c) / (l_e * l_e * l_e);
+    double T = (s.z_0 - s.z_c) * s.N_0 / l_e + 6.0 * s.M_0 * (s.z_0 * s.z_0 - s.z_c * s.z_c) / (l_e * l_e * l_e);
     if (s.sigma_u < s.sigma_o - 0.001) T = -T;
     double sum_z = 0.0;
     for (int i = 0; i < n; ++i)
@@ -95,13 +94,23 @@ void Calc_Tension_Zone(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
       s.sum_Fz = T * sum_z / s.n_tension;
     } else {
       s.n_tension = 0;
-      if (T <= 0.001) preload_moment = false;
     }
   }
   s.n_c = n - s.n_tension;
+}
+
+// The preloads press the layer at their rows, not at its mid-length: with N and M they make the
+// force N_0 and the moment M_0 about the mid-length that the layer's stresses, its more compressed
+// edge and its compression resultant all answer to. The end plate is in equilibrium only so; were
+// their moment dropped where N and M vanish, the layer's pressure would jump there.
+void Calc_Preload_Resultant(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
+{
+  const int n = Row_Count(rec);
   double sum_z = 0.0;
   for (int i = 0; i < n; ++i) sum_z += s.z[i];
-  s.M_p = preload_moment && std::fabs(sum_z) > 0.1 ? rec->N_sr * rec->F_p_C * sum_z : 0.0;
+  s.N_0 = rec->N + n * rec->N_sr * rec->F_p_C;
+  s.M_p = std::fabs(sum_z) > 0.1 ? rec->N_sr * rec->F_p_C * sum_z : 0.0;
+  s.M_0 = s.M_e + s.M_p;
 }
 
 // Rows in the effective compression zone.
@@ -367,7 +376,7 @@ double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int leve
   s.e = rec->Z_se - s.half;
   s.M_e = rec->N * s.e + rec->M;
   for (int i = 0; i < n; ++i) s.z[i] = rec->Z_r[i] + s.e;
-  s.N_0 = rec->N + n * rec->N_sr * rec->F_p_C;
+  Calc_Preload_Resultant(rec, s);
   Calc_Stresses(rec, s);
   if (s.sigma_o > -0.001 && s.sigma_u > -0.001) {
     Print_No_Compression(out, level, " nur Zugspannungen vorhanden  ");

@@ -170,7 +170,11 @@ int Refuse_Component(int gk, const Joint_Record* joint, int side, const Joint_Si
         Print_OLI_Calc_Not_Done(list, "keine Schweißnähte vorhanden");
         return 0;
     }
-    if (gk == 15 && (!end_plate || !s->thermal_layer_preloaded)) return 0;
+    if (gk == 15 && !end_plate) return 0;
+    if (gk == 15 && Is_GK15_Layer_Unchecked(s)) {
+        Print_GK15_Layer_Unchecked(list, true);
+        return 0;
+    }
     return -1;
 }
 

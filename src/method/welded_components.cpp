@@ -203,6 +203,26 @@ int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     return result;
 }
 
+bool Is_GK15_Layer_Unchecked(const Joint_Side_Record* s)
+{
+    return s->thermal_layer && s->joint_type == JOINT_END_PLATE && !s->thermal_layer_preloaded;
+}
+
+void Print_GK15_Layer_Unchecked(FILE* list, bool why)
+{
+    if (!list) return;
+    if (!why) {
+        Printf_OLI(list, "%sTrennschicht nicht nachgewiesen (Schraubenkräfte aus Biegetragfähigkeit) %s\n", OLI_Line_Prefix,
+                   Get_OLI_Mark_Blue_Alert());
+        return;
+    }
+    Print_OLI_Calc_Not_Done(list, "Trennschicht mit Schraubenkräften aus Biegetragfähigkeit");
+    // Without the component its F_c,e,Rd limits neither flange's compression (EN 1993-1-8 6.2.7.2(7)).
+    Printf_OLI(list, "%sDie Trennschicht wird nur mit Schraubenkräften aus Vorspannung nachgewiesen; ihre "
+                     "Drucktragfähigkeit F╬\\c,e,Rd╬r begrenzt die Tragfähigkeit des Anschlusses hier nicht.\n",
+               OLI_Line_Prefix);
+}
+
 int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level,
                     int sketch)
 {

@@ -20,6 +20,12 @@ void Calc_GK20_Prior_Values(const Joint_Record* joint, Joint_Side_Result_Record*
 int Calc_Joint_GK9(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
 int Calc_Joint_GK19(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
 int Calc_Joint_GK20(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level, int sketch = 0);
+// The layer whose bolt forces are to come from the bending resistance ("Schraubenkräfte aus
+// Biegetragfähigkeit") has no check: component 15 takes them from the preload and the layer's own
+// pressure only. The list says so where the layer would be checked, with what follows from it
+// (why), and in the final result, so that a proof made without the layer never reads as complete.
+bool Is_GK15_Layer_Unchecked(const Joint_Side_Record* s);
+void Print_GK15_Layer_Unchecked(FILE* list, bool why);
 // With sketch set and a list, the layer's sketch stands between the check and the computation.
 int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Record* r, FILE* list, int level,
                     int sketch = 0);

@@ -33,6 +33,7 @@
 #include "method/joint_nmv_solver.h"
 #include "method/joint_resistance.h"
 #include "method/rotational_stiffness.h"
+#include "method/welded_components.h"
 #include "joint/side_result.h"
 #include "proof/cut_resistance.h"
 #include "proof/proof_clauses.h"
@@ -827,6 +828,11 @@ void Print_Final_Result(Run_State& r)
     }
     // Under a unit load S_j is S_j,ini and phi_j nothing: the resistances give S_j,ini instead.
     if (stiffness && !Is_Unit_Case_Run(r.joint)) Print_Stiffness_Summary(r, label_prefix);
+    for (int s = 0; s < 2; ++s)
+        if (Is_Side_Present(&m->geometry, s) && Is_GK15_Layer_Unchecked(&m->geometry.side[s])) {
+            Print_GK15_Layer_Unchecked(l, false);
+            break;
+        }
     Print_Final_Verdict(l, m, mode, r.joint->print_control.tolerance);
     Print_OLI_ZO318_Condition_Once(l);
     Print_Joint_Notes(m, l, 1);

@@ -76,6 +76,39 @@ TEST_F(Thermal_Layer, PreloadOnly)
   EXPECT_NEAR(r.Eta, 0.34, 0.005);
 }
 
+// Preloads off the layer's mid-length: the defaults' layer with its rows at z = -105 and +45 mm,
+// four bolts of 80 kN, no N and M. The end plate is in equilibrium only with the layer's
+// resultant where the bolts' lies: z_C = 2 x 80 x (-105 + 45) / 320 = -30 mm, the top edge the
+// compressed one (sigma = -7.692 -/+ 9.6e6 x 160 / (130 x 320³/12) = -12.019 / -3.365 N/mm², the
+// whole layer compressed, h_0 = l_e); h_m = 2 (160 - 30) = 260 mm, sigma_m = 320000 / (130 x 260)
+// = 9.467 N/mm²; both rows lie above z = 100 mm, n_d = 4: S = (130 x 260 - 4 x 380.13) /
+// (10 (2 (260 + 130) + 4 x 69.12)) = 3.0554, sigma_m,zul = 19.130 N/mm², eta = 0.4949. A normal
+// force of 1 N or a moment of 1 Nmm either way leaves all of it so.
+TEST_F(Thermal_Layer, OffCentrePreloadsPressAtTheirResultant)
+{
+  r.Z_r[0] = -105;
+  r.Z_r[1] = 45;
+  const double A_h = M_PI * 22 * 22 / 4, U_h = M_PI * 22;
+  const double h_m = 2 * (160 - 2 * 80000.0 * 60 / 320000);
+  const double S = (130 * h_m - 4 * A_h) / (10 * (2 * (h_m + 130) + 4 * U_h));
+  const double zul = (S * S + S + 1) / 0.7;
+  EXPECT_NEAR(h_m, 260, 1e-9);
+  EXPECT_NEAR(S, 3.0554, 0.00005);
+  EXPECT_NEAR(zul, 19.130, 0.0005);
+  EXPECT_NEAR(320000 / (130 * h_m) / zul, 0.4949, 0.00005);
+  const struct {
+    double N, M;
+  } loads[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (const auto &l : loads) {
+    SCOPED_TRACE(testing::Message() << "N = " << l.N << " N, M = " << l.M << " Nmm");
+    r.N = l.N;
+    r.M = l.M;
+    EXPECT_NEAR(Calc_GK15_Layer_Bolts(&r, nullptr, 0), h_m, 0.001);
+    EXPECT_NEAR(r.Sigma_m_zul, zul, 0.0001);
+    EXPECT_NEAR(r.Eta, 320000 / (130 * h_m) / zul, 0.0001);
+  }
+}
+
 // A thick pad with a high shape factor is limited to 30 N/mm²; the list shows the arrow.
 TEST_F(Thermal_Layer, PermissiblePressureLimitedTo30)
 {

@@ -934,13 +934,16 @@ TEST(Welded_Components, Component_15_Thermal_Layer)
 
 // The layer's utilisation and its bolts' are the side's U_Thermal_Layer and U_Thermal_Layer_Bolts,
 // and a layer or bolts that fail fail by them, the component computed. The splice above under the
-// preload alone (N = M = 0, F_p,C per bolt): the layer 150 x 390 is pressed evenly, h_m = l_e =
-// 390 mm, sigma_m = 6 F_p,C / (150 x 390); the rows at -165, -65 and 25 mm from its middle all lie in
-// it: n_d = 6 bolts M20 (hole 22 mm: A_h = pi 22²/4 = 380.13 mm², U_h = pi 22 = 69.12 mm),
-// S = (150 x 390 - 6 A_h) / (t_e (2 (390 + 150) + 6 U_h)) = 56219.2 / (1494.69 t_e),
-// sigma_m,zul = (S² + S + 1)/0.7, eta = sigma_m/sigma_m,zul:
-//   t_e = 10, F_p,C = 100 kN: sigma_m = 10.26 N/mm², S = 3.761, sigma_m,zul = 27.01, eta = 0.380;
-//   t_e = 15, F_p,C = 150 kN: sigma_m = 15.38 N/mm², S = 2.508, sigma_m,zul = 13.99, eta = 1.099.
+// preload alone (N = M = 0, F_p,C per bolt): the layer 150 x 390 is pressed by the bolts at their
+// rows, -165, -65 and 25 mm from its middle, so its resultant lies where theirs does (the end
+// plate's equilibrium), at 2 F_p,C (-165 - 65 + 25) / (6 F_p,C) = -68.33 mm: the top edge is the
+// compressed one, h_m = 2 (195 - 68.33) = 253.33 mm (the elastic stresses' zero line at
+// 390²/12 x 6/410 = 185.5 mm, below every row), sigma_m = 6 F_p,C / (150 x 253.33); the rows
+// all lie above z = 58.33 mm: n_d = 6 bolts M20 (hole 22 mm: A_h = pi 22²/4 = 380.13 mm²,
+// U_h = pi 22 = 69.12 mm), S = (150 x 253.33 - 6 A_h) / (t_e (2 (253.33 + 150) + 6 U_h)) =
+// 35719.2 / (1221.36 t_e), sigma_m,zul = (S² + S + 1)/0.7, eta = sigma_m/sigma_m,zul:
+//   t_e = 10, F_p,C = 100 kN: sigma_m = 15.79 N/mm², S = 2.925, sigma_m,zul = 17.83, eta = 0.886;
+//   t_e = 15, F_p,C = 150 kN: sigma_m = 23.68 N/mm², S = 1.950, sigma_m,zul = 9.644, eta = 2.456.
 // The six bolts share V_Ed, each a pin of the stress area's diameter d_s = 2 (245/pi)^1/2 = 17.66 mm
 // in single shear and bending over t_e (10.9: F_v,Rd = 0.5 x 1000 x 245/1.25 = 98.0 kN,
 // M_Rd = 0.9 x 900 x pi d_s³/32 = 438.1 kNmm): U = max(U_v, U_m, U_v² + U_m²); V_Ed = 120 kN on
@@ -965,8 +968,10 @@ TEST(Welded_Components, Component_15_Utilisations_Of_The_Layer_And_Its_Bolts)
         k.r->N_d = k.r->M_d = 0.0;
         k.r->V_d = c.V;
         ASSERT_EQ(Calc_Joint_GK15(k.joint.get(), 0, k.r, nullptr, 0), 0);
-        const double S = (150.0 * 390.0 - 6.0 * A_h) / (c.t_e * (2.0 * (390.0 + 150.0) + 6.0 * U_h));
-        const double eta = 6.0 * c.F_p / (150.0 * 390.0) / ((S * S + S + 1.0) / 0.7);
+        const double h_m = 2.0 * (195.0 - 410.0 / 6.0);
+        const double S = (150.0 * h_m - 6.0 * A_h) / (c.t_e * (2.0 * (h_m + 150.0) + 6.0 * U_h));
+        const double eta = 6.0 * c.F_p / (150.0 * h_m) / ((S * S + S + 1.0) / 0.7);
+        EXPECT_NEAR(eta, c.t_e < 12.0 ? 0.8858 : 2.4558, 0.00005);
         EXPECT_NEAR(k.r->U_Thermal_Layer, eta, 1e-6);
         const double F_Ed = c.V / 6.0, U_v = F_Ed / F_v, U_m = F_Ed * c.t_e / M_Rd;
         EXPECT_NEAR(k.r->U_Thermal_Layer_Bolts, std::max({U_v, U_m, U_v * U_v + U_m * U_m}), 1e-6);

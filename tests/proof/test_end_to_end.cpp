@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/datafile.h"
 #include "joint/joint_datacheck.h"
@@ -203,44 +204,84 @@ void Set_Preloaded_Layer_Splice(Joint_Record* j, double F_p)
     s.thermal_layer_edge = 10.0;
     s.thermal_layer_plate.T = 15.0;
 }
+
+// The splice's layer by hand: b_e = 150 - 20 = 130 mm, l_e = (80 + 300 + 30) - 20 = 390 mm,
+// t_e = 15 mm; the plate 80 + 300 + 30 is centred on the layer and the IPE's axis lies 150 mm
+// below its top, so the system axis is e = 25 mm below the layer's mid-length and the rows lie at
+// z = -165, -65, 25 mm from it (downwards positive), two M20 in each (holes 22 mm: A_h = 380.13
+// mm², U_h = 69.12 mm). The layer takes the beam's N and M divided by 1.4 (N compression
+// positive, M positive compressing the lower part) and the preload F_p,C of all six bolts, each
+// at its row. Their resultant N_0 = N/1.4 + 6 F_p,C acts at z_C = M_0/N_0 with the moment about
+// the mid-length M_0 = N/1.4 x 25 + M/1.4 + 2 F_p,C (-165 - 65 + 25) = ... - 410 F_p,C. In every
+// case below z_C < 0: the top edge is the compressed one, h_m = 2 (195 + z_C) (twice the
+// distance of the resultant from it) and sigma_m = N_0 / (130 h_m). The elastic stresses
+// -N_0/A - M_0 z/I are zero at z_0 = N_0 l_e²/(12 |M_0|) >= 133 mm, below every row, so no bolt
+// carries more than its preload, and h_m <= h_0 = 195 + z_0. The n_d holes of the rows above
+// z = h_m - 195 give S = (130 h_m - n_d A_h) / (15 (2 (h_m + 130) + n_d U_h)) and
+// sigma_m,zul = (S² + S + 1)/0.7 (below 30 here); eta = sigma_m / sigma_m,zul.
+// The proofs of the joint without message boxes; the text of their list.
+std::string Run_Proofs_With_List(Joint_Record* j)
+{
+    Refresh_Mode = 1;
+    List_Capture list;
+    Run_Joint_Proofs(j, list.file);
+    Refresh_Mode = 0;
+    return list.Text();
+}
+
+struct Hand_Layer {
+    double h_m, sigma_m, S, zul, eta;
+};
+Hand_Layer Hand_Splice_Layer(double N, double M, double F_p, int n_d)
+{
+    const double N_0 = N / 1.4 + 6.0 * F_p;
+    const double M_0 = N / 1.4 * 25.0 + M / 1.4 - 410.0 * F_p;
+    Hand_Layer h{};
+    h.h_m = 2.0 * (195.0 + M_0 / N_0);
+    h.sigma_m = N_0 / (130.0 * h.h_m);
+    const double A_h = M_PI * 22.0 * 22.0 / 4.0, U_h = M_PI * 22.0;
+    h.S = (130.0 * h.h_m - n_d * A_h) / (15.0 * (2.0 * (h.h_m + 130.0) + n_d * U_h));
+    h.zul = (h.S * h.S + h.S + 1.0) / 0.7;
+    h.eta = h.sigma_m / h.zul;
+    return h;
+}
 }  // namespace
 
 // The same end plate as a beam splice with a preloaded thermal separation layer, 15 mm thick, set
-// in e_e = 10 mm from the plate's edges: b_e = 150 - 20 = 130 mm, l_e = (80 + 300 + 30) - 20 = 390
-// mm. Under V = 50 kN alone (N = M = 0) the six M20 bolts' preload F_p,C presses it evenly
-// (the layer's check: sigma_m = 6 F_p,C / (b_e l_e), h_m = l_e); all three rows lie in it,
-// n_d = 6 holes of 22 mm (A_h = 380.13 mm², U_h = 69.12 mm): S = (130 x 390 - 6 A_h) /
-// (15 (2 (390 + 130) + 6 U_h)) = 48419.2 / 21820.4 = 2.219, sigma_m,zul = (S² + S + 1)/0.7 =
-// 11.633 N/mm²; F_p,C = 120 kN: sigma_m = 14.201 N/mm², eta = 1.221, the layer fails;
-// F_p,C = 80 kN: sigma_m = 9.467, eta = 0.814. Its bolts share V as pins of d_s = 17.66 mm over
+// in e_e = 10 mm from the plate's edges (the layer of Hand_Splice_Layer). Under V = 50 kN alone
+// (N = M = 0) the six M20 bolts' preload F_p,C presses it at their rows: the end plate is in
+// equilibrium only with the layer's resultant where theirs lies, z_C = -410 F_p,C / (6 F_p,C) =
+// -68.33 mm whatever F_p,C, so h_m = 2 (195 - 68.33) = 253.33 mm; the three rows lie above
+// z = 58.33 mm, n_d = 6: S = (130 x 253.33 - 6 x 380.13) / (15 (2 x 383.33 + 6 x 69.12)) =
+// 30652.5 / 17720.4 = 1.7298, sigma_m,zul = 8.1743 N/mm²; sigma_m = 6 F_p,C / (130 x 253.33):
+// F_p,C = 120 kN: 21.862 N/mm², eta = 2.6745; 80 kN: 14.575, eta = 1.7830; 40 kN: 7.287,
+// eta = 0.8915, the only layer that passes. Its bolts share V as pins of d_s = 17.66 mm over
 // t_e = 15 mm: F_Ed = 8.33 kN, U = max(8.33/98.0, 8.33 x 15/438.1) = 0.285 (10.9, M_Rd = 0.9 f_yb
 // pi d_s³/32). Both are the side's utilisations: the table shows them, max U carries them and a
 // failing layer is named in the failures, not reported as an error of the computation.
 TEST(EndToEnd, ThermalLayerOfASpliceCountsByItsUtilisation)
 {
-    const double A_h = M_PI * 22.0 * 22.0 / 4.0, U_h = M_PI * 22.0, d_s = 2.0 * std::sqrt(245.0 / M_PI);
-    const double S = (130.0 * 390.0 - 6.0 * A_h) / (15.0 * (2.0 * (390.0 + 130.0) + 6.0 * U_h));
-    const double zul = (S * S + S + 1.0) / 0.7;
+    const double d_s = 2.0 * std::sqrt(245.0 / M_PI);
+    const Hand_Layer h = Hand_Splice_Layer(0.0, 0.0, 120.0 * kN, 6);
     const double F_Ed = 50.0 * kN / 6.0, M_Rd = 0.9 * 900.0 * M_PI * d_s * d_s * d_s / 32.0;
     const double U_bolts = std::max(F_Ed / 98.0e3, F_Ed * 15.0 / M_Rd);
-    EXPECT_NEAR(zul, 11.633, 0.0005);
+    EXPECT_NEAR(h.h_m, 253.333, 0.0005);
+    EXPECT_NEAR(h.S, 1.7298, 0.00005);
+    EXPECT_NEAR(h.zul, 8.1743, 0.00005);
     EXPECT_NEAR(U_bolts, 0.285, 0.0005);
-    for (const double F_p : {120.0 * kN, 80.0 * kN}) {
+    for (const double F_p : {120.0 * kN, 80.0 * kN, 40.0 * kN}) {
         SCOPED_TRACE(F_p);
         IPE300_HEB200 d(0.0, 0.0, 50.0 * kN);
         Set_Preloaded_Layer_Splice(&d.j, F_p);
         d.j.print_control.result_mode = 3;
-        Refresh_Mode = 1;
-        List_Capture list;
-        Run_Joint_Proofs(&d.j, list.file);
-        const double eta = 6.0 * F_p / (130.0 * 390.0) / zul;
+        const std::string text = Run_Proofs_With_List(&d.j);
+        const double eta = 6.0 * F_p / (130.0 * h.h_m) / h.zul;
         ASSERT_NE(d.j.summaries, nullptr);
         const Joint_Side_Summary_Record r = d.j.summaries->Get_Side(0, 0);
         EXPECT_NEAR(r.U_Thermal_Layer, eta, 1e-4);
         EXPECT_NEAR(r.U_Thermal_Layer_Bolts, U_bolts, 1e-4);
         EXPECT_GE(r.U_Side, eta - 1e-9);
         EXPECT_GE(d.j.max_utilisation, eta - 1e-9);
-        const std::string text = list.Text();
         EXPECT_NE(text.find("U\xCE\\tt\xCEr"), std::string::npos) << text;
         EXPECT_NE(text.find("U\xCE\\ts\xCEr"), std::string::npos) << text;
         EXPECT_EQ(text.find("Fehler bei Berechnung"), std::string::npos) << text;
@@ -248,7 +289,42 @@ TEST(EndToEnd, ThermalLayerOfASpliceCountsByItsUtilisation)
         std::snprintf(failure, sizeof failure, "Versagen beim Nachweis der Trennschicht: U = %.3lf", eta);
         EXPECT_EQ(text.find(failure) != std::string::npos, eta > 1.0) << text;
     }
-    Refresh_Mode = 0;
+}
+
+// The layer's utilisation under N and M near nothing: the preloads' eccentric pressure is there
+// whatever small N or M acts, so eta runs on through N = 0 and M = 0 (by Hand_Splice_Layer, all
+// six bolts in the compressed zone, n_d = 6), with V = 50 kN and F_p,C = 120 kN:
+//   N = -1 / -0.1 / 0 / +0.1 / +1 kN: h_m = 253.148 / 253.315 / 253.333 / 253.352 / 253.518 mm,
+//     eta = 2.67555 / 2.67464 / 2.67454 / 2.67444 / 2.67354;
+//   M = -1 / -0.1 / +0.1 / +1 kNm: h_m = 251.349 / 253.135 / 253.532 / 255.317 mm,
+//     eta = 2.71418 / 2.67846 / 2.67063 / 2.63581 (a positive M compresses the bottom edge and
+//     eases the top one that the preloads press).
+TEST(EndToEnd, ThermalLayerPressureRunsOnThroughNoLoad)
+{
+    struct Case {
+        double N, M, eta;
+    } const cases[] = {
+        {-1.0 * kN, 0.0, 2.67555},  {-0.1 * kN, 0.0, 2.67464},  {0.0, 0.0, 2.67454},
+        {0.1 * kN, 0.0, 2.67444},   {1.0 * kN, 0.0, 2.67354},   {0.0, -1.0 * kNm, 2.71418},
+        {0.0, -0.1 * kNm, 2.67846}, {0.0, 0.1 * kNm, 2.67063},  {0.0, 1.0 * kNm, 2.63581},
+    };
+    double eta[9] = {};
+    for (int k = 0; k < 9; ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(testing::Message() << "N = " << c.N / kN << " kN, M = " << c.M / kNm << " kNm");
+        EXPECT_NEAR(Hand_Splice_Layer(c.N, c.M, 120.0 * kN, 6).eta, c.eta, 0.000005);
+        IPE300_HEB200 d(c.N, c.M, 50.0 * kN);
+        Set_Preloaded_Layer_Splice(&d.j, 120.0 * kN);
+        Refresh_Mode = 1;
+        Run_Joint_Proofs(&d.j, nullptr);
+        Refresh_Mode = 0;
+        ASSERT_NE(d.j.summaries, nullptr);
+        eta[k] = d.j.summaries->Get_Side(0, 0).U_Thermal_Layer;
+        EXPECT_NEAR(eta[k], c.eta, 1e-4);
+    }
+    // No jump where N or M changes its sign.
+    EXPECT_LT(std::fabs(eta[3] - eta[1]), 0.001);
+    EXPECT_LT(std::fabs(eta[7] - eta[6]), 0.01);
 }
 
 // The splice's layer under V and N of the table (negative: tension) with the preload F_p,C per
@@ -256,26 +332,22 @@ TEST(EndToEnd, ThermalLayerOfASpliceCountsByItsUtilisation)
 // final result in every proof that computes them: the resistance proof, the partial forces chosen
 // instead, and the partial forces the joint takes itself where |N| exceeds 5 % N_pl,Rd =
 // 0.05 x 5381.2 x 235 = 63.23 kN (6.2.7.1(2)).
-// The layer is checked under N/1.4; with b_e = 130, l_e = 390, the system axis e = 25 mm below the
-// layer's mid-length (the plate 80 + 300 + 30 is centred on the layer, the IPE's axis 150 mm
-// below its top) and the rows at z = -165, -65, 25 mm from that mid-length:
-//   N = 0, F_p,C = 120 kN: sigma_m = 6 x 120 / (130 x 390) = 14.201 N/mm², h_m = l_e, n_d = 6,
-//     S = 2.219, sigma_m,zul = 11.633 N/mm², eta = 1.221.
-//   N != 0: the resultant of N_0 = N/1.4 + 6 F_p,C lies at (N/1.4 x 25 + 2 F_p,C x (-205)) / N_0
-//     from the mid-length (the stress block beyond the zero line is a tension, so the preloads'
-//     moment counts); h_m is twice its distance from the edge that the elastic stresses of N_0
-//     and N/1.4 x 25 compress more.
-//   N = -150, F_p,C = 120 kN: N_0 = 612.86 kN, the top edge (sigma_o = -12.90 < sigma_u = -11.28),
-//     the resultant at -84.65 mm, h_m = 2 (195 - 84.65) = 220.70 mm, sigma_m = 612.86 / (130 x
-//     220.70) = 21.361 N/mm²; the three rows lie above z = 220.70 - 195 = 25.70 mm, n_d = 6:
+// The layer by Hand_Splice_Layer (N/1.4 at e = 25 mm, the preloads at their rows):
+//   N = 0, F_p,C = 120 kN: z_C = -68.33 mm, h_m = 253.33 mm, sigma_m = 21.862 N/mm², n_d = 6,
+//     S = 1.7298, sigma_m,zul = 8.1743 N/mm², eta = 2.6745.
+//   N = -150, F_p,C = 120 kN: N_0 = 612.86 kN, M_0 = -2.68 - 49.20 = -51.88 kNm, the resultant
+//     at -84.65 mm, h_m = 2 (195 - 84.65) = 220.70 mm, sigma_m = 612.86 / (130 x 220.70) =
+//     21.361 N/mm²; the three rows lie above z = 25.70 mm, n_d = 6 (the zero line at 149.7 mm):
 //     S = (130 x 220.70 - 6 x 380.13) / (15 (2 (220.70 + 130) + 6 x 69.12)) = 1.5775,
-//     sigma_m,zul = (S² + S + 1)/0.7 = 7.2374 N/mm², eta = 2.951.
-//   N = +150, F_p,C = 120 kN: N_0 = 827.14 kN, the bottom edge, the resultant at -56.24 mm,
-//     h_m = 2 (195 + 56.24) = 502.49 mm > l_e: h_m = 390 mm, sigma_m = 827.14 / (130 x 502.49) =
-//     12.662 N/mm²; n_d = 6, S = 2.219, sigma_m,zul = 11.633 N/mm², eta = 1.089.
-//   N = -75, F_p,C = 40 kN: N_0 = 186.43 kN, the top edge (sigma_o = -4.08 < sigma_u = -3.27),
-//     the resultant at -95.15 mm, h_m = 199.69 mm, sigma_m = 7.181 N/mm²; the rows at -165 and
-//     -65 mm lie above z = 4.69 mm, n_d = 4: S = 1.7410, sigma_m,zul = 8.2458 N/mm², eta = 0.871.
+//     sigma_m,zul = 7.2374 N/mm², eta = 2.9514.
+//   N = +150, F_p,C = 120 kN: N_0 = 827.14 kN, M_0 = 2.68 - 49.20 = -46.52 kNm: the preloads
+//     still press the top edge more, the resultant at -56.24 mm, h_m = 2 (195 - 56.24) = 277.51 mm
+//     (the whole layer compressed, h_0 = l_e), sigma_m = 827.14 / (130 x 277.51) = 22.927 N/mm²;
+//     n_d = 6, S = 1.8322, sigma_m,zul = 8.8415 N/mm², eta = 2.5931.
+//   N = -75, F_p,C = 40 kN: N_0 = 186.43 kN, M_0 = -1.34 - 16.40 = -17.74 kNm, the resultant
+//     at -95.15 mm, h_m = 199.69 mm, sigma_m = 7.181 N/mm²; the rows at -165 and -65 mm lie above
+//     z = 4.69 mm, n_d = 4: S = 1.7410, sigma_m,zul = 8.2458 N/mm², eta = 0.871 (the zero line at
+//     133.2 mm, below every row).
 //     Its four bolts share V = 120 kN as pins of d_s = 17.66 mm over t_e = 15 mm (as above):
 //     F_Ed = 30 kN, U_v = 30/98.0 = 0.306, U_m = 30 x 15/438.1 = 1.027, U = U_v² + U_m² = 1.149.
 TEST(EndToEnd, ThermalLayerGovernsTheSpliceInEveryProof)
@@ -291,12 +363,12 @@ TEST(EndToEnd, ThermalLayerGovernsTheSpliceInEveryProof)
         const char* check;
         double U;
     } const cases[] = {
-        {"resistance proof", 0.0, 50.0 * kN, 120.0 * kN, false, false, layer, "der Trennschicht", 1.2208},
-        {"partial forces chosen", 0.0, 50.0 * kN, 120.0 * kN, true, false, layer, "der Trennschicht", 1.2208},
+        {"resistance proof", 0.0, 50.0 * kN, 120.0 * kN, false, false, layer, "der Trennschicht", 2.67454},
+        {"partial forces chosen", 0.0, 50.0 * kN, 120.0 * kN, true, false, layer, "der Trennschicht", 2.67454},
         {"partial forces beyond 5 %, tension", -150.0 * kN, 50.0 * kN, 120.0 * kN, false, true, layer,
-         "der Trennschicht", 2.9514},
+         "der Trennschicht", 2.95143},
         {"partial forces beyond 5 %, compression", 150.0 * kN, 50.0 * kN, 120.0 * kN, false, true, layer,
-         "der Trennschicht", 1.0885},
+         "der Trennschicht", 2.59315},
         {"partial forces chosen, the layer's bolts", -75.0 * kN, 120.0 * kN, 40.0 * kN, true, false, bolts,
          "der Schrauben (Trennschicht)", 1.1486},
     };
@@ -311,11 +383,7 @@ TEST(EndToEnd, ThermalLayerGovernsTheSpliceInEveryProof)
         // The joint takes the partial forces itself only with the standard options.
         if (c.automatic) d.j.options_user_defined = 0;
         d.j.print_control.result_mode = 1;
-        Refresh_Mode = 1;
-        List_Capture list;
-        Run_Joint_Proofs(&d.j, list.file);
-        Refresh_Mode = 0;
-        const std::string text = list.Text();
+        const std::string text = Run_Proofs_With_List(&d.j);
         ASSERT_NE(d.j.summaries, nullptr);
         const Joint_Side_Summary_Record r = d.j.summaries->Get_Side(0, 0);
         EXPECT_NEAR(r.*c.governing, c.U, 1e-4);
@@ -332,5 +400,34 @@ TEST(EndToEnd, ThermalLayerGovernsTheSpliceInEveryProof)
         EXPECT_NE(text.find(line), std::string::npos) << text;
         EXPECT_NE(text.find("Tragf\x84higkeit nicht gew\x84hrleistet"), std::string::npos) << text;
         EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
+    }
+}
+
+// The splice's layer whose bolt forces are to come from the bending resistance ("Schraubenkräfte
+// aus Biegetragfähigkeit") is not checked: no pressure, no bolts through it, no F_c,e,Rd in the
+// resistance. The list says so where the layer would be checked and in the final result, in the
+// full list and in the list of tables with its detailed combination alike; the preloaded layer
+// has no such lines.
+TEST(EndToEnd, ThermalLayerWithBoltForcesFromTheBendingResistanceIsNamedUnchecked)
+{
+    const std::string at_component =
+        "Trennschicht mit Schraubenkr\x84" "ften aus Biegetragf\x84higkeit: Berechnung nicht durchgef\x81hrt";
+    const std::string in_result = "Trennschicht nicht nachgewiesen (Schraubenkr\x84" "fte aus Biegetragf\x84higkeit)";
+    for (const int preloaded : {1, 0}) {
+        for (const int mode : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "preloaded " << preloaded << ", result mode " << mode);
+            IPE300_HEB200 d(0.0, 20.0 * kNm, 50.0 * kN);
+            Set_Preloaded_Layer_Splice(&d.j, 40.0 * kN);
+            d.j.geometry.side[0].thermal_layer_preloaded = preloaded;
+            d.j.print_control.result_mode = mode;
+            const std::string text = Run_Proofs_With_List(&d.j);
+            ASSERT_NE(d.j.summaries, nullptr);
+            const Joint_Side_Summary_Record r = d.j.summaries->Get_Side(0, 0);
+            EXPECT_EQ(r.U_Thermal_Layer > 0.0, preloaded == 1);
+            const size_t final_result = text.find("Endergebnis");
+            ASSERT_NE(final_result, std::string::npos) << text;
+            EXPECT_EQ(text.find(in_result, final_result) != std::string::npos, preloaded == 0) << text;
+            EXPECT_EQ(text.find(at_component) != std::string::npos, preloaded == 0) << text;
+        }
     }
 }
