@@ -2,9 +2,11 @@
 // relation sign or failure line is coloured and worded alike through these strings.
 #include "base/oli_marks.h"
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_symbols.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,9 +19,6 @@ const char* OLI_Parallel_Sign = "p";
 int EC3_Rule_Note_Pending = 0;
 
 namespace {
-
-// Relation signs within this tolerance, in the caller's units, count as equal.
-constexpr double Check_Sign_Tolerance = 0.001;
 
 int Plain_Marks = 0;
 
@@ -149,17 +148,29 @@ const char* Get_OLI_Text_Grey(const char* text)
 const char* Get_OLI_Check_Sign_LE(double a, double b)
 {
     static std::string sign;
-    if (a < b - Check_Sign_Tolerance) return "<";
-    if (a > b + Check_Sign_Tolerance) return Mark(sign, Get_OLI_Colour_Red(), "\xCEH>\xCEr", false);
+    if (a < b - OLI_CHECK_SIGN_TOLERANCE) return "<";
+    if (a > b + OLI_CHECK_SIGN_TOLERANCE) return Mark(sign, Get_OLI_Colour_Red(), "\xCEH>\xCEr", false);
     return "=";
 }
 
 const char* Get_OLI_Check_Sign_GE(double a, double b)
 {
     static std::string sign;
-    if (a > b + Check_Sign_Tolerance) return ">";
-    if (a < b - Check_Sign_Tolerance) return Mark(sign, Get_OLI_Colour_Red(), "\xCEH<\xCEr", false);
+    if (a > b + OLI_CHECK_SIGN_TOLERANCE) return ">";
+    if (a < b - OLI_CHECK_SIGN_TOLERANCE) return Mark(sign, Get_OLI_Colour_Red(), "\xCEH<\xCEr", false);
     return "=";
+}
+
+int Get_OLI_Check_Sign_Decimals(double a, double b, double scale, int decimals, double tolerance)
+{
+    // Beyond these no two doubles of a check print apart that did not at fewer.
+    constexpr int most_decimals = 15;
+    const int relation = a < b - tolerance ? -1 : a > b + tolerance ? 1 : 0;
+    for (int d = std::max(decimals, 0); d <= most_decimals; ++d) {
+        const double x = Get_Printed_Value(a * scale, d), y = Get_Printed_Value(b * scale, d);
+        if ((x < y ? -1 : x > y ? 1 : 0) == relation) return d;
+    }
+    return decimals;
 }
 
 int Print_OLI_Proof_Not_Done(FILE* file, const char* reference)

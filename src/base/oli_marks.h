@@ -29,8 +29,18 @@ const char* Get_OLI_Text_Red(const char* text);
 const char* Get_OLI_Text_Purple(const char* text);
 const char* Get_OLI_Text_Grey(const char* text);
 
+// a <= b (LE) or a >= b (GE) in the caller's units: "<", "=" within OLI_CHECK_SIGN_TOLERANCE, ">",
+// the failing direction red and bold. The figures printed beside the sign take their decimals from
+// Get_OLI_Check_Sign_Decimals, so that the sign is true of them.
+constexpr double OLI_CHECK_SIGN_TOLERANCE = 0.001;
 const char* Get_OLI_Check_Sign_LE(double a, double b);
 const char* Get_OLI_Check_Sign_GE(double a, double b);
+// The decimals with which the figures of a and b (each times scale, "%.*lf") bear the relation
+// that a tolerance gives the two values: apart, in its direction, where a and b differ by more than
+// the tolerance (in the caller's units), alike where they lie within it. The fewest from decimals
+// up: "40.0 = 40.0" for 40.0004 against 40.0, "40.04 > 40.00" for 40.04, "39.96 < 40.00" for 39.96.
+int Get_OLI_Check_Sign_Decimals(double a, double b, double scale, int decimals,
+                                double tolerance = OLI_CHECK_SIGN_TOLERANCE);
 
 int Print_OLI_Proof_Not_Done(FILE* file, const char* reference);
 int Print_OLI_Calc_Error(FILE* file, const char* subject);

@@ -9,6 +9,22 @@
 #include "fastener/fastener_util.h"
 #include "fastener/formula_fragments.h"
 
+void Print_Distance_Minimum(FILE *out, const char *lead, const char *symbol, const char *index, double value,
+                            double factor, double v_min)
+{
+  const int d = Get_OLI_Check_Sign_Decimals(value, v_min, 1.0, 1);
+  Printf_OLI(out, "%s%s" OLI_SUB "%s" OLI_RST " = %.*lf mm %s %.1lf%sd" OLI_SUB "0" OLI_RST " = %.*lf mm", lead, symbol, index,
+             d, value, Get_OLI_Check_Sign_GE(value, v_min), factor, OLI_Times_Sign, d, v_min);
+}
+
+void Print_Distance_Maximum(FILE *out, const char *lead, const char *symbol, const char *index, double value,
+                            const char *formula, double v_max)
+{
+  const int d = Get_OLI_Check_Sign_Decimals(value, v_max, 1.0, 1);
+  Printf_OLI(out, "%s%s" OLI_SUB "%s" OLI_RST " = %.*lf mm %s %s = %.*lf mm", lead, symbol, index, d, value,
+             Get_Printed_Sign_LE(value, d, v_max, d), formula, d, v_max);
+}
+
 namespace {
 
 bool Is_Gamma_One(double gamma) { return std::fabs(gamma - 1.0) < 0.001; }
@@ -73,17 +89,16 @@ int Check_One_Distance(const Distance_Rule &rule, double value, double d0, const
   bool line_open = false;
   if (low) Show_Fastener_Message(messages, "%s%c%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", rule.letter, index,
                                  rule.factor, v_min);
+  const char symbol[2] = {rule.letter, '\0'};
   if (out && (low || always)) {
-    Printf_OLI(out, "%s%c" OLI_SUB "%s" OLI_RST " = %.1lf mm %s %.1lf%sd" OLI_SUB "0" OLI_RST " = %.1lf mm", head, rule.letter,
-               index, value, Get_OLI_Check_Sign_GE(value, v_min), rule.factor, OLI_Times_Sign, v_min);
+    Print_Distance_Minimum(out, head, symbol, index, value, rule.factor, v_min);
     line_open = true;
   }
   if (out && rule.check_max && (high || always)) {
-    char max_formula[80];
+    char max_formula[80], lead[220];
     snprintf(max_formula, sizeof max_formula, rule.max_text, OLI_Times_Sign);
-    Printf_OLI(out, "%s" OLI_TAB "%c" OLI_SUB "%s" OLI_RST " = %.1lf mm %s %s = %.1lf mm", line_open ? ",  " : head,
-               rule.letter, index, value, Get_Printed_Sign_LE(value, 1, rule.limit_max, 1), max_formula,
-               rule.limit_max);
+    snprintf(lead, sizeof lead, "%s" OLI_TAB, line_open ? ",  " : head);
+    Print_Distance_Maximum(out, lead, symbol, index, value, max_formula, rule.limit_max);
     line_open = true;
   }
   if (line_open) {

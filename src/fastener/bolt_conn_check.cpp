@@ -5,6 +5,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "fastener/bolt_calc.h"
 #include "fastener/bolt_conn.h"
 #include "fastener/bolt_tables.h"
 #include "fastener/fastener_util.h"
@@ -119,14 +120,12 @@ void Check_Distance_Line(const Distance_Line &d, double d0, Check_State &s, Dist
     Show_Fastener_Message(s.messages, "%s%s < %.1lf d0 = %.1lf mm", "Schraubenabstand ", d.box_name, d.factor, v_min);
   if (s.out) {
     char head[80];
-    snprintf(head, sizeof head, "%s%s: ", OLI_Line_Prefix, d.head);
-    Printf_OLI(s.out, "%s" OLI_TAB "%s" OLI_SUB "%s" OLI_RST " = %.1lf mm %s %.1lf%sd" OLI_SUB "0" OLI_RST " = %.1lf mm", head,
-               d.symbol, d.index, d.value, Get_OLI_Check_Sign_GE(d.value, v_min), d.factor, OLI_Times_Sign, v_min);
+    snprintf(head, sizeof head, "%s%s: " OLI_TAB, OLI_Line_Prefix, d.head);
+    Print_Distance_Minimum(s.out, head, d.symbol, d.index, d.value, d.factor, v_min);
     if (d.with_max) {
       char formula[80];
       snprintf(formula, sizeof formula, d.max_text, OLI_Times_Sign);
-      Printf_OLI(s.out, "%s" OLI_TAB "%s" OLI_SUB "%s" OLI_RST " = %.1lf mm %s %s = %.1lf mm", ",  ", d.symbol, d.index,
-                 d.value, Get_Printed_Sign_LE(d.value, 1, d.limit_max, 1), formula, d.limit_max);
+      Print_Distance_Maximum(s.out, ",  " OLI_TAB, d.symbol, d.index, d.value, formula, d.limit_max);
     }
     if (low) Printf_OLI(s.out, "  %s\n", Get_OLI_Mark_Red_Alert());
     else if (high) Printf_OLI(s.out, "  %s\n", Get_OLI_Mark_Blue_Alert());

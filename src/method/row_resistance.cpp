@@ -1,6 +1,7 @@
 // Bolt-row tension resistances of an end-plate side by EN 1993-1-8 6.2.7.2: rows alone (6),
-// rows in groups (8), reductions by the compression side (7) and the linear rule (9) with one
-// repeated pass; then M_j,Rd, N_j,t,Rd and N_j,c,Rd. Forces in N, lengths in mm.
+// rows in groups (8), reductions by the compression side (7) and the linear rule (9), the procedure
+// repeated for each earlier row above its bolt limit; then M_j,Rd, N_j,t,Rd and N_j,c,Rd. Forces in
+// N, lengths in mm.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -53,8 +54,17 @@ struct Row_Pass {
     int first_pass;
     int bolt_cap;
     double F_t_Rd;  // one bolt's F_t,Rd (component 10), 0 when it was not computed
-    int linear_x;   // the row x of the rule (9) on the first pass, -1 none
-    double checked[SIDE_RESULT_ROWS];  // F_tx,Rd of the rows (9) compared with their limits
+    // The rule (9). Each row x is compared with its limit once, with its final value (checked), in
+    // order from linear_next; checked_to is the last compared (-1 none). A row x above its limit
+    // (exceeded) caps every later row r at F_tx,Rd h_r / h_x: linear_cap holds the smallest cap of
+    // each row (NO_LIMIT none) and linear_limit the row x and terms that give it.
+    bool linear_ir;  // the check prints its steps: intermediate results were asked for
+    int linear_next;
+    int checked_to;
+    double checked[SIDE_RESULT_ROWS];
+    bool exceeded[SIDE_RESULT_ROWS];
+    double linear_cap[SIDE_RESULT_ROWS];
+    Row_Limit linear_limit[SIDE_RESULT_ROWS];
 };
 
 // The bolt limit of a row of n_r bolts as a multiple of one bolt's F_t,Rd: 1.9 for two bolts
@@ -62,11 +72,19 @@ struct Row_Pass {
 // four, which the clause does not treat (the four-bolt rows of the typed connections).
 double Bolt_Limit_Factor(int n_r) { return n_r == 4 ? 3.5 : n_r * 0.95; }
 
-// "3.5·F_t,Rd = 889.6 kN": row i's limit with the multiple it is of one bolt's F_t,Rd.
-void Print_Bolt_Limit(const Row_Pass* p, int i)
+// "3.5·F_t,Rd = 889.6 kN": row i's limit with the multiple it is of one bolt's F_t,Rd, in kN with the
+// decimals of the F_tx,Rd it stands beside.
+void Print_Bolt_Limit(const Row_Pass* p, int i, int decimals)
 {
-    Printf_OLI(p->print->list, "%g%sF╬\\t,Rd╬r = %.1lf kN", Bolt_Limit_Factor(p->r->row_bolts[i]), OLI_Times_Sign,
-               Bolt_Row_Tension_Limits[i] * 0.001);
+    Printf_OLI(p->print->list, "%g%sF╬\\t,Rd╬r = %.*lf kN", Bolt_Limit_Factor(p->r->row_bolts[i]), OLI_Times_Sign,
+               decimals, Bolt_Row_Tension_Limits[i] * 0.001);
+}
+
+// The decimals of row x's F_tx,Rd and its limit in the check of (9): the sign between them is true
+// of the two figures (apart where the row exceeds its limit, alike where within 0.001 N).
+int Get_Bolt_Limit_Decimals(double F_x, int x)
+{
+    return Get_OLI_Check_Sign_Decimals(F_x, Bolt_Row_Tension_Limits[x], 0.001, 1);
 }
 
 // Where the limits of rows 1 .. rows come from, a line for each number of bolts they hold: two bolts
@@ -135,7 +153,14 @@ void Calc_Rows_Alone(Row_Pass* p)
             F = Bolt_Row_Tension_Limits[i];
             p->limit[i] = {RULE_BOLTS, 10, -1, 0.0, 0.0};
         }
-        r->F_tr_Rd[i] = F > 1e9 ? 0.0 : F;
+        if (F > 1e9) F = 0.0;
+        // 6.2.7.2(9): below an earlier row above its bolt limit the row is reduced where necessary,
+        // never raised above what its own components give it.
+        if (p->linear_cap[i] < NO_LIMIT && p->linear_cap[i] <= F) {
+            F = p->linear_cap[i];
+            p->limit[i] = p->linear_limit[i];
+        }
+        r->F_tr_Rd[i] = F;
         if (p->limit[i].gk > 0) p->governing |= GK_Bit(p->limit[i].gk);
     }
     if (!Print_IR(p) || !p->first_pass) return;
@@ -171,13 +196,16 @@ void Cap_Rows_By_Bolts(Row_Pass* p)
         const double lim = Bolt_Row_Tension_Limits[i];
         const double F = p->r->F_tr_Rd[i];
         if (ir) {
-            Printf_OLI(p->print->list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", OLI_Line_Prefix, i + 1, F * 0.001);
+            // Within 0.1 N the row is at its limit; the figures take the decimals that show the sign.
+            constexpr double at_limit = 0.1;
+            const int d = lim > 0.001 ? Get_OLI_Check_Sign_Decimals(F, lim, 0.001, 1, at_limit) : 1;
+            Printf_OLI(p->print->list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.*lf kN", OLI_Line_Prefix, i + 1, d, F * 0.001);
             if (lim > 0.001) {
-                if (F - lim > 0.1)
-                    Printf_OLI(p->print->list, "  >  lim F╬\\t,Rd╬r = %.1lf kN  ê  F╬\\tr,Rd╬r = %.1lf kN",
-                               lim * 0.001, lim * 0.001);
+                if (F - lim > at_limit)
+                    Printf_OLI(p->print->list, "  >  lim F╬\\t,Rd╬r = %.*lf kN  ê  F╬\\tr,Rd╬r = %.*lf kN", d,
+                               lim * 0.001, d, lim * 0.001);
                 else
-                    Printf_OLI(p->print->list, "  %s  lim F╬\\t,Rd╬r = %.1lf kN", std::abs(F - lim) < 0.1 ? "=" : "<",
+                    Printf_OLI(p->print->list, "  %s  lim F╬\\t,Rd╬r = %.*lf kN", lim - F > at_limit ? "<" : "=", d,
                                lim * 0.001);
             }
             Printf_OLI(p->print->list, "\n");
@@ -221,10 +249,12 @@ void Reduce_Row(Row_Pass* p, int i, int gk, Row_Rule rule, double G, double S)
         p->governing |= GK_Bit(gk);
     }
     if (Print_IR(p) && p->first_pass) {
-        Printf_OLI(p->print->list, "%s╬tGk %d:╬túF╬\\tr,Rd╬r = %s - ▓F╬\\tr,Rd╬r = %.1lf kN", OLI_Line_Prefix, gk,
-                   Limit_Symbol(gk), dF * 0.001);
-        Printf_OLI(p->print->list, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n",
-                   before * 0.001, Get_OLI_Check_Sign_LE(before, dF), p->r->F_tr_Rd[i] * 0.001);
+        // F_tr,Rd and Delta-F with the decimals that make the sign between them true of their figures.
+        const int d = Get_OLI_Check_Sign_Decimals(before, dF, 0.001, 1);
+        Printf_OLI(p->print->list, "%s╬tGk %d:╬túF╬\\tr,Rd╬r = %s - ▓F╬\\tr,Rd╬r = %.*lf kN", OLI_Line_Prefix, gk,
+                   Limit_Symbol(gk), d, dF * 0.001);
+        Printf_OLI(p->print->list, "╬tF╬\\tr,Rd╬r = %.*lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.*lf kN\n", d,
+                   before * 0.001, Get_OLI_Check_Sign_LE(before, dF), d, p->r->F_tr_Rd[i] * 0.001);
     }
 }
 
@@ -419,48 +449,65 @@ void Reduce_By_Compression(Row_Pass* p)
     if (ir) Add_OLI_Para_Space(0.3);
 }
 
-// 6.2.7.2(9): a row above 1.9 F_t,Rd (lim) makes every later row carry at most F_tx h_r / h_x.
-// Returns 1 when the procedure must run again.
+// 6.2.7.2(9): a row x above its bolt limit (1.9 F_t,Rd for two bolts) makes every later row r carry
+// at most F_tx,Rd h_r / h_x, for every such earlier row x. The rows x are compared in order from the
+// one after the last that exceeded its limit; the first found above it caps the rows after it, which
+// the procedure then forms again from their own components, with the rows above at their final
+// values, and reduces to the cap where necessary. The rows up to x keep their values in that pass, so
+// each row x is compared once, with its final value, and the procedure runs at most once a row.
+// Returns 1 when it must run again.
 int Check_Linear_Rule(Row_Pass* p)
 {
     Joint_Side_Result_Record* r = p->r;
-    const bool ir = Print_IR(p);
+    const bool ir = p->linear_ir;
     FILE* list = p->print->list;
-    if (ir) {
+    if (ir && p->first_pass) {
         Printf_OLI(list, "%s╬HKontrolle nach EC 3-1-8, 6.2.7.2(9)\n", OLI_Line_Prefix);
         Print_Governing(p, "%smaßgebende Grundkomponente: 10\n");
         Print_Bolt_Limit_Sources(p, p->n_t);
     }
-    for (int x = 0; x + 1 < p->n_t; ++x) {
+    bool compared = false;
+    for (int x = p->linear_next; x + 1 < p->n_t; ++x) {
         const double F_x = r->F_tr_Rd[x];
         if (F_x < 0.001) continue;
+        compared = true;
         const double h_x = r->row_height[x];
         const double lim = Bolt_Row_Tension_Limits[x];
-        if (p->first_pass) p->checked[x] = F_x;
-        if (ir) Printf_OLI(list, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm", OLI_Line_Prefix, x + 1,
-                           F_x * 0.001, h_x);
-        if (!(lim + 0.001 < F_x)) {
+        const int d = Get_Bolt_Limit_Decimals(F_x, x);
+        p->checked[x] = F_x;
+        p->checked_to = x;
+        if (ir) Printf_OLI(list, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.*lf kN,  h╬\\x╬r = %.1lf mm", OLI_Line_Prefix, x + 1,
+                           d, F_x * 0.001, h_x);
+        if (!(lim + OLI_CHECK_SIGN_TOLERANCE < F_x)) {
             if (ir) {
                 Printf_OLI(list, "  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = ");
-                Print_Bolt_Limit(p, x);
+                Print_Bolt_Limit(p, x, d);
                 Printf_OLI(list, ",  keine Abminderung\n");
             }
             continue;
         }
-        if (p->first_pass) p->linear_x = x;
+        p->exceeded[x] = true;
+        p->linear_next = x + 1;
         if (ir) {
             Printf_OLI(list, "\n");
             Add_OLI_Para_Indent(0.3);
             Printf_OLI(list, "%sF╬\\tx,Rd╬r > lim F╬\\tx,Rd╬r = ", OLI_Line_Prefix);
-            Print_Bolt_Limit(p, x);
+            Print_Bolt_Limit(p, x, d);
             Printf_OLI(list, "  ê  für alle Reihen r>x gilt:  F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n", OLI_Times_Sign);
         }
         for (int i = x + 1; i < p->n; ++i) {
-            r->F_tr_Rd[i] = h_x > 0.001 ? F_x * std::max(0.0, r->row_height[i]) / h_x : 0.0;
-            p->limit[i] = {RULE_LINEAR, 0, x, F_x, h_x};
+            const double cap = h_x > 0.001 ? F_x * std::max(0.0, r->row_height[i]) / h_x : 0.0;
+            // An earlier row x whose cap is as small keeps its name.
+            if (cap + 0.001 < p->linear_cap[i]) {
+                p->linear_cap[i] = cap;
+                p->linear_limit[i] = {RULE_LINEAR, 0, x, F_x, h_x};
+            }
+            // Formed again from its own components in the next pass, then held to the cap.
+            r->F_tr_Rd[i] = NO_LIMIT;
+            p->limit[i] = {RULE_NONE, 0, -1, 0.0, 0.0};
             if (ir) {
                 Printf_OLI(list, "%sF╬\\t%d,Rd╬r = ", OLI_Line_Prefix, i + 1);
-                Printf_OLI(list, "%.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n", r->F_tr_Rd[i] * 0.001,
+                Printf_OLI(list, "%.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n", p->linear_cap[i] * 0.001,
                            OLI_Times_Sign, i + 1, i + 1, r->row_height[i]);
             }
         }
@@ -473,7 +520,7 @@ int Check_Linear_Rule(Row_Pass* p)
         }
         return 1;
     }
-    if (ir) Add_OLI_Para_Space(0.3);
+    if (ir && (p->first_pass || compared)) Add_OLI_Para_Space(0.3);
     return 0;
 }
 
@@ -547,27 +594,28 @@ void Format_Row_Limit(const Row_Pass* p, int i, char* text, std::size_t size)
 }
 
 // Where (9) limited a row in the short list: each row x it compared, with its limit as a multiple of
-// one bolt's F_t,Rd and where that comes from, so that the row it took as x can be found again.
+// one bolt's F_t,Rd and where that comes from, and for each row x above its limit the rows it caps,
+// so that the row x that limits a row can be found again.
 void Print_Linear_Rule_Check(const Row_Pass* p)
 {
     bool used = false;
     for (int i = 0; i < p->n; ++i) used = used || p->limit[i].rule == RULE_LINEAR;
-    const int x = p->linear_x;
-    if (!used || x < 0) return;
+    if (!used || p->checked_to < 0) return;
     FILE* list = p->print->list;
     Printf_OLI(list, "%sKontrolle nach EC 3-1-8, 6.2.7.2(9):\n", OLI_Line_Prefix);
     Add_OLI_Para_Indent(0.3);
-    for (int i = 0; i <= x; ++i) {
-        if (p->checked[i] < 0.001) continue;
-        const int n_r = p->r->row_bolts[i];
-        Printf_OLI(list, "%sReihe %d (%d %s): F╬\\t%d,Rd╬r = %.1lf kN %s lim = ", OLI_Line_Prefix, i + 1, n_r,
-                   n_r == 1 ? "Schraube" : "Schrauben", i + 1, p->checked[i] * 0.001, i == x ? ">" : "¾");
-        Print_Bolt_Limit(p, i);
-        if (i == x)
+    for (int x = 0; x <= p->checked_to; ++x) {
+        if (p->checked[x] < 0.001) continue;
+        const int n_r = p->r->row_bolts[x];
+        const int d = Get_Bolt_Limit_Decimals(p->checked[x], x);
+        Printf_OLI(list, "%sReihe %d (%d %s): F╬\\t%d,Rd╬r = %.*lf kN %s lim = ", OLI_Line_Prefix, x + 1, n_r,
+                   n_r == 1 ? "Schraube" : "Schrauben", x + 1, d, p->checked[x] * 0.001, p->exceeded[x] ? ">" : "¾");
+        Print_Bolt_Limit(p, x, d);
+        if (p->exceeded[x])
             Printf_OLI(list, "  ê  Reihen r > %d: F╬\\tr,Rd╬r ¾ F╬\\t%d,Rd╬r%sh╬\\r╬r/h╬\\%d╬r", x + 1, x + 1, OLI_Times_Sign, x + 1);
         Printf_OLI(list, "\n");
     }
-    Print_Bolt_Limit_Sources(p, x + 1);
+    Print_Bolt_Limit_Sources(p, p->checked_to + 1);
     Add_OLI_Para_Indent(-0.3);
 }
 
@@ -761,7 +809,9 @@ void Calc_End_Plate_Row_Resistances(const Joint_Record* joint, int side, Joint_S
     p.n_t = std::clamp(r->tension_group_rows, 0, p.n);
     p.first_pass = 1;
     p.bolt_cap = g->opt_limit_bolt_resistance && Computed(r, 10);
-    p.linear_x = -1;
+    p.checked_to = -1;
+    p.linear_ir = Print_IR(&p);
+    std::fill(p.linear_cap, p.linear_cap + SIDE_RESULT_ROWS, NO_LIMIT);
 
     // Limits: 1.9 F_t,Rd for two bolts (0.95 per bolt); a row of four bolts 3.5 F_t,Rd.
     std::fill(Bolt_Row_Tension_Limits, Bolt_Row_Tension_Limits + SIDE_RESULT_ROWS, 0.0);
@@ -787,7 +837,7 @@ void Calc_End_Plate_Row_Resistances(const Joint_Record* joint, int side, Joint_S
             else Print_Tension_Copy_Line(&p);
         }
         Reduce_By_Compression(&p);
-        if (!p.first_pass || p.bolt_cap || p.n_t < 2 || !Computed(r, 10) || !Check_Linear_Rule(&p)) break;
+        if (p.bolt_cap || p.n_t < 2 || !Computed(r, 10) || !Check_Linear_Rule(&p)) break;
         p.first_pass = 0;
         print->intermediate = 0;
     }

@@ -108,9 +108,10 @@ void Calc_Welded_Side_Resistance(const Joint_Record* joint, int side, Joint_Side
             Reduce_Zone(steps[i].value, &F);
             if (full) {
                 Printf_OLI(list, "%sGk %d: ", OLI_Line_Prefix, steps[i].gk);
-                Printf_OLI(list, "╬tF╬\\Rd╬r = %.1lf kN  %s  %s = %.1lf kN  ê  F╬\\Rd╬r = %.1lf kN\n", before * 0.001,
-                           Get_OLI_Check_Sign_LE(before, std::max(0.0, steps[i].value)), steps[i].label,
-                           std::max(0.0, steps[i].value) * 0.001, F * 0.001);
+                const double dF = std::max(0.0, steps[i].value);
+                const int d = Get_OLI_Check_Sign_Decimals(before, dF, 0.001, 1);
+                Printf_OLI(list, "╬tF╬\\Rd╬r = %.*lf kN  %s  %s = %.*lf kN  ê  F╬\\Rd╬r = %.*lf kN\n", d, before * 0.001,
+                           Get_OLI_Check_Sign_LE(before, dF), steps[i].label, d, dF * 0.001, d, F * 0.001);
             }
         }
         if (list && print->detail >= 1) {
@@ -186,8 +187,8 @@ void Calc_Cleat_Side_Resistance(const Joint_Record* joint, int side, Joint_Side_
             Print_Governing(print, "%smaßgebende Grundkomponenten: 1, 2\n");
             Printf_OLI(list, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, 1, 0.0);
         }
-        const char* formula[2] = {"%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN",
-                                  "%s╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"};
+        const char* formula[2] = {"%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.*lf kN",
+                                  "%s╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = %.*lf kN"};
         for (int k = 0; k < 2; ++k) {
             const int gk = k + 1;
             if (!Computed(r, gk)) continue;
@@ -201,9 +202,10 @@ void Calc_Cleat_Side_Resistance(const Joint_Record* joint, int side, Joint_Side_
             const double before = r->F_tr_Rd[0];
             Reduce_Zone(dF, &r->F_tr_Rd[0]);
             if (full) {
-                Printf_OLI(list, formula[k], OLI_Line_Prefix, dF * 0.001);
-                Printf_OLI(list, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n",
-                           before * 0.001, Get_OLI_Check_Sign_LE(before, dF), r->F_tr_Rd[0] * 0.001);
+                const int d = Get_OLI_Check_Sign_Decimals(before, dF, 0.001, 1);
+                Printf_OLI(list, formula[k], OLI_Line_Prefix, d, dF * 0.001);
+                Printf_OLI(list, "╬tF╬\\tr,Rd╬r = %.*lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.*lf kN\n", d,
+                           before * 0.001, Get_OLI_Check_Sign_LE(before, dF), d, r->F_tr_Rd[0] * 0.001);
             }
         }
         if (list && print->detail >= 1) {

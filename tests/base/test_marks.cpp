@@ -97,6 +97,40 @@ TEST(Marks, CheckSignsWithTolerance)
     Set_OLI_Plain_Marks(0);
 }
 
+// The decimals that make the figures bear the check sign's relation: apart beyond the tolerance,
+// alike within it, the fewest from those given. By hand, at 0.1 mm (tolerance 0.001 mm): 40.04
+// and 39.96 against 40.0 print alike at one decimal, apart at two; 40.0004 is within the tolerance
+// and prints alike at one; 40.0501 against 40.0499 (within it) prints 40.1 and 40.0 at one decimal
+// and alike at two (40.05); 40.0015 is 0.0015 mm above, alike at two, apart at three (40.001 or
+// 40.002 against 40.000). In kN at 0.1 kN (scale 0.001, tolerance 0.001 N): 200 kN against
+// 199.98 kN at two decimals; with a tolerance of 0.1 N, 190000.05 N against 190000 N is within it
+// (one decimal), 190000.2 N apart only at four (190.0002 against 190.0000 kN).
+TEST(Marks, CheckSignDecimalsPartOrJoinTheFigures)
+{
+    const struct {
+        double a, b, scale;
+        double tolerance;
+        int decimals;
+    } cases[] = {
+        {40.04, 40.0, 1.0, OLI_CHECK_SIGN_TOLERANCE, 2},
+        {39.96, 40.0, 1.0, OLI_CHECK_SIGN_TOLERANCE, 2},
+        {40.0004, 40.0, 1.0, OLI_CHECK_SIGN_TOLERANCE, 1},
+        {40.0, 40.0, 1.0, OLI_CHECK_SIGN_TOLERANCE, 1},
+        {40.0501, 40.0499, 1.0, OLI_CHECK_SIGN_TOLERANCE, 2},
+        {40.0015, 40.0, 1.0, OLI_CHECK_SIGN_TOLERANCE, 3},
+        {41.0, 40.0, 1.0, OLI_CHECK_SIGN_TOLERANCE, 1},
+        {200000.0, 199980.0, 0.001, OLI_CHECK_SIGN_TOLERANCE, 2},
+        {190000.05, 190000.0, 0.001, 0.1, 1},
+        {190000.2, 190000.0, 0.001, 0.1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a);
+        EXPECT_EQ(Get_OLI_Check_Sign_Decimals(c.a, c.b, c.scale, 1, c.tolerance), c.decimals);
+    }
+    // Never fewer than the caller's own.
+    EXPECT_EQ(Get_OLI_Check_Sign_Decimals(41.0, 40.0, 1.0, 3), 3);
+}
+
 class ProofLines : public testing::Test {
 protected:
     void SetUp() override

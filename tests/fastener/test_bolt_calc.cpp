@@ -116,6 +116,41 @@ TEST_F(BoltCalc, DistanceCheck)
   EXPECT_EQ(Check_Bolt_Distances(&b, 10, 124, 0, 1, 1, nullptr, nullptr, 0, 0, 1), 0);
 }
 
+// The sign between a distance and its limit is true of the two figures printed: where they would
+// print alike at 0.1 mm but lie more than 0.001 mm apart, both take the decimals that part them;
+// within 0.001 mm they print alike. M20, d0 = 22 mm: e_1,min = 1.2 * 22 = 26.4 mm; t = 10 mm:
+// e_1,max = 4 * 10 + 40 = 80 mm. Below the minimum by more than 0.001 mm fails (red "<" and "!!"),
+// above the maximum by more than 0.001 mm is a warning (blue "!!").
+TEST_F(BoltCalc, DistanceSignsAreTrueOfTheirFigures)
+{
+  const std::string red = "\xCE{C 1 230 0 0}", blue = "\xCE{C 1 40 140 255}", reset = "\xCE{C 768}";
+  const std::string e1 = "e\xCE\\1\xCEr = ", min = "1.2\xCE/.\xCEr" "d\xCE\\0\xCEr = ", max = "4\xCE/.\xCEr" "t + 40 mm = ";
+  const std::string red_less = red + "\xCEH<\xCEr" + reset, red_alert = "  " + red + "\xCEH!!" + reset,
+                    blue_alert = "  " + blue + "\xCEH!!" + reset;
+  // The edge distance, what Check_Bolt_Distances returns and the line after "Randabstand: " and a tab.
+  const struct {
+    double e;
+    int result;
+    std::string line;
+  } cases[] = {
+      {26.44, 0, e1 + "26.44 mm > " + min + "26.40 mm,  \xCEt" + e1 + "26.4 mm < " + max + "80.0 mm\n"},
+      {26.36, 1, e1 + "26.36 mm " + red_less + " " + min + "26.40 mm,  \xCEt" + e1 + "26.4 mm < " + max + "80.0 mm" +
+                    red_alert + "\n"},
+      {26.4004, 0, e1 + "26.4 mm = " + min + "26.4 mm,  \xCEt" + e1 + "26.4 mm < " + max + "80.0 mm\n"},
+      {26.3996, 0, e1 + "26.4 mm = " + min + "26.4 mm,  \xCEt" + e1 + "26.4 mm < " + max + "80.0 mm\n"},
+      {26.403, 0, e1 + "26.403 mm > " + min + "26.400 mm,  \xCEt" + e1 + "26.4 mm < " + max + "80.0 mm\n"},
+      {80.04, 2, e1 + "80.0 mm > " + min + "26.4 mm,  \xCEt" + e1 + "80.04 mm > " + max + "80.00 mm" + blue_alert + "\n"},
+      {80.0004, 0, e1 + "80.0 mm > " + min + "26.4 mm,  \xCEt" + e1 + "80.0 mm " + Cp850("¾") + " " + max + "80.0 mm\n"},
+  };
+  b.Hole_Type = 0;   // d0 = 22
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.e);
+    Test_List list;
+    EXPECT_EQ(Check_Bolt_Distances(&b, 10, c.e, 0, 1, 0, nullptr, list.file, 0, 1, 1), c.result);
+    EXPECT_NE(list.Text().find(Cp850("Randabstand: \xCEt") + c.line), std::string::npos) << list.Text();
+  }
+}
+
 TEST_F(BoltCalc, PrintedBoltIsPinned)
 {
   Test_List list;

@@ -352,6 +352,34 @@ TEST_F(BoltConn, DistanceLimitsInTheCheck)
   EXPECT_EQ(Check_Bolt_Conn(&r, nullptr, 0), 0);
 }
 
+// The check of a connection block prints its distances as the single fastener does: e_1 = 26.44 mm
+// against 1.2 d0 = 26.4 mm lies above it by 0.04 mm, "26.44 > 26.40", not "26.4 > 26.4"; p_1 =
+// 48.404 mm against 2.2 d0 = 48.4 mm, "48.404 > 48.400"; within 0.001 mm of 1.2 d0 they print
+// alike with "=".
+TEST_F(BoltConn, DistanceSignsAreTrueOfTheirFigures)
+{
+  const struct {
+    double e1, p1;
+    const char *e1_text, *p1_text;
+  } cases[] = {
+      {26.44, 48.404, "e\xCE\\1\xCEr = 26.44 mm > 1.2\xCE/.\xCEr" "d\xCE\\0\xCEr = 26.40 mm,  ",
+       "p\xCE\\1\xCEr = 48.404 mm > 2.2\xCE/.\xCEr" "d\xCE\\0\xCEr = 48.400 mm,  "},
+      {26.4004, 48.4004, "e\xCE\\1\xCEr = 26.4 mm = 1.2\xCE/.\xCEr" "d\xCE\\0\xCEr = 26.4 mm,  ",
+       "p\xCE\\1\xCEr = 48.4 mm = 2.2\xCE/.\xCEr" "d\xCE\\0\xCEr = 48.4 mm,  "},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.e1);
+    Bolt_Conn_Record r = c;
+    r.E1_1 = r.E1_2 = k.e1;
+    r.P1 = k.p1;
+    Test_List list;
+    EXPECT_EQ(Check_Bolt_Conn(&r, list.file, 0), 0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Cp850("Randabstand: \xCEt") + k.e1_text), std::string::npos) << text;
+    EXPECT_NE(text.find(Cp850("Lochabstand: \xCEt") + k.p1_text), std::string::npos) << text;
+  }
+}
+
 TEST_F(BoltConn, BlockReadsBackWhatItWrote)
 {
   c.Shear_Cat = BC_CAT_C;

@@ -893,6 +893,148 @@ TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
     EXPECT_EQ(Text_Lines(list.Text()).find(In_List("maßgebend je Reihe")), std::string::npos);
 }
 
+// EN 1993-1-8 6.2.7.2(9) holds for every earlier row x above 1.9 F_t,Rd, also one that its own
+// component holds down. Four rows of two bolts, F_t,Rd = 100 kN a bolt, lim = 1.9 * 100 = 190 kN,
+// h_r = 400, 300, 200, 100 mm; the end plate alone (Gk 5) gives 300, 260, 250, 250 kN, the column
+// flange alone (Gk 4) 1000, 200, 1000, 1000 kN, no groups, no compression side. By hand:
+// - row 1: 300 kN (Gk 5) > 190 kN: rows r > 1 at most 300 h_r / 400 = 225, 150, 75 kN;
+// - row 2: its column flange, 200 kN < 225 kN, keeps it; 200 kN > 190 kN: rows r > 2 at most
+//   200 h_r / 300 = 133.33 and 66.67 kN, below row 1's 150 and 75 kN;
+// - row 3: 133.33 kN <= 190 kN. F_tr,Rd = 300, 200, 133.33, 66.67 kN and
+//   M_j,Rd = 300 * 0.4 + 200 * 0.3 + 133.33 * 0.2 + 66.67 * 0.1 = 120 + 60 + 26.67 + 6.67 = 213.33 kNm
+//   (with row 1 alone as x: 150 and 75 kN, 217.5 kNm).
+// - A row 4 none of whose components gives it anything carries 0 kN; the rule (9) only reduces, it
+//   never lifts a row to F_tx,Rd h_r / h_x: 300, 200, 133.33, 0 kN, M_j,Rd = 206.67 kNm.
+// - Row 2 with an end plate and column flange of 260 kN takes row 1's 225 kN > 190 kN: its own
+//   rule gives rows 3 and 4 the same 225 h_r / 300 = 150 and 75 kN, and row 1, the earlier, stays
+//   named: M_j,Rd = 120 + 67.5 + 30 + 7.5 = 225 kNm.
+// N_j,t,Rd sums the rows in tension alone: 300 + 200 + 250 + 250 = 1000 kN (750 kN without row 4,
+// 1060 kN with row 2 at 260 kN).
+void Set_Rows_Below_Two_Strong_Rows(Resistance_Case* k)
+{
+    Joint_Side_Result_Record* r = k->R();
+    r->tension_rows = r->tension_group_rows = 4;
+    const double h[4] = {400.0, 300.0, 200.0, 100.0};
+    const double ep[4] = {300.0, 260.0, 250.0, 250.0};
+    const double fc[4] = {1000.0, 200.0, 1000.0, 1000.0};
+    for (int i = 0; i < 4; ++i) {
+        r->row_height[i] = h[i];
+        r->row_bolts[i] = 2;
+        r->F_t_ep_Rd_row[i] = ep[i] * kN;
+        r->F_t_fc_Rd_row[i] = fc[i] * kN;
+    }
+    r->F_t_Rd_row_bolts = 2.0 * 100.0 * kN;
+    k->Computed({4, 5, 10});
+}
+
+struct Every_Row_X_Case {
+    const char* name;
+    void (*change)(Joint_Side_Result_Record*);
+    double F[4];   // kN
+    double M;      // kNm
+    double N;      // N_j,t,Rd, kN: the rows in tension alone
+    const char* limits;   // the short list's line of what limits each row ("*" the raised dot)
+    const char* check;    // its check of (9)
+};
+
+TEST(Joint_Resistance_Print, Linear_Rule_Of_6272_9_For_Every_Earlier_Row)
+{
+    const Every_Row_X_Case cases[] = {
+        {"row 2 held by its column flange", [](Joint_Side_Result_Record*) {},
+         {300.0, 200.0, 200.0 * 200.0 / 300.0, 200.0 * 100.0 / 300.0},
+         120.0 + 60.0 + 200.0 * 200.0 / 300.0 * 0.2 + 200.0 * 100.0 / 300.0 * 0.1, 300.0 + 200.0 + 250.0 + 250.0,
+         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 4 (Stützenflansch mit Biegung);  "
+         "Reihe 3: F╬\\t2,Rd╬r*h╬\\3╬r/h╬\\2╬r = 200.0*200.0/300.0  (EC 3-1-8, 6.2.7.2(9));  Reihe 4: "
+         "F╬\\t2,Rd╬r*h╬\\4╬r/h╬\\2╬r = 200.0*100.0/300.0  (EC 3-1-8, 6.2.7.2(9))\n",
+         " Kontrolle nach EC 3-1-8, 6.2.7.2(9):\n"
+         " Reihe 1 (2 Schrauben): F╬\\t1,Rd╬r = 300.0 kN > lim = 1.9*F╬\\t,Rd╬r = 190.0 kN  ê  Reihen r > 1: "
+         "F╬\\tr,Rd╬r ¾ F╬\\t1,Rd╬r*h╬\\r╬r/h╬\\1╬r\n"
+         " Reihe 2 (2 Schrauben): F╬\\t2,Rd╬r = 200.0 kN > lim = 1.9*F╬\\t,Rd╬r = 190.0 kN  ê  Reihen r > 2: "
+         "F╬\\tr,Rd╬r ¾ F╬\\t2,Rd╬r*h╬\\r╬r/h╬\\2╬r\n"
+         " Reihe 3 (2 Schrauben): F╬\\t3,Rd╬r = 133.3 kN ¾ lim = 1.9*F╬\\t,Rd╬r = 190.0 kN\n"
+         " lim F╬\\tx,Rd╬r = 1.9*F╬\\t,Rd╬r für 2 Schrauben je Reihe (EC 3-1-8, 6.2.7.2(9))\n"
+         " F╬\\t,Rd╬r = 100.00 kN je Schraube (Gk 10)\n"},
+        {"row 4 without a component value",
+         [](Joint_Side_Result_Record* r) { r->F_t_ep_Rd_row[3] = r->F_t_fc_Rd_row[3] = 0.0; },
+         {300.0, 200.0, 200.0 * 200.0 / 300.0, 0.0}, 120.0 + 60.0 + 200.0 * 200.0 / 300.0 * 0.2, 300.0 + 200.0 + 250.0,
+         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 4 (Stützenflansch mit Biegung);  "
+         "Reihe 3: F╬\\t2,Rd╬r*h╬\\3╬r/h╬\\2╬r = 200.0*200.0/300.0  (EC 3-1-8, 6.2.7.2(9))\n",
+         nullptr},
+        {"row 2 at row 1's limit",
+         [](Joint_Side_Result_Record* r) { r->F_t_ep_Rd_row[1] = r->F_t_fc_Rd_row[1] = 260.0 * kN; },
+         {300.0, 225.0, 150.0, 75.0}, 120.0 + 67.5 + 30.0 + 7.5, 300.0 + 260.0 + 250.0 + 250.0,
+         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: F╬\\t1,Rd╬r*h╬\\2╬r/h╬\\1╬r = "
+         "300.0*300.0/400.0  (EC 3-1-8, 6.2.7.2(9));  Reihe 3: F╬\\t1,Rd╬r*h╬\\3╬r/h╬\\1╬r = 300.0*200.0/400.0  "
+         "(EC 3-1-8, 6.2.7.2(9));  Reihe 4: F╬\\t1,Rd╬r*h╬\\4╬r/h╬\\1╬r = 300.0*100.0/400.0  (EC 3-1-8, 6.2.7.2(9))\n",
+         " Reihe 2 (2 Schrauben): F╬\\t2,Rd╬r = 225.0 kN > lim = 1.9*F╬\\t,Rd╬r = 190.0 kN  ê  Reihen r > 2: "
+         "F╬\\tr,Rd╬r ¾ F╬\\t2,Rd╬r*h╬\\r╬r/h╬\\2╬r\n"
+         " Reihe 3 (2 Schrauben): F╬\\t3,Rd╬r = 150.0 kN ¾ lim = 1.9*F╬\\t,Rd╬r = 190.0 kN\n"},
+    };
+    auto in_list = [](const char* text) {
+        std::string bytes = In_List(text);
+        for (std::size_t at; (at = bytes.find('*')) != std::string::npos;) bytes.replace(at, 1, OLI_Times_Sign);
+        return bytes;
+    };
+    for (const Every_Row_X_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Resistance_Case k;
+        Set_Rows_Below_Two_Strong_Rows(&k);
+        c.change(k.R());
+        k.Rows();
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(k.Out().F_tr_Rd[i] / kN, c.F[i], 1e-9) << "row " << i + 1;
+        EXPECT_NEAR(k.Out().M_j_Rd * 1e-6, c.M, 1e-9);
+        EXPECT_NEAR(k.Out().N_j_t_Rd / kN, c.N, 1e-9);
+        // No row above what its own components give it.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_LE(k.Out().F_tr_Rd[i], k.Out().F_tr_Rd_before_compression[i] + 1e-9) << "row " << i + 1;
+        List_Capture list;
+        Joint_Resistance_Print print{list.file, 0, 0, 1};
+        Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+        const std::string lines = Text_Lines(list.Text());
+        EXPECT_NE(lines.find(in_list(c.limits)), std::string::npos) << lines;
+        if (c.check) {
+            EXPECT_NE(lines.find(in_list(c.check)), std::string::npos) << lines;
+        }
+    }
+}
+
+// The steps of the check in the full list with intermediate results: row 1's reductions, the
+// repetition, then row 2 compared with its final 200 kN and its own reductions, another
+// repetition, and row 3 compared with its final 133.3 kN (the hand values above).
+TEST(Joint_Resistance_Print, Linear_Rule_Steps_For_Every_Earlier_Row)
+{
+    Resistance_Case k;
+    Set_Rows_Below_Two_Strong_Rows(&k);
+    k.Sync();
+    List_Capture list;
+    Joint_Resistance_Print print{list.file, 2, 1, 1};
+    Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+    std::string expected =
+        " Reihe 1: ╬tF╬\\tx,Rd╬r = 300.0 kN,  h╬\\x╬r = 400.0 mm\n"
+        " F╬\\tx,Rd╬r > lim F╬\\tx,Rd╬r = 1.9*F╬\\t,Rd╬r = 190.0 kN  ê  für alle Reihen r>x gilt:  F╬\\tr,Rd╬r ¾ "
+        "F╬\\tx,Rd╬r*h╬\\r╬r/h╬\\x╬r\n"
+        " F╬\\t2,Rd╬r = 225.0 kN = F╬\\tx,Rd╬r*h╬\\2╬r/h╬\\x╬r,  h╬\\2╬r = 300.0 mm\n"
+        " F╬\\t3,Rd╬r = 150.0 kN = F╬\\tx,Rd╬r*h╬\\3╬r/h╬\\x╬r,  h╬\\3╬r = 200.0 mm\n"
+        " F╬\\t4,Rd╬r = 75.0 kN = F╬\\tx,Rd╬r*h╬\\4╬r/h╬\\x╬r,  h╬\\4╬r = 100.0 mm\n"
+        " Kontrolle der Tragfähigkeiten (Wiederholung)\n"
+        " Reihe 2: ╬tF╬\\tx,Rd╬r = 200.0 kN,  h╬\\x╬r = 300.0 mm\n"
+        " F╬\\tx,Rd╬r > lim F╬\\tx,Rd╬r = 1.9*F╬\\t,Rd╬r = 190.0 kN  ê  für alle Reihen r>x gilt:  F╬\\tr,Rd╬r ¾ "
+        "F╬\\tx,Rd╬r*h╬\\r╬r/h╬\\x╬r\n"
+        " F╬\\t3,Rd╬r = 133.3 kN = F╬\\tx,Rd╬r*h╬\\3╬r/h╬\\x╬r,  h╬\\3╬r = 200.0 mm\n"
+        " F╬\\t4,Rd╬r = 66.7 kN = F╬\\tx,Rd╬r*h╬\\4╬r/h╬\\x╬r,  h╬\\4╬r = 100.0 mm\n"
+        " Kontrolle der Tragfähigkeiten (Wiederholung)\n"
+        " Reihe 3: ╬tF╬\\tx,Rd╬r = 133.3 kN,  h╬\\x╬r = 200.0 mm  ê  F╬\\tx,Rd╬r ¾ lim F╬\\tx,Rd╬r = 1.9*F╬\\t,Rd╬r = "
+        "190.0 kN,  keine Abminderung\n"
+        " ╬HTragfähigkeit je Schraubenreihe╬r (Biegung)\n"
+        " Reihe 1: ╬tF╬\\tr,Rd╬r = 300.0 kN\n"
+        " Reihe 2: ╬tF╬\\tr,Rd╬r = 200.0 kN\n"
+        " Reihe 3: ╬tF╬\\tr,Rd╬r = 133.3 kN\n"
+        " Reihe 4: ╬tF╬\\tr,Rd╬r = 66.7 kN\n";
+    std::string bytes = In_List(expected);
+    for (std::size_t at; (at = bytes.find('*')) != std::string::npos;) bytes.replace(at, 1, OLI_Times_Sign);
+    EXPECT_NE(Text_Lines(list.Text()).find(bytes), std::string::npos) << Text_Lines(list.Text());
+}
+
 }  // namespace
 
 namespace {
@@ -1507,6 +1649,110 @@ TEST(Joint_Resistance, Mask_Correction_For_Haunches)
         k.joint->beam_section_proof = 0;
         k.Driver();
         EXPECT_EQ(k.joint->component_mask, row.expected) << row.haunch << row.inclined << row.mirrored << row.mask;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every sign between a row's F_tr,Rd and the value it is held against is true of the two figures
+// printed: where they would print alike at 0.1 kN but the sign is not "=", both take the decimals
+// that part them ("180.00 > 179.98", not "180.0 > 180.0"); where they lie within 0.001 N of each
+// other they print alike with "=". By hand:
+// - the worked splice with F_c,fb,Rd = 379.98 kN: row 2 (180 kN alone) against 379.98 - 200 =
+//   179.98 kN is reduced; with 380.0004 kN, 180.0004 kN lies 0.4 N above it, not reduced ("<");
+//   with 380.0000005 kN, 0.0005 N above it, "=";
+// - a row of 190.04 kN against lim = 1.9 * 100 = 190 kN exceeds it by 40 N: in the check of (9),
+//   and capped to 190 kN by the bolts' cap of the option (row 2 of 180 kN stays below it); without
+//   the cap (9) holds row 2 to 190.04 * 300 / 400 = 142.53 kN;
+// - a welded side, F_t,Rd = F_t,wc,Rd 400.04 kN against F_c,wc,Rd = 400 kN: F_Rd = 400 kN;
+// - flange cleats, F_t,Rd = F_t,wc,Rd 200.04 kN against V_wp,Rd/beta_j = 200 kN: 200 kN.
+struct Sign_Line_Case {
+    const char* name;
+    std::string (*list)();   // the text lines the case writes
+    const char* line;        // "*" the raised dot, "RED>" the red bold ">"
+};
+
+std::string Splice_Steps(double F_c_fb_kN)
+{
+    Resistance_Case k;
+    Set_Worked_Splice(&k);
+    k.R()->F_c_fb_Rd_lower = k.R()->F_c_fb_Rd_upper = F_c_fb_kN * kN;
+    k.Sync();
+    List_Capture list;
+    Joint_Resistance_Print print{list.file, 2, 1, 1};
+    Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+    return Text_Lines(list.Text());
+}
+
+// Row 1 of 190.04 kN above row 2 of 180 kN, F_t,Rd = 100 kN a bolt; detail 0 or 2 with the steps.
+std::string Row_At_Its_Bolt_Limit(int detail, int bolt_cap)
+{
+    Resistance_Case k;
+    Set_Splice_With_Strong_Flange(&k);
+    k.R()->F_t_ep_Rd_row[0] = 190.04 * kN;
+    k.R()->F_t_ep_Rd_row[1] = 180.0 * kN;
+    k.R()->F_t_Rd_row_bolts = 2.0 * 100.0 * kN;
+    k.Computed({10});
+    k.c.g->opt_limit_bolt_resistance = bolt_cap;
+    k.Sync();
+    List_Capture list;
+    Joint_Resistance_Print print{list.file, detail, detail > 0, 1};
+    Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+    return Text_Lines(list.Text());
+}
+
+std::string Welded_Or_Cleat_Steps(int joint_type)
+{
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    r->F_t_wc_Rd = (joint_type == JOINT_WELDED ? 400.04 : 200.04) * kN;
+    r->F_c_wc_Rd_lower = r->F_c_wc_Rd_upper = 400.0 * kN;
+    r->V_wp_Rd = 200.0 * kN;
+    r->beta_j = 1.0;
+    k.Computed(joint_type == JOINT_WELDED ? std::initializer_list<int>{2, 3} : std::initializer_list<int>{1, 3});
+    List_Capture list;
+    Welded_Or_Cleat(&k, joint_type, 300.0, {list.file, 2, 1, 1});
+    return Text_Lines(list.Text());
+}
+
+TEST(Joint_Resistance_Print, Signs_Beside_Row_Values_Are_True_Of_Their_Figures)
+{
+    const Sign_Line_Case cases[] = {
+        {"reduced by 20 N", [] { return Splice_Steps(379.98); },
+         " ╬tGk 7:╬túF╬\\tr,Rd╬r = F╬\\c,f,Rd╬r - ▓F╬\\tr,Rd╬r = 179.98 kN╬tF╬\\tr,Rd╬r = 180.00 kN  RED>  úF╬\\tr,Rd╬r  "
+         "ê  F╬\\tr,Rd╬r = 179.98 kN\n"},
+        {"0.4 N below its limit", [] { return Splice_Steps(380.0004); },
+         " ╬tGk 7:╬túF╬\\tr,Rd╬r = F╬\\c,f,Rd╬r - ▓F╬\\tr,Rd╬r = 180.0004 kN╬tF╬\\tr,Rd╬r = 180.0000 kN  <  úF╬\\tr,Rd╬r  "
+         "ê  F╬\\tr,Rd╬r = 180.0000 kN\n"},
+        {"within 0.001 N", [] { return Splice_Steps(380.0000005); },
+         " ╬tGk 7:╬túF╬\\tr,Rd╬r = F╬\\c,f,Rd╬r - ▓F╬\\tr,Rd╬r = 180.0 kN╬tF╬\\tr,Rd╬r = 180.0 kN  =  úF╬\\tr,Rd╬r  "
+         "ê  F╬\\tr,Rd╬r = 180.0 kN\n"},
+        {"check of (9), short list", [] { return Row_At_Its_Bolt_Limit(0, 0); },
+         " Reihe 1 (2 Schrauben): F╬\\t1,Rd╬r = 190.04 kN > lim = 1.9*F╬\\t,Rd╬r = 190.00 kN  ê  Reihen r > 1: "
+         "F╬\\tr,Rd╬r ¾ F╬\\t1,Rd╬r*h╬\\r╬r/h╬\\1╬r\n"},
+        {"check of (9), steps", [] { return Row_At_Its_Bolt_Limit(2, 0); },
+         " Reihe 1: ╬tF╬\\tx,Rd╬r = 190.04 kN,  h╬\\x╬r = 400.0 mm\n"
+         " F╬\\tx,Rd╬r > lim F╬\\tx,Rd╬r = 1.9*F╬\\t,Rd╬r = 190.00 kN  ê  für alle Reihen r>x gilt:  F╬\\tr,Rd╬r ¾ "
+         "F╬\\tx,Rd╬r*h╬\\r╬r/h╬\\x╬r\n"},
+        {"bolts' cap", [] { return Row_At_Its_Bolt_Limit(2, 1); },
+         " Reihe 1: ╬tF╬\\tr,Rd╬r = 190.04 kN  >  lim F╬\\t,Rd╬r = 190.00 kN  ê  F╬\\tr,Rd╬r = 190.00 kN\n"
+         " Reihe 2: ╬tF╬\\tr,Rd╬r = 180.0 kN  <  lim F╬\\t,Rd╬r = 190.0 kN\n"},
+        {"welded side", [] { return Welded_Or_Cleat_Steps(JOINT_WELDED); },
+         " Gk 2: ╬tF╬\\Rd╬r = 400.04 kN  RED>  F╬\\c,w,Rd╬r = 400.00 kN  ê  F╬\\Rd╬r = 400.00 kN\n"},
+        {"flange cleats", [] { return Welded_Or_Cleat_Steps(JOINT_FLANGE_CLEATS); },
+         " ╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = 200.00 kN╬tF╬\\tr,Rd╬r = 200.04 kN  RED>  "
+         "úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = 200.00 kN\n"},
+    };
+    const std::string red_greater = std::string(Get_OLI_Colour_Red()) + "╬H>╬r" + Get_OLI_Colour_Reset();
+    for (const Sign_Line_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string line = c.line;
+        for (std::size_t at; (at = line.find('*')) != std::string::npos;) line.replace(at, 1, OLI_Times_Sign);
+        for (std::size_t at; (at = line.find("RED>")) != std::string::npos;) line.replace(at, 4, red_greater);
+        const std::string lines = c.list();
+        EXPECT_NE(lines.find(In_List(line)), std::string::npos) << lines;
     }
 }
 
