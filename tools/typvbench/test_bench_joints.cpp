@@ -105,6 +105,10 @@ Run_Outputs Compute(int k, int n, int result_mode, bool keep)
 
 TEST_F(Bench_Joints_Test, LongRunsHoldNoWholeRecordPerCombination)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back for its checks, so the resident peak "
+                    "measures its quarantine, not the run's records";
+#endif
     // A whole result record of a combination takes 20,872 bytes; a model that kept one for each
     // combination would grow by at least that much per combination (a second model by twice as
     // much). A long run keeps per combination its load-case rows (the model's and the second

@@ -231,7 +231,13 @@ strips() {
     echo "$left $right"
 }
 box long_opened
-import -window "$window" "$dir/page.png"
+# The page once the box has gone from it (a slow build draws it a while after the key).
+for attempt in $(seq 1 60); do
+    import -window "$window" "$dir/page.png"
+    [ "$(title_bar "$dir/page.png")" -lt 500 ] && break
+    sleep 0.5
+done
+[ "$(title_bar "$dir/page.png")" -lt 500 ] || fail "die Meldung long_opened bleibt auf der Seite"
 page=$(strips "$dir/page.png")
 click 424 92
 box long_search
