@@ -303,6 +303,12 @@ double Get_Printed_Value(double value, int decimals)
     return std::strtod(Format_Fixed(text, value, 0, decimals), nullptr);
 }
 
+int Compare_Printed_Values(double a, int a_decimals, double b, int b_decimals)
+{
+    const double x = Get_Printed_Value(a, a_decimals), y = Get_Printed_Value(b, b_decimals);
+    return x < y ? -1 : x == y ? 0 : 1;
+}
+
 const char *Format_Int_Left(char (&text)[32], int value, int width)
 {
     const std::to_chars_result r = std::to_chars(text, text + 16, value);

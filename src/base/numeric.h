@@ -48,5 +48,7 @@ const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width,
 // The figure the list shows for value with "%.<decimals>lf", read back to the last bit: two
 // values that print alike give the same figure. NaN and the infinities stay as they are.
 double Get_Printed_Value(double value, int decimals);
+// -1, 0 or 1: the figure of a ("%.<a_decimals>lf") below, equal to or above that of b.
+int Compare_Printed_Values(double a, int a_decimals, double b, int b_decimals);
 // The number as printf's "%-<width>d" prints it. Returns text.
 const char *Format_Int_Left(char (&text)[32], int value, int width);

@@ -456,14 +456,52 @@ const char* Get_Relation_Sign_GE(float a, float b)
 
 const char* Get_Printed_Sign_LE(double a, int a_decimals, double b, int b_decimals)
 {
-    const double x = Get_Printed_Value(a, a_decimals), y = Get_Printed_Value(b, b_decimals);
-    return x < y ? "<" : x == y ? SYM_LE : ">";
+    const int order = Compare_Printed_Values(a, a_decimals, b, b_decimals);
+    return order < 0 ? "<" : order == 0 ? SYM_LE : ">";
 }
 
 const char* Get_Printed_Sign_GE(double a, int a_decimals, double b, int b_decimals)
 {
-    const double x = Get_Printed_Value(a, a_decimals), y = Get_Printed_Value(b, b_decimals);
-    return x > y ? ">" : x == y ? SYM_GE : "<";
+    const int order = Compare_Printed_Values(a, a_decimals, b, b_decimals);
+    return order > 0 ? ">" : order == 0 ? SYM_GE : "<";
+}
+
+namespace {
+
+// Decimals beyond these part no two values a check compares.
+constexpr int MOST_CHECK_DECIMALS = 15;
+
+// The decimals of a failed check's figures: from those given, the fewest more (each figure the
+// same number more, or both at the finer where the coarser would turn the order) at which the
+// figure of a lies on the failing side (1 above, -1 below) of that of b.
+Printed_Check Get_Failed_Check(double a, int a_decimals, double b, int b_decimals, int failing)
+{
+    for (int extra = 1; a_decimals + extra <= MOST_CHECK_DECIMALS && b_decimals + extra <= MOST_CHECK_DECIMALS; ++extra) {
+        const int d_a = a_decimals + extra, d_b = b_decimals + extra, d = std::max(d_a, d_b);
+        if (Compare_Printed_Values(a, d_a, b, d_b) == failing) return {d_a, d_b, ""};
+        if (Compare_Printed_Values(a, d, b, d) == failing) return {d, d, ""};
+    }
+    return {a_decimals, b_decimals, ""};
+}
+
+}  // namespace
+
+Printed_Check Get_Printed_Check_LE(double a, int a_decimals, double b, int b_decimals, bool failed)
+{
+    Printed_Check c{a_decimals, b_decimals, ""};
+    if (failed && a > b && Compare_Printed_Values(a, a_decimals, b, b_decimals) <= 0)
+        c = Get_Failed_Check(a, a_decimals, b, b_decimals, 1);
+    c.sign = Get_Printed_Sign_LE(a, c.a_decimals, b, c.b_decimals);
+    return c;
+}
+
+Printed_Check Get_Printed_Check_GE(double a, int a_decimals, double b, int b_decimals, bool failed)
+{
+    Printed_Check c{a_decimals, b_decimals, ""};
+    if (failed && a < b && Compare_Printed_Values(a, a_decimals, b, b_decimals) >= 0)
+        c = Get_Failed_Check(a, a_decimals, b, b_decimals, -1);
+    c.sign = Get_Printed_Sign_GE(a, c.a_decimals, b, c.b_decimals);
+    return c;
 }
 
 const char* Format_Static_String(const char* format, ...)

@@ -167,8 +167,7 @@ int Get_OLI_Check_Sign_Decimals(double a, double b, double scale, int decimals, 
     constexpr int most_decimals = 15;
     const int relation = a < b - tolerance ? -1 : a > b + tolerance ? 1 : 0;
     for (int d = std::max(decimals, 0); d <= most_decimals; ++d) {
-        const double x = Get_Printed_Value(a * scale, d), y = Get_Printed_Value(b * scale, d);
-        if ((x < y ? -1 : x > y ? 1 : 0) == relation) return d;
+        if (Compare_Printed_Values(a * scale, d, b * scale, d) == relation) return d;
     }
     return decimals;
 }

@@ -33,12 +33,6 @@ constexpr double NO_FORCE = 0.001;
 // prints apart from 0 at 9 decimals in kNm (scale 1e-6).
 constexpr int MOST_DECIMALS = 15;
 
-// -1, 0 or 1: the figure of a below, equal to or above that of b.
-int Compare_Printed(double a, int a_decimals, double b, int b_decimals)
-{
-    const double x = Get_Printed_Value(a, a_decimals), y = Get_Printed_Value(b, b_decimals);
-    return x < y ? -1 : x == y ? 0 : 1;
-}
 }  // namespace
 
 double Get_Utilisation_Figure(double U)
@@ -101,8 +95,8 @@ Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_de
         const int d_E = E_decimals + extra, d_R = R_decimals + extra, d = std::max(d_E, d_R);
         // At the finer of the two decimals the figures keep the order of the values; where the
         // coarser figure of one of them would turn it, both are printed with the finer.
-        const int order = Compare_Printed(e, d, r, d);
-        if (Compare_Printed(e, d_E, r, d_R) == order) p.E_decimals = d_E, p.R_decimals = d_R;
+        const int order = Compare_Printed_Values(e, d, r, d);
+        if (Compare_Printed_Values(e, d_E, r, d_R) == order) p.E_decimals = d_E, p.R_decimals = d_R;
         else p.E_decimals = p.R_decimals = d;
         if (order < 0) p.sign = "<";
         if (order > 0) p.sign = ">";

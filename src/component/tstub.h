@@ -91,7 +91,6 @@ struct TStub_Four_Bolt_Terms {
   double M_pl_1, M_pl_2, M_st_1, M_st_2;   // Nmm
   double F_t_Rd, Sum_F_t_Rd;               // N
   double F_1, F_2, F_3, F_4, F_3_limited;  // modes; F_3 before and after the additional condition
-  double F_T_Rd;                  // the T-stub's resistance (after an L-stub's halving and a flange limit)
   double max_F;                   // thesis method: the beam flange's limit, 0 none
 };
 

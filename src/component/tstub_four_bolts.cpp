@@ -234,7 +234,6 @@ void Keep_Four_Bolt_Terms(const TStub_Record &r, const TStub_Calc_Work &w, int m
   t.M_pl_1 = w.M_pl_1, t.M_pl_2 = w.M_pl_2, t.M_st_1 = w.M_st_1, t.M_st_2 = w.M_st_2;
   t.F_t_Rd = w.F_t_Rd, t.Sum_F_t_Rd = w.Sum_F_t_Rd;
   t.F_1 = w.F_1, t.F_2 = w.F_2, t.F_3 = F_3_bolts, t.F_4 = w.F_4, t.F_3_limited = w.F_3;
-  t.F_T_Rd = t.l_stub ? 0.5 * F_T_Rd : F_T_Rd;
   t.max_F = 0.0;
 }
 
@@ -463,5 +462,4 @@ void Check_Four_Bolt_Beam_Flange(TStub_Record *record, const TStub_Calc_Work *w,
   }
   if (max_F < r.F_T_Rd) r.F_T_Rd = max_F;
   Kept_Terms.max_F = max_F;
-  Kept_Terms.F_T_Rd = r.F_T_Rd;
 }

@@ -297,6 +297,41 @@ TEST(RelationSigns, PrintedFiguresGiveTheSign)
     EXPECT_STREQ(Get_Printed_Sign_GE(39.94, 1, 40.0, 2), "<");
 }
 
+// A failed check's figures part on its failing side; a check that holds keeps its figures. By hand:
+// a throat of 2.96 mm against a_min = 3 mm (one decimal against none) prints 3.0 like 3: failed,
+// 2.96 < 3.0 at one more decimal each; l_eff = 30.004 mm against 6a = 30.0 mm (one decimal each)
+// prints alike and needs three decimals, 30.004 > 30.000; 12.34 against 12.336 (two each) at three,
+// 12.340 > 12.336; a check that holds at 2.96 against 3 (another rule decided) keeps "3.0 >= 3";
+// a failed check whose figures already part keeps its decimals (40.5 > 40.0).
+TEST(RelationSigns, FailedCheckPartsItsFiguresOnTheFailingSide)
+{
+    const struct {
+        bool le;
+        double a;
+        int a_decimals;
+        double b;
+        int b_decimals;
+        bool failed;
+        int a_out, b_out;
+        const char* sign;
+    } cases[] = {
+        {false, 2.96, 1, 3.0, 0, true, 2, 1, "<"},
+        {false, 2.96, 1, 3.0, 0, false, 1, 0, "\xF2"},
+        {true, 30.004, 1, 30.0, 1, true, 3, 3, ">"},
+        {true, 12.34, 2, 12.336, 2, true, 3, 3, ">"},
+        {true, 40.5, 1, 40.0, 1, true, 1, 1, ">"},
+        {true, 40.0004, 1, 40.0, 1, false, 1, 1, "\xF3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a);
+        const Printed_Check p = c.le ? Get_Printed_Check_LE(c.a, c.a_decimals, c.b, c.b_decimals, c.failed)
+                                     : Get_Printed_Check_GE(c.a, c.a_decimals, c.b, c.b_decimals, c.failed);
+        EXPECT_EQ(p.a_decimals, c.a_out);
+        EXPECT_EQ(p.b_decimals, c.b_out);
+        EXPECT_STREQ(p.sign, c.sign);
+    }
+}
+
 TEST(StaticString, AtMost99Characters)
 {
     EXPECT_STREQ(Format_Static_String("%d mm", 12), "12 mm");
