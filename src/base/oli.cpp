@@ -471,35 +471,35 @@ namespace {
 // Decimals beyond these part no two values a check compares.
 constexpr int MOST_CHECK_DECIMALS = 15;
 
-// The decimals of a failed check's figures: from those given, the fewest more (each figure the
-// same number more, or both at the finer where the coarser would turn the order) at which the
-// figure of a lies on the failing side (1 above, -1 below) of that of b.
-Printed_Check Get_Failed_Check(double a, int a_decimals, double b, int b_decimals, int failing)
+// The decimals of a check's figures where a lies beyond b: from those given, the fewest more (each
+// figure the same number more, or both at the finer where the coarser would turn the order) at
+// which the figure of a lies on that side (1 above, -1 below) of that of b.
+Printed_Check Get_Beyond_Check(double a, int a_decimals, double b, int b_decimals, int side)
 {
     for (int extra = 1; a_decimals + extra <= MOST_CHECK_DECIMALS && b_decimals + extra <= MOST_CHECK_DECIMALS; ++extra) {
         const int d_a = a_decimals + extra, d_b = b_decimals + extra, d = std::max(d_a, d_b);
-        if (Compare_Printed_Values(a, d_a, b, d_b) == failing) return {d_a, d_b, ""};
-        if (Compare_Printed_Values(a, d, b, d) == failing) return {d, d, ""};
+        if (Compare_Printed_Values(a, d_a, b, d_b) == side) return {d_a, d_b, ""};
+        if (Compare_Printed_Values(a, d, b, d) == side) return {d, d, ""};
     }
     return {a_decimals, b_decimals, ""};
 }
 
 }  // namespace
 
-Printed_Check Get_Printed_Check_LE(double a, int a_decimals, double b, int b_decimals, bool failed)
+Printed_Check Get_Printed_Check_LE(double a, int a_decimals, double b, int b_decimals, bool beyond)
 {
     Printed_Check c{a_decimals, b_decimals, ""};
-    if (failed && a > b && Compare_Printed_Values(a, a_decimals, b, b_decimals) <= 0)
-        c = Get_Failed_Check(a, a_decimals, b, b_decimals, 1);
+    if (beyond && a > b && Compare_Printed_Values(a, a_decimals, b, b_decimals) <= 0)
+        c = Get_Beyond_Check(a, a_decimals, b, b_decimals, 1);
     c.sign = Get_Printed_Sign_LE(a, c.a_decimals, b, c.b_decimals);
     return c;
 }
 
-Printed_Check Get_Printed_Check_GE(double a, int a_decimals, double b, int b_decimals, bool failed)
+Printed_Check Get_Printed_Check_GE(double a, int a_decimals, double b, int b_decimals, bool beyond)
 {
     Printed_Check c{a_decimals, b_decimals, ""};
-    if (failed && a < b && Compare_Printed_Values(a, a_decimals, b, b_decimals) >= 0)
-        c = Get_Failed_Check(a, a_decimals, b, b_decimals, -1);
+    if (beyond && a < b && Compare_Printed_Values(a, a_decimals, b, b_decimals) >= 0)
+        c = Get_Beyond_Check(a, a_decimals, b, b_decimals, -1);
     c.sign = Get_Printed_Sign_GE(a, c.a_decimals, b, c.b_decimals);
     return c;
 }

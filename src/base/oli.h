@@ -70,15 +70,16 @@ const char* Get_Relation_Sign_GE(float a, float b);
 const char* Get_Printed_Sign_LE(double a, int a_decimals, double b, int b_decimals);
 const char* Get_Printed_Sign_GE(double a, int a_decimals, double b, int b_decimals);
 // A check line "a = 2.96 mm < a_min = 3 mm  nicht ok": its two figures' decimals and the sign
-// between them, true of the figures and of the check's verdict. Where the check failed (a above b
-// for LE, below b for GE) but the figures at their decimals print alike or the other way, both
-// take more decimals until they part on the failing side ("2.96 < 3.0", not "3.0 >= 3"); else
-// the figures keep their decimals and the sign is theirs (Get_Printed_Sign_LE/GE).
+// between them, true of the figures and of what the check decided. beyond is that decision: a lies
+// above b (LE) or below b (GE) - the check fails, or a gate takes the branch for a beyond b. Where
+// it is so but the figures at their decimals print alike or the other way, both take more decimals
+// until they part on that side ("2.96 < 3.0", not "3.0 >= 3"); else the figures keep their decimals
+// and the sign is theirs (Get_Printed_Sign_LE/GE).
 struct Printed_Check {
     int a_decimals, b_decimals;   // for "%.*lf"
     const char* sign;
 };
-Printed_Check Get_Printed_Check_LE(double a, int a_decimals, double b, int b_decimals, bool failed);
-Printed_Check Get_Printed_Check_GE(double a, int a_decimals, double b, int b_decimals, bool failed);
+Printed_Check Get_Printed_Check_LE(double a, int a_decimals, double b, int b_decimals, bool beyond);
+Printed_Check Get_Printed_Check_GE(double a, int a_decimals, double b, int b_decimals, bool beyond);
 const char* Format_Static_String(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Strip_OLI_Escapes(char* text, int strip, int to_ansi);

@@ -297,7 +297,7 @@ TEST(RelationSigns, PrintedFiguresGiveTheSign)
     EXPECT_STREQ(Get_Printed_Sign_GE(39.94, 1, 40.0, 2), "<");
 }
 
-// A failed check's figures part on its failing side; a check that holds keeps its figures. By hand:
+// A check that finds a beyond b parts the figures on that side; a check that holds keeps its figures. By hand:
 // a throat of 2.96 mm against a_min = 3 mm (one decimal against none) prints 3.0 like 3: failed,
 // 2.96 < 3.0 at one more decimal each; l_eff = 30.004 mm against 6a = 30.0 mm (one decimal each)
 // prints alike and needs three decimals, 30.004 > 30.000; 12.34 against 12.336 (two each) at three,
@@ -311,7 +311,7 @@ TEST(RelationSigns, FailedCheckPartsItsFiguresOnTheFailingSide)
         int a_decimals;
         double b;
         int b_decimals;
-        bool failed;
+        bool beyond;
         int a_out, b_out;
         const char* sign;
     } cases[] = {
@@ -324,8 +324,8 @@ TEST(RelationSigns, FailedCheckPartsItsFiguresOnTheFailingSide)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a);
-        const Printed_Check p = c.le ? Get_Printed_Check_LE(c.a, c.a_decimals, c.b, c.b_decimals, c.failed)
-                                     : Get_Printed_Check_GE(c.a, c.a_decimals, c.b, c.b_decimals, c.failed);
+        const Printed_Check p = c.le ? Get_Printed_Check_LE(c.a, c.a_decimals, c.b, c.b_decimals, c.beyond)
+                                     : Get_Printed_Check_GE(c.a, c.a_decimals, c.b, c.b_decimals, c.beyond);
         EXPECT_EQ(p.a_decimals, c.a_out);
         EXPECT_EQ(p.b_decimals, c.b_out);
         EXPECT_STREQ(p.sign, c.sign);
