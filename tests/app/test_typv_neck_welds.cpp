@@ -128,14 +128,19 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
 // under a tenth of the sample's loads q = 27.72/142.77 = 0.194 kN/mm stresses 2.5 mm throats to
 // σ_1,w = 194.2/(√2·2.5) = 54.9 N/mm² only (U = 0.153), yet the joint fails by U = 3/2.5 = 1.200;
 // 3 mm meet the limit and count no utilisation of their own (σ_1,w = 45.8 N/mm², U = 0.127).
+// 2.96 mm prints as 3.0 at one decimal: the line gives it and the limit with two, 2.96 < 3.00, and
+// U = 3/2.96 = 1.0135, the figure 1.014.
 TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
 {
     const struct {
         double a;
         const char *line;
         bool fails;
-    } cases[] = {{2.5, "a = 2.5 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.200  >  1", true},
-                 {3.0, " a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2))  ", false}};
+        double U;
+    } cases[] = {{2.5, "a = 2.5 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.200  >  1", true, 1.2},
+                 {2.96, "a = 2.96 mm < a╬\\min╬r = 3.00 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.014  >  1", true,
+                  3.0 / 2.96},
+                 {3.0, " a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2))  ", false, 0.0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.a);
         Restart_OLI_Writer();
@@ -143,7 +148,7 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
         const std::string text = Listed();
         EXPECT_NE(Neck_Block(text).find(c.line), std::string::npos) << Neck_Block(text);
         if (c.fails) {
-            EXPECT_DOUBLE_EQ(record.max_utilisation, 1.2);
+            EXPECT_NEAR(record.max_utilisation, c.U, 1e-12);
             EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
         } else {
             EXPECT_LT(record.max_utilisation, 1.0);
