@@ -213,9 +213,10 @@ int Check_Web_Plate(const Plate_Record* plate, double a_s, double t_wc, double d
         t = t_s;
         const bool thin = t_s < t_wc - 0.05;
         if (shows(thin)) {
-            Printf_OLI(list, "%sStegblechdicke t" OLI_SUB "s" OLI_RST " = %.1lf mm %s Stegdicke t" OLI_SUB "wc" OLI_RST
-                       " = %.1lf mm",
-                       OLI_Line_Prefix, t_s, Get_Printed_Sign_GE(t_s, 1, t_wc, 1), t_wc);
+            const Printed_Check c = Get_Printed_Check_GE(t_s, 1, t_wc, 1, thin);
+            Printf_OLI(list, "%sStegblechdicke t" OLI_SUB "s" OLI_RST " = %.*lf mm %s Stegdicke t" OLI_SUB "wc" OLI_RST
+                       " = %.*lf mm",
+                       OLI_Line_Prefix, c.a_decimals, t_s, c.sign, c.b_decimals, t_wc);
             Print_Comparison_End(list, marks, thin, true);
         }
     } else {
@@ -232,11 +233,13 @@ int Check_Web_Plate(const Plate_Record* plate, double a_s, double t_wc, double d
         const bool wide = b_s > limit + 0.05;
         error = error || wide;
         if (shows(wide)) {
-            Printf_OLI(list, "%sStegblechbreite b" OLI_SUB "s" OLI_RST " = %.1lf mm %s 40%s" SYM_EPS "%st" OLI_SUB "s"
-                       OLI_RST " = %.2lf mm,  " SYM_EPS " = %.2lf",
-                       OLI_Line_Prefix, b_s, Get_Printed_Sign_GE(b_s, 1, limit, 2), OLI_Times_Sign, OLI_Times_Sign, limit,
+            const bool marked = b_s > limit + 0.001;
+            const Printed_Check c = Get_Printed_Check_LE(b_s, 1, limit, 2, marked);
+            Printf_OLI(list, "%sStegblechbreite b" OLI_SUB "s" OLI_RST " = %.*lf mm %s 40%s" SYM_EPS "%st" OLI_SUB "s"
+                       OLI_RST " = %.*lf mm,  " SYM_EPS " = %.2lf",
+                       OLI_Line_Prefix, c.a_decimals, b_s, c.sign, OLI_Times_Sign, OLI_Times_Sign, c.b_decimals, limit,
                        eps);
-            Print_Comparison_End(list, marks, b_s > limit + 0.001, print_all);
+            Print_Comparison_End(list, marks, marked, print_all);
         }
         if (wide)
             WEB_PLATE_BOX(marks, messages, "Stegblechbreite > %.2lf mm (40*¥*Stegblechdicke)!", limit);
@@ -250,14 +253,15 @@ int Check_Web_Plate(const Plate_Record* plate, double a_s, double t_wc, double d
         error = error || narrow;
         const bool weld_line = with_weld || print_all;
         if (shows(narrow)) {
+            const Printed_Check c = Get_Printed_Check_GE(b_s, 1, weld_line ? w : d_c, 1, narrow);
             if (weld_line)
-                Printf_OLI(list, "%sStegblechbreite b" OLI_SUB "s" OLI_RST " = %.1lf mm %s d" OLI_SUB "c" OLI_RST
-                           "-2%sa" OLI_SUB "s" OLI_RST "%s2" OLI_SUP "1/2" OLI_RST " = %.1lf mm",
-                           OLI_Line_Prefix, b_s, Get_Printed_Sign_GE(b_s, 1, w, 1), OLI_Times_Sign, OLI_Times_Sign, w);
+                Printf_OLI(list, "%sStegblechbreite b" OLI_SUB "s" OLI_RST " = %.*lf mm %s d" OLI_SUB "c" OLI_RST
+                           "-2%sa" OLI_SUB "s" OLI_RST "%s2" OLI_SUP "1/2" OLI_RST " = %.*lf mm",
+                           OLI_Line_Prefix, c.a_decimals, b_s, c.sign, OLI_Times_Sign, OLI_Times_Sign, c.b_decimals, w);
             else
-                Printf_OLI(list, "%sStegblechbreite b" OLI_SUB "s" OLI_RST " = %.1lf mm %s Stützensteghöhe zwischen "
-                           "den Ausrundungen d" OLI_SUB "c" OLI_RST " = %.1lf mm",
-                           OLI_Line_Prefix, b_s, Get_Printed_Sign_GE(b_s, 1, d_c, 1), d_c);
+                Printf_OLI(list, "%sStegblechbreite b" OLI_SUB "s" OLI_RST " = %.*lf mm %s Stützensteghöhe zwischen "
+                           "den Ausrundungen d" OLI_SUB "c" OLI_RST " = %.*lf mm",
+                           OLI_Line_Prefix, c.a_decimals, b_s, c.sign, c.b_decimals, d_c);
             Print_Comparison_End(list, marks, narrow, print_all);
         }
         if (narrow && weld_line)
@@ -273,9 +277,10 @@ int Check_Web_Plate(const Plate_Record* plate, double a_s, double t_wc, double d
         const bool short_plate = l_s < need - 0.05;
         error = error || short_plate;
         if (shows(short_plate)) {
-            Printf_OLI(list, "%sStegblechlänge l" OLI_SUB "s" OLI_RST " = %.1lf mm %s b" OLI_SUB "eff,c" OLI_RST "+b"
-                       OLI_SUB "eff,t" OLI_RST " = %.2lf mm",
-                       OLI_Line_Prefix, l_s, Get_Printed_Sign_GE(l_s, 1, need, 2), need);
+            const Printed_Check c = Get_Printed_Check_GE(l_s, 1, need, 2, short_plate);
+            Printf_OLI(list, "%sStegblechlänge l" OLI_SUB "s" OLI_RST " = %.*lf mm %s b" OLI_SUB "eff,c" OLI_RST "+b"
+                       OLI_SUB "eff,t" OLI_RST " = %.*lf mm",
+                       OLI_Line_Prefix, c.a_decimals, l_s, c.sign, c.b_decimals, need);
             Print_Comparison_End(list, marks, short_plate, print_all);
         }
         if (short_plate)
@@ -288,9 +293,10 @@ int Check_Web_Plate(const Plate_Record* plate, double a_s, double t_wc, double d
         const bool short_plate = l_s < l_min - 0.05;
         error = error || short_plate;
         if (shows(short_plate)) {
-            Printf_OLI(list, "%sStegblechlänge l" OLI_SUB "s" OLI_RST " = %.1lf mm %s min l" OLI_SUB "s" OLI_RST
-                       " = %.2lf mm",
-                       OLI_Line_Prefix, l_s, Get_Printed_Sign_GE(l_s, 1, l_min, 2), l_min);
+            const Printed_Check c = Get_Printed_Check_GE(l_s, 1, l_min, 2, short_plate);
+            Printf_OLI(list, "%sStegblechlänge l" OLI_SUB "s" OLI_RST " = %.*lf mm %s min l" OLI_SUB "s" OLI_RST
+                       " = %.*lf mm",
+                       OLI_Line_Prefix, c.a_decimals, l_s, c.sign, c.b_decimals, l_min);
             if (marks && short_plate)
                 Printf_OLI(list, ", Stegblech wird nicht berücksichtigt.");
             else if (marks)
@@ -341,7 +347,8 @@ int Check_Shear_Transfer_Length(int stiffener, const Plate_Record* plate, double
                    OLI_Times_Sign, index, OLI_Times_Sign);
     if (r > 0.1)
         Printf_OLI(list, " + r" OLI_SUB "%s" OLI_RST, sub);
-    Printf_OLI(list, " = %.1lf mm  %s  %.1lf mm = l" OLI_SUB "%s" OLI_RST, l_min, Get_Printed_Sign_GE(l_min, 1, length, 1),
+    const Printed_Check c = Get_Printed_Check_LE(l_min, 1, length, 1, too_short);
+    Printf_OLI(list, " = %.*lf mm  %s  %.*lf mm = l" OLI_SUB "%s" OLI_RST, c.a_decimals, l_min, c.sign, c.b_decimals,
                length, sub);
     Printf_OLI(list, "  %s\n", too_short ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
     if (level >= 1) {

@@ -222,12 +222,14 @@ int Calc_GK1_Web_Panel(GK1_Web_Panel_Record *record, FILE *list, int level)
   // EN 1993-1-8 6.2.6.1(1): the method holds for d_c/t_w <= 69 epsilon.
   const double lambda = r.D_C / t_eff;
   const double limit = 69.0 * eps;
+  const bool slender = lambda > limit + 0.001;
   if (list) {
-    Printf_OLI(list, "%sSchlankheit des Stützenstegs d" SUB("c") "/t" SUB("wc") " = %.2lf  %s  69%s" SYM_EPS " = %.2lf", p, lambda,
-               Get_Printed_Sign_LE(lambda, 2, limit, 2), ts, limit);
+    const Printed_Check c = Get_Printed_Check_LE(lambda, 2, limit, 2, slender);
+    Printf_OLI(list, "%sSchlankheit des Stützenstegs d" SUB("c") "/t" SUB("wc") " = %.*lf  %s  69%s" SYM_EPS " = %.*lf", p,
+               c.a_decimals, lambda, c.sign, ts, c.b_decimals, limit);
     if (l2) Printf_OLI(list, ",  " SYM_EPS " = %.2lf", eps);
   }
-  if (lambda > limit + 0.001) {
+  if (slender) {
     if (list) Printf_OLI(list, "  " SYM_ARROW "  Verfahren nicht anwendbar %s\n", Get_OLI_Mark_Red_Alert());
     Step_GK_Indent(l2, -0.3);
     return 2;

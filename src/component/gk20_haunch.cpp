@@ -99,11 +99,15 @@ void Set_GK20_Haunch_Defaults(GK20_Haunch_Record *record)
   Set_GK20_Haunch_Gammas(record);
 }
 
-// One geometric comparison of the check: printed when it fails or with the extra switch.
-static int Compare(FILE *list, int extra, int failed, const char *format, double a, double b)
+// One geometric comparison of the check: printed when it fails or with the extra switch. at_least
+// says a must not lie below b (else not above it); format takes the prefix, a, the sign and b, each
+// figure as "%.*lf" (b with b_decimals).
+static int Compare(FILE *list, int extra, int failed, bool at_least, const char *format, double a, double b, int b_decimals)
 {
   if (list && (failed || extra)) {
-    Printf_OLI(list, format, OLI_Line_Prefix, a, Get_Printed_Sign_LE(a, 1, b, 1), b);
+    const Printed_Check c = at_least ? Get_Printed_Check_GE(a, 1, b, b_decimals, failed)
+                                     : Get_Printed_Check_LE(a, 1, b, b_decimals, failed);
+    Printf_OLI(list, format, OLI_Line_Prefix, c.a_decimals, a, c.sign, c.b_decimals, b);
     Printf_OLI(list, "  %s\n", failed ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
   }
   return failed;
@@ -130,14 +134,14 @@ int Check_GK20_Haunch(GK20_Haunch_Record *record, FILE *list, int extra, int mes
   if (err) return 1;
   if (!r.Comparisons) return 0;
   int failed = 0;
-  failed |= Compare(list, extra, r.T_W_V < r.T_W_B - 0.001,
-                    "%sStegblechdicke der Voute t" SUB("wv") " = %.1lf mm %s Trägerstegdicke t" SUB("wb") " = %.1lf mm  ", r.T_W_V, r.T_W_B);
-  failed |= Compare(list, extra, r.T_F_V < r.T_F_B - 0.001,
-                    "%sFlanschdicke der Voute t" SUB("fv") " = %.1lf mm %s Trägerflanschdicke t" SUB("fb") " = %.1lf mm  ", r.T_F_V, r.T_F_B);
-  failed |= Compare(list, extra, r.B_F_V < r.B_F_B - 0.001,
-                    "%sFlanschbreite der Voute b" SUB("fv") " = %.1lf mm %s Trägerflanschbreite b" SUB("fb") " = %.1lf mm  ", r.B_F_V, r.B_F_B);
-  failed |= Compare(list, extra, r.Alpha_V > 45.001,
-                    "%sWinkel zwischen Voutenflansch und Trägerflansch " SYM_ALPHA SUB("v") " = %.1lf\xF8 %s %.0lf\xF8  ", r.Alpha_V, 45.0);
+  failed |= Compare(list, extra, r.T_W_V < r.T_W_B - 0.001, true,
+                    "%sStegblechdicke der Voute t" SUB("wv") " = %.*lf mm %s Trägerstegdicke t" SUB("wb") " = %.*lf mm  ", r.T_W_V, r.T_W_B, 1);
+  failed |= Compare(list, extra, r.T_F_V < r.T_F_B - 0.001, true,
+                    "%sFlanschdicke der Voute t" SUB("fv") " = %.*lf mm %s Trägerflanschdicke t" SUB("fb") " = %.*lf mm  ", r.T_F_V, r.T_F_B, 1);
+  failed |= Compare(list, extra, r.B_F_V < r.B_F_B - 0.001, true,
+                    "%sFlanschbreite der Voute b" SUB("fv") " = %.*lf mm %s Trägerflanschbreite b" SUB("fb") " = %.*lf mm  ", r.B_F_V, r.B_F_B, 1);
+  failed |= Compare(list, extra, r.Alpha_V > 45.001, false,
+                    "%sWinkel zwischen Voutenflansch und Trägerflansch " SYM_ALPHA SUB("v") " = %.*lf\xF8 %s %.*lf\xF8  ", r.Alpha_V, 45.0, 0);
   if (extra && list) Add_OLI_Para_Space(0.3);
   return failed;
 }
@@ -273,13 +277,15 @@ int Calc_Cut_Haunch_Column(GK20_Haunch_Record &r, const Haunch_Angles &a, FILE *
     W_pl = b_eff * r.T_F_V * (h - 0.5 * (r.T_F_B + r.T_F_V));
     if (list && level >= 1) {
       Printf_OLI(list, "%sTragfähigkeit nur des Druckflanschs (NA-DE: ohne Steganteil, plastisch " SYM_ARROW " Q-Klasse 2)\n", p);
-      Printf_OLI(list, "%sFlanschbreite der Voute b" SUB("f,v") " = %.1lf mm  %s  max b" SUB("f,v"), p, r.B_F_V,
-                 Get_Printed_Sign_LE(r.B_F_V, 1, b_max, 1));
+      const bool capped = r.B_F_V > b_max + 0.01;
+      const Printed_Check c = Get_Printed_Check_LE(r.B_F_V, 1, b_max, 1, capped);
+      Printf_OLI(list, "%sFlanschbreite der Voute b" SUB("f,v") " = %.*lf mm  %s  max b" SUB("f,v"), p, c.a_decimals, r.B_F_V,
+                 c.sign);
       if (level >= 2) Printf_OLI(list, " = 42%st" SUB("f,v") "%s" SYM_EPS, ts, ts);
-      Printf_OLI(list, " = %.1lf mm", b_max);
+      Printf_OLI(list, " = %.*lf mm", c.b_decimals, b_max);
       if (level >= 2) Printf_OLI(list, "  (" SYM_EPS " = %.2lf)", eps);
-      if (r.B_F_V > b_max + 0.01)
-        Printf_OLI(list, "  " SYM_ARROW "  b" SUB("f,v") " = %.1lf mm", b_max);
+      if (capped)
+        Printf_OLI(list, "  " SYM_ARROW "  b" SUB("f,v") " = %.*lf mm", c.b_decimals, b_max);
       else
         Printf_OLI(list, "  %s", Get_OLI_Mark_Ok());
       Printf_OLI(list, "\n");

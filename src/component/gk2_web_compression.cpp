@@ -296,6 +296,7 @@ double Calc_Full_Stiffener(const GK2_Web_Compression_Record &r, double t_w, doub
   const double I_st = w * w * w * st.T / 12.0;
   const int inertia_ok = I_st >= I_min - 0.001;
   const char *mark = inertia_ok ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok();
+  const Printed_Check inertia = Get_Printed_Check_LE(I_min * 1e-4, 2, I_st * 1e-4, 2, !inertia_ok);
   if (l1) {
     Printf_OLI(l1, "%sLänge des Beulfelds (Abstand der Steifen) a = %.1lf mm\n", p, a);
     Printf_OLI(l1, "%sSteghöhe zwischen den Flanschen h" SUB("wc"), p);
@@ -311,11 +312,11 @@ double Calc_Full_Stiffener(const GK2_Web_Compression_Record &r, double t_w, doub
       Printf_OLI(l1, "%sMindestträgheitsmoment für a/h" SUB("wc") " = %.2lf < 2" OLI_SUP "1/2" OLI_RST ":  I" SUB("st,min"), p, ratio);
       if (l2) Printf_OLI(l2, " = 1.5%s(h" SUB("wc") "%st" SUB("wc") ")\xFA / a²", ts, ts);
     }
-    Printf_OLI(l1, " = %.2lf cm" OLI_SUP "4" OLI_RST " %s I" SUB("st") "  %s\n", I_min * 1e-4,
-               Get_Printed_Sign_LE(I_min * 1e-4, 2, I_st * 1e-4, 2), mark);
+    Printf_OLI(l1, " = %.*lf cm" OLI_SUP "4" OLI_RST " %s I" SUB("st") "  %s\n", inertia.a_decimals, I_min * 1e-4, inertia.sign,
+               mark);
   } else if (list) {
-    Printf_OLI(list, "%sI" SUB("st,min") " = %.2lf cm" OLI_SUP "4" OLI_RST " %s %.2lf cm" OLI_SUP "4" OLI_RST " = I" SUB("st") "  %s\n", p, I_min * 1e-4,
-               Get_Printed_Sign_LE(I_min * 1e-4, 2, I_st * 1e-4, 2), I_st * 1e-4, mark);
+    Printf_OLI(list, "%sI" SUB("st,min") " = %.*lf cm" OLI_SUP "4" OLI_RST " %s %.*lf cm" OLI_SUP "4" OLI_RST " = I" SUB("st") "  %s\n", p,
+               inertia.a_decimals, I_min * 1e-4, inertia.sign, inertia.b_decimals, I_st * 1e-4, mark);
   }
   Close_GK_Block(list, opened);
   if (!inertia_ok) {
@@ -339,8 +340,9 @@ double Calc_Full_Stiffener(const GK2_Web_Compression_Record &r, double t_w, doub
     Printf_OLI(list, " (um den Rand am Steg)");
     if (l2) Printf_OLI(l2, " = t" SUB("st") "%sb" SUB("st") "\xFA / 3 + b" SUB("st") "%st" SUB("st") "\xFA / 12", ts, ts);
     Printf_OLI(list, " = %.2lf cm" OLI_SUP "4" OLI_RST "\n", I_p * 1e-4);
-    Printf_OLI(list, "%sI" SUB("T") " / I" SUB("p") " \xF7 %.3lf %s %.3lf = 5.3%sf" SUB("y,st") "/E" SUB("st") "  %s\n", p, I_T / I_p,
-               Get_Printed_Sign_GE(I_T / I_p, 3, need, 3), need, ts,
+    const Printed_Check c = Get_Printed_Check_GE(I_T / I_p, 3, need, 3, !torsion_ok);
+    Printf_OLI(list, "%sI" SUB("T") " / I" SUB("p") " \xF7 %.*lf %s %.*lf = 5.3%sf" SUB("y,st") "/E" SUB("st") "  %s\n", p,
+               c.a_decimals, I_T / I_p, c.sign, c.b_decimals, need, ts,
                torsion_ok ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
   }
   Close_GK_Block(list, opened);

@@ -313,11 +313,16 @@ int Run_Welded(GK4_Column_Flange_Record &r, FILE *out, int level)
   const bool printing = out && level >= 1;
   const double t_fc = r.Column_Flange.T, f_y_fc = r.Column_Flange.Material.Fy;
   const double t_fb = r.Beam_Flange.T, b_fb = r.Beam_Flange.B, f_y_fb = r.Beam_Flange.Material.Fy, f_u_fb = r.Beam_Flange.Material.Fu;
-  const double k = std::min(t_fc / t_fb * (f_y_fc / f_y_fb), 1.0);
-  if (out && level >= 2)
-    Printf_OLI(out, "%sBeiwert k = (t" OLI_SUB "f" OLI_RST "/t" OLI_SUB "p" OLI_RST ")%s(f" OLI_SUB "y,f" OLI_RST "/f" OLI_SUB "y,p" OLI_RST ") = %.2lf %s 1.0  " SYM_ARROW
+  // k is the ratio, at most 1.0.
+  const double ratio = t_fc / t_fb * (f_y_fc / f_y_fb);
+  const bool capped = ratio > 1.0;
+  const double k = capped ? 1.0 : ratio;
+  if (out && level >= 2) {
+    const Printed_Check c = Get_Printed_Check_LE(ratio, 2, 1.0, 1, capped);
+    Printf_OLI(out, "%sBeiwert k = (t" OLI_SUB "f" OLI_RST "/t" OLI_SUB "p" OLI_RST ")%s(f" OLI_SUB "y,f" OLI_RST "/f" OLI_SUB "y,p" OLI_RST ") = %.*lf %s %.*lf  " SYM_ARROW
                     "  k = %.2lf,  f" OLI_SUB "y,f" OLI_RST " = %.1lf N/mm²,  f" OLI_SUB "y,p" OLI_RST " = %.1lf N/mm²,  t" OLI_SUB "p" OLI_RST " = %.1lf mm\n",
-               P, T, t_fc / t_fb * (f_y_fc / f_y_fb), Get_Printed_Sign_LE(t_fc / t_fb * (f_y_fc / f_y_fb), 2, 1.0, 1), k, f_y_fc, f_y_fb, t_fb);
+               P, T, c.a_decimals, ratio, c.sign, c.b_decimals, 1.0, k, f_y_fc, f_y_fb, t_fb);
+  }
   double b_eff = r.T_WC + 2.0 * r.S_C + 7.0 * k * t_fc;
   if (printing) {
     Printf_OLI(out, "%swirksame Breite für steifenlose Anschlüsse an Flansche b" OLI_SUB "eff" OLI_RST " = t" OLI_SUB "w" OLI_RST " + 2%ss + 7%sk%st" OLI_SUB "f" OLI_RST

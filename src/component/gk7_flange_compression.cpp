@@ -224,8 +224,9 @@ static double Reduce_For_Shear(GK7_Flange_Compression_Record &r, double f_y, FIL
         if (f_y_red < 0.001) Printf_OLI(list, " " SYM_LE " 0 %s" OLI_RST, Get_OLI_Mark_Red_Alert());
         Printf_OLI(list, "  mit  " SYM_RHO " = %.3lf\n", rho);
       } else {
-        Printf_OLI(list, "%sf = 2%sV" SUB("Ed") "/V" SUB("pl,Rd") " = %.3lf %s 1  mit  V" SUB("Ed") " = %.1lf kN", p, ts, f,
-                   Get_Printed_Sign_LE(f, 3, 1.0, 0), V * 0.001);
+        const Printed_Check c = Get_Printed_Check_LE(f, 3, 1.0, 0, reduce);
+        Printf_OLI(list, "%sf = 2%sV" SUB("Ed") "/V" SUB("pl,Rd") " = %.*lf %s %.*lf  mit  V" SUB("Ed") " = %.1lf kN", p, ts,
+                   c.a_decimals, f, c.sign, c.b_decimals, 1.0, V * 0.001);
         Printf_OLI(list, " " SYM_ARROW "  " SYM_RHO " = (f-1)² = %.3lf\n", rho);
         Printf_OLI(list, "%sf" SUB("y") "* = (1-" SYM_RHO ")%sf" SUB("y") " = %.1lf N/mm²", p, ts, f_y_red);
         if (f_y_red < 0.001) Printf_OLI(list, " " SYM_LE " 0 %s" OLI_RST, Get_OLI_Mark_Red_Alert());

@@ -151,12 +151,14 @@ int Read_TStub_Compr(FILE *file, TStub_Compr_Record *record)
 // Limits a projection to c_max and prints the comparison.
 static double Limit_Projection(FILE *list, const char *head, const char *name, double c, double c_max)
 {
-  const double limited = c > c_max + 0.001 ? c_max : c;
+  const bool limits = c > c_max + 0.001;
+  const double limited = limits ? c_max : c;
   if (list) {
+    const Printed_Check check = Get_Printed_Check_LE(c, 1, c_max, 1, limits);
     Printf_OLI(list, "%s", head);
-    Printf_OLI(list, " = %.1lf mm  %s  c" SUB("max"), c, Get_Printed_Sign_LE(c, 1, c_max, 1));
-    if (limited < c)
-      Printf_OLI(list, "  " SYM_ARROW "  %s = %.1lf mm", name, limited);
+    Printf_OLI(list, " = %.*lf mm  %s  c" SUB("max"), check.a_decimals, c, check.sign);
+    if (limits)
+      Printf_OLI(list, "  " SYM_ARROW "  %s = %.*lf mm", name, check.b_decimals, limited);
     else
       Printf_OLI(list, "  %s", Get_OLI_Mark_Ok());
     Printf_OLI(list, "\n");

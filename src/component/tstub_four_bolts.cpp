@@ -422,10 +422,9 @@ void Check_Four_Bolt_Beam_Flange(TStub_Record *record, const TStub_Calc_Work *w,
   }
   double max_F;
   double A_S = 0.0;
-  if (r.Part == TSTUB_PART_EXTENDED) {
+  const bool extended = r.Part == TSTUB_PART_EXTENDED;
+  if (extended) {
     max_F = A_F * f_y / gamma;
-    if (p1) Printf_OLI(out, "%sZugtragfähigkeit des Trägerflanschs:  max F" SUB("T,Rd") " = (A" SUB("F") "%sf" SUB("y,st") ") / " SYM_GAMMA SUB("M0") " = %.2lf kN", p, ts,
-                       max_F * 0.001);
   } else {
     if (!r.Adjacent) return;
     A_S = r.L_Eff_Used * w->psi_S * r.T_W;
@@ -436,13 +435,19 @@ void Check_Four_Bolt_Beam_Flange(TStub_Record *record, const TStub_Calc_Work *w,
       return;
     }
     max_F = (A_F + A_S) * f_y / gamma;
-    if (p1)
-      Printf_OLI(out, "%sZugtragfähigkeit des Trägerflanschs:  max F" SUB("T,Rd") " = (A" SUB("F") "+A" SUB("S") ")%sf" SUB("y,st") " / " SYM_GAMMA SUB("M0") " = %.2lf kN", p, ts,
-                 max_F * 0.001);
   }
+  // The flange's own tension resistance caps F_T,Rd where it is smaller.
+  const bool governs = max_F < r.F_T_Rd;
   if (p1) {
-    Printf_OLI(out, " %s F" SUB("T,Rd"), Get_Printed_Sign_GE(max_F * 0.001, 2, r.F_T_Rd * 0.001, 2));
-    if (r.F_T_Rd <= max_F)
+    const Printed_Check c = Get_Printed_Check_GE(max_F * 0.001, 2, r.F_T_Rd * 0.001, 2, governs);
+    if (extended)
+      Printf_OLI(out, "%sZugtragfähigkeit des Trägerflanschs:  max F" SUB("T,Rd") " = (A" SUB("F") "%sf" SUB("y,st") ") / " SYM_GAMMA SUB("M0") " = %.*lf kN", p, ts,
+                 c.a_decimals, max_F * 0.001);
+    else
+      Printf_OLI(out, "%sZugtragfähigkeit des Trägerflanschs:  max F" SUB("T,Rd") " = (A" SUB("F") "+A" SUB("S") ")%sf" SUB("y,st") " / " SYM_GAMMA SUB("M0") " = %.*lf kN", p, ts,
+                 c.a_decimals, max_F * 0.001);
+    Printf_OLI(out, " %s F" SUB("T,Rd"), c.sign);
+    if (!governs)
       Printf_OLI(out, "  %s", Get_OLI_Mark_Ok());
     else
       Printf_OLI(out, "  " SYM_ARROW "  F" SUB("T,Rd") " = %.1lf kN", max_F * 0.001);
@@ -460,6 +465,6 @@ void Check_Four_Bolt_Beam_Flange(TStub_Record *record, const TStub_Calc_Work *w,
       }
     }
   }
-  if (max_F < r.F_T_Rd) r.F_T_Rd = max_F;
+  if (governs) r.F_T_Rd = max_F;
   Kept_Terms.max_F = max_F;
 }

@@ -148,15 +148,15 @@ double Calc_Plate_Buckling_Reduction(int kind, FILE* list, int level, double lam
   if (list) {
     Printf_OLI(list, "%s", OLI_Line_Prefix);
     Printf_OLI(list, "Abminderungsfaktor ");
+    const Printed_Check c = Get_Printed_Check_LE(lambda_p, 3, limit, 3, reduced);
     if (outstand) {
-      Printf_OLI(list, "für " SYM_LAMBDA OLI_SUB "p" OLI_RST " %s 0.748:  " SYM_RHO " = ",
-                 Get_Printed_Sign_LE(lambda_p, 3, 0.748, 3));
+      Printf_OLI(list, "für " SYM_LAMBDA OLI_SUB "p" OLI_RST " %s %.*lf:  " SYM_RHO " = ", c.sign, c.b_decimals, limit);
       if (reduced) Printf_OLI(list, "(" SYM_LAMBDA OLI_SUB "p" OLI_RST "-0.188)/" SYM_LAMBDA OLI_SUB "p" OLI_RST "² = %.3lf " SYM_LE " ", rho);
     } else {
       Printf_OLI(list,
                  "für " SYM_LAMBDA OLI_SUB "p" OLI_RST " %s 0.5 + (0.085-0.055%s" SYM_PSI_BUCKLING ")" OLI_SUP "1/2" OLI_RST
-                 " = %.3lf:  " SYM_RHO " = ",
-                 Get_Printed_Sign_LE(lambda_p, 3, limit, 3), OLI_Times_Sign, limit);
+                 " = %.*lf:  " SYM_RHO " = ",
+                 c.sign, OLI_Times_Sign, c.b_decimals, limit);
       if (reduced)
         Printf_OLI(list,
                    "(" SYM_LAMBDA OLI_SUB "p" OLI_RST "-0.055%s(3+" SYM_PSI_BUCKLING "))/" SYM_LAMBDA OLI_SUB "p" OLI_RST

@@ -220,9 +220,11 @@ void Print_Normal_Force(const Joint_Record* joint, const Joint_Side_Result_Recor
         Printf_OLI(list, " = %.2lf kN\n", N_b * 0.001);
     }
     const double N_pl = Beam_N_pl_Rd(joint, r);
-    Printf_OLI(list, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", OLI_Line_Prefix, N_b * 0.001,
-               Get_Printed_Sign_LE(N_b * 0.001, 2, 0.05 * N_pl * 0.001, 2), OLI_Times_Sign, 0.05 * N_pl * 0.001);
-    if (N_b <= 0.05 * N_pl + 0.001)
+    const bool large = N_b > 0.05 * N_pl + 0.001;
+    const Printed_Check c = Get_Printed_Check_LE(N_b * 0.001, 2, 0.05 * N_pl * 0.001, 2, large);
+    Printf_OLI(list, "%s|N╬\\b,Ed╬r| = %.*lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.*lf kN", OLI_Line_Prefix, c.a_decimals, N_b * 0.001,
+               c.sign, OLI_Times_Sign, c.b_decimals, 0.05 * N_pl * 0.001);
+    if (!large)
         Printf_OLI(list, "  %s", Get_OLI_Mark_Ok());
     else
         Printf_OLI(list, "  ê  Rotationssteifigkeit ggf. ungenau %s", Get_OLI_Mark_Blue_Alert());

@@ -150,9 +150,11 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
             const bool fails = F_prime > F_br + 0.001;
             if (fails) m12_failed = 1;
             if (list) {
-                Printf_OLI(list, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r", OLI_Line_Prefix, i + 1,
-                           F_prime * 0.001, Get_Printed_Sign_LE(F_prime * 0.001, 2, F_br * 0.001, 2), F_br * 0.001);
-                Printf_OLI(list, "  ╬t%s\n", F_prime >= F_br + 0.001 ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+                const bool marked = F_prime >= F_br + 0.001;
+                const Printed_Check c = Get_Printed_Check_LE(F_prime * 0.001, 2, F_br * 0.001, 2, marked);
+                Printf_OLI(list, "%sReihe %d: ╬tF'╬\\vr,Rd╬r = %.*lf kN %s %.*lf kN = F╬\\br,Rd╬r", OLI_Line_Prefix, i + 1,
+                           c.a_decimals, F_prime * 0.001, c.sign, c.b_decimals, F_br * 0.001);
+                Printf_OLI(list, "  ╬t%s\n", marked ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
             }
         }
         if (full) Add_OLI_Para_Space(0.3);

@@ -370,11 +370,13 @@ double Calc_Shear_Buckling_Resistance(const Plate_Record* web, const Plate_Recor
   if (list) {
     Printf_OLI(list, "%s", OLI_Line_Prefix);
     if (level >= 1) Printf_OLI(list, "Bemessungswert der Beanspruchbarkeit ");
-    Printf_OLI(list, "V" OLI_SUB "b,Rd" OLI_RST " = V" OLI_SUB "bw,Rd" OLI_RST " + V" OLI_SUB "bf,Rd" OLI_RST " = %.1lf kN",
-               sum * 0.001);
-    if (sum > limit + 0.001) {
-      Printf_OLI(list, "  %s  lim V" OLI_SUB "b,Rd" OLI_RST "  " SYM_ARROW "  V" OLI_SUB "b,Rd" OLI_RST " = %.1lf kN\n",
-                 Get_Printed_Sign_LE(sum * 0.001, 1, limit * 0.001, 1), V_b_Rd * 0.001);
+    const bool capped = sum > limit + 0.001;
+    const Printed_Check c = Get_Printed_Check_LE(sum * 0.001, 1, limit * 0.001, 1, capped);
+    Printf_OLI(list, "V" OLI_SUB "b,Rd" OLI_RST " = V" OLI_SUB "bw,Rd" OLI_RST " + V" OLI_SUB "bf,Rd" OLI_RST " = %.*lf kN",
+               c.a_decimals, sum * 0.001);
+    if (capped) {
+      Printf_OLI(list, "  %s  lim V" OLI_SUB "b,Rd" OLI_RST "  " SYM_ARROW "  V" OLI_SUB "b,Rd" OLI_RST " = %.*lf kN\n",
+                 c.sign, c.b_decimals, V_b_Rd * 0.001);
       if (level >= 1)
         Printf_OLI(list,
                    "%s  mit lim V" OLI_SUB "b,Rd" OLI_RST " = (" SYM_ETA_PROOF "%sf" OLI_SUB "yw" OLI_RST "%sh" OLI_SUB "w" OLI_RST

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "component/column_web_routines.h"
 #include "component_test_util.h"
 #include "material/material.h"
@@ -206,7 +207,8 @@ TEST_F(Web_Plate_Case, LengthAndStrength)
 }
 
 // l_min = 0.5 F_Rd / (t tau_Rd) + r = 0.5 x 100000 / (10 x 235/sqrt(3)) + 10 = 46.85 mm; beside
-// l_R = 46.9 mm both print 46.9 mm, and the sign between them is that of the printed figures.
+// l_R = 46.9 mm both print 46.9 mm, and the sign between them is that of a length within its
+// limit, l_min <= l_R.
 TEST_F(ColumnWeb, ShearTransferLength)
 {
     Plate_Record rib;
@@ -220,8 +222,50 @@ TEST_F(ColumnWeb, ShearTransferLength)
     Component_List list;
     Check_Shear_Transfer_Length(0, &rib, 10, 10, 100000, 235, 1.0, "w", list.file, 1);
     EXPECT_NE(list.Text().find(Cp850_Text("l\xCE\\R,min\xCEr = 0.5\xCE/.\xCEr" "F\xCE\\Rd\xCEr / (t\xCE\\w\xCEr\xCE/.\xCEr"
-                                          "\xD6\xCE\\Rd\xCEr) + r\xCE\\R\xCEr = 46.9 mm  \xF2  46.9 mm = l\xCE\\R\xCEr  ") +
+                                          "\xD6\xCE\\Rd\xCEr) + r\xCE\\R\xCEr = 46.9 mm  \xF3  46.9 mm = l\xCE\\R\xCEr  ") +
                                    Get_OLI_Mark_Ok() + "\n mit \xD6\xCE\\Rd\xCEr = f\xCE\\yw\xCEr/(3\xCE/1/2\xCEr\xCE/.\xCEr"
                                    "\xC0\xCE\\M0\xCEr) = 135.7 N/mm\xFD,  F\xCE\\Rd\xCEr = 100.0 kN\n"),
               std::string::npos);
+}
+
+// A failed check whose figures print alike at the line's decimals parts them on the failing side
+// with more decimals. By hand:
+//  - against the web depth: d_c - 2 sqrt(2) a_s = 134 - 2 x 1.41421 x 5.007 = 119.838 mm;
+//    b_s = 119.77 mm < 119.788 fails, both print 119.8 mm: at two decimals 119.77 < 119.84;
+//  - against 40 eps t_s = 40 x 1 x 9 = 360 mm (shown with every check): b_s = 360.04 mm > 360.001
+//    fails, 360.0 against 360.00: b_s at two decimals, the limit at three, 360.04 > 360.000;
+//  - shear transfer: l_min = 0.5 x 100000 / (10 x 235/sqrt(3)) + 10 = 46.8521 mm against
+//    l_R = 46.8508 mm: 46.8521 > 46.8518 fails; they part only at three decimals, 46.852 > 46.851.
+TEST_F(Web_Plate_Case, FailedCheckPartsFiguresThatPrintAlike)
+{
+    const std::string not_ok = Get_OLI_Mark_Not_Ok();
+    const struct {
+        const char* name;
+        double b_s, a_s, l_R;
+        int print_all;
+        std::string line;
+    } cases[] = {
+        {"width against the web depth", 119.77, 5.007, 0, 0,
+         Cp850_Text("Stegblechbreite b\xCE\\s\xCEr = 119.77 mm < d\xCE\\c\xCEr-2\xCE/.\xCEr" "a\xCE\\s\xCEr\xCE/.\xCEr"
+                    "2\xCE/1/2\xCEr = 119.84 mm  ") + not_ok + "\n"},
+        {"width against 40 eps t_s", 360.04, 0, 0, 1,
+         Cp850_Text("Stegblechbreite b\xCE\\s\xCEr = 360.04 mm > 40\xCE/.\xCEr" SYM_EPS "\xCE/.\xCEr" "t\xCE\\s\xCEr"
+                    " = 360.000 mm,  " SYM_EPS " = 1.00  ") + not_ok + "\n"},
+        {"shear transfer length", 134, 0, 46.8508, 0, Cp850_Text(" = 46.852 mm  >  46.851 mm = l\xCE\\R\xCEr  ") + not_ok + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Component_List list;
+        if (c.l_R > 0) {
+            Plate_Record rib;
+            Init_Plate(&rib);
+            rib.L = c.l_R;
+            Check_Shear_Transfer_Length(0, &rib, 10, 10, 100000, 235, 1.0, "w", list.file, 0);
+        } else {
+            plate.B = c.b_s;
+            Check(list.file, 1, c.print_all, c.a_s);
+        }
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+    }
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include "example_test_util.h"
 #include "annex/nad_active.h"
+#include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "component/gk20_haunch.h"
 #include "material/profile_library.h"
 #include "support/shipped_profiles.h"
@@ -153,3 +155,28 @@ TEST_F(Haunch, RoundTripAndVersion1)
 }
 
 }  // namespace
+
+// A failed comparison whose figures print alike at one decimal parts them on the failing side. By
+// hand: a haunch web of 7.09 mm < 7.1 - 0.001 fails, both print 7.1: 7.09 < 7.10 (at least the beam
+// web, so the sign is that of a minimum); a haunch angle of 45.004 > 45.001 fails, 45.0 against 45:
+// 45.004 > 45.00.
+TEST_F(Haunch, FailedComparisonPartsFiguresThatPrintAlike)
+{
+  const struct {
+    const char *name;
+    double t_wv, alpha;
+    std::string line;
+  } cases[] = {
+      {"web", 7.09, 15, Cp850(" Stegblechdicke der Voute t\xCE\\wv\xCEr = 7.09 mm < Trägerstegdicke t\xCE\\wb\xCEr = 7.10 mm    ")},
+      {"angle", 8, 45.004, Cp850(" Winkel zwischen Voutenflansch und Trägerflansch " SYM_ALPHA "\xCE\\v\xCEr = 45.004\xF8 > 45.00\xF8    ")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    r.Comparisons = 1;
+    r.T_W_V = c.t_wv;
+    r.Alpha_V = c.alpha;
+    Component_List list;
+    EXPECT_EQ(Check_GK20_Haunch(&r, list.file, 0, 0), 1);
+    EXPECT_EQ(Printed_Lines(list.Text()), c.line + Get_OLI_Mark_Not_Ok() + "\n");
+  }
+}

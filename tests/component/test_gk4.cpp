@@ -419,3 +419,31 @@ TEST_F(Column_Flange, IndentIsRestoredAtEveryLevel)
 }
 
 }  // namespace
+
+// The factor k = min((t_fc/t_fb)(f_y,fc/f_y,fb), 1) of a welded flange: a ratio above 1 that prints
+// 1.00 parts from 1 on the side that caps it. By hand: 10.72/10.7 = 1.00187 > 1 is capped, 1.00
+// against 1.0: at three decimals 1.002 > 1.00; 10.68/10.7 = 0.99813 is kept and keeps its figures.
+TEST_F(Column_Flange, WeldedFactorAboveOnePartsFromOne)
+{
+  const struct {
+    double t_fc;
+    const char *line;
+  } cases[] = {
+      {10.72, ") = 1.002 > 1.00  \x88  k = 1.00,  f"},
+      {10.68, ") = 1.00 \xF3 1.0  \x88  k = 1.00,  f"},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.t_fc);
+    r.Bolted = 0;
+    Set_Material_Default(&r.Beam_Flange.Material);
+    r.Beam_Flange.T = 10.7;
+    r.Beam_Flange.B = 150;
+    r.A = 7;
+    r.Column_Flange.T = k.t_fc;
+    ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
+    Component_List list;
+    Calc_GK4_Column_Flange(&r, list.file, 2);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(k.line), std::string::npos) << text;
+  }
+}

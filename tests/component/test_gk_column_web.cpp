@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include "example_test_util.h"
+#include "base/oli_symbols.h"
 #include "component/gk1_web_panel.h"
 #include "component/gk2_web_compression.h"
 #include "component/gk3_web_tension.h"
@@ -21,6 +22,21 @@ using namespace Example;
 const double d_wc = HEB_h - 2 * (HEB_tf + HEB_r);
 const double A_HEB = 2 * HEB_b * HEB_tf + (HEB_h - 2 * HEB_tf) * HEB_tw + (4 - M_PI) * HEB_r * HEB_r;
 const double A_vc = A_HEB - 2 * HEB_b * HEB_tf + (HEB_tw + 2 * HEB_r) * HEB_tf;
+
+// The shear panel of the HEB 200 web given by its values: d_c = 134, t_wc = 9, flange 200 x 15,
+// A_vc = 2483 mm², S235, gamma_M0 = 1.0.
+void Set_HEB200_Shear_Panel(GK1_Web_Panel_Record &r)
+{
+  Init_GK1_Web_Panel(&r);
+  r.Gamma_M0 = 1.0;
+  r.D_C = 134;
+  r.T_WC = 9;
+  r.T_FC = 15;
+  r.B_FC = 200;
+  r.A_VC = 2483;
+  Set_Material_Default(&r.Material);
+  Check_Material(&r.Material, 9, nullptr, 0, "");
+}
 
 class HEB200_Web : public Quiet_Example_Test {
 protected:
@@ -56,15 +72,7 @@ TEST_F(HEB200_Web, ShearPanel)
 TEST_F(HEB200_Web, ShearPanelWithPlateStiffenersAndSlenderWeb)
 {
   GK1_Web_Panel_Record r;
-  Init_GK1_Web_Panel(&r);
-  r.Gamma_M0 = 1.0;
-  r.D_C = 134;
-  r.T_WC = 9;
-  r.T_FC = 15;
-  r.B_FC = 200;
-  r.A_VC = 2483;
-  Set_Material_Default(&r.Material);
-  Check_Material(&r.Material, 9, nullptr, 0, "");
+  Set_HEB200_Shear_Panel(r);
   // One web plate 134 x 12 (thicker than the web: counts with t_wc): A_v = 2483 + 134 * 9.
   r.N_S = 2;
   Set_S235_Plate(&r.Web_Plate, 12);
@@ -453,3 +461,28 @@ TEST_F(WebCompression, PrintedResistance)
 }
 
 }  // namespace
+
+// The slenderness gate d_c/t_wc <= 69 eps of the shear panel (EN 1993-1-8 6.2.6.1(1)), eps = 1:
+// d_c = 621.027 mm gives 69.003 > 69.001, the method does not apply, and both print 69.00: at three
+// decimals 69.003 > 69.000; d_c = 621 mm gives 69 exactly, the method applies.
+TEST_F(HEB200_Web, SlenderWebPartsFromTheLimitThatPrintsAlike)
+{
+  const struct {
+    double d_c;
+    int result;
+    const char *line;
+  } cases[] = {
+      {621.027, 2, " = 69.003  >  69\xCE/.\xCEr" SYM_EPS " = 69.000  \x88  Verfahren nicht anwendbar"},
+      {621.0, 0, " = 69.00  \xF3  69\xCE/.\xCEr" SYM_EPS " = 69.00  \x88  Verfahren anwendbar\n"},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.d_c);
+    GK1_Web_Panel_Record r;
+    Set_HEB200_Shear_Panel(r);
+    r.D_C = k.d_c;
+    Component_List list;
+    EXPECT_EQ(Calc_GK1_Web_Panel(&r, list.file, 1), k.result);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(k.line), std::string::npos) << text;
+  }
+}

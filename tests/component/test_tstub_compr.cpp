@@ -241,3 +241,26 @@ TEST_F(TStubCompr, ProofWithinTheLentTolerance)
 }
 
 }  // namespace
+
+// A projection cut to c_max whose figure prints like c_max parts from it on the side that is cut.
+// By hand: c_max = c = 20 (235 / (3 x 8.8889))^0.5 = 59.3718 mm; c_1 = 59.40 > 59.3728 is cut, both
+// print 59.4: 59.40 > 59.37, and the cut projection takes the limit's decimals. c_1 = 59.372 is kept
+// (not above c_max + 0.001): it prints like c_max, with the sign of a projection within it.
+TEST_F(TStubCompr, CutProjectionPartsFromALimitThatPrintsAlike)
+{
+  const struct {
+    double c_1;
+    std::string line;
+  } cases[] = {
+      {59.40, Cp850(" c\xCE\\1\xCEr = 59.40 mm  >  c\xCE\\max\xCEr  \x88  c\xCE\\1\xCEr = 59.37 mm\n")},
+      {59.372, Cp850(" c\xCE\\1\xCEr = 59.4 mm  \xF3  c\xCE\\max\xCEr  ") + Get_OLI_Mark_Ok() + "\n"},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.c_1);
+    r.C_1 = k.c_1;
+    Link_TStub_Compr(&r, 0, 0, &g);
+    Component_List list;
+    Calc_TStub_Compr(&r, list.file, 1);
+    EXPECT_NE(Printed_Lines(list.Text()).find(k.line), std::string::npos) << list.Text();
+  }
+}

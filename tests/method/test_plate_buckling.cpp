@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "annex/nad_active.h"
@@ -499,5 +500,50 @@ TEST_F(ShearResistance, AxialForceFactorLineComparesTheFactorWithZero)
     const std::string text = capture.Text();
     EXPECT_TRUE(Has(text, c.line)) << c.N_Ed << "\n" << text;
     EXPECT_FALSE(Has(text, "  >  1  \x88")) << text;
+  }
+}
+
+// Lines whose decision finds the value beyond the limit while both figures print alike: they take
+// more decimals until they part on that side. By hand:
+//  - outstand lambda_p = 0.7484 > 0.748 is reduced, both print 0.748: at four decimals 0.7484 > 0.7480;
+//  - internal, psi = 1: limit 0.5 + (0.085 - 0.055)^0.5 = 0.673205; lambda_p = 0.6734 is reduced,
+//    both print 0.673: 0.6734 > 0.6732;
+//  - stocky web 500 x 20, a = 500, eta = 1.2: lim V_b,Rd = 1.2 x 235 x 500 x 20 / (3^0.5 x 1.1)
+//    = 1480.116 kN = V_bw,Rd. Flanges 400 x 30 (b_f = 400 < 30 x 30 + 20): c = 500 (0.25 + 1.6 x 400
+//    x 900 / (20 x 500²)) = 182.6 mm, V_bf,Rd = 400 x 900 x 235 / (182.6 x 1.1) = 421.189 kN for
+//    M_Ed = 0; M_f,Rd = 400 x 30 x 235 x 530 = 1494.6 kNm. M_Ed = M_f,Rd (1 - 20 N / 421189 N)^0.5
+//    leaves V_bf,Rd = 20 N: the sum 1480.136 kN exceeds the limit, both print 1480.1 kN: 1480.14 > 1480.12,
+//    and V_b,Rd, the limit, takes its decimals.
+TEST_F(PlateBuckling, LinesPartTheirFiguresOnTheSideTheDecisionTook)
+{
+  const double V_bf_0 = 400.0 * 900.0 * 235.0 / (182.6 * 1.1), M_f_Rd = 400.0 * 30.0 * 235.0 * 530.0;
+  const struct {
+    const char* name;
+    std::function<void(FILE*)> run;
+    const char* line;
+  } cases[] = {
+      {"outstand", [](FILE* f) { Calc_Plate_Buckling_Reduction(PLATE_OUTSTAND, f, 1, 0.7484, 1.0); },
+       "f\x81r \xC5\xCE\\p\xCEr > 0.7480:  \xCB = "},
+      {"internal", [](FILE* f) { Calc_Plate_Buckling_Reduction(PLATE_INTERNAL, f, 1, 0.6734, 1.0); },
+       "f\x81r \xC5\xCE\\p\xCEr > 0.5 + (0.085-0.055\xCE/.\xCEr"},
+      {"internal limit", [](FILE* f) { Calc_Plate_Buckling_Reduction(PLATE_INTERNAL, f, 1, 0.6734, 1.0); },
+       ")\xCE/1/2\xCEr = 0.6732:  \xCB = "},
+      {"shear buckling limit",
+       [&](FILE* f) {
+         Get_NAD_EC3()->ec3_8.eta = 1.2;
+         const Plate_Record web = Make_Plate(20, 500, 500);
+         const Plate_Record flange = Make_Plate(30, 400, 500);
+         Calc_Shear_Buckling_Resistance(&web, &flange, &flange, 1, 0.0, M_f_Rd * std::sqrt(1.0 - 20.0 / V_bf_0), 1.0, 1.1,
+                                        nullptr, f, 0);
+       },
+       "V\xCE\\b,Rd\xCEr = V\xCE\\bw,Rd\xCEr + V\xCE\\bf,Rd\xCEr = 1480.14 kN  >  lim V\xCE\\b,Rd\xCEr  \x88  "
+       "V\xCE\\b,Rd\xCEr = 1480.12 kN\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    List_Capture out;
+    c.run(out.file);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, c.line)) << text;
   }
 }
