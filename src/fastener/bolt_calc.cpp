@@ -27,6 +27,22 @@ void Print_Distance_Maximum(FILE *out, const char *lead, const char *symbol, con
 
 namespace {
 
+// F_p,C = 0.7 f_ub A_s (EN 1993-1-8 3.9.1), or its design value over gamma_M7; its figure in kN
+// with the decimals given.
+double Print_Bolt_Preload(double f_ub, double A_s, double gamma_M7, int decimals, FILE *out, int level)
+{
+  const double F_p_C = 0.7 * f_ub * A_s;
+  const bool divided = gamma_M7 > 0.001;
+  const double result = divided ? F_p_C / gamma_M7 : F_p_C;
+  if (out) {
+    Printf_OLI(out, "F" OLI_SUB "p,C%s" OLI_RST " = 0.7%sf" OLI_SUB "ub" OLI_RST "%sA" OLI_SUB "s" OLI_RST "%s", divided ? "d" : "",
+               OLI_Times_Sign, OLI_Times_Sign, divided ? " / " G_M7 : "");
+    Printf_OLI(out, " = %.*lf kN", decimals, result * 0.001);
+    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "ub" OLI_RST " = %.1lf N/mm²,  A" OLI_SUB "s" OLI_RST " = %.1lf mm²", f_ub, A_s);
+  }
+  return result;
+}
+
 bool Is_Gamma_One(double gamma) { return std::fabs(gamma - 1.0) < 0.001; }
 
 void Print_Tension_Formula(const Bolt_Record *bolt, int k2_one, double k2, double gamma_M2, double F_t_Rd,
@@ -139,10 +155,12 @@ void Print_Preload_Text(const Bolt_Record *bolt, FILE *out, int level)
   const double F_p_C = 0.7 * bolt->F_ub * bolt->A_s;
   if (bolt->Controlled_Preload && bolt->Given_Preload > 0.1) {
     Printf_OLI(out, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
-    Printf_OLI(out, "\n%sVorspannkraft je Schraube F" OLI_SUB "p,C" OLI_RST " = %.1lf kN  %s  zul ", OLI_Line_Prefix,
-               bolt->Given_Preload * 0.001, Get_Printed_Sign_LE(bolt->Given_Preload * 0.001, 1, F_p_C * 0.001, 1));
-    Calc_Bolt_Preload(bolt->F_ub, bolt->A_s, 0.0, out, level);
-    Printf_OLI(out, "  %s", F_p_C + 0.1 <= bolt->Given_Preload ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
+    const bool too_high = F_p_C + 0.1 <= bolt->Given_Preload;
+    const Printed_Check c = Get_Printed_Check_LE(bolt->Given_Preload * 0.001, 1, F_p_C * 0.001, 1, too_high);
+    Printf_OLI(out, "\n%sVorspannkraft je Schraube F" OLI_SUB "p,C" OLI_RST " = %.*lf kN  %s  zul ", OLI_Line_Prefix,
+               c.a_decimals, bolt->Given_Preload * 0.001, c.sign);
+    Print_Bolt_Preload(bolt->F_ub, bolt->A_s, 0.0, c.b_decimals, out, level);
+    Printf_OLI(out, "  %s", too_high ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
   } else if (bolt->Controlled_Preload) {
     Printf_OLI(out, ", gleitfeste Verbindung (kontrolliert voll vorgespannt)");
     Printf_OLI(out, "\n%sVorspannkraft ", OLI_Line_Prefix);
@@ -340,16 +358,7 @@ double Calc_Bolt_Elongation_Length(const Bolt_Record *bolt, double t_ges, FILE *
 
 double Calc_Bolt_Preload(double f_ub, double A_s, double gamma_M7, FILE *out, int level)
 {
-  const double F_p_C = 0.7 * f_ub * A_s;
-  const bool divided = gamma_M7 > 0.001;
-  const double result = divided ? F_p_C / gamma_M7 : F_p_C;
-  if (out) {
-    Printf_OLI(out, "F" OLI_SUB "p,C%s" OLI_RST " = 0.7%sf" OLI_SUB "ub" OLI_RST "%sA" OLI_SUB "s" OLI_RST "%s", divided ? "d" : "",
-               OLI_Times_Sign, OLI_Times_Sign, divided ? " / " G_M7 : "");
-    Printf_OLI(out, " = %.1lf kN", result * 0.001);
-    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "ub" OLI_RST " = %.1lf N/mm²,  A" OLI_SUB "s" OLI_RST " = %.1lf mm²", f_ub, A_s);
-  }
-  return result;
+  return Print_Bolt_Preload(f_ub, A_s, gamma_M7, 1, out, level);
 }
 
 double Calc_Bolt_Preload_Star(double f_yb, double A_s, FILE *out, int level)

@@ -364,10 +364,12 @@ int Calc_Bolt_Conn_Bearing(Bolt_Conn_Record *rec, FILE *out, int level, int plat
   // Single-lap joints with one bolt row: k_1 alpha_b <= 1.5 (EN 1993-1-8 3.6.1(10)).
   if (single_lap) {
     const double limited = std::min(k1_alpha_b, 1.5);
+    const bool capped = k1_alpha_b > 1.5;
     if (out && level >= 2) {
+      const Printed_Check c = Get_Printed_Check_LE(k1_alpha_b, 2, 1.5, 1, capped);
       Printf_OLI(out, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k" OLI_SUB "1" OLI_RST "%s" SYM_ALPHA OLI_SUB "b" OLI_RST
-                      " = %.2lf %s 1.5", P, T, k1_alpha_b, Get_Printed_Sign_LE(k1_alpha_b, 2, 1.5, 1));
-      if (k1_alpha_b > 1.5) Printf_OLI(out, "  " SYM_ARROW "  k" OLI_SUB "1" OLI_RST "%s" SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf", T, 1.5);
+                      " = %.*lf %s %.*lf", P, T, c.a_decimals, k1_alpha_b, c.sign, c.b_decimals, 1.5);
+      if (capped) Printf_OLI(out, "  " SYM_ARROW "  k" OLI_SUB "1" OLI_RST "%s" SYM_ALPHA OLI_SUB "b" OLI_RST " = %.2lf", T, 1.5);
       Printf_OLI(out, "\n");
     }
     k1_alpha_b = limited;

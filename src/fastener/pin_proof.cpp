@@ -59,11 +59,14 @@ void Begin_Bar(const Bolt_Conn_Record *rec, FILE *out, int level, int plate, con
   if (level >= 2) Add_OLI_Para_Indent(0.3);
 }
 
-// One geometric comparison: the line prefix, an optional formula head, then value, sign and limit.
-void Print_Comparison(FILE *out, const char *head, const char *format, double value, double limit, bool ok)
+// One geometric comparison: the line prefix, an optional formula head, then value, sign and limit
+// ("%.*lf" each), the limit a minimum or a maximum. A failed check parts its figures on its failing
+// side; the sign stays the list's "<", "≤" or ">" of the two figures.
+void Print_Comparison(FILE *out, const char *head, const char *format, double value, double limit, bool minimum, bool ok)
 {
+  const Printed_Check c = minimum ? Get_Printed_Check_GE(value, 1, limit, 1, !ok) : Get_Printed_Check_LE(value, 1, limit, 1, !ok);
   Printf_OLI(out, "%s%s", OLI_Line_Prefix, head);
-  Printf_OLI(out, format, value, Get_Printed_Sign_LE(value, 1, limit, 1), limit);
+  Printf_OLI(out, format, c.a_decimals, value, Get_Printed_Sign_LE(value, c.a_decimals, limit, c.b_decimals), c.b_decimals, limit);
   Printf_OLI(out, "  %s\n", ok ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
 }
 
@@ -90,12 +93,12 @@ bool Check_Type_A(const Bolt_Conn_Record *rec, FILE *out, int level, int plate, 
       Printf_OLI(out, "%sMinimaler Randabstand in Kraftrichtung a" OLI_SUB "min" OLI_RST " = (F" OLI_SUB "Ed" OLI_RST "%s" G_M0 ")/(2%st%sf" OLI_SUB
                       "y" OLI_RST ") + 2/3%sd" OLI_SUB "0" OLI_RST " = %.1lf mm\n", OLI_Line_Prefix, T, T, T, T, a_min);
     const std::string a_head = std::string("a = e" OLI_SUB "1" OLI_RST "-0.5") + T + "d" OLI_SUB "0" OLI_RST;
-    Print_Comparison(out, a_head.c_str(), " = %.1lf mm  %s  a" OLI_SUB "min" OLI_RST " = %.1lf mm", a, a_min, a_ok);
+    Print_Comparison(out, a_head.c_str(), " = %.*lf mm  %s  a" OLI_SUB "min" OLI_RST " = %.*lf mm", a, a_min, true, a_ok);
     if (level >= 1)
       Printf_OLI(out, "%sMinimaler Randabstand quer zur Kraftrichtung c" OLI_SUB "min" OLI_RST " = (F" OLI_SUB "Ed" OLI_RST "%s" G_M0 ")/(2%st%sf" OLI_SUB
                       "y" OLI_RST ") + d" OLI_SUB "0" OLI_RST "/3 = %.1lf mm\n", OLI_Line_Prefix, T, T, T, c_min);
     const std::string c_head = std::string("c = e" OLI_SUB "2" OLI_RST "-0.5") + T + "d" OLI_SUB "0" OLI_RST;
-    Print_Comparison(out, c_head.c_str(), " = %.1lf mm  %s  c" OLI_SUB "min" OLI_RST " = %.1lf mm", c, c_min, c_ok);
+    Print_Comparison(out, c_head.c_str(), " = %.*lf mm  %s  c" OLI_SUB "min" OLI_RST " = %.*lf mm", c, c_min, true, c_ok);
   }
   return a_ok && c_ok;
 }
@@ -105,7 +108,7 @@ bool Check_Type_B_Distance(FILE *out, const char *format, double value, double m
 {
   const bool ok = value >= minimum + 0.01;
   const double shown = std::fabs(value - minimum) <= 0.01 ? minimum : value;
-  if (out) Print_Comparison(out, "", format, shown, minimum, ok);
+  if (out) Print_Comparison(out, "", format, shown, minimum, true, ok);
   return ok;
 }
 
@@ -125,10 +128,10 @@ bool Check_Type_B(const Bolt_Conn_Record *rec, FILE *out, int level, int plate, 
     if (level >= 1)
       Printf_OLI(out, "%sMinimale Blechdicke t" OLI_SUB "min" OLI_RST " = 0.7%s(F" OLI_SUB "Ed" OLI_RST "%s" G_M0 "/f" OLI_SUB "y" OLI_RST ")" OLI_SUP
                       "1/2" OLI_RST " = %.1lf mm\n", OLI_Line_Prefix, T, T, t_min);
-    Print_Comparison(out, "", "t = %.1lf mm  %s  t" OLI_SUB "min" OLI_RST " = %.1lf mm", t, t_min, t_ok);
+    Print_Comparison(out, "", "t = %.*lf mm  %s  t" OLI_SUB "min" OLI_RST " = %.*lf mm", t, t_min, true, t_ok);
     if (level >= 1)
       Printf_OLI(out, "%sMaximaler Lochdurchmesser d" OLI_SUB "0,max" OLI_RST " = 2.5%st = %.1lf mm\n", OLI_Line_Prefix, T, d0_max);
-    Print_Comparison(out, "", "d" OLI_SUB "0" OLI_RST " = %.1lf mm  %s  d" OLI_SUB "0,max" OLI_RST " = %.1lf mm", d0, d0_max, d0_ok);
+    Print_Comparison(out, "", "d" OLI_SUB "0" OLI_RST " = %.*lf mm  %s  d" OLI_SUB "0,max" OLI_RST " = %.*lf mm", d0, d0_max, false, d0_ok);
   }
   if (plate == 2 && !(rec->Options & BC_OPT_PIN_20000)) {
     if (out) Printf_OLI(out, "%sKontrolle der Abstände s. Augenstab 1\n", OLI_Line_Prefix);
@@ -145,11 +148,11 @@ bool Check_Type_B(const Bolt_Conn_Record *rec, FILE *out, int level, int plate, 
     Printf_OLI(out, "min e" OLI_SUB "2" OLI_RST " = 0.5%s2.5%sd" OLI_SUB "0" OLI_RST " = %.1lf mm\n", T, T, min_e2);
   }
   bool ok = t_ok && d0_ok;
-  ok &= Check_Type_B_Distance(out, "e" OLI_SUB "1" OLI_RST " = %.1lf mm  %s  min e" OLI_SUB "1" OLI_RST " = %.1lf mm", e1, min_e1);
-  ok &= Check_Type_B_Distance(out, "c = e" OLI_SUB "2" OLI_RST "-d" OLI_SUB "0" OLI_RST "/2 = %.1lf mm  %s  min c = %.1lf mm", c, min_c);
-  ok &= Check_Type_B_Distance(out, "e" OLI_SUB "1" OLI_RST "-e" OLI_SUB "2" OLI_RST " = %.1lf mm  %s  min (e" OLI_SUB "1" OLI_RST "-e" OLI_SUB
-                              "2" OLI_RST ") = %.1lf mm", e1 - e2, min_e12);
-  ok &= Check_Type_B_Distance(out, "e" OLI_SUB "2" OLI_RST " = %.1lf mm  %s  min e" OLI_SUB "2" OLI_RST " = %.1lf mm", e2, min_e2);
+  ok &= Check_Type_B_Distance(out, "e" OLI_SUB "1" OLI_RST " = %.*lf mm  %s  min e" OLI_SUB "1" OLI_RST " = %.*lf mm", e1, min_e1);
+  ok &= Check_Type_B_Distance(out, "c = e" OLI_SUB "2" OLI_RST "-d" OLI_SUB "0" OLI_RST "/2 = %.*lf mm  %s  min c = %.*lf mm", c, min_c);
+  ok &= Check_Type_B_Distance(out, "e" OLI_SUB "1" OLI_RST "-e" OLI_SUB "2" OLI_RST " = %.*lf mm  %s  min (e" OLI_SUB "1" OLI_RST "-e" OLI_SUB
+                              "2" OLI_RST ") = %.*lf mm", e1 - e2, min_e12);
+  ok &= Check_Type_B_Distance(out, "e" OLI_SUB "2" OLI_RST " = %.*lf mm  %s  min e" OLI_SUB "2" OLI_RST " = %.*lf mm", e2, min_e2);
   return ok;
 }
 

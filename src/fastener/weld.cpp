@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include "annex/nad_active.h"
 #include "base/datafile.h"
 #include "base/readers.h"
@@ -40,8 +41,10 @@ int Check_Plate_Thickness(const Weld_Check &c, double t, int index)
   if (t <= NOT_GIVEN) return 0;
   const bool failed = t < 4.0 - EPS;
   if (Is_Line_Due(c, failed)) {
-    Printf_OLI(c.out, "%s%sBlechdicke t" OLI_SUB "%d" OLI_RST " = %.1lf mm %s 4 mm", OLI_Line_Prefix, c.prefix, index, t,
-               Get_Printed_Sign_LE(t, 1, 4.0, 0));
+    // A minimum: a failing t parts below 4 mm; the sign is that of the two figures.
+    const Printed_Check p = Get_Printed_Check_GE(t, 1, 4.0, 0, failed);
+    Printf_OLI(c.out, "%s%sBlechdicke t" OLI_SUB "%d" OLI_RST " = %.*lf mm %s %.*lf mm", OLI_Line_Prefix, c.prefix, index,
+               p.a_decimals, t, Get_Printed_Sign_LE(t, p.a_decimals, 4.0, p.b_decimals), p.b_decimals, 4.0);
     End_Check_Line(c, failed, Get_OLI_Mark_Not_Ok());
   }
   if (failed) Show_Fastener_Message(c.messages, "Blechdicke t%d = %.1lf mm < 4 mm", index, t);
@@ -67,31 +70,33 @@ bool Check_NA_DE_Min_Throat(const Weld_Check &c, double a, double t_max)
 {
   if (t_max > 30.0 - EPS) {
     const bool failed = a < 5.0 - EPS;
-    const char *sign = Get_Printed_Sign_LE(a, 1, 5.0, 0);
+    const Printed_Check p = Get_Printed_Check_GE(a, 1, 5.0, 0, failed);
+    const char *sign = Get_Printed_Sign_LE(a, p.a_decimals, 5.0, p.b_decimals);
     if (Is_Line_Due(c, failed)) {
-      Printf_OLI(c.out, "%s%sNA-DE: Blechdicke t" OLI_SUB "max" OLI_RST " " SYM_GE " 30 mm: Nahtdicke a = %.1lf mm %s a" OLI_SUB "min"
-                        OLI_RST " = %.0lf mm", OLI_Line_Prefix, c.prefix, a, sign, 5.0);
+      Printf_OLI(c.out, "%s%sNA-DE: Blechdicke t" OLI_SUB "max" OLI_RST " " SYM_GE " 30 mm: Nahtdicke a = %.*lf mm %s a" OLI_SUB "min"
+                        OLI_RST " = %.*lf mm", OLI_Line_Prefix, c.prefix, p.a_decimals, a, sign, p.b_decimals, 5.0);
       End_Check_Line(c, failed, Get_OLI_Mark_Red_Alert());
     }
     if (failed)
-      Show_Fastener_Message(c.messages, "%sNA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
-                            c.prefix, a, sign, 5.0);
+      Show_Fastener_Message(c.messages, "%sNA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = %.*lf mm %s amin = %.2lf mm",
+                            c.prefix, p.a_decimals, a, sign, 5.0);
     return !failed;
   }
   if (t_max > 3.0 - EPS) {
     const double a_min = std::sqrt(t_max) - 0.5;
     const bool failed = a < a_min - EPS;
-    const char *sign = Get_Printed_Sign_LE(a, 1, a_min, 2);
+    const Printed_Check p = Get_Printed_Check_GE(a, 1, a_min, 2, failed);
+    const char *sign = Get_Printed_Sign_LE(a, p.a_decimals, a_min, p.b_decimals);
     if (Is_Line_Due(c, failed)) {
-      Printf_OLI(c.out, "%s%sNA-DE: Blechdicke t" OLI_SUB "max" OLI_RST " " SYM_GE " 3 mm: Nahtdicke a = %.1lf mm %s a" OLI_SUB "min"
-                        OLI_RST " = t" OLI_SUB "max" OLI_RST OLI_SUP "1/2" OLI_RST " - 0.5 = %.2lf mm", OLI_Line_Prefix, c.prefix, a,
-                 sign, a_min);
+      Printf_OLI(c.out, "%s%sNA-DE: Blechdicke t" OLI_SUB "max" OLI_RST " " SYM_GE " 3 mm: Nahtdicke a = %.*lf mm %s a" OLI_SUB "min"
+                        OLI_RST " = t" OLI_SUB "max" OLI_RST OLI_SUP "1/2" OLI_RST " - 0.5 = %.*lf mm", OLI_Line_Prefix, c.prefix,
+                 p.a_decimals, a, sign, p.b_decimals, a_min);
       End_Check_Line(c, failed, Get_OLI_Mark_EC3_Condition());
     }
     if (failed) {
       EC3_Rule_Note_Pending = 1;
-      Show_Fastener_Message(c.messages, "%sNA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
-                            c.prefix, a, sign, a_min);
+      Show_Fastener_Message(c.messages, "%sNA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = %.*lf mm %s amin = %.*lf mm",
+                            c.prefix, p.a_decimals, a, sign, p.b_decimals, a_min);
     }
   }
   return true;
@@ -101,25 +106,27 @@ void Check_Max_Throat(const Weld_Check &c, double a, double t_min)
 {
   if (t_min <= EPS) return;
   const double a_max = 0.7 * t_min;
-  const bool due = a > a_max + 0.1;
+  const bool due = a > a_max + 0.1, above = a > a_max + EPS;
   if (!c.out || !(due || c.all)) return;
-  Printf_OLI(c.out, "%s%sNahtdicke a = %.1lf mm %s a" OLI_SUB "max" OLI_RST " = 0.7%st" OLI_SUB "min" OLI_RST " = %.1lf mm", OLI_Line_Prefix,
-             c.prefix, a, Get_Printed_Sign_LE(a, 1, a_max, 1), OLI_Times_Sign, a_max);
+  const Printed_Check p = Get_Printed_Check_LE(a, 1, a_max, 1, above);
+  Printf_OLI(c.out, "%s%sNahtdicke a = %.*lf mm %s a" OLI_SUB "max" OLI_RST " = 0.7%st" OLI_SUB "min" OLI_RST " = %.*lf mm", OLI_Line_Prefix,
+             c.prefix, p.a_decimals, a, p.sign, OLI_Times_Sign, p.b_decimals, a_max);
   Printf_OLI(c.out, " (Schweisstechnik, s. DIN 18800)");
-  End_Check_Line(c, a > a_max + EPS, Get_OLI_Mark_Blue_Alert());
+  End_Check_Line(c, above, Get_OLI_Mark_Blue_Alert());
 }
 
 void Check_General_Min_Throat(const Weld_Check &c, double a)
 {
   const bool failed = a < 3.0 - EPS;
-  const char *sign = Get_Printed_Sign_GE(a, 1, 3.0, 0);
+  const Printed_Check p = Get_Printed_Check_GE(a, 1, 3.0, 0, failed);
   if (Is_Line_Due(c, failed)) {
-    Printf_OLI(c.out, "%s%sNahtdicke a = %.1lf mm %s a" OLI_SUB "min" OLI_RST " = %.0lf mm", OLI_Line_Prefix, c.prefix, a, sign, 3.0);
+    Printf_OLI(c.out, "%s%sNahtdicke a = %.*lf mm %s a" OLI_SUB "min" OLI_RST " = %.*lf mm", OLI_Line_Prefix, c.prefix, p.a_decimals, a,
+               p.sign, p.b_decimals, 3.0);
     End_Check_Line(c, failed, Get_OLI_Mark_EC3_Condition());
   }
   if (failed) {
     EC3_Rule_Note_Pending = 1;
-    Show_Fastener_Message(c.messages, "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", c.prefix, a, sign, 3.0);
+    Show_Fastener_Message(c.messages, "%sNahtdicke a = %.*lf mm %s amin = %.*lf mm", c.prefix, p.a_decimals, a, p.sign, p.b_decimals, 3.0);
   }
 }
 
@@ -167,11 +174,14 @@ int Check_Partial_Butt(const Weld_Check &c, const Weld_Record *weld, double t1, 
   const double limit = side == 0 ? v / 2.0 : v;
   const bool failed = a > limit + EPS;
   if (Is_Line_Due(c, failed)) {
-    Printf_OLI(c.out, side == 0 ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-" SYM_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, "
+    // A maximum: a failing throat parts above the limit; the sign is that of the two figures.
+    const Printed_Check p = Get_Printed_Check_LE(a, 1, limit, 1, failed);
+    Printf_OLI(c.out, side == 0 ? "%s%snicht durchgeschweißt: Nahtdicke a = %.*lf mm %s (t-" SYM_DELTA "t)/2 = %.*lf mm, t = %.1lf mm, "
                                   SYM_DELTA "t = %.1lf mm"
-                                : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-" SYM_DELTA "t = %.1lf mm, t = %.1lf mm, "
+                                : "%s%snicht durchgeschweißt: Nahtdicke a = %.*lf mm %s t-" SYM_DELTA "t = %.*lf mm, t = %.1lf mm, "
                                   SYM_DELTA "t = %.1lf mm",
-               OLI_Line_Prefix, c.prefix, a, Get_Printed_Sign_GE(a, 1, limit, 1), limit, v + dt, dt);
+               OLI_Line_Prefix, c.prefix, p.a_decimals, a, Get_Printed_Sign_GE(a, p.a_decimals, limit, p.b_decimals), p.b_decimals,
+               limit, v + dt, dt);
     End_Check_Line(c, failed, Get_OLI_Mark_Not_Ok());
   }
   if (failed)
@@ -368,11 +378,14 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
     else Printf_OLI(out, "  %s", Get_OLI_Mark_Ok());
     Printf_OLI(out, "\n");
   };
-  auto line_6a = [&]() {
-    Printf_OLI(out, "%s%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = %.1lf mm %s 6%sa = %.1lf mm", OLI_Line_Prefix, prefix,
-               l_eff, Get_Printed_Sign_LE(l_eff, 1, 6.0 * a, 1), OLI_Times_Sign, 6.0 * a);
-    tail(short6a);
+  // Both are minima: a short weld parts its figures below the limit; the sign is that of the figures.
+  auto line = [&](const std::string &limit_name, double limit, int limit_decimals, bool short_weld) {
+    const Printed_Check p = Get_Printed_Check_GE(l_eff, 1, limit, limit_decimals, short_weld);
+    Printf_OLI(out, "%s%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = %.*lf mm %s %s%.*lf mm", OLI_Line_Prefix, prefix, p.a_decimals,
+               l_eff, Get_Printed_Sign_LE(l_eff, p.a_decimals, limit, p.b_decimals), limit_name.c_str(), p.b_decimals, limit);
+    tail(short_weld);
   };
+  auto line_6a = [&]() { line(std::string("6") + OLI_Times_Sign + "a = ", 6.0 * a, 1, short6a); };
   // EN 1993-1-8 4.5.1(6): a weld shorter than 30 mm or 6a carries no load.
   if (!short30 && !all) {
     if (!short6a) return 0;
@@ -380,9 +393,7 @@ int Check_Weld_Effective_Length(int type, int full_penetration, double a, double
     return 1;
   }
   if (!out) return short30 || short6a;
-  Printf_OLI(out, "%s%swirksame Nahtlänge l" OLI_SUB "eff" OLI_RST " = %.1lf mm %s 30 mm", OLI_Line_Prefix, prefix, l_eff,
-             Get_Printed_Sign_LE(l_eff, 1, 30.0, 0));
-  tail(short30);
+  line("", 30.0, 0, short30);
   if (short30 && !short6a && !all) return 1;
   line_6a();
   return short30 || short6a;

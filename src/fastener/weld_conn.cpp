@@ -89,8 +89,10 @@ int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, in
     const double d_req = 4.0 * t;
     const bool failed = d < d_req - EPS;
     if (out && (failed || all)) {
-      Printf_OLI(out, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", P, d, Get_Printed_Sign_LE(d, 1, d_req, 1),
-                 OLI_Times_Sign, d_req);
+      // A minimum: a failing d parts below 4t; the sign is that of the two figures.
+      const Printed_Check c = Get_Printed_Check_GE(d, 1, d_req, 1, failed);
+      Printf_OLI(out, "%sLochdurchmesser d = %.*lf mm %s 4%st = %.*lf mm", P, c.a_decimals, d,
+                 Get_Printed_Sign_LE(d, c.a_decimals, d_req, c.b_decimals), OLI_Times_Sign, c.b_decimals, d_req);
       End_Line(out, failed);
     }
     if (failed) Show_Fastener_Message(messages, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, d_req);
@@ -99,8 +101,9 @@ int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, in
     const double d_req = t + 8.0;
     const bool failed = d < d_req - EPS;
     if (out && (failed || all)) {
-      Printf_OLI(out, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm", P, d,
-                 Get_Printed_Sign_LE(d, 1, d_req, 1), d_req);
+      const Printed_Check c = Get_Printed_Check_GE(d, 1, d_req, 1, failed);
+      Printf_OLI(out, "%sLochdurchmesser d = %.*lf mm %s 8 mm + t = %.*lf mm", P, c.a_decimals, d,
+                 Get_Printed_Sign_LE(d, c.a_decimals, d_req, c.b_decimals), c.b_decimals, d_req);
       End_Line(out, failed);
     }
     if (failed) Show_Fastener_Message(messages, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, d_req);
@@ -118,9 +121,13 @@ int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, in
       const double a_req = std::max(t / 2.0, 16.0);
       const bool thin = a < a_req - EPS;
       if (out && (thin || all)) {
-        const char *sign = Get_Printed_Sign_GE(a, 1, a_req, 1);
-        if (t <= 32.0) Printf_OLI(out, "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm", P, a, sign, a_req);
-        else Printf_OLI(out, "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm", P, a, sign, a_req);
+        const Printed_Check c = Get_Printed_Check_GE(a, 1, a_req, 1, thin);
+        if (t <= 32.0)
+          Printf_OLI(out, "%sDicke der Lochschweißung für t > 16 mm:  a = %.*lf mm %s %.*lf mm", P, c.a_decimals, a, c.sign,
+                     c.b_decimals, a_req);
+        else
+          Printf_OLI(out, "%sDicke der Lochschweißung für t > 32 mm:  a = %.*lf mm %s t/2 = %.*lf mm", P, c.a_decimals, a, c.sign,
+                     c.b_decimals, a_req);
         End_Line(out, thin);
       }
       if (thin) Show_Fastener_Message(messages, "Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", a, a_req);

@@ -104,15 +104,16 @@ void Check_Normal_Force_Limit(Joint_Record* joint, const Joint_Side_Record* s, c
     const double N_b = std::fabs(r->N_d * std::cos(alpha) + r->V_d * std::sin(alpha));
     const double gamma_M0 = joint->gamma_m.Gamma_M0 > 0.0 ? joint->gamma_m.Gamma_M0 : 1.0;
     const double N_pl = p->A * p->Material.Fy / gamma_M0;
-    if (!(N_b > 0.05 * N_pl + 0.001)) return;
+    const bool partial = N_b > 0.05 * N_pl + 0.001;
+    if (!partial) return;
     joint->partial_forces = 1;
     joint->bending_resistance = 0;
     if (!list) return;
     Printf_OLI(list, "%s", OLI_Line_Prefix);
     Printf_OLI(list, "|N╬\\b,Ed╬r|");
-    Printf_OLI(list, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r", N_b * 0.001, Get_Printed_Sign_LE(N_b * 0.001, 2, 0.05 * N_pl * 0.001, 2),
-               OLI_Times_Sign);
-    Printf_OLI(list, " = %.2lf kN", 0.05 * N_pl * 0.001);
+    const Printed_Check c = Get_Printed_Check_LE(N_b * 0.001, 2, 0.05 * N_pl * 0.001, 2, partial);
+    Printf_OLI(list, " = %.*lf kN  %s  5%%%sN╬\\pl,Rd╬r", c.a_decimals, N_b * 0.001, c.sign, OLI_Times_Sign);
+    Printf_OLI(list, " = %.*lf kN", c.b_decimals, 0.05 * N_pl * 0.001);
     Printf_OLI(list, "  ê  %s", Get_OLI_Text_Purple("Nachweis mit Teilschnittgrößen"));
     Printf_OLI(list, "\n");
     if (level != 1) {

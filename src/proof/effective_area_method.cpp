@@ -137,9 +137,10 @@ bool Check_Flange_Induced(const Profile_Record& p, double N, double M, double ga
     }
     if (list) {
         if (detail >= 1) Printf_OLI(list, "%s", OLI_Line_Prefix);
+        const Printed_Check c = Get_Printed_Check_LE(ratio, 2, limit, 2, r == 1);
         Printf_OLI(list,
-                   "h╬\\w╬r/t╬\\w╬r = %.2lf  %s  (k%sE)/(f╬\\y╬r%s(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r) = %.2lf", ratio,
-                   Get_Printed_Sign_LE(ratio, 2, limit, 2), OLI_Times_Sign, OLI_Times_Sign, limit);
+                   "h╬\\w╬r/t╬\\w╬r = %.*lf  %s  (k%sE)/(f╬\\y╬r%s(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r) = %.*lf", c.a_decimals, ratio,
+                   c.sign, OLI_Times_Sign, OLI_Times_Sign, c.b_decimals, limit);
         Printf_OLI(list, "  %s╬r", r == 0 ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
         if (detail == 0) {
             Printf_OLI(list, "\n");
@@ -392,11 +393,13 @@ Interaction_Moments Calc_Interaction_Moments(const Profile_Record& p, const Effe
         }
     }
     if (N > 0.1 && N > m.N_c_lim + 0.001) {
+        const bool reduced = f_N_pl < 1;
         if (f_N_pl < 0) m.M_pl_Rd = 0, m.pl_reduced = true;
-        else if (f_N_pl < 1) m.M_pl_Rd *= f_N_pl, m.pl_reduced = true;
+        else if (reduced) m.M_pl_Rd *= f_N_pl, m.pl_reduced = true;
         if (p2) {
-            Printf_OLI(p2, "%sN╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", OLI_Line_Prefix,
-                       OLI_Times_Sign, f_N_pl, Get_Printed_Sign_LE(f_N_pl, 3, 1.0, 0));
+            const Printed_Check c = Get_Printed_Check_LE(f_N_pl, 3, 1.0, 0, !reduced);
+            Printf_OLI(p2, "%sN╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.*lf  %s  %.*lf", OLI_Line_Prefix,
+                       OLI_Times_Sign, c.a_decimals, f_N_pl, c.sign, c.b_decimals, 1.0);
             Printf_OLI(p2, ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ¾ 0.5\n", n,
                        OLI_Times_Sign, OLI_Times_Sign, a);
             Printf_OLI(p2, "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n", OLI_Line_Prefix, OLI_Times_Sign,
@@ -459,11 +462,14 @@ double Check_Interaction(const Profile_Record& p, const Plate_Buckling_Result& p
         }
         eta1_bar = std::fabs(M) / m.M_pl_Rd;
         eta1_lim = m.M_f_Rd / m.M_pl_Rd;
+        // Below eta1,lim the flanges alone carry the moment and the interaction is not needed.
+        const bool not_needed = eta1_bar < eta1_lim;
+        const Printed_Check c = Get_Printed_Check_GE(eta1_bar, 3, eta1_lim, 3, not_needed);
         if (p1) {
             Printf_OLI(p1,
-                       "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  ┴╬\\1,lim╬r = "
-                       "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf",
-                       OLI_Line_Prefix, eta1_bar, Get_Printed_Sign_GE(eta1_bar, 3, eta1_lim, 3), eta1_lim);
+                       "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.*lf  %s  ┴╬\\1,lim╬r = "
+                       "M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.*lf",
+                       OLI_Line_Prefix, c.a_decimals, eta1_bar, c.sign, c.b_decimals, eta1_lim);
             Printf_OLI(p1, "\n");
             if (detail == 1) {
                 Printf_OLI(p1, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm", OLI_Line_Prefix, m.M_pl_Rd * 1e-6);
@@ -478,11 +484,11 @@ double Check_Interaction(const Profile_Record& p, const Plate_Buckling_Result& p
                            m.f_reduced ? "(einschl. Normalkraft)" : "");
             }
         }
-        if (eta1_bar < eta1_lim) {
+        if (not_needed) {
             if (list) {
                 Printf_OLI(list, "%s", OLI_Line_Prefix);
                 if (detail == 0)
-                    Printf_OLI(list, "┴╬\\1╬r = %.3lf  <  ┴╬\\1,lim╬r = %.3lf  ê  ", eta1_bar, eta1_lim);
+                    Printf_OLI(list, "┴╬\\1╬r = %.*lf  <  ┴╬\\1,lim╬r = %.*lf  ê  ", c.a_decimals, eta1_bar, c.b_decimals, eta1_lim);
                 Printf_OLI(list, "Nachweis nicht erforderlich %s\n", Get_OLI_Mark_Blue_Alert());
             }
             return 0.0;

@@ -114,12 +114,14 @@ void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
         const double N_pl = A_f * m.Fy / c.gamma_M0;
         gross = N_u >= N_pl - 0.001;
         if (gross && A_f > 0.001) sigma_x = std::fabs(c.N_f) / A_f;
-        if (c.list && c.detail >= 2)
+        if (c.list && c.detail >= 2) {
+            const Printed_Check r = Get_Printed_Check_GE(N_u * 0.001, 2, N_pl * 0.001, 2, !gross);
             Printf_OLI(c.list,
-                       "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN,  "
+                       "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.*lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.*lf kN,  "
                        "A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²  ê  %s\n",
-                       P, OLI_Times_Sign, OLI_Times_Sign, N_u * 0.001, Get_Printed_Sign_GE(N_u * 0.001, 2, N_pl * 0.001, 2), OLI_Times_Sign,
+                       P, OLI_Times_Sign, OLI_Times_Sign, r.a_decimals, N_u * 0.001, r.sign, OLI_Times_Sign, r.b_decimals,
                        N_pl * 0.001, A_net * 0.01, A_f * 0.01, gross ? "kein Lochabzug" : "Lochabzug berücksichtigen");
+        }
     }
     const double sigma_Rd = m.Fy / c.gamma_M0;
     const Proof_Relation proof = Get_Proof_Relation(sigma_x, sigma_Rd, 1.0, 2, 2);

@@ -144,8 +144,9 @@ void Print_Design_Forces(const Proof_Run& p, const Proof_Forces& f)
             if (std::fabs(p.r->beam_data.joint_angle) <= 0.1) Printf_OLI(l, " = |N" OLI_SUB "d" OLI_RST "|");
             else Printf_OLI(l, " = |N" OLI_SUB "d" OLI_RST "%scos(" SYM_ALPHA ") + V" OLI_SUB "d" OLI_RST "%ssin(" SYM_ALPHA ")|", OLI_Times_Sign, OLI_Times_Sign);
         }
-        Printf_OLI(l, " = %.2lf kN  %s  5%%%sN" OLI_SUB "pl,Rd" OLI_RST, abs_N_b * 0.001, Get_Printed_Sign_LE(abs_N_b * 0.001, 2, f.N5 * 0.001, 2), OLI_Times_Sign);
-        if (p.depth >= 1) Printf_OLI(l, " = %.2lf kN", f.N5 * 0.001);
+        const Printed_Check c = Get_Printed_Check_LE(abs_N_b * 0.001, 2, f.N5 * 0.001, 2, abs_N_b > f.limit);
+        Printf_OLI(l, " = %.*lf kN  %s  5%%%sN" OLI_SUB "pl,Rd" OLI_RST, c.a_decimals, abs_N_b * 0.001, c.sign, OLI_Times_Sign);
+        if (p.depth >= 1) Printf_OLI(l, " = %.*lf kN", c.b_decimals, f.N5 * 0.001);
         if (std::fabs(f.M) > 0.001) {
             if (f.N_b > f.limit) Printf_OLI(l, "  " SYM_ARROW "  Biege-/Drucktragfähigkeit");
             else if (f.N_b < -f.limit) Printf_OLI(l, "  " SYM_ARROW "  Biege-/Zugtragfähigkeit");

@@ -281,8 +281,12 @@ void Print_Rho(const Check& c, const char* part, const char* axis, const std::st
   const std::string v_rd = "V" OLI_SUB + label + ax + (c.tube ? "" : ",") + "Rd" OLI_RST;
   const std::string rho_s = c.tube ? std::string(SYM_RHO) : SYM_RHO OLI_SUB + ax + OLI_RST;
   if (!c.tube) c.Out("%s%s:  ", OLI_Line_Prefix, part);
-  c.Out("%.1lf%s%s = %.2lf kN  %s  %s = %.2lf kN", 0.5, c.T(), v_rd.c_str(), 0.5 * V_Rd * 0.001,
-        Get_Printed_Sign_LE(0.5 * V_Rd * 0.001, 2, std::fabs(V) * 0.001, 2), v_ed.c_str(), std::fabs(V) * 0.001);
+  // A shear force above half the resistance reduces (rho > 0): the figures then part with half the
+  // resistance below; the sign is that of the two figures.
+  const Printed_Check p = Get_Printed_Check_GE(0.5 * V_Rd * 0.001, 2, std::fabs(V) * 0.001, 2, rho != 0);
+  c.Out("%.1lf%s%s = %.*lf kN  %s  %s = %.*lf kN", 0.5, c.T(), v_rd.c_str(), p.a_decimals, 0.5 * V_Rd * 0.001,
+        Get_Printed_Sign_LE(0.5 * V_Rd * 0.001, p.a_decimals, std::fabs(V) * 0.001, p.b_decimals), v_ed.c_str(), p.b_decimals,
+        std::fabs(V) * 0.001);
   if (rho == 0) {
     c.Out(":  %s = %.0lf  (keine Abminderung)", rho_s.c_str(), 0.0);
   } else {
@@ -484,10 +488,12 @@ struct Normal_Reduction {
   std::string& label;
 };
 
-// The factor's comparison with 1 and, above 1, the note that 1 is taken.
+// The factor's figure, its comparison with 1 and, above 1, the note that 1 is taken.
 void Print_Factor_Limit(const Check& c, const Normal_Reduction& r) {
-  c.Out("  %s  1", Get_Printed_Sign_LE(r.f, 3, 1.0, 0));
-  if (r.f > 1) c.Out(" " SYM_ARROW " f" OLI_SUB "N,%s" OLI_RST " = 1", r.axis);
+  const bool capped = r.f > 1;
+  const Printed_Check p = Get_Printed_Check_LE(r.f, 3, 1.0, 0, capped);
+  c.Out("%.*lf  %s  %.*lf", p.a_decimals, r.f, p.sign, p.b_decimals, 1.0);
+  if (capped) c.Out(" " SYM_ARROW " f" OLI_SUB "N,%s" OLI_RST " = 1", r.axis);
 }
 
 // Applies the factor and prints the reduced resistance "M_N,y,Rd = M_pl,y,Rd·f_N,y = ...".
@@ -511,8 +517,7 @@ void Print_Reduced_Resistance(Check& c, Normal_Reduction& r) {
 // Flat bar (f_N = 1 - n², EN 1993-1-1 6.2.9.1 for a rectangle) and tube (f_N = 1 - n^1.7).
 void Reduce_Bar(Check& c, Normal_Reduction& r, double n) {
   c.Out("%sAbminderung M" OLI_SUB "%s" OLI_RST ":  ", OLI_Line_Prefix, r.axis);
-  c.Out(c.flat ? "f" OLI_SUB "N,%s" OLI_RST " = 1-n² = %.3lf" : "f" OLI_SUB "N,%s" OLI_RST " = 1-n" OLI_SUP "1.7" OLI_RST " = %.3lf",
-        r.axis, r.f);
+  c.Out(c.flat ? "f" OLI_SUB "N,%s" OLI_RST " = 1-n² = " : "f" OLI_SUB "N,%s" OLI_RST " = 1-n" OLI_SUP "1.7" OLI_RST " = ", r.axis);
   Print_Factor_Limit(c, r);
   c.Out(",  n = |N" OLI_SUB "Ed" OLI_RST "|/N" OLI_SUB "%sRd" OLI_RST " = %.3lf", c.lN.c_str(), n);
   if (c.tube) c.Out("\n%s", OLI_Line_Prefix);
@@ -554,7 +559,7 @@ void Reduce_Plate_Section(Check& c, Normal_Reduction& ry, Normal_Reduction& rz, 
             OLI_Line_Prefix);
     }
     if (!below) {
-      c.Out("f" OLI_SUB "N,y" OLI_RST " = (1-n)/(1-0.5%sa) = %.3lf", c.T(), ry.f);
+      c.Out("f" OLI_SUB "N,y" OLI_RST " = (1-n)/(1-0.5%sa) = ", c.T());
       Print_Factor_Limit(c, ry);
       Print_N_And_A(c, n, "f", a);
       const std::string Af = std::string(OLI_Line_Prefix) + "  A" OLI_SUB "f" OLI_RST " = 2" + c.T() + "b" OLI_SUB "f" OLI_RST + c.T() +
@@ -578,13 +583,13 @@ void Reduce_Plate_Section(Check& c, Normal_Reduction& ry, Normal_Reduction& rz, 
               OLI_Line_Prefix);
       } else {
         c.Out("%s  N" OLI_SUB "Ed" OLI_RST " > N" OLI_SUB "c,lim" OLI_RST " und n > a:  f" OLI_SUB "N,z" OLI_RST
-              " = 1-((n-a)/(1-a))² = %.3lf",
-              OLI_Line_Prefix, rz.f);
+              " = 1-((n-a)/(1-a))² = ",
+              OLI_Line_Prefix);
         Print_Factor_Limit(c, rz);
         c.Out("%s  " SYM_ARROW "  ", OLI_Line_Prefix);
       }
     } else {
-      c.Out("f" OLI_SUB "N,z" OLI_RST " = (1-n)/(1-0.5%sa) = %.3lf", c.T(), rz.f);
+      c.Out("f" OLI_SUB "N,z" OLI_RST " = (1-n)/(1-0.5%sa) = ", c.T());
       Print_Factor_Limit(c, rz);
       Print_N_And_A(c, n, "w", a_w);
       const std::string Aw2 = std::string(OLI_Line_Prefix) + "  A" OLI_SUB "w" OLI_RST " = 2" + c.T() + "h" OLI_SUB "w" OLI_RST + c.T() +

@@ -25,8 +25,9 @@ constexpr int FINAL_ELASTIC = 0x31C;
 
 float Control(int k) { return static_cast<float>(k * 65536 + k + 0.1); }
 
-// The sign between a stress and its strength as the proof lines print them (two decimals).
-const char* Rel(double a, double b) { return Get_Printed_Sign_LE(a, 2, b, 2); }
+// A stress and its strength as the proof lines print them (two decimals) with the sign between them;
+// where the utilisation U beside them prints above 1, the figures part on that side.
+Printed_Check Rel(double a, double b, double U) { return Get_Printed_Check_LE(a, 2, b, 2, Get_Utilisation_Figure(U) > 1.0); }
 
 struct Stress_Proof {
   const Section_Sel_Record* section;
@@ -155,23 +156,26 @@ void Elastic_Lines(const Stress_Proof& s) {
   Printf_OLI(f, "%sNachweis: ", OLI_Line_Prefix);
   if (s.detail >= 2 && u_s) {
     double v = std::fabs(r.Points[POINT_SIGMA_ABS].Sigma) * 10;
+    const Printed_Check c = Rel(v, r.F_yd * 10, r.U_Sigma);
     Printf_OLI(f,
-               OLI_TAB "max |" SYM_SIGMA OLI_SUB "x" OLI_RST "| = %.2lf N/mm²  %s  " SYM_SIGMA OLI_SUB "x,Rd" OLI_RST
-                      " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA "x" OLI_RST " = %s\n",
-               v, Rel(v, r.F_yd * 10), r.F_yd * 10, Get_Utilisation_Proof_Text(r.U_Sigma).c_str());
+               OLI_TAB "max |" SYM_SIGMA OLI_SUB "x" OLI_RST "| = %.*lf N/mm²  %s  " SYM_SIGMA OLI_SUB "x,Rd" OLI_RST
+                      " = %.*lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA "x" OLI_RST " = %s\n",
+               c.a_decimals, v, c.sign, c.b_decimals, r.F_yd * 10, Get_Utilisation_Proof_Text(r.U_Sigma).c_str());
   }
   if (s.detail >= 2 && u_t) {
     double v = std::fabs(r.Points[POINT_TAU_ABS].Tau) * 10;
+    const Printed_Check c = Rel(v, r.Tau_Rd * 10, r.U_Tau);
     Printf_OLI(f,
-               OLI_TAB "max " SYM_TAU " = %.2lf N/mm²  %s  " SYM_TAU OLI_SUB "Rd" OLI_RST " = %.2lf N/mm²  " SYM_ARROW
+               OLI_TAB "max " SYM_TAU " = %.*lf N/mm²  %s  " SYM_TAU OLI_SUB "Rd" OLI_RST " = %.*lf N/mm²  " SYM_ARROW
                       "  U" OLI_SUB SYM_TAU OLI_RST " = %s\n",
-               v, Rel(v, r.Tau_Rd * 10), r.Tau_Rd * 10, Get_Utilisation_Proof_Text(r.U_Tau).c_str());
+               c.a_decimals, v, c.sign, c.b_decimals, r.Tau_Rd * 10, Get_Utilisation_Proof_Text(r.U_Tau).c_str());
   }
   double v = r.Points[POINT_SIGMA_V].Sigma_V * 10;
+  const Printed_Check c = Rel(v, r.Sigma_R * 10, r.U_Sigma_V);
   Printf_OLI(f,
-             OLI_TAB SYM_SIGMA OLI_SUB "v" OLI_RST " = %.2lf N/mm²  %s  " SYM_SIGMA OLI_SUB "v,Rd" OLI_RST
-                    " = %.2lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA "%s" OLI_RST " = %s\n",
-             v, Rel(v, r.Sigma_R * 10), r.Sigma_R * 10, (s.detail >= 2 && (u_s || u_t)) ? "v" : "", Get_Utilisation_Proof_Text(r.U_Sigma_V).c_str());
+             OLI_TAB SYM_SIGMA OLI_SUB "v" OLI_RST " = %.*lf N/mm²  %s  " SYM_SIGMA OLI_SUB "v,Rd" OLI_RST
+                    " = %.*lf N/mm²  " SYM_ARROW "  U" OLI_SUB SYM_SIGMA "%s" OLI_RST " = %s\n",
+             c.a_decimals, v, c.sign, c.b_decimals, r.Sigma_R * 10, (s.detail >= 2 && (u_s || u_t)) ? "v" : "", Get_Utilisation_Proof_Text(r.U_Sigma_V).c_str());
   if (s.detail >= 2 && (u_s || u_t))
     Printf_OLI(f, OLI_TAB "Gesamt: U" OLI_SUB SYM_SIGMA OLI_RST " = %s\n", Get_Utilisation_Proof_Text(r.U_Elastic).c_str());
   Clear_OLI_Para_Tabs();

@@ -87,3 +87,25 @@ inline void Set_Test_Weld_Conn(Weld_Conn_Record *c, Gamma_M_Record *g)
   c->Summary = 1;
   c->N = 100000;   // two welds at 90°: F_N = 100 kN / 200 mm = 500 N/mm
 }
+
+// Pin d = 30 in d0 = 31 of S235 (f_yp 235, f_up 360); eye-bar 1 t1 = 20, eye-bars 2 t2 = 12, gap
+// 2 mm; shear category A with shear and bearing checked under F_Ed = 100 kN; g gives the partial
+// factors.
+inline void Set_Test_Pin_Conn(Bolt_Conn_Record *c, Gamma_M_Record *g)
+{
+  Init_Bolt_Conn(c);
+  Init_Bolt(&c->Bolt);
+  c->Bolt.Kind = BOLT_KIND_PIN;
+  c->Bolt.Material_Index = 2;
+  Set_Material_Default(&c->Bolt.Material);
+  c->Bolt.Pin_D = 30;
+  c->Bolt.Hole_D = 31;
+  Set_S235_Plate(&c->Plate_1, 20);
+  Set_S235_Plate(&c->Plate_2, 12);
+  c->Eye_Clearance = 2;
+  c->Gamma_M = g;
+  c->Shear_Cat = BC_CAT_A;
+  c->Check_Shear = c->Check_Bearing = 1;
+  c->Forces_Given = 1;
+  c->F_v_Ed = 100000;
+}

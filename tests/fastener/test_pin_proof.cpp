@@ -23,22 +23,8 @@ protected:
   {
     Quiet_Fastener_Test::SetUp();
     g.Gamma_M6_Ser = 1.0;
-    Init_Bolt_Conn(&c);
-    Init_Bolt(&c.Bolt);
-    c.Bolt.Kind = BOLT_KIND_PIN;
-    c.Bolt.Material_Index = 2;
-    Set_Material_Default(&c.Bolt.Material);
-    c.Bolt.Pin_D = 30;
-    c.Bolt.Hole_D = 31;
-    Set_S235_Plate(&c.Plate_1, 20);
-    Set_S235_Plate(&c.Plate_2, 12);
-    c.Eye_Clearance = 2;
-    c.Gamma_M = &g;
-    c.Shear_Cat = BC_CAT_A;
-    c.Check_Shear = c.Check_Bearing = 1;
-    c.Forces_Given = 1;
+    Set_Test_Pin_Conn(&c, &g);
     c.Summary = 1;
-    c.F_v_Ed = 100000;
   }
   double U_max() const { return c.Results[BC_U_MAX]; }
 };

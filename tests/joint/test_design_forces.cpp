@@ -592,3 +592,28 @@ TEST(Design_Forces, Printout_Of_A_Bending_Case)
 }
 
 }  // namespace
+
+namespace {
+
+// HE 280 A with its root radii: A = 2 * 280 * 13 + 244 * 8 + (4 - pi) 24² = 9726.44 mm², gamma_M0 = 1.0:
+// 5 % N_pl,Rd = 0.05 * 9726.44 * 235 = 114.2857 kN. A normal force 2.2 N above it switches to
+// partial forces; both figures print 114.29 at two decimals, so they take a third and part as the
+// switch says: 114.288 > 114.286.
+TEST(Design_Forces, Normal_Force_Just_Beyond_Five_Percent_Parts_Its_Figures)
+{
+    Design_Case c;
+    c.j.bending_resistance = 1;
+    c.j.partial_forces = 0;
+    c.j.options_user_defined = 0;
+    c.j.gamma_m.Gamma_M0 = 1.0;
+    const double A = 2 * 280 * 13 + 244 * 8 + (4 - M_PI) * 24 * 24;
+    ASSERT_NEAR(c.j.geometry.side[0].joint_section.A, A, 1e-3);
+    c.Load(0.05 * A * 235 + 2.2, 0, 0);
+    const std::string text = c.Listed(1);
+    EXPECT_EQ(c.j.partial_forces, 1);
+    EXPECT_NE(text.find("|N\xCE\\b,Ed\xCEr| = 114.288 kN  >  5%" + std::string(OLI_Times_Sign) + "N\xCE\\pl,Rd\xCEr = 114.286 kN"),
+              std::string::npos)
+        << text;
+}
+
+}  // namespace

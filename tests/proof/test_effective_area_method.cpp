@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "material/material.h"
 #include "material/profile_check.h"
@@ -360,4 +362,39 @@ TEST_F(EffectiveAreaMethod, FlangeFactorComparesItselfWithOne)
     const Run_Result r = Run_Method(&p, 1, 1, 1300e3, 0, 150e3, 2);
     EXPECT_TRUE(Has(r.text, "f\xCE\\N,f\xCEr = 1 - N\xCE\\Ed\xCEr/((A\xCE\\f1\xCEr+A\xCE\\f2\xCEr)")) << r.text;
     EXPECT_TRUE(Has(r.text, ") = -0.152  <  1")) << r.text;
+}
+
+// Values beyond their limit by less than the printed decimals show: the figures take more decimals
+// until they part on that side, as the check's verdict or branch says.
+TEST_F(EffectiveAreaMethod, FiguresBeyondTheirLimitPartOnThatSide)
+{
+    // M = 331.6 kNm < M_f,Rd = 2400 * 588 * 235 = 331.632 kNm: eta1_bar = 331.6 / 409.59936 = 0.80957
+    // lies below eta1,lim = 331.632 / 409.59936 = 0.80965 and the interaction is not needed.
+    // t_w = 1.788682: h_w/t_w = 576 / 1.788682 = 322.0248 above 0.55 E/f_y (576 t_w / 2400)^1/2 =
+    // 322.0226 by more than 0.001, flange-induced buckling is not excluded (EN 1993-1-5 8(1)).
+    const double t_w = 1.788682;
+    const double ratio = 576 / t_w, limit = 0.55 * 210000 / 235 * std::sqrt(576 * t_w / 2400);
+    ASSERT_GT(ratio - limit, 0.001);
+    char flange[80];
+    std::snprintf(flange, sizeof flange, "h\xCE\\w\xCEr/t\xCE\\w\xCEr = %.3lf  >  (k", ratio);
+    char flange_limit[80];
+    std::snprintf(flange_limit, sizeof flange_limit, "\xCE/1/2\xCEr) = %.3lf  ", limit);
+    const struct {
+        const char* name;
+        double t_w, M, V;
+        int detail;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"interaction not needed", 4, 331.6e6, 150e3, 1,
+         {"M\xCE\\Ed\xCEr/M\xCE\\pl,Rd\xCEr = 0.80957  <  \xC1\xCE\\1,lim\xCEr = M\xCE\\f,Rd\xCEr/M\xCE\\pl,Rd\xCEr = 0.80965\n"}},
+        {"interaction not needed, short", 4, 331.6e6, 150e3, 0,
+         {"\xC1\xCE\\1\xCEr = 0.80957  <  \xC1\xCE\\1,lim\xCEr = 0.80965  \x88  Nachweis nicht erforderlich"}},
+        {"flange-induced buckling", t_w, 100e6, 50e3, 1, {flange, flange_limit}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Welded_I_600(&p, c.t_w);
+        const Run_Result r = Run_Method(&p, 1, 1, 0, c.M, c.V, c.detail);
+        for (const std::string& part : c.parts) EXPECT_TRUE(Has(r.text, part)) << part << "\n" << r.text;
+    }
 }

@@ -326,3 +326,22 @@ TEST(Flange_Splice, Sketch_Switch_Draws_The_Component_Sketches)
 }
 
 } // namespace
+
+// 0.9 A_net f_u/gamma_M2 a few newtons below A_f f_y/gamma_M0: the holes are deducted, and the two
+// figures, alike at two decimals, take a third to show the net section below the gross one.
+TEST(Flange_Splice, Net_Section_Just_Below_The_Gross_Section_Parts_Its_Figures)
+{
+    IPE_Splice p;
+    p.Side(0, 1).Splice_Top_Flange.N_Part = 200e3;
+    const double sigma[3] = {0, 200e3 / 1219.8, 0};
+    // gamma_M0 = 1.01: N_pl = 150 * 10.7 * 235 / 1.01 = 373.4406 kN; gamma_M2 chosen so that
+    // N_u = 0.9 * 1219.8 * 360 / gamma_M2 = 373.438 kN, 2.6 N below it.
+    const double gamma_M2 = 0.9 * 1219.8 * 360 / 373438.0;
+    Restart_OLI_Writer();
+    List_Capture list;
+    Check_Flange_Splice(&p.j.geometry, sigma, &p.j.results[0], 1.01, gamma_M2, 1.25, 1, 1, list.file, 2, 0, 0, 0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(" = 373.438 kN  <  A\xCE\\f\xCEr"), std::string::npos) << text;
+    EXPECT_NE(text.find(" = 373.441 kN,  A\xCE\\f,net\xCEr = 12.20 cm"), std::string::npos) << text;
+    EXPECT_NE(text.find("Lochabzug ber\x81" "cksichtigen"), std::string::npos) << text;
+}

@@ -12,6 +12,7 @@
 #include "proof/joint_proofs.h"
 #include "proof_fixtures.h"
 #include "graphics/oli_heading.h"
+#include "base/oli_marks.h"
 #include "support/oli_capture.h"
 
 namespace {
@@ -295,4 +296,26 @@ TEST(JointProofs, FailedIntermediatePlateIsNamedInTheShortList)
     const std::string text = list.Text();
     EXPECT_NE(text.find("Fehler beim Datencheck"), std::string::npos);
     EXPECT_NE(text.find("Fehler bei Berechnung des Zwischenblechs !!"), std::string::npos);
+}
+
+// HE 280 A with its root radii: A = 2 * 280 * 13 + 244 * 8 + (4 - pi) 24² = 9726.44 mm², gamma_M0 = 1.0:
+// 5 % N_pl,Rd = 0.05 * 9726.44 * 235 = 114.2857 kN. A tension 2.2 N above it is beyond the 5 %
+// (M_Ed = M_d and N_Ed counts); both figures print 114.29 at two decimals, so they take a third:
+// 114.288 > 114.286.
+TEST(JointProofs, NormalForceJustBeyondFivePercentPartsItsFigures)
+{
+    Proof_Case c;
+    const Profile_Record& b = c.r.beam_data.joint_section;
+    const double A = 2 * 280 * 13 + 244 * 8 + (4 - M_PI) * 24 * 24;
+    ASSERT_NEAR(b.A, A, 1e-3);
+    c.p.j.gamma_m.Gamma_M0 = 1.0;
+    c.r.M_d = 100 * kNm;
+    c.r.N_d = -(0.05 * A * 235 + 2.2);
+    Restart_OLI_Writer();
+    List_Capture list;
+    c.Run(list.file, 1);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(" = 114.288 kN  >  5%" + std::string(OLI_Times_Sign) + "N\xCE\\pl,Rd\xCEr = 114.286 kN"), std::string::npos)
+        << text;
+    EXPECT_NEAR(c.r.U_Bending, 0.5 + -c.r.N_d / (500 * kN), 1e-9);
 }

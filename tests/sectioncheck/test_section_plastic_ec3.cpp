@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
+#include <cstdio>
 
 #include "base/oli_marks.h"
 #include "sectioncheck/section_plastic_ec3.h"
@@ -398,4 +400,42 @@ TEST_F(Plastic_EC3_Test, TubeWhoseShearUsesUpTheSectionFailsWhatNeedsIt) {
   const std::string text = Printed(tube, {-100e3, 0, 0, 0, V_pl, 0, 0, 0}, 1);
   EXPECT_NE(text.find("Nachweis: |N\xCE\\Ed\xCEr|/N\xCE\\pl,V,Rd\xCEr = 1000.000  >  1  " + not_ok), std::string::npos)
       << text;
+}
+
+// A factor or a shear force beyond its limit by less than the printed decimals show: the figures
+// take more decimals until they part on that side, as the branch taken says.
+TEST_F(Plastic_EC3_Test, FiguresBeyondTheirLimitPartOnThatSide) {
+  // Welded box 200 x 100 x 8: A = 2 x 100 x 8 + 2 x 184 x 8 = 4544 mm², a = min((A - 1600)/A, 0.5) =
+  // 0.5; N = 266.6 kN: n = N/(A f_y) = 0.249663, f_N,y = (1-n)/(1-0.5 a) = 1.000449 > 1, and 1 is
+  // taken (EN 1993-1-1 6.2.9.1(5)).
+  Profile_Record box;
+  Init_Profile(&box);
+  box.Shape_Type = 8, box.H = 200, box.B_FO = box.B_FU = 100, box.T_W = box.T_FO = box.T_FU = 8;
+  Check_Profile(&box, nullptr, 0, "");
+  ASSERT_NEAR(box.A, 4544, 1e-9);
+  const double n = 266.6e3 / (4544 * F_Y);
+  char factor[80];
+  std::snprintf(factor, sizeof factor, "a) = %.4lf  >  1.0 \x88 f\xCE\\N,y\xCEr = 1", (1 - n) / 0.75);
+  // IPE 300 (r = 15): A_vz = A - 2 b t_f + (t_w + 2 r) t_f = 2568.172 mm² (6.2.6(3)a), V_pl,z,Rd =
+  // A_vz f_y/3^1/2; V_Ed 3 N above half of it reduces by rho (6.2.8(3)).
+  const double A_ipe = 3210 + 278.6 * 7.1 + (4 - M_PI) * 225, A_vz = A_ipe - 3210 + 37.1 * 10.7;
+  const double half = 0.5 * A_vz * F_Y / std::sqrt(3.0), V = half + 3;
+  char shear[80];
+  std::snprintf(shear, sizeof shear, " = %.3lf kN  <  ", half * 0.001);
+  char shear_ed[80];
+  std::snprintf(shear_ed, sizeof shear_ed, "| = %.3lf kN:  ", V * 0.001);
+  const struct {
+    const char* name;
+    Profile_Record p;
+    double F[8];
+    std::vector<std::string> parts;
+  } cases[] = {
+      {"factor above 1", box, {-266.6e3, 50e6, 0, 0, 0, 0, 0, 0}, {factor}},
+      {"shear above half", Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, 0), {0, 50e6, 0, 0, V, 0, 0, 0}, {shear, shear_ed}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = Printed(c.p, c.F, 2);
+    for (const std::string& part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
 }
