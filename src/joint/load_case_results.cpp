@@ -26,6 +26,17 @@ void Merge_Side_Utilisation(Load_Case_Result_Record* case_result, int side, doub
     Merge_Utilisation(&case_result->U_Joint, r->U_Side);
 }
 
+void Fold_Side_Utilisations(Load_Case_Result_Record* case_result, int side)
+{
+    const Joint_Side_Result_Record& r = case_result->side[side];
+    for (double U : {r.U_Stress_Beam, r.U_CT_Beam, r.U_Stress_Column, r.U_CT_Column, r.U_Stress_Haunch, r.U_CT_Haunch,
+                     r.U_Thermal_Layer, r.U_Thermal_Layer_Bolts, r.U_Bending, r.U_Bolt_Shear, r.U_Bolt_Shear_Leg2,
+                     r.U_Column_Web_Shear, r.U_Shear_Plastic, r.U_End_Plate_Shear, r.U_Welds, r.U_Neck_Welds,
+                     r.U_Stiffeners, r.U_Partial_Forces, r.U_Buckling, r.U_Shear_Panel, r.U_Splice_Stress,
+                     r.U_Splice_CT, r.U_Splice_Plates})
+        Merge_Side_Utilisation(case_result, side, U);
+}
+
 double Ratio_Utilisation(double E, double R)
 {
     if (R <= 0.001) return 0.0;

@@ -29,6 +29,14 @@ constexpr int TYPED_RESULT_VALUES = 25;
 void Merge_Utilisation(double* m, double x);
 // Merges a proof's value into U_Side of the side and that into U_Joint of the case.
 void Merge_Side_Utilisation(Load_Case_Result_Record* case_result, int side, double x);
+// Folds every check a side has made into its U_Side and that into U_Joint of the case, once the
+// side's proofs have run: the sections at the cut (stresses and c/t), the joint's resistances,
+// the welds, the stiffeners, the partial forces, buckling, the shear panel, the thermal layer and
+// its bolts and the cover-plate splice (plates, stresses and c/t at the splice). Whatever a side's
+// list judges reaches its verdict this way on every proof path. The intermediate plate lies between
+// the joint and its second model: the final result reads it beside U_Side. Folding again changes
+// nothing.
+void Fold_Side_Utilisations(Load_Case_Result_Record* case_result, int side);
 
 // U = E / R, computed only where R > 0.001 (else 0); below 0.001 it is 0; 1 < U < 1.001 is 1.
 double Ratio_Utilisation(double E, double R);

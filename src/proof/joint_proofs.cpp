@@ -720,6 +720,9 @@ int Check_Joint_Proofs(Joint_Record* joint, int side, Load_Case_Result_Record* r
     int errors = 0;
     if (Opt_Resistance_Proof(joint) && Check_Resistance(checks)) errors |= PROOF_ERR_RESISTANCE;
     errors |= Run_Further_Proofs(checks, input_config, sketches);
+    // Every check of the side, the sections at the cut with their c/t included, reaches the
+    // side's max U and the case's before the result names it.
+    Fold_Side_Utilisations(results, side);
     if (list) {
         Print_Result_Section(p, errors);
         End_OLI_Paragraph(list);

@@ -363,9 +363,8 @@ int Check_Splice_Plates(Joint_Record* joint, int case_index, Load_Case_Result_Re
         double U = U_l;
         Take(&U, &name, r.U_Splice_Stress, "Querschnitt - Spannungen");
         Take(&U, &name, r.U_Splice_CT, "Querschnitt - c/t-Wert");
-        Merge_Utilisation(&results->U_Joint, U_l);
-        Merge_Utilisation(&results->U_Joint, r.U_Splice_Stress);
-        Merge_Utilisation(&results->U_Joint, r.U_Splice_CT);
+        // The beam's verdict holds its plates, its stresses and its c/t at the splice.
+        Fold_Side_Utilisations(results, b);
         if (failed || U_l < -0.1) {
             result = 1;
             any_failed = 1;

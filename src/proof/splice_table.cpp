@@ -66,7 +66,7 @@ double Find_Governing_Value(const Joint_Record* joint, const Splice_Table& t)
             const Joint_Side_Summary_Record r = Column_Side(joint, t, k, side);
             if (g < -0.1) continue;
             if (r.U_Splice_Stress < -0.1 || r.U_Splice_Plates < -0.1) g = -1;
-            else g = std::fmax(g, std::fmax(r.U_Splice_Stress, r.U_Splice_Plates));
+            else g = std::fmax(g, std::fmax(r.U_Splice_CT, std::fmax(r.U_Splice_Stress, r.U_Splice_Plates)));
         }
     return joint->results_flag ? -1.0 : g;
 }

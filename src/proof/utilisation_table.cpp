@@ -28,10 +28,13 @@ struct Table_Column {
     double Joint_Side_Summary_Record::*field;
     const char* header;
     const char* legend;
+    // Shown only where it gives a case its U: the c/t ratios of the sections at the cut, which
+    // count for U as every check does but would otherwise fill a column in nearly every table.
+    bool where_governing = false;
 };
 
-// Columns 1 to 15 (the checks), then 17 and 18 (the thermal layer); U and the rotation columns
-// are handled apart.
+// The sections at the cut (stresses, then the c/t ratios), the checks of the joint, U, then the
+// thermal layer; U and the rotation columns are handled apart.
 const Table_Column CHECK_COLUMNS[] = {
     {&Joint_Side_Summary_Record::U_Stress_Beam, "  U" OLI_SUB SYM_SIGMA_U ",b" OLI_RST "  ",
      "U" OLI_SUB SYM_SIGMA_U ",b" OLI_RST ": Spannungsausnutzung am Träger"},
@@ -39,6 +42,12 @@ const Table_Column CHECK_COLUMNS[] = {
      "U" OLI_SUB SYM_SIGMA_U ",c" OLI_RST ": Spannungsausnutzung an der Stütze"},
     {&Joint_Side_Summary_Record::U_Stress_Haunch, "  U" OLI_SUB SYM_SIGMA_U ",v" OLI_RST "  ",
      "U" OLI_SUB SYM_SIGMA_U ",v" OLI_RST ": Spannungsausnutzung am Träger (Voutenanschnitt)"},
+    {&Joint_Side_Summary_Record::U_CT_Beam, "  U" OLI_SUB "c/t,b" OLI_RST,
+     "U" OLI_SUB "c/t,b" OLI_RST ": c/t-Ausnutzung am Träger", true},
+    {&Joint_Side_Summary_Record::U_CT_Column, "  U" OLI_SUB "c/t,c" OLI_RST,
+     "U" OLI_SUB "c/t,c" OLI_RST ": c/t-Ausnutzung an der Stütze", true},
+    {&Joint_Side_Summary_Record::U_CT_Haunch, "  U" OLI_SUB "c/t,v" OLI_RST,
+     "U" OLI_SUB "c/t,v" OLI_RST ": c/t-Ausnutzung am Träger (Voutenanschnitt)", true},
     {&Joint_Side_Summary_Record::U_Bending, "  U" OLI_SUB "m" OLI_RST "    ",
      "U" OLI_SUB "m" OLI_RST ": Ausnutzung aus Biegung"},
     {&Joint_Side_Summary_Record::U_Bolt_Shear, "  U" OLI_SUB "v" OLI_RST "    ",
@@ -68,8 +77,10 @@ const Table_Column CHECK_COLUMNS[] = {
     {&Joint_Side_Summary_Record::U_Thermal_Layer_Bolts, "  U" OLI_SUB "ts" OLI_RST "   ",
      "U" OLI_SUB "ts" OLI_RST ": Auslastung der Schrauben (Trennschicht)"},
 };
-constexpr int N_CHECKS = 15;
-constexpr int N_COLUMNS = 17;
+constexpr int N_SECTION = 6;   // the stress and c/t columns of the sections at the cut
+constexpr int BENDING_COLUMN = 6;
+constexpr int N_CHECKS = 18;
+constexpr int N_COLUMNS = 20;
 const char* const MNV_HEADER = "  U" OLI_SUB "MNV" OLI_RST "  ";
 const char* const MNV_LEGEND = "U" OLI_SUB "MNV" OLI_RST ": Ausnutzung aus MNV-Interaktion";
 
@@ -85,8 +96,10 @@ Table_Layout Choose_Columns(const Joint_Record* joint, int side)
     int count = 0;
     for (int k = 0; k < joint->load_cases.count && joint->summaries; ++k) {
         const Joint_Side_Summary_Record r = joint->summaries->Get_Side(k, side);
-        for (int c = 0; c < N_COLUMNS; ++c)
-            if (r.*CHECK_COLUMNS[c].field > 0.001) t.shown[c] = true;
+        for (int c = 0; c < N_COLUMNS; ++c) {
+            const double U = r.*CHECK_COLUMNS[c].field;
+            if (U > 0.001 && (!CHECK_COLUMNS[c].where_governing || U >= r.U_Side - 0.0001)) t.shown[c] = true;
+        }
         if (r.S_j_ini > 0.001) t.rotation = true;
     }
     for (int c = 0; c < N_COLUMNS; ++c) count += t.shown[c];
@@ -98,7 +111,7 @@ Table_Layout Choose_Columns(const Joint_Record* joint, int side)
     }
     for (int c = 0; c < N_COLUMNS; ++c) {
         if (!t.shown[c]) continue;
-        if (c < 3) ++t.n_s;
+        if (c < N_SECTION) ++t.n_s;
         if (c < N_CHECKS) ++t.n_c; else ++t.n_t;
     }
     t.n_r = t.rotation ? 3 : 0;
@@ -125,7 +138,7 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
     const bool mnv = Is_MNV_Column(joint, side);
     io->fprintf(list, " Lk  ");
     for (int c = 0; c < N_CHECKS; ++c)
-        if (t.shown[c]) io->fprintf(list, "%s", c == 3 && mnv ? MNV_HEADER : CHECK_COLUMNS[c].header);
+        if (t.shown[c]) io->fprintf(list, "%s", c == BENDING_COLUMN && mnv ? MNV_HEADER : CHECK_COLUMNS[c].header);
     io->fprintf(list, "   U    ");
     for (int c = N_CHECKS; c < N_COLUMNS; ++c)
         if (t.shown[c]) io->fprintf(list, "%s", CHECK_COLUMNS[c].header);
@@ -167,7 +180,7 @@ void Print_Table_Legend(const Joint_Record* joint, FILE* list, int side, const T
     const bool mnv = Is_MNV_Column(joint, side);
     for (int c = 0; c < N_CHECKS; ++c) {
         if (!t.shown[c]) continue;
-        std::string item = c == 3 && mnv ? MNV_LEGEND : CHECK_COLUMNS[c].legend;
+        std::string item = c == BENDING_COLUMN && mnv ? MNV_LEGEND : CHECK_COLUMNS[c].legend;
         if (c == 0 && t.shown[2]) item += " (Anschnitt)";
         Print_OLI_List_Item(list, i++, 3, item.c_str());
     }
@@ -261,5 +274,5 @@ const char* Get_Governing_Check_Legend(const Joint_Record* joint, const Joint_Si
         if (U > largest) largest = U, governing = c;
     }
     if (governing < 0) return nullptr;
-    return governing == 3 && Is_MNV_Column(joint, side) ? MNV_LEGEND : CHECK_COLUMNS[governing].legend;
+    return governing == BENDING_COLUMN && Is_MNV_Column(joint, side) ? MNV_LEGEND : CHECK_COLUMNS[governing].legend;
 }

@@ -29,20 +29,23 @@ inline void Set_IPE_300(Profile_Record* p) { Set_Rolled_I(p, 300, 150, 7.1, 10.7
 // HEB 200: h 200, b 200, t_w 9, t_f 15, r 18.
 inline void Set_HEB_200(Profile_Record* p) { Set_Rolled_I(p, 200, 200, 9, 15, 18); }
 
-// Welded I 400 x 200 x 8 x 12 with 5 mm flange welds.
-inline void Set_Welded_I_400(Profile_Record* p)
+// A welded I-section in S235 with equal flanges and flange welds of throat a.
+inline void Set_Welded_I(Profile_Record* p, double h, double b, double t_w, double t_f, double a)
 {
     Init_Profile(p);
     p->Shape_Type = 4;
     p->Rolled = 0;
-    p->H = 400;
-    p->B_FO = p->B_FU = 200;
-    p->T_W = 8;
-    p->T_FO = p->T_FU = 12;
-    p->A_O = p->A_U = 5;
+    p->H = h;
+    p->B_FO = p->B_FU = b;
+    p->T_W = t_w;
+    p->T_FO = p->T_FU = t_f;
+    p->A_O = p->A_U = a;
     Set_Material_Default(&p->Material);
     Check_Profile(p, nullptr, 0, "");
 }
+
+// Welded I 400 x 200 x 8 x 12 with 5 mm flange welds.
+inline void Set_Welded_I_400(Profile_Record* p) { Set_Welded_I(p, 400, 200, 8, 12, 5); }
 
 // A welded I 400 beam haunched to a welded I 600 x 200 x t_w x 12 section (flange welds a) at the
 // column, L_v = 500 mm, horizontal, with beam stiffeners bounding the haunch panel.
@@ -82,4 +85,22 @@ inline Bolt_Record Make_M16_8_8()
     b.HV = 0;
     Check_Bolt(&b, nullptr, 0);
     return b;
+}
+
+// Cover plates present with the same M16 8.8 layout on both sides of the joint: rows along the
+// beam (e_1 40, p_1 60 mm) and columns across it (e_2, p_2).
+inline void Set_Splice_Bolt_Layouts(Splice_Plates_Record* s, int rows, int columns, double e2, double p2,
+                                    int thread_in_shear_plane)
+{
+    s->outer_present = 1;
+    for (Splice_Bolt_Layout_Record* L : {&s->layout_left, &s->layout_right}) {
+        L->rows = rows;
+        L->columns = columns;
+        L->thread_in_shear_plane = thread_in_shear_plane;
+        L->bolt = Make_M16_8_8();
+        L->e1 = 40;
+        L->p1 = 60;
+        L->e2 = e2;
+        L->p2 = p2;
+    }
 }

@@ -10,6 +10,7 @@
 #include "joint/joint_datacheck.h"
 #include "joint/stiffness.h"
 #include "proof/proof_driver.h"
+#include "end_to_end_fixtures.h"
 #include "proof_fixtures.h"
 #include "section_fixtures.h"
 #include "support/oli_capture.h"
@@ -17,63 +18,6 @@
 namespace {
 
 constexpr double kN = 1e3, kNm = 1e6;
-
-// IPE 300 on HEB 200, S235, end plate 15 x 150 (w = 90), M20 10.9, three rows: one in the
-// extension 40 mm above the flange (h_p,o 80), pitches 100 and 90; flange welds 7, web welds 4.
-struct IPE300_HEB200 {
-    Joint_Record j{};
-    IPE300_HEB200(double N, double M, double V)
-    {
-        Init_Joint(&j);
-        Set_Joint_Geometry_Defaults(&j.geometry);
-        Joint_Geometry_Record& g = j.geometry;
-        g.sides = JOINT_SIDE_RIGHT;
-        Set_HEB_200(&g.column.profile);
-        Joint_Side_Record& s = g.side[0];
-        Set_IPE_300(&s.beam);
-        s.joint_type = JOINT_END_PLATE;
-        s.end_plate.T = 15;
-        s.end_plate.B = 150;
-        s.end_plate_overhang_top = 80;
-        s.end_plate_overhang_bottom = 30;
-        s.rows = 3;
-        s.bolts_per_row = 2;
-        s.e_top = 40;
-        s.row_pitch[0] = 100;
-        s.row_pitch[1] = 90;
-        s.e2 = 30;
-        s.tension_rows_top = 3;
-        s.tension_rows_bottom = 1;
-        s.shear_rows_top = s.shear_rows_bottom = 3;   // every row takes shear (Table 3.4 with tension)
-        s.thread_in_shear_plane = 1;
-        s.weld_flange_top.A = s.weld_flange_bottom.A = 7;
-        s.weld_web.A = 4;
-        // T-stubs with m measured from the weld toe (0.8 a sqrt2) and the standard method of
-        // Table 6.2; no further limit of the bolt rows, no M-N-V interaction, no end-plate shear.
-        g.opt_tstub_welds = 1;
-        g.opt_tstub_extended = 0;
-        g.opt_limit_bolt_resistance = 0;
-        g.opt_mnv_interaction = 0;
-        g.endplate_shear_check = 0;
-        j.options_user_defined = 1;
-        j.column_web_panel = 1;
-        j.aux_switch_a = 1;
-        j.section_proofs = 1;
-        j.bending_resistance = 1;
-        j.shear_bolts = 1;
-        j.weld_proofs = 1;
-        j.component_selection = 0;
-        Init_Load_Cases(&j.load_cases, 1, LOAD_KIND_SECTION);
-        double* v = j.load_cases.section_cases[0].values;
-        v[0] = N, v[1] = M, v[2] = V;
-    }
-    ~IPE300_HEB200()
-    {
-        Free_Joint_Results(&j);
-        Free_Load_Cases(&j.load_cases);
-        Free_Print_Control(&j.print_control);
-    }
-};
 
 // Hand calculation to EN 1993-1-8 (S235, f_y 235, f_u 360, gamma_M0 1.0, gamma_M2 1.25; M20 10.9:
 // F_t,Rd = 0.9 * 1000 * 245 / 1.25 = 176.4 kN, F_v,Rd = 0.5 * 1000 * 245 / 1.25 = 98 kN; bearing of
@@ -191,19 +135,7 @@ TEST(EndToEnd, IPE300OnHEB200ProvedCheckByCheck)
     EXPECT_EQ(d.j.results_flag, 0);
 }
 
-// The end plate as a beam splice with a preloaded thermal separation layer 15 mm thick, set in
-// 10 mm from the plate's edges, F_p,C per bolt.
 namespace {
-void Set_Preloaded_Layer_Splice(Joint_Record* j, double F_p)
-{
-    j->geometry.config = JOINT_BEAM_SPLICE;
-    Joint_Side_Record& s = j->geometry.side[0];
-    s.thermal_layer = 1;
-    s.thermal_layer_preloaded = 1;
-    s.thermal_layer_preload = F_p;
-    s.thermal_layer_edge = 10.0;
-    s.thermal_layer_plate.T = 15.0;
-}
 
 // The splice's layer by hand: b_e = 150 - 20 = 130 mm, l_e = (80 + 300 + 30) - 20 = 390 mm,
 // t_e = 15 mm; the plate 80 + 300 + 30 is centred on the layer and the IPE's axis lies 150 mm
@@ -219,16 +151,6 @@ void Set_Preloaded_Layer_Splice(Joint_Record* j, double F_p)
 // carries more than its preload, and h_m <= h_0 = 195 + z_0. The n_d holes of the rows above
 // z = h_m - 195 give S = (130 h_m - n_d A_h) / (15 (2 (h_m + 130) + n_d U_h)) and
 // sigma_m,zul = (S² + S + 1)/0.7 (below 30 here); eta = sigma_m / sigma_m,zul.
-// The proofs of the joint without message boxes; the text of their list.
-std::string Run_Proofs_With_List(Joint_Record* j)
-{
-    Refresh_Mode = 1;
-    List_Capture list;
-    Run_Joint_Proofs(j, list.file);
-    Refresh_Mode = 0;
-    return list.Text();
-}
-
 struct Hand_Layer {
     double h_m, sigma_m, S, zul, eta;
 };

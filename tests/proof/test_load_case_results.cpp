@@ -25,6 +25,49 @@ TEST(MergeRule, SideMergesIntoTheCase)
     EXPECT_DOUBLE_EQ(r.U_Joint, -1.0);
 }
 
+// Every check of a side reaches its U_Side and the case's U_Joint once the side is folded: each
+// field alone at 1.2 gives U_Side 1.2; a failed one (-1) outranks a larger positive one; folding
+// again changes nothing. The intermediate plate stays out: the final result reads it beside U_Side.
+TEST(MergeRule, FoldTakesEveryCheckOfTheSide)
+{
+    using Field = double Joint_Side_Summary_Record::*;
+    const Field fields[] = {
+        &Joint_Side_Summary_Record::U_Stress_Beam,    &Joint_Side_Summary_Record::U_CT_Beam,
+        &Joint_Side_Summary_Record::U_Stress_Column,  &Joint_Side_Summary_Record::U_CT_Column,
+        &Joint_Side_Summary_Record::U_Stress_Haunch,  &Joint_Side_Summary_Record::U_CT_Haunch,
+        &Joint_Side_Summary_Record::U_Thermal_Layer,  &Joint_Side_Summary_Record::U_Thermal_Layer_Bolts,
+        &Joint_Side_Summary_Record::U_Bending,        &Joint_Side_Summary_Record::U_Bolt_Shear,
+        &Joint_Side_Summary_Record::U_Bolt_Shear_Leg2, &Joint_Side_Summary_Record::U_Column_Web_Shear,
+        &Joint_Side_Summary_Record::U_Shear_Plastic,  &Joint_Side_Summary_Record::U_End_Plate_Shear,
+        &Joint_Side_Summary_Record::U_Welds,          &Joint_Side_Summary_Record::U_Neck_Welds,
+        &Joint_Side_Summary_Record::U_Stiffeners,     &Joint_Side_Summary_Record::U_Partial_Forces,
+        &Joint_Side_Summary_Record::U_Buckling,       &Joint_Side_Summary_Record::U_Shear_Panel,
+        &Joint_Side_Summary_Record::U_Splice_Stress,  &Joint_Side_Summary_Record::U_Splice_CT,
+        &Joint_Side_Summary_Record::U_Splice_Plates};
+    for (const Field f : fields) {
+        for (int side : {0, 1}) {
+            Load_Case_Result_Record r{};
+            r.side[side].U_Side = 0.4;
+            r.side[side].*f = 1.2;
+            Fold_Side_Utilisations(&r, side);
+            EXPECT_DOUBLE_EQ(r.side[side].U_Side, 1.2);
+            EXPECT_DOUBLE_EQ(r.U_Joint, 1.2);
+            EXPECT_DOUBLE_EQ(r.side[1 - side].U_Side, 0.0);
+            r.side[side].U_Bending = -1.0;
+            Fold_Side_Utilisations(&r, side);
+            EXPECT_DOUBLE_EQ(r.side[side].U_Side, -1.0);
+            Fold_Side_Utilisations(&r, side);
+            EXPECT_DOUBLE_EQ(r.side[side].U_Side, -1.0);
+            EXPECT_DOUBLE_EQ(r.U_Joint, -1.0);
+        }
+    }
+    Load_Case_Result_Record r{};
+    r.side[0].U_Side = 0.4;
+    r.side[0].U_Intermediate_Plate = 1.5;
+    Fold_Side_Utilisations(&r, 0);
+    EXPECT_DOUBLE_EQ(r.side[0].U_Side, 0.4);
+}
+
 TEST(RatioRule, GuardsRoundsAndCapsNearOne)
 {
     struct Case { double E, R, U; } cases[] = {

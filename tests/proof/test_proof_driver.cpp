@@ -207,7 +207,9 @@ TEST(ProofDriver, ReportOfThreeCases)
 {
     Driver_Case d;
     // The case headings of cases 1 and 3 only, the sections at the cut with U = M / W_el,y f_y
-    // (0.265 and 0.530, see above), each side's result and the final result of case 3.
+    // (0.265 and 0.530, see above) and the c/t of the compressed flange (0.314 and 0.444, by
+    // Hand_Flange_CT below 0.317 and 0.448), each side's result with the larger of them (case 1
+    // its c/t) and the final result of case 3.
     const std::string text = d.Listed();
     EXPECT_EQ(text, Read_File(Test_Data_Path("report_three_cases.lst")));
     EXPECT_EQ(Joint_Heading_Level, 2);
@@ -315,6 +317,19 @@ TEST(ProofDriver, PlotFileThatCannotBeMadeIsReportedAndNotLeftBehind)
 
 namespace {
 
+// The c/t utilisation of the HE 280 A's compressed flange under M alone (EN 1993-1-1 Table 5.2,
+// class 3, with epsilon raised by sqrt(f_y / sigma_com,Ed) as 5.5.2(9) allows): the outstand
+// c = (280 - 8 - 2 x 24)/2 = 112 mm, t = 13 mm, c/t = 8.615; sigma_com,Ed = M / W_el,y at the
+// flange's tip (W_el,y = 962.9 cm³); U = (c/t) / (14 sqrt(235 / sigma_com,Ed) sqrt(235/235)).
+// M = 60 kNm: sigma 62.31 N/mm², limit 27.19, U = 0.317. The section check takes the stress of
+// its line model over the flange, a shade below the tip's, and gives 0.314: within the band.
+constexpr double CT_MODEL_BAND = 0.004;
+double Hand_Flange_CT(double M)
+{
+    const double sigma = M / 962.9e3;
+    return (112.0 / 13.0) / (14.0 * std::sqrt(235.0 / sigma));
+}
+
 // The joint as a frame corner of the variant under M = 60 kNm alone, run with a list (the result
 // mode "standard", no column sections); returns the list.
 std::string Run_Frame_Corner(Driver_Case& d, int variant)
@@ -335,6 +350,7 @@ TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
     // Frame corner 3 with an end plate, HE 280 A beam and column, M = 60 kNm at the beam: the
     // column below carries M_c = M_d (no shear, no normal force), so the column splice proves
     // the column's section for 60 kNm: sigma = M / W_el,y = 60e6 / 962.9e3, U = sigma / 235.
+    // Its compressed flange's c/t counts as well and governs (Hand_Flange_CT): 0.317.
     Driver_Case d;
     const std::string text = Run_Frame_Corner(d, 3);
     const double U = 60e6 / 962.9e3 / 235.0;
@@ -343,9 +359,10 @@ TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
     EXPECT_EQ(Joint_Splice_Model.geometry.config, JOINT_FRAME_CORNER);
     EXPECT_NEAR(Joint_Splice_Model.load_cases.plane_cases[0].values[1], 60 * kNm, 1.0);
     EXPECT_NEAR(r.U_Stress_Beam, U, 1e-3);
-    EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, U, 1e-3);
+    EXPECT_NEAR(r.U_CT_Beam, Hand_Flange_CT(60 * kNm), CT_MODEL_BAND);
+    EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, r.U_CT_Beam, 1e-9);
     EXPECT_NEAR(r.U_Stress_Column, U, 1e-3);              // taken over from the column splice
-    EXPECT_NEAR(d.j.max_utilisation, U, 1e-3);
+    EXPECT_NEAR(d.j.max_utilisation, r.U_CT_Beam, 1e-9);
     EXPECT_EQ(d.j.results_flag, 0);
     // Without the component method (selection mode 2) the models have no headings of their own;
     // the column splice opens its section inside the case, with its calculation model.
@@ -362,7 +379,8 @@ TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
     // Welded frame corner 1 with a bolted end-plate splice 500 mm along the HE 280 A beam and
     // the beam-splice-model option: the splice is proved as a beam splice of its own for the
     // forces at the splice; with M = 60 kNm alone these are M = 60 kNm, so its section check
-    // gives U = M / (W_el,y f_y) = 60e6 / (962.9e3 * 235).
+    // gives U = M / (W_el,y f_y) = 60e6 / (962.9e3 * 235), and the c/t of its compressed flange
+    // 0.317 (Hand_Flange_CT), which governs the splice.
     Driver_Case d;
     Joint_Side_Record& s = d.j.geometry.side[0];
     s.joint_type = JOINT_WELDED;
@@ -379,8 +397,10 @@ TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
     EXPECT_EQ(Joint_Splice_Model.geometry.derived_splice_model, 1);
     EXPECT_NEAR(Joint_Splice_Model.load_cases.plane_cases[0].values[1], 60 * kNm, 1.0);
     EXPECT_NEAR(Joint_Splice_Model.results[0].side[0].U_Stress_Beam, U, 1e-3);
-    EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, U, 1e-3);
-    EXPECT_NEAR(Joint_Model.results[0].U_Joint, U, 1e-3);
+    const double U_ct = Joint_Splice_Model.results[0].side[0].U_CT_Beam;
+    EXPECT_NEAR(U_ct, Hand_Flange_CT(60 * kNm), CT_MODEL_BAND);
+    EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, U_ct, 1e-9);
+    EXPECT_NEAR(Joint_Model.results[0].U_Joint, U_ct, 1e-9);
     EXPECT_EQ(d.j.results_flag, 0);
     const size_t welded = text.find("geschwei\xE1ter Anschluss");
     const size_t splice = text.find("Stirnblechsto\xE1");
@@ -393,7 +413,8 @@ TEST(ProofDriver, TabularModeListsTheColumnSpliceOfFrameCorner3InATableOfItsOwn)
 {
     // Frame corner 3 in the tabular mode under M = 60 and 120 kNm: the column splice's table lists
     // each case with the column's section check, U = M / (W_el,y f_y) of the HE 280 A column:
-    // 60e6 / (962.9e3 * 235) = 0.265 and 120e6 / (962.9e3 * 235) = 0.530.
+    // 60e6 / (962.9e3 * 235) = 0.265 and 120e6 / (962.9e3 * 235) = 0.530; under 60 kNm the
+    // compressed flange's c/t, 0.314 (Hand_Flange_CT), governs the case's U.
     Driver_Case d;
     d.j.geometry.config = JOINT_FRAME_CORNER;
     d.j.geometry.variant = 3;
@@ -412,7 +433,8 @@ TEST(ProofDriver, TabularModeListsTheColumnSpliceOfFrameCorner3InATableOfItsOwn)
     const size_t first = rows.find("\n 1 "), second = rows.find("\n 2 ");
     ASSERT_NE(first, std::string::npos) << rows;
     ASSERT_NE(second, std::string::npos) << rows;
-    EXPECT_NE(rows.substr(first, second - first).find("0.265"), std::string::npos) << rows;
+    EXPECT_NE(rows.substr(first, second - first).find("0.314"), std::string::npos) << rows;
+    EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, Hand_Flange_CT(60 * kNm), CT_MODEL_BAND);
     EXPECT_NE(rows.substr(second).find("0.530"), std::string::npos) << rows;
     EXPECT_NEAR(Joint_Model.results[1].side[0].U_Second_Model, 120e6 / 962.9e3 / 235.0, 1e-3);
 }
@@ -520,10 +542,16 @@ TEST(ProofDriver, UtilisationWithinTheToleranceIsOkEverywhere)
             ++verdicts;
         }
         // The section at the cut, the case's result and the final result (the tabular mode repeats
-        // the governing case in detail); its table marks the largest U blue with "*".
+        // the governing case in detail); its table marks the largest U blue with "*" (after the
+        // stress and c/t columns: case 1's U is its flange's c/t).
         EXPECT_EQ(verdicts, 3) << text;
         if (mode == 3) {
-            EXPECT_NE(text.find(" 3   \xCE{C 1 40 140 255}  1.006\xCEH*\xCEr\xCE{C 768}"), std::string::npos) << text;
+            const size_t row = text.find("\n 3   ");
+            ASSERT_NE(row, std::string::npos) << text;
+            const std::string cells = text.substr(row + 1, text.find('\n', row + 1) - row - 1);
+            const std::string U = "\xCE{C 1 40 140 255}  1.006\xCEH*\xCEr\xCE{C 768}";
+            ASSERT_GE(cells.size(), U.size()) << cells;
+            EXPECT_EQ(cells.substr(cells.size() - U.size()), U) << cells;
         }
         EXPECT_NE(text.find("Nachweis erbracht\xCE{C 768}\xCEr  (1% Toleranz)\n"), std::string::npos) << text;
     }

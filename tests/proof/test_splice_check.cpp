@@ -39,19 +39,9 @@ TEST(Splice_Check, Load_Distribution_Of_An_IPE_300)
 
 void Set_Plates(Splice_Plates_Record* s, Plate_Record outer, int rows, int columns, double e2, double p2)
 {
-    s->outer_present = 1;
+    Set_Splice_Bolt_Layouts(s, rows, columns, e2, p2, 1);
     s->outer_plate = outer;
     s->w1 = 90;
-    for (Splice_Bolt_Layout_Record* L : {&s->layout_left, &s->layout_right}) {
-        L->rows = rows;
-        L->columns = columns;
-        L->thread_in_shear_plane = 1;
-        L->bolt = Make_M16_8_8();
-        L->e1 = 40;
-        L->p1 = 60;
-        L->e2 = e2;
-        L->p2 = p2;
-    }
 }
 
 // IPE 300 splice: flange plates 12 x 150, web plates 8 x 200, M16 8.8.

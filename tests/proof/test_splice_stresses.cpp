@@ -14,16 +14,7 @@ namespace {
 
 void Set_Layout(Splice_Plates_Record* s, int columns, double e2, double p2)
 {
-    s->outer_present = 1;
-    for (Splice_Bolt_Layout_Record* L : {&s->layout_left, &s->layout_right}) {
-        L->rows = 2;
-        L->columns = columns;
-        L->bolt = Make_M16_8_8();
-        L->e1 = 40;
-        L->p1 = 60;
-        L->e2 = e2;
-        L->p2 = p2;
-    }
+    Set_Splice_Bolt_Layouts(s, 2, columns, e2, p2, 0);
 }
 
 struct Splice_Geometry {

@@ -102,3 +102,20 @@ TEST(Splice_Table, Error_Flag_Marks_No_Row_And_Long_Tables_Get_The_Extra_Line)
 }
 
 } // namespace
+
+// The beams' c/t counts for U as their plates and stresses do: where it gives the largest U, that
+// U is the table's maximum and carries the star. Case 1: plates 0.40, c/t 0.90, U = 0.90; case 2:
+// plates 0.60, U = 0.60.
+TEST(Splice_Table, CT_That_Governs_Carries_The_Star)
+{
+    Proof_Joint p(2);
+    ASSERT_EQ(Is_Splice_Symmetric(&p.j.geometry), 1);
+    Set_Splice(p.Summary(0, 1), 0.40, 0.30, 0.90);
+    Set_Case_U_Joint(p.j, 0, 0.90);
+    Set_Splice(p.Summary(1, 1), 0.60, 0.50, 0.20);
+    Set_Case_U_Joint(p.j, 1, 0.60);
+    const std::string text = Table_Of(p);
+    EXPECT_NE(text.find(" 1      0.400   0.300 \xCEu  0.900\xCEr\xCE{C 1 40 140 255}  0.900\xCEH*\xCEr\xCE{C 768}\n"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(" 2    \xCEu  0.600\xCEr   0.500   0.200  0.600 \xCE{C 768}\n"), std::string::npos) << text;
+}

@@ -111,3 +111,35 @@ TEST(UtilisationTable, StiffnessWithoutMomentResistanceIsNotDetermined)
     EXPECT_EQ(at_1 + determined.size() - row_1, at_2 + undetermined.size() - row_2);
     EXPECT_EQ(text.find("    0.0 "), std::string::npos);
 }
+
+// The c/t ratio of a section at the cut counts for U as every check does; its column stands in the
+// section group, after the stresses, only where it gives a case its U, with its legend item. Case
+// 1: stresses 0.40, c/t 0.90, bending 0.70: U = 0.90 is the c/t's. Case 2: c/t 0.30 below the
+// bending's 0.80. Without case 1 no c/t reaches U and no c/t column stands.
+TEST(UtilisationTable, CTColumnStandsWhereItGivesU)
+{
+    Proof_Joint p(2);
+    const double stress[] = {0.4, 0.5}, ct[] = {0.9, 0.3}, bending[] = {0.7, 0.8};
+    for (int k = 0; k < 2; ++k) {
+        p.Summary(k)->U_Stress_Beam = stress[k];
+        p.Summary(k)->U_CT_Beam = ct[k];
+        p.Summary(k)->U_Bending = bending[k];
+        p.Summary(k)->U_Side = std::fmax(ct[k], bending[k]);
+    }
+    const std::string blue = "\xCE{C 1 40 140 255}", reset = "\xCE{C 768}";
+    const std::string text = Table_Of(p);
+    // Two section columns (8.0 x 2 + 4.4/4.6), three checks in all.
+    EXPECT_NE(text.find("4.4 4.6 20.4 20.6 28.5 36.5 36.5 36.5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Lk    U\xCE\\\xCC,b\xCEr    U\xCE\\c/t,b\xCEr  U\xCE\\m\xCEr       U    \n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" 1      0.400 \xCEu  0.900\xCEr   0.700" + blue + "  0.900\xCEH*\xCEr" + reset + "\n"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(" 2      0.500   0.300 \xCEu  0.800\xCEr  0.800 " + reset + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("U\xCE\\c/t,b\xCEr: c/t-Ausnutzung am Tr\x84ger"), std::string::npos) << text;
+
+    p.Summary(0)->U_CT_Beam = 0.2;
+    p.Summary(0)->U_Side = 0.7;
+    const std::string without = Table_Of(p);
+    EXPECT_EQ(without.find("c/t"), std::string::npos) << without;
+    EXPECT_NE(without.find(" Lk    U\xCE\\\xCC,b\xCEr    U\xCE\\m\xCEr       U    \n"), std::string::npos) << without;
+}
