@@ -86,7 +86,7 @@ struct Cover_Plate_Splice : Driven_Joint {
 };
 
 enum class Joint_Kind { LAYER_SPLICE, SLENDER_WEB_SPLICE, COVER_PLATE_SPLICE };
-enum class Proof_Path { COMPONENTS, PARTIAL_CHOSEN, PARTIAL_BEYOND_5_PERCENT, NO_COMPONENTS, MNV };
+enum class Proof_Path { COMPONENTS, CHOSEN_COMPONENTS, PARTIAL_CHOSEN, PARTIAL_BEYOND_5_PERCENT, NO_COMPONENTS, MNV };
 
 using Field = double Joint_Side_Summary_Record::*;
 
@@ -126,6 +126,10 @@ const Path_Case CASES[] = {
      &Joint_Side_Summary_Record::U_CT_Beam, Hand_Web_CT(900.0 * kN), 0.002},
     {"c/t at the cut, no component selection", Joint_Kind::SLENDER_WEB_SPLICE, Proof_Path::NO_COMPONENTS, 1, 900.0,
      20.0, 0, &Joint_Side_Summary_Record::U_CT_Beam, Hand_Web_CT(900.0 * kN), 0.002},
+    {"c/t at the cut, components chosen", Joint_Kind::SLENDER_WEB_SPLICE, Proof_Path::CHOSEN_COMPONENTS, 1, 900.0,
+     20.0, 0, &Joint_Side_Summary_Record::U_CT_Beam, Hand_Web_CT(900.0 * kN), 0.002},
+    {"layer, components chosen", Joint_Kind::LAYER_SPLICE, Proof_Path::CHOSEN_COMPONENTS, 1, 0.0, 50.0, 0,
+     &Joint_Side_Summary_Record::U_Thermal_Layer, 2.67454, 1e-4},
     {"cover-plate splice, c/t of the beam", Joint_Kind::COVER_PLATE_SPLICE, Proof_Path::COMPONENTS, 1, 600.0, 20.0,
      1, &Joint_Side_Summary_Record::U_Splice_CT, Hand_Web_CT(600.0 * kN), 0.002},
     {"cover-plate splice, c/t just beyond 1", Joint_Kind::COVER_PLATE_SPLICE, Proof_Path::COMPONENTS, 1, 150.0,
@@ -144,6 +148,7 @@ void Set_Path(Joint_Record* j, Proof_Path path)
         // The joint takes the partial forces itself only with the standard options.
         j->options_user_defined = 0;
         break;
+    case Proof_Path::CHOSEN_COMPONENTS: j->component_selection = 1; break;
     case Proof_Path::NO_COMPONENTS: j->component_selection = 2; break;
     case Proof_Path::MNV: j->geometry.opt_mnv_interaction = 1; break;
     }
