@@ -98,7 +98,8 @@ Table_Layout Choose_Columns(const Joint_Record* joint, int side)
         const Joint_Side_Summary_Record r = joint->summaries->Get_Side(k, side);
         for (int c = 0; c < N_COLUMNS; ++c) {
             const double U = r.*CHECK_COLUMNS[c].field;
-            if (U > 0.001 && (!CHECK_COLUMNS[c].where_governing || U >= r.U_Side - 0.0001)) t.shown[c] = true;
+            const bool gives_U = r.U_Side > 0.001 && U >= r.U_Side - 0.0001;
+            if (U > 0.001 && (!CHECK_COLUMNS[c].where_governing || gives_U)) t.shown[c] = true;
         }
         if (r.S_j_ini > 0.001) t.rotation = true;
     }

@@ -142,4 +142,9 @@ TEST(UtilisationTable, CTColumnStandsWhereItGivesU)
     const std::string without = Table_Of(p);
     EXPECT_EQ(without.find("c/t"), std::string::npos) << without;
     EXPECT_NE(without.find(" Lk    U\xCE\\\xCC,b\xCEr    U\xCE\\m\xCEr       U    \n"), std::string::npos) << without;
+    // A case that failed has no U for a c/t to give.
+    p.Summary(0)->U_CT_Beam = 0.9;
+    p.Summary(0)->U_Bending = -1.0;
+    p.Summary(0)->U_Side = -1.0;
+    EXPECT_EQ(Table_Of(p).find("c/t"), std::string::npos);
 }
