@@ -90,6 +90,8 @@ ssize_t Write_Copy(void* cookie, const char* data, size_t size)
 int Close_Copy(void* cookie)
 {
     Copy_Stream* copy = static_cast<Copy_Stream*>(cookie);
+    // A stream given up before it was handed out leaves its descriptor to the caller.
+    if (copy->fd < 0) return 0;
     const int closed = ::close(copy->fd);
     if (closed != 0 && copy->error == 0) copy->error = errno;
     return closed;
@@ -112,7 +114,9 @@ FILE* Open_Copy_Stream(int fd)
     try {
         Copy_Streams().emplace_back(file, std::move(copy));
     } catch (const std::bad_alloc&) {
-        // Without its record the stream cannot be told apart from one of another writer: it goes.
+        // Without its record the stream cannot be told apart from one of another writer: it goes,
+        // and the caller closes the descriptor, once.
+        copy->fd = -1;
         std::fclose(file);
         errno = ENOMEM;
         return nullptr;

@@ -113,11 +113,11 @@ int Restore_Session_Outputs()
     return failed;
 }
 
-int Finish_Session_List_PDF(bool list_saved, std::string *reason)
+int Finish_Session_List_PDF(std::string *reason)
 {
     if (List_Name.empty() || !Is_PDF_Beside(List_Name)) return 0;
-    std::string why = "die Ausgabeliste wurde nicht gespeichert";
-    if (list_saved && Write_OLI_List_PDF(Get_Component_Prefix(), List_Name.c_str(), &why) == 0) return 0;
+    std::string why;
+    if (Write_OLI_List_PDF(Get_Component_Prefix(), List_Name.c_str(), &why) == 0) return 0;
     if (reason) *reason = why;
     return Remove_List_PDF_Beside(List_Name, why, true);
 }

@@ -14,12 +14,12 @@ void Keep_Session_Outputs();
 // rather than left as the session's. 0 done, else the count that could not be restored (said on
 // standard error with the cause).
 int Restore_Session_Outputs();
-// After the position was saved: a PDF beside the list (a preview's, a print's or one found at the
-// start) is made anew from the list when list_saved, the list written from the position as saved;
-// it is removed when the list was not saved or cannot be rendered, and standard error says why
-// (*reason gets why it was not made, the renderer's message with its cause). No PDF stays none.
+// After the position and its list were saved: a PDF beside the list (a preview's, a print's or one
+// found at the start) is made anew from the list written from the position as saved; it is removed
+// when the list cannot be rendered, and standard error says why (*reason gets why it was not made,
+// the renderer's message with its cause). No PDF stays none.
 // 0 made anew or none there; 1 removed; 2 there and cannot be removed.
-int Finish_Session_List_PDF(bool list_saved, std::string *reason = nullptr);
+int Finish_Session_List_PDF(std::string *reason = nullptr);
 // The position was saved and its list could not be written: the list, plot file and PDF beside it
 // belong to the position as it was and are removed (standard error names each with the reason),
 // and an end without saving leaves the saved position without them.

@@ -215,7 +215,7 @@ void Print_Part_Grades(FILE *f, const TypV_IM_Record *r, const Joint_Record *j)
 // A welded column's flanges hold to its web by fillet welds (not a rolled one, not butt welded).
 bool Has_Column_Neck_Welds(const TypV_IM_Record *r)
 {
-    return r->connection_type == 0 && Has_TypV_IM_Fillet_Neck_Welds(r->column);
+    return r->connection_type == 0 && Has_Fillet_Neck_Welds(r->column);
 }
 
 // What the neck welds carry across their axis, of each zone where it is largest per unit length:
@@ -599,7 +599,7 @@ void Summarise_Resistances(TypV_IM_Record *r, const Joint_Record *j, Resistance_
 void Keep_Neck_Weld_Zone(Neck_Weld_Zone *z, const Web_Line_Force &f, const std::string &source)
 {
     if (f.load_case < 1 || f.width.b <= 0.001) return;
-    if (z->source.empty() || f.F_Ed / f.width.b > z->force.F_Ed / z->force.width.b) *z = {f, source};
+    if (z->source.empty() || Get_Line_Force(f) > Get_Line_Force(z->force)) *z = {f, source};
 }
 
 // The neck welds at the resistances the final result states: each action alone at its stated
@@ -779,6 +779,9 @@ const char *Get_TypV_IM_Arrangement_Text(int code)
 void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_row)
 {
     const int refresh = Refresh_Mode;
+    // Every proof line of the list judges its U with the engineer's tolerance, as the final result
+    // does: the neck welds beside the column as well as the proofs of the joint.
+    const Utilisation_Tolerance_Scope tolerance_marks(r->print_control.tolerance);
     // Building the joint and every load case check the same profiles: their section values are
     // computed once per computation.
     Kept_Profile_Values_Scope kept_profiles;

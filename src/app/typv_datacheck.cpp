@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/typv_joint.h"
+#include "proof/neck_weld_proof.h"
 #include "base/page_text.h"
 #include "base/datafile.h"
 #include "fastener/bolt_tables.h"
@@ -142,7 +143,7 @@ std::vector<Section_Rule> Column_Section_Rules(const Profile_Record &c)
         const Section_Term r = {2.0, &Profile_Record::R, "Ausrundungsradius r"};
         rules.push_back({{r, t_f, h}, "2·t_f + 2·r < h"});
         rules.push_back({{r, t_w, b_f}, "t_w + 2·r < b_f"});
-    } else if (Has_TypV_IM_Fillet_Neck_Welds(c)) {
+    } else if (Has_Fillet_Neck_Welds(c)) {
         const Section_Term a = {2.0 * std::sqrt(2.0), &Profile_Record::A_O, "Halsnaht a"};
         rules.push_back({{a, t_f, h}, "2·t_f + 2·√2·a < h"});
         rules.push_back({{a, t_w, b_f}, "t_w + 2·√2·a < b_f"});
@@ -388,7 +389,7 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
     // Without a throat the flanges are not joined to the web: no section, and nothing computed as
     // if the weld were there.
     const Size neck_weld = {"Stütze: Halsnaht a", c.A_O, TYPV_IM_BOUND_NECK_WELD};
-    if (Has_TypV_IM_Fillet_Neck_Welds(c) && !Check_Sizes({neck_weld}, problem)) return false;
+    if (Has_Fillet_Neck_Welds(c) && !Check_Sizes({neck_weld}, problem)) return false;
     const std::vector<Section_Rule> rules = Column_Section_Rules(c);
     for (const Section_Rule &rule : rules) {
         double sum = 0.0;

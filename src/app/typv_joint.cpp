@@ -211,11 +211,9 @@ int Get_TypV_IM_Column_Grade(const TypV_IM_Record *record, Material_Record *grad
     return named ? 1 : 0;
 }
 
-bool Has_TypV_IM_Fillet_Neck_Welds(const Profile_Record &column) { return Has_Fillet_Neck_Welds(column); }
-
 double Get_TypV_IM_Neck_Weld_Throat(const TypV_IM_Record *record)
 {
-    constexpr double a_min = 3.0;  // EN 1993-1-8 4.5.2(2)
+    constexpr double a_min = NECK_WELD_A_MIN;  // EN 1993-1-8 4.5.2(2)
     Material_Record grade, web;
     Get_TypV_IM_Column_Grade(record, &grade);
     const double t_w = record->column.T_W;

@@ -17,9 +17,6 @@ void Set_TypV_IM_Load_Options(Joint_Record *joint, int load_kind);
 // the column (a steel grade of the EN table, or the engineer's f_y and f_u), or the joint's where
 // the position names none. 1 for the column's own grade, 0 for the joint's.
 int Get_TypV_IM_Column_Grade(const TypV_IM_Record *record, Material_Record *grade);
-// A welded column whose flanges are joined to the web by fillet welds (not rolled, not butt
-// welded): its neck welds need a throat.
-bool Has_TypV_IM_Fillet_Neck_Welds(const Profile_Record &column);
 // The throat a column's neck welds start from when the engineer makes it a welded one: at the joint
 // the fillet welds on both sides of the web carry the beam flange's force across their axis, as much
 // as the web carries, q = t_w·f_y/gamma_M0 (EN 1993-1-8 4.5.3.2 with sigma_perp = tau_perp:

@@ -13,6 +13,7 @@
 #include "app/typv_datacheck.h"
 #include "app/typv_input.h"
 #include "app/typv_joint.h"
+#include "proof/neck_weld_proof.h"
 #include "app/typv_page_common.h"
 #include "app/typv_sheet.h"
 #include "graphics/screen_draw.h"
@@ -238,8 +239,8 @@ void Refuse_Impossible_Column()
     Profile_Record& column = TypV_IM_Input.column;
     // A column just made a welded one gets neck welds that hold its flanges to the web, as the web
     // needs them: the engineer may change the throat, never to 0.
-    if (Column_Accepted && column.Kind == 0 && Has_TypV_IM_Fillet_Neck_Welds(column) &&
-        !Has_TypV_IM_Fillet_Neck_Welds(Accepted_Column) && column.A_O <= 0.0)
+    if (Column_Accepted && Has_Fillet_Neck_Welds(column) &&
+        !Has_Fillet_Neck_Welds(Accepted_Column) && column.A_O <= 0.0)
         column.A_O = column.A_U = Get_TypV_IM_Neck_Weld_Throat(&TypV_IM_Input);
     std::string problem;
     if (TypV_IM_Radios.connection != 1 ||

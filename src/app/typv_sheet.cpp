@@ -379,7 +379,7 @@ int Save_Position()
         return GO_ON;
     }
     std::string reason;
-    const int pdf = Finish_Session_List_PDF(true, &reason);
+    const int pdf = Finish_Session_List_PDF(&reason);
     if (pdf != 0)
         Show_Box("Schreibfehler", {reason, pdf == 1 ? "Die alte PDF-Datei der Ausgabeliste wurde entfernt."
                                                     : "Die alte PDF-Datei der Ausgabeliste kann nicht entfernt werden; "

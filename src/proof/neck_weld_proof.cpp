@@ -30,9 +30,9 @@ Plate_Record Column_Plate(const Profile_Record& c, double t)
 
 Web_Line_Force Zone(double F, const Junction_Width& w) { return Web_Line_Force{F > 0.001 ? F : 0.0, w, 0}; }
 
-double Line_Force(const Web_Line_Force& f) { return f.width.b > 0.001 ? f.F_Ed / f.width.b : 0.0; }
-
 }  // namespace
+
+double Get_Line_Force(const Web_Line_Force& f) { return f.width.b > 0.001 ? f.F_Ed / f.width.b : 0.0; }
 
 bool Has_Fillet_Neck_Welds(const Profile_Record& column)
 {
@@ -67,7 +67,7 @@ Neck_Weld_Loads Get_Neck_Weld_Loads(const Joint_Side_Result_Record& r)
     // may carry the other sense under a normal force. A flange in compression bears on the column
     // over its own width; all tension goes through the bolt rows of the tension zone.
     const Web_Line_Force lower = Zone(r.N_bc, r.junction_c_lower), upper = Zone(-r.N_bt, r.junction_c_upper);
-    const bool upper_governs = upper.F_Ed > 0.0 && (lower.F_Ed <= 0.0 || Line_Force(upper) > Line_Force(lower) ||
+    const bool upper_governs = upper.F_Ed > 0.0 && (lower.F_Ed <= 0.0 || Get_Line_Force(upper) > Get_Line_Force(lower) ||
                                                     lower.width.b <= 0.001);
     Neck_Weld_Loads loads{upper_governs ? upper : lower, Zone(std::max(r.N_bt, 0.0) + std::max(-r.N_bc, 0.0), r.junction_t)};
     return loads;
@@ -111,7 +111,9 @@ void Check_Neck_Welds(const Joint_Record* joint, int side, Load_Case_Result_Reco
     Printf_OLI(list, "%s", OLI_Line_Prefix);
     if (c.q > 0.0) Printf_OLI(list, "Druckzone q = %.3lf kN/mm,  ", c.q * 0.001);
     if (t.q > 0.0) Printf_OLI(list, "Zugzone q = %.3lf kN/mm,  ", t.q * 0.001);
-    Printf_OLI(list, "a = %.1lf mm (s. Stütze):  ", s.a);
+    // The throat as the limit decides it: 2.96 mm is not "3.0 mm" beside its U.
+    const int a_decimals = Get_Printed_Check_GE(s.a, 1, NECK_WELD_A_MIN, 1, Calc_Neck_Weld_Throat_U(s.a) != 0.0).a_decimals;
+    Printf_OLI(list, "a = %.*lf mm (s. Stütze):  ", a_decimals, s.a);
     Print_Neck_Weld_U(list, r->U_Neck_Welds);
 }
 

@@ -31,6 +31,9 @@ struct Neck_Weld_Loads {
 };
 Neck_Weld_Loads Get_Neck_Weld_Loads(const Joint_Side_Result_Record& r);
 
+// The force per unit length that a zone passes across the neck welds, F/b (N/mm); 0 without a width.
+double Get_Line_Force(const Web_Line_Force& f);
+
 // The two welds under F over the junction's width: q = F/b (N/mm); on each weld's throat, the
 // force q/2 at 45° to it, sigma_perp = tau_perp = q/(2 sqrt2 a), tau_par = 0; condition 1 of (4.1)
 // sigma_1,w = (sigma_perp² + 3 tau_perp²)^1/2 = q/(sqrt2 a) against f_1w,d, condition 2

@@ -700,7 +700,7 @@ void Keep_Case_Summary(const Run_State& r, Joint_Record* m, int k)
 void Keep_Web_Line_Force(Web_Line_Force* kept, const Web_Line_Force& f, int load_case)
 {
     if (f.F_Ed <= 0.001 || f.width.b <= 0.001) return;
-    if (kept->load_case == 0 || f.F_Ed / f.width.b > kept->F_Ed / kept->width.b) *kept = {f.F_Ed, f.width, load_case};
+    if (kept->load_case == 0 || Get_Line_Force(f) > Get_Line_Force(*kept)) *kept = {f.F_Ed, f.width, load_case};
 }
 
 // What case k, just computed, passes into the column across the junction of its flange and web,

@@ -9,6 +9,7 @@
 #include "material/profile.h"
 #include "material/profile_check.h"
 #include "material/profile_library.h"
+#include "proof/neck_weld_proof.h"
 
 namespace {
 class Joint_Build : public TypV_Test {
@@ -294,9 +295,9 @@ TEST_F(Joint_Build, NeckWeldStartsFromTheFlangeForceItCarriesAcross)
         record.column.Rolled = 0;
         record.column.Material.User_Values = 0;
         record.column.Material.Grade_Index = c.grade;
-        EXPECT_TRUE(Has_TypV_IM_Fillet_Neck_Welds(record.column));
+        EXPECT_TRUE(Has_Fillet_Neck_Welds(record.column));
         EXPECT_DOUBLE_EQ(Get_TypV_IM_Neck_Weld_Throat(&record), c.a);
     }
     record.column.Full_Pen_O = 2;
-    EXPECT_FALSE(Has_TypV_IM_Fillet_Neck_Welds(record.column));
+    EXPECT_FALSE(Has_Fillet_Neck_Welds(record.column));
 }

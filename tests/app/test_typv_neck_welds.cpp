@@ -132,22 +132,35 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
 // U = 3/2.96 = 1.0135, the figure 1.014.
 TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
 {
+    // With a tolerance of 2 % the list carries 3/2.96 = 1.014 as its final result does, beside the
+    // column as well as in the case; the throat prints as the limit decides it there too.
     const struct {
         double a;
+        double tolerance;
         const char *line;
         bool fails;
         double U;
-    } cases[] = {{2.5, "a = 2.5 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.200  >  1", true, 1.2},
-                 {2.96, "a = 2.96 mm < a╬\\min╬r = 3.00 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.014  >  1", true,
-                  3.0 / 2.96},
-                 {3.0, " a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2))  ", false, 0.0}};
+    } cases[] = {{2.5, 0.0, "a = 2.5 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.200  >  1", true, 1.2},
+                 {2.96, 0.0, "a = 2.96 mm < a╬\\min╬r = 3.00 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.014  >  1",
+                  true, 3.0 / 2.96},
+                 {2.96, 2.0, "a = 2.96 mm < a╬\\min╬r = 3.00 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.014  >  1",
+                  false, 3.0 / 2.96},
+                 {3.0, 0.0, " a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2))  ", false, 0.0}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.a);
+        SCOPED_TRACE(testing::Message() << c.a << " mm, tolerance " << c.tolerance << " %");
         Restart_OLI_Writer();
         Load_Sample(c.a, 0.1);
+        record.print_control.tolerance = c.tolerance;
         const std::string text = Listed();
         EXPECT_NE(Neck_Block(text).find(c.line), std::string::npos) << Neck_Block(text);
-        if (c.fails) {
+        EXPECT_EQ(text.find("nicht ok") == std::string::npos, !c.fails) << text;
+        if (c.a == 2.96) {
+            EXPECT_NE(text.find("a = 2.96 mm (s. Stütze)"), std::string::npos) << text;
+        }
+        if (c.tolerance > 0.0) {
+            EXPECT_NEAR(record.max_utilisation, c.U, 1e-12);
+            EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
+        } else if (c.fails) {
             EXPECT_NEAR(record.max_utilisation, c.U, 1e-12);
             EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
         } else {
