@@ -34,8 +34,8 @@ void Merge_Side_Utilisation(Load_Case_Result_Record* case_result, int side, doub
 // the welds, the stiffeners, the partial forces, buckling, the shear panel, the thermal layer and
 // its bolts and the cover-plate splice (plates, stresses and c/t at the splice). Whatever a side's
 // list judges reaches its verdict this way on every proof path. The intermediate plate lies between
-// the joint and its second model: the final result reads it beside U_Side. Folding again changes
-// nothing.
+// the joint and its second model and is checked after both are folded: its check merges its U into
+// the sides of both itself. Folding again changes nothing.
 void Fold_Side_Utilisations(Load_Case_Result_Record* case_result, int side);
 
 // U = E / R, computed only where R > 0.001 (else 0); below 0.001 it is 0; 1 < U < 1.001 is 1.

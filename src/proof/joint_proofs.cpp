@@ -658,10 +658,10 @@ int Run_Further_Proofs(const Proof_Run& p, int input_config, int sketches)
     if (p.side == 0 && g->side[0].thermal_layer && !j->print_control.intermediate_results &&
         Call_Thermal_Layer(j, p.results, p.list, p.depth == 0 ? 1 : p.depth, p.depth == 0 ? 0 : sketches))
         errors |= PROOF_ERR_THERMAL_LAYER;
-    // The layer's sigma_m/sigma_m,zul and its bolts' U count for the side whichever proof runs: the
-    // resistance proof, or the partial forces, chosen or taken beyond 5 % N_pl,Rd (EN 1993-1-8
-    // 6.2.7.1(2)). The component method left them, or the call above wrote them again.
-    if (Merge_Into_Side(p, {p.r->U_Thermal_Layer, p.r->U_Thermal_Layer_Bolts})) errors |= PROOF_ERR_THERMAL_LAYER;
+    // The layer's sigma_m/sigma_m,zul and its bolts' U, which the component method left or the call
+    // above wrote again, count for the side with its other checks whichever proof runs (the fold in
+    // Check_Joint_Proofs); a layer that could not be computed is an error of the case.
+    if (p.r->U_Thermal_Layer < U_FAILED_LIMIT || p.r->U_Thermal_Layer_Bolts < U_FAILED_LIMIT) errors |= PROOF_ERR_THERMAL_LAYER;
     const bool plate_config = g->config == JOINT_BEAM_SPLICE || (g->config == JOINT_FRAME_CORNER && g->variant == 3);
     if (p.side == 0 && input_config == 1 && plate_config && g->side[0].joint_type == JOINT_WELDED &&
         g->intermediate_plate.T > 0.1 && Check_Intermediate_Plate(j, p.results, 0, p.results, 0, p.list, p.depth))

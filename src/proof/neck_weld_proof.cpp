@@ -104,7 +104,6 @@ void Check_Neck_Welds(const Joint_Record* joint, int side, Load_Case_Result_Reco
     const Neck_Weld_Stress c = Calc_Neck_Weld_Stress(s, loads.compression), t = Calc_Neck_Weld_Stress(s, loads.tension);
     r->U_Neck_Welds = 0.0;
     for (double U : {c.U, t.U, Calc_Neck_Weld_Throat_U(s.a)}) Merge_Utilisation(&r->U_Neck_Welds, U);
-    Merge_Side_Utilisation(results, side, r->U_Neck_Welds);
     if (!list) return;
     End_OLI_Paragraph(list);
     Print_OLI_Heading(list, Joint_Heading_Level, "Nachweis der Halsnähte der Stütze");

@@ -48,7 +48,8 @@ Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Li
 double Calc_Neck_Weld_Throat_U(double a);
 
 // U of the neck welds of the side in the case (both zones and the throat's limit) into
-// U_Neck_Welds, merged into U_Side and U_Joint; with a list its line among the case's proofs.
+// U_Neck_Welds, which the side's verdict takes with its other checks (Fold_Side_Utilisations);
+// with a list its line among the case's proofs.
 void Check_Neck_Welds(const Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list);
 // "U = 0.509  <=  1  ok" and the line's end, or in red why the welds cannot be proved.
 void Print_Neck_Weld_U(FILE* list, double U);

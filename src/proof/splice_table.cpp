@@ -58,16 +58,12 @@ Splice_Table Choose_Splice_Columns(const Joint_Record* joint)
     return t;
 }
 
-double Find_Governing_Value(const Joint_Record* joint, const Splice_Table& t)
+// The largest U of the cases, which the U column shows: each case's U holds its beams' plates,
+// stresses and c/t. A computation that failed marks none.
+double Find_Governing_Value(const Joint_Record* joint)
 {
     double g = 0;
-    for (int k = 0; k < joint->load_cases.count; k++)
-        for (int side = 1; side >= (t.symmetric ? 1 : 0); side--) {
-            const Joint_Side_Summary_Record r = Column_Side(joint, t, k, side);
-            if (g < -0.1) continue;
-            if (r.U_Splice_Stress < -0.1 || r.U_Splice_Plates < -0.1) g = -1;
-            else g = std::fmax(g, std::fmax(r.U_Splice_CT, std::fmax(r.U_Splice_Stress, r.U_Splice_Plates)));
-        }
+    for (int k = 0; k < joint->load_cases.count; k++) g = std::fmax(g, joint->summaries->Get_U_Joint(k));
     return joint->results_flag ? -1.0 : g;
 }
 
@@ -140,7 +136,7 @@ void Print_Splice_Utilisation(const Joint_Record* joint, FILE* list)
 {
     if (!joint || !list || !joint->summaries) return;
     const Splice_Table t = Choose_Splice_Columns(joint);
-    const double g = Find_Governing_Value(joint, t);
+    const double g = Find_Governing_Value(joint);
     Printf_OLI(list, "%s" OLI_HEAD "Ausnutzungen", OLI_Line_Prefix);
     if (!t.symmetric) {
         if (t.n_l >= 2 && t.n != 1)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "base/numeric.h"
@@ -81,6 +82,7 @@ constexpr int N_SECTION = 6;   // the stress and c/t columns of the sections at 
 constexpr int BENDING_COLUMN = 6;
 constexpr int N_CHECKS = 18;
 constexpr int N_COLUMNS = 20;
+static_assert(std::size(CHECK_COLUMNS) == N_COLUMNS, "every column is counted");
 const char* const MNV_HEADER = "  U" OLI_SUB "MNV" OLI_RST "  ";
 const char* const MNV_LEGEND = "U" OLI_SUB "MNV" OLI_RST ": Ausnutzung aus MNV-Interaktion";
 
@@ -98,7 +100,8 @@ Table_Layout Choose_Columns(const Joint_Record* joint, int side)
         const Joint_Side_Summary_Record r = joint->summaries->Get_Side(k, side);
         for (int c = 0; c < N_COLUMNS; ++c) {
             const double U = r.*CHECK_COLUMNS[c].field;
-            const bool gives_U = r.U_Side > 0.001 && U >= r.U_Side - 0.0001;
+            // The cell that gives the case its U, as its cell is underlined.
+            const bool gives_U = r.U_Side > 0.001 && std::fabs(U - r.U_Side) < 0.0001;
             if (U > 0.001 && (!CHECK_COLUMNS[c].where_governing || gives_U)) t.shown[c] = true;
         }
         if (r.S_j_ini > 0.001) t.rotation = true;
@@ -182,7 +185,8 @@ void Print_Table_Legend(const Joint_Record* joint, FILE* list, int side, const T
     for (int c = 0; c < N_CHECKS; ++c) {
         if (!t.shown[c]) continue;
         std::string item = c == BENDING_COLUMN && mnv ? MNV_LEGEND : CHECK_COLUMNS[c].legend;
-        if (c == 0 && t.shown[2]) item += " (Anschnitt)";
+        // The beam's columns at the cut beside those at the end of the haunch.
+        if ((c == 0 && t.shown[2]) || (c == 3 && t.shown[5])) item += " (Anschnitt)";
         Print_OLI_List_Item(list, i++, 3, item.c_str());
     }
     Print_OLI_List_Item(list, i++, 3, both ? "U: Ausnutzung je Anschlussseite" : "U: Ausnutzung der Verbindung");

@@ -27,7 +27,8 @@ TEST(MergeRule, SideMergesIntoTheCase)
 
 // Every check of a side reaches its U_Side and the case's U_Joint once the side is folded: each
 // field alone at 1.2 gives U_Side 1.2; a failed one (-1) outranks a larger positive one; folding
-// again changes nothing. The intermediate plate stays out: the final result reads it beside U_Side.
+// again changes nothing. The intermediate plate stays out: its own check merges it into both models'
+// sides, after the fold where it lies between the joint and its second model.
 TEST(MergeRule, FoldTakesEveryCheckOfTheSide)
 {
     using Field = double Joint_Side_Summary_Record::*;

@@ -142,6 +142,16 @@ TEST(UtilisationTable, CTColumnStandsWhereItGivesU)
     const std::string without = Table_Of(p);
     EXPECT_EQ(without.find("c/t"), std::string::npos) << without;
     EXPECT_NE(without.find(" Lk    U\xCE\\\xCC,b\xCEr    U\xCE\\m\xCEr       U    \n"), std::string::npos) << without;
+    // With the c/t at the end of the haunch giving case 2 its U, the beam's c/t is the one at the cut.
+    p.Summary(0)->U_CT_Beam = 0.9;
+    p.Summary(0)->U_Side = 0.9;
+    p.Summary(1)->U_CT_Haunch = 0.95;
+    p.Summary(1)->U_Side = 0.95;
+    const std::string haunch = Table_Of(p);
+    EXPECT_NE(haunch.find("U\xCE\\c/t,b\xCEr: c/t-Ausnutzung am Tr\x84ger (Anschnitt)"), std::string::npos) << haunch;
+    EXPECT_NE(haunch.find("U\xCE\\c/t,v\xCEr: c/t-Ausnutzung am Tr\x84ger (Voutenanschnitt)"), std::string::npos) << haunch;
+    p.Summary(1)->U_CT_Haunch = 0.0;
+    p.Summary(1)->U_Side = 0.8;
     // A case that failed has no U for a c/t to give.
     p.Summary(0)->U_CT_Beam = 0.9;
     p.Summary(0)->U_Bending = -1.0;

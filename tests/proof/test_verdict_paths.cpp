@@ -22,10 +22,16 @@ constexpr double kN = 1e3;
 // limit 42 epsilon (EN 1993-1-1 Table 5.2) with epsilon raised by sqrt(f_y / sigma_com,Ed) as
 // 5.5.2(9) allows: U_c/t = 142 / (42 sqrt(235 / sigma)). The small moments at the cut (V times
 // the plate's thickness, g V / 2 at a cover-plate splice) shift it by less than 0.001.
-double Hand_Web_CT(double N)
+// Under N and M (M compressing the top): I = 2 (200 x 12 x 294² + 200 x 12³/12) + 4 x 576³/12 =
+// 478.65e6 mm⁴; the web's ends at z = +-284 mm carry sigma = N/A +- M 284/I, psi =
+// sigma_min/sigma_max, and the class 3 limit for psi > -1 is 42 epsilon/(0.67 + 0.33 psi) with
+// epsilon raised by sqrt(235/sigma_max).
+double Hand_Web_CT(double N, double M = 0.0)
 {
-    const double sigma = N / 7104.0;
-    return 142.0 / (42.0 * std::sqrt(235.0 / sigma));
+    const double I = 2.0 * (200.0 * 12.0 * 294.0 * 294.0 + 200.0 * 12.0 * 12.0 * 12.0 / 12.0) + 4.0 * std::pow(576.0, 3) / 12.0;
+    const double sigma_max = N / 7104.0 + M * 284.0 / I, sigma_min = N / 7104.0 - M * 284.0 / I;
+    const double psi = sigma_min / sigma_max;
+    return 142.0 / (42.0 / (0.67 + 0.33 * psi) * std::sqrt(235.0 / sigma_max));
 }
 
 // The IPE 300 end-plate splice of the fixture with a welded I 600 x 200 x 4 x 12 for its beam and
@@ -100,6 +106,7 @@ struct Path_Case {
     Field check;
     double U;             // hand value
     double tolerance;
+    double M = 0.0;       // kNm
 };
 
 // The layer rows' hand values are those of the splice's layer worked in test_end_to_end.cpp
@@ -134,6 +141,10 @@ const Path_Case CASES[] = {
      1, &Joint_Side_Summary_Record::U_Splice_CT, Hand_Web_CT(600.0 * kN), 0.002},
     {"cover-plate splice, c/t just beyond 1", Joint_Kind::COVER_PLATE_SPLICE, Proof_Path::COMPONENTS, 1, 150.0,
      20.0, 1, &Joint_Side_Summary_Record::U_Splice_CT, Hand_Web_CT(150.0 * kN), 0.002},
+    // M V > 0: the splice checks the left beam alone (record 0), at the cut M + g V/2 = 80.1 kNm:
+    // sigma 42.23 + 47.53 = 89.76 and 42.23 - 47.53 = -5.30 N/mm², psi = -0.059, U_c/t = 1.359.
+    {"cover-plate splice, one beam checked", Joint_Kind::COVER_PLATE_SPLICE, Proof_Path::COMPONENTS, 1, 300.0, 20.0,
+     0, &Joint_Side_Summary_Record::U_Splice_CT, Hand_Web_CT(300.0 * kN, 80.1e6), 0.002, 80.0},
 };
 
 void Set_Path(Joint_Record* j, Proof_Path path)
@@ -177,9 +188,10 @@ Outcome Run_Path(const Path_Case& c)
     };
     if (c.kind == Joint_Kind::COVER_PLATE_SPLICE) {
         Cover_Plate_Splice d(c.N * kN, c.V * kN);
+        d.j.load_cases.section_cases[0].values[1] = c.M * 1e6;
         take(d.j);
     } else {
-        IPE300_HEB200 d(c.N * kN, 0.0, c.V * kN);
+        IPE300_HEB200 d(c.N * kN, c.M * 1e6, c.V * kN);
         if (c.kind == Joint_Kind::LAYER_SPLICE) Set_Preloaded_Layer_Splice(&d.j, 120.0 * kN);
         else Set_Slender_Web_Splice(&d.j);
         take(d.j);
