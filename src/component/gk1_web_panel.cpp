@@ -178,16 +178,20 @@ static double Calc_Stiffener_Share(const GK1_Web_Panel_Record &r, double f_y, FI
   }
   const double V_add = 4.0 * M_fc / r.D_St;
   const double V_lim = 2.0 * (M_fc + M_st) / r.D_St;
+  const bool capped = V_add > V_lim + 0.001;
+  const Printed_Check c = Get_Printed_Check_LE(V_add * 0.001, 1, V_lim * 0.001, 1, capped);
   if (list && level >= 1) {
-    Printf_OLI(list, "%szusätzliche Tragfähigkeit %s" SUB("wp,add,Rd") " = 4%sM" SUB("pl,fc,Rd") "/d" SUB("st") " = %.1lf kN", p, "V", ts, V_add * 0.001);
-    if (V_add < V_lim + 0.001)
-      Printf_OLI(list, "  " SYM_LE "  2%s(M" SUB("pl,fc,Rd") "+M" SUB("pl,st,Rd") ")/d" SUB("st") " = %.1lf kN  %s", ts, V_lim * 0.001, Get_OLI_Mark_Ok());
+    Printf_OLI(list, "%szusätzliche Tragfähigkeit %s" SUB("wp,add,Rd") " = 4%sM" SUB("pl,fc,Rd") "/d" SUB("st") " = %.*lf kN", p, "V", ts, c.a_decimals,
+               V_add * 0.001);
+    if (!capped)
+      Printf_OLI(list, "  %s  2%s(M" SUB("pl,fc,Rd") "+M" SUB("pl,st,Rd") ")/d" SUB("st") " = %.*lf kN  %s", c.sign, ts, c.b_decimals, V_lim * 0.001,
+                 Get_OLI_Mark_Ok());
     Printf_OLI(list, "\n");
   }
   const double V_wp_add = V_add <= V_lim - 0.001 ? V_add : V_lim;
-  if (list && level >= 1 && V_add > V_lim + 0.001) {
-    Printf_OLI(list, "%s  %s" SUB("wp,add,Rd") "  >  2%s(M" SUB("pl,fc,Rd") "+M" SUB("pl,st,Rd") ")/d" SUB("st") " = %.1lf kN  " SYM_ARROW "  %s" SUB("wp,add,Rd") " = %.1lf kN", p,
-               "V", ts, V_lim * 0.001, "V", V_lim * 0.001);
+  if (list && level >= 1 && capped) {
+    Printf_OLI(list, "%s  %s" SUB("wp,add,Rd") "  %s  2%s(M" SUB("pl,fc,Rd") "+M" SUB("pl,st,Rd") ")/d" SUB("st") " = %.*lf kN  " SYM_ARROW "  %s" SUB("wp,add,Rd") " = %.*lf kN", p,
+               "V", c.sign, ts, c.b_decimals, V_lim * 0.001, "V", c.b_decimals, V_lim * 0.001);
     if (level != 1) Printf_OLI(list, ",  d" SUB("st") " = %.1lf mm", r.D_St);
     Printf_OLI(list, "\n");
   }
@@ -265,6 +269,9 @@ int Calc_GK1_Web_Panel(GK1_Web_Panel_Record *record, FILE *list, int level)
     const double F_w = f_vw * r.A_S * r.Web_Plate.B;
     // The share of V_wp,Rd that the added area of the plate carries.
     const double V_share = r.V_Wp_Rd * (A_v - r.A_VC) / A_v;
+    // The welds govern where they carry less than that share: the line's figures show it.
+    const bool welds_govern = F_w < V_share - 0.01;
+    const Printed_Check c = Get_Printed_Check_LE(V_share * 0.001, 2, F_w * 0.001, 2, welds_govern);
     if (list) {
       Printf_OLI(list, "%sTragfähigkeit der Schweißnähte am Stegblech:  F" SUB("w,Rd"), p);
       if (l1) Printf_OLI(list, " = f" SUB("vw,d") "%sa%sl" SUB("eff"), ts, ts);
@@ -273,16 +280,16 @@ int Calc_GK1_Web_Panel(GK1_Web_Panel_Record *record, FILE *list, int level)
       Printf_OLI(list, "\n%s", p);
       Printf_OLI(list, "anteilige Schubtragfähigkeit V" SUB("wp,Rd") "'");
       if (l2) Printf_OLI(list, " = V" SUB("wp,Rd") "%s" SYM_DELTA "A" SUB("v") "/A" SUB("v"), ts);
-      Printf_OLI(list, " = %.2lf kN", V_share * 0.001);
+      Printf_OLI(list, " = %.*lf kN", c.a_decimals, V_share * 0.001);
     }
-    if (F_w < V_share - 0.01) {
+    if (welds_govern) {
       r.V_Wp_Rd = r.V_Wp_Rd - V_share + F_w;
       if (list) {
-        Printf_OLI(list, "  >  %.2lf kN\n", F_w * 0.001);
+        Printf_OLI(list, "  %s  %.*lf kN\n", c.sign, c.b_decimals, F_w * 0.001);
         Printf_OLI(list, "%sGesamtschubtragfähigkeit:  V" SUB("wp,Rd") " = %.2lf kN\n", p, r.V_Wp_Rd * 0.001);
       }
     } else if (list) {
-      Printf_OLI(list, "  (" SYM_LE " %.2lf kN, nicht maßgebend)\n", F_w * 0.001);
+      Printf_OLI(list, "  (%s %.*lf kN, nicht maßgebend)\n", c.sign, c.b_decimals, F_w * 0.001);
     }
   }
   const int status = Print_GK_Resistance_Status(list, r.V_Wp_Rd);

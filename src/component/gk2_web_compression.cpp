@@ -200,11 +200,13 @@ double Calc_K_Wc(double sigma, double f_y, FILE *list, int level)
   const char *p = OLI_Line_Prefix;
   const char *ts = OLI_Times_Sign;
   FILE *l1 = level >= 1 ? list : nullptr;
-  if (sigma <= 0.7 * f_y) {
+  const bool high = sigma > 0.7 * f_y;
+  const Printed_Check c = Get_Printed_Check_LE(sigma, 1, 0.7 * f_y, 1, high);
+  if (!high) {
     if (l1) {
       if (sigma > 0.001)
-        Printf_OLI(l1, "%sAbminderungsbeiwert k" SUB("w") " = %.1lf  für " SYM_SIGMA SUB("com,Ed") " = %.1lf N/mm² " SYM_LE " 0.7%sf" SUB("y,w") " = %.1lf N/mm²\n", p, 1.0,
-                   sigma, ts, 0.7 * f_y);
+        Printf_OLI(l1, "%sAbminderungsbeiwert k" SUB("w") " = %.1lf  für " SYM_SIGMA SUB("com,Ed") " = %.*lf N/mm² %s 0.7%sf" SUB("y,w") " = %.*lf N/mm²\n", p,
+                   1.0, c.a_decimals, sigma, c.sign, ts, c.b_decimals, 0.7 * f_y);
       else if (sigma <= -0.001)
         Printf_OLI(l1, "%sAbminderungsbeiwert k" SUB("w") " = %.1lf  (" SYM_SIGMA SUB("com,Ed") " < 0 (Zugspannungen))\n", p, 1.0);
       else
@@ -218,7 +220,8 @@ double Calc_K_Wc(double sigma, double f_y, FILE *list, int level)
   if (l1) {
     Printf_OLI(l1, "%sAbminderungsbeiwert", p);
     if (level != 1) {
-      Printf_OLI(l1, " für " SYM_SIGMA SUB("com,Ed") " = %.1lf N/mm² > 0.7%sf" SUB("y,w") " = %.1lf N/mm²:", sigma, ts, 0.7 * f_y);
+      Printf_OLI(l1, " für " SYM_SIGMA SUB("com,Ed") " = %.*lf N/mm² %s 0.7%sf" SUB("y,w") " = %.*lf N/mm²:", c.a_decimals, sigma, c.sign, ts,
+                 c.b_decimals, 0.7 * f_y);
       if (negative) Printf_OLI(l1, "\n%s ", p);
     }
     Printf_OLI(l1, " k" SUB("w") " = 1.7-" SYM_SIGMA SUB("com,Ed") "/f" SUB("y,w") " = %.3lf", 1.7 - sigma / f_y);

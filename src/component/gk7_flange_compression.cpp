@@ -213,8 +213,9 @@ static double Reduce_For_Shear(GK7_Flange_Compression_Record &r, double f_y, FIL
                  ts, V_pl * 0.001, r.A_V * 0.01);
     }
     if (!reduce) {
-      Printf_OLI(list, "%sV" SUB("Ed") " = %.1lf kN " SYM_LE " %.1lf kN = V" SUB("pl,Rd") "/2  " SYM_ARROW "  kein Einfluss", level == 1 ? "" : p, V * 0.001,
-                 0.5 * V_pl * 0.001);
+      const Printed_Check c = Get_Printed_Check_LE(V * 0.001, 1, 0.5 * V_pl * 0.001, 1, reduce);
+      Printf_OLI(list, "%sV" SUB("Ed") " = %.*lf kN %s %.*lf kN = V" SUB("pl,Rd") "/2  " SYM_ARROW "  kein Einfluss", level == 1 ? "" : p,
+                 c.a_decimals, V * 0.001, c.sign, c.b_decimals, 0.5 * V_pl * 0.001);
       if (level >= 2) Printf_OLI(list, " auf die Biegetragfähigkeit !");
       Printf_OLI(list, "\n");
     } else {

@@ -22,6 +22,12 @@ struct Layer_State {
   int n_tension, n_c, n_d;
 };
 
+// The mean pressure a bearing pad is allowed, whatever its shape factor gives (N/mm²).
+constexpr double SIGMA_M_ZUL_MAX = 30.0;
+
+// One decision for the value taken and the line that shows it: (S²+S+1)/0.7 above the cap.
+bool Is_Mean_Pressure_Capped(double sigma_zul_raw) { return sigma_zul_raw > SIGMA_M_ZUL_MAX; }
+
 // The paragraph indent of the list is the same on every way out of the function.
 struct Indent_Keeper {
   FILE *out;
@@ -234,8 +240,11 @@ void Print_Layer_Proof(const GK15_Thermal_Layer_Record *rec, const Layer_State &
                     "d) = %.1lf mm", T, M_PI * d0 * d0 / 4.0, T, M_PI * d0);
     Printf_OLI(out, "\n");
     Printf_OLI(out, "%szulässige mittlere Druckspannung " SYM_SIGMA OLI_SUB "m,zul" OLI_RST, P);
-    Printf_OLI(out, " = (S²+S+1)/0.7 = %.2lf N/mm²  %s  30 N/mm²", s.sigma_zul_raw, Get_Relation_Sign_LE((float)s.sigma_zul_raw, 30.0f));
-    if (std::fabs(s.sigma_zul_raw - rec->Sigma_m_zul) > 0.001)
+    const bool capped = Is_Mean_Pressure_Capped(s.sigma_zul_raw);
+    const Printed_Check c = Get_Printed_Check_LE(s.sigma_zul_raw, 2, SIGMA_M_ZUL_MAX, 0, capped);
+    Printf_OLI(out, " = (S²+S+1)/0.7 = %.*lf N/mm²  %s  %.*lf N/mm²", c.a_decimals, s.sigma_zul_raw, c.sign, c.b_decimals,
+               SIGMA_M_ZUL_MAX);
+    if (capped)
       Printf_OLI(out, "  " SYM_ARROW "  " SYM_SIGMA OLI_SUB "m,zul" OLI_RST " = %.2lf N/mm²", rec->Sigma_m_zul);
     Printf_OLI(out, "\n");
     Printf_OLI(out, "%sAuslastung der Trennschicht", P);
@@ -422,7 +431,7 @@ double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int leve
   if (std::fabs(D) > 0.001) {
     s.S = (b_e * s.h_m - s.n_d * A_sh) / D;
     s.sigma_zul_raw = (s.S * s.S + s.S + 1.0) / 0.7;
-    rec->Sigma_m_zul = std::min(s.sigma_zul_raw, 30.0);
+    rec->Sigma_m_zul = Is_Mean_Pressure_Capped(s.sigma_zul_raw) ? SIGMA_M_ZUL_MAX : s.sigma_zul_raw;
   } else {
     s.S = 0.0;
     s.sigma_zul_raw = rec->Sigma_m_zul = 1.0 / 0.7;

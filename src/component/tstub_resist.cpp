@@ -494,12 +494,15 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
       prying_compared = 1;
       no_prying = L_b >= L_b_star + 0.001;
     }
+    // The line L_b vs L_b* shows its figures on the side the decision took.
+    const Printed_Check lb = Get_Printed_Check_LE(L_b, 1, L_b_star, 1, no_prying);
     if (no_prying) {
       w.F_1 = 2.0 * w.M_pl_1 / m;
       w.F_3 = w.Sum_F_t_Rd;
       if (p1) {
         if (L_b_star > 0.001)
-          Printf_OLI(out, "%sL" SUB("b") " = %.1lf mm > %.1lf mm = L" SUB("b") OLI_SUP "*" OLI_RST "  " SYM_ARROW "  keine Abstützkräfte !\n", p, L_b, L_b_star);
+          Printf_OLI(out, "%sL" SUB("b") " = %.*lf mm %s %.*lf mm = L" SUB("b") OLI_SUP "*" OLI_RST "  " SYM_ARROW "  keine Abstützkräfte !\n", p,
+                     lb.a_decimals, L_b, lb.sign, lb.b_decimals, L_b_star);
         // At level 2 each formula line stands indented under its mode.
         const double step = level >= 2 ? 0.3 : 0.0;
         Printf_OLI(out, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n", p);
@@ -515,8 +518,8 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
     } else {
       if (p1) {
         if (prying_compared)
-          Printf_OLI(out, "%sL" SUB("b") " = %.1lf mm " SYM_LE " %.1lf mm = L" SUB("b") OLI_SUP "*" OLI_RST "  " SYM_ARROW "  Abstützkräfte können auftreten !\n",
-                     p, L_b, L_b_star);
+          Printf_OLI(out, "%sL" SUB("b") " = %.*lf mm %s %.*lf mm = L" SUB("b") OLI_SUP "*" OLI_RST "  " SYM_ARROW "  Abstützkräfte können auftreten !\n",
+                     p, lb.a_decimals, L_b, lb.sign, lb.b_decimals, L_b_star);
         else if (level >= 2)
           Printf_OLI(out, r.Bolt.Preloadable ? "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"
                                              : "%sAbstützkräfte treten immer auf !\n",

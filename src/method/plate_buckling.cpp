@@ -124,8 +124,9 @@ double Calc_Shear_Buckling_Stress(const Plate_Record* plate, FILE* list, int lev
   const double tau_cr = k_tau * sigma_E;
   list = Detail_List(list, level);
   if (list) {
-    Printf_OLI(list, "%sSchubbeulwert für a/h" OLI_SUB "w" OLI_RST " = %.2lf %s 1:  k" OLI_SUB SYM_TAU OLI_RST,
-               OLI_Line_Prefix, alpha, short_panel ? SYM_LE : ">");
+    const Printed_Check c = Get_Printed_Check_LE(alpha, 2, 1.0, 0, !short_panel);
+    Printf_OLI(list, "%sSchubbeulwert für a/h" OLI_SUB "w" OLI_RST " = %.*lf %s %.*lf:  k" OLI_SUB SYM_TAU OLI_RST,
+               OLI_Line_Prefix, c.a_decimals, alpha, c.sign, c.b_decimals, 1.0);
     Printf_OLI(list, short_panel ? " = 4 + 5.34/(a/h" OLI_SUB "w" OLI_RST ")²" : " = 5.34 + 4/(a/h" OLI_SUB "w" OLI_RST ")²");
     Printf_OLI(list, " = %.2lf", k_tau);
     if (level >= 2) Printf_OLI(list, ",  a = %.1lf mm,  h" OLI_SUB "w" OLI_RST " = %.1lf mm", plate->L, plate->B);
@@ -150,13 +151,14 @@ double Calc_Plate_Buckling_Reduction(int kind, FILE* list, int level, double lam
     Printf_OLI(list, "Abminderungsfaktor ");
     const Printed_Check c = Get_Printed_Check_LE(lambda_p, 3, limit, 3, reduced);
     if (outstand) {
-      Printf_OLI(list, "für " SYM_LAMBDA OLI_SUB "p" OLI_RST " %s %.*lf:  " SYM_RHO " = ", c.sign, c.b_decimals, limit);
+      Printf_OLI(list, "für " SYM_LAMBDA OLI_SUB "p" OLI_RST " = %.*lf %s %.*lf:  " SYM_RHO " = ", c.a_decimals, lambda_p, c.sign,
+                 c.b_decimals, limit);
       if (reduced) Printf_OLI(list, "(" SYM_LAMBDA OLI_SUB "p" OLI_RST "-0.188)/" SYM_LAMBDA OLI_SUB "p" OLI_RST "² = %.3lf " SYM_LE " ", rho);
     } else {
       Printf_OLI(list,
-                 "für " SYM_LAMBDA OLI_SUB "p" OLI_RST " %s 0.5 + (0.085-0.055%s" SYM_PSI_BUCKLING ")" OLI_SUP "1/2" OLI_RST
+                 "für " SYM_LAMBDA OLI_SUB "p" OLI_RST " = %.*lf %s 0.5 + (0.085-0.055%s" SYM_PSI_BUCKLING ")" OLI_SUP "1/2" OLI_RST
                  " = %.*lf:  " SYM_RHO " = ",
-                 c.sign, OLI_Times_Sign, c.b_decimals, limit);
+                 c.a_decimals, lambda_p, c.sign, OLI_Times_Sign, c.b_decimals, limit);
       if (reduced)
         Printf_OLI(list,
                    "(" SYM_LAMBDA OLI_SUB "p" OLI_RST "-0.055%s(3+" SYM_PSI_BUCKLING "))/" SYM_LAMBDA OLI_SUB "p" OLI_RST

@@ -14,6 +14,7 @@
 #include "component/gk19_weld.h"
 #include "component/gk9_plate.h"
 #include "fastener/weld_conn.h"
+#include "joint/load_case_results.h"
 #include "material/gamma_m.h"
 #include "sectioncheck/classify.h"
 
@@ -24,16 +25,29 @@ const char* Force_Symbol(int kind)
     return kind == RIB_TENSION ? "t" : kind == RIB_DIAGONAL ? "d" : "c";
 }
 
-// The proof line of one cross-section or weld; unit "kN" or "kN/cm" with its scale. A load against
-// a resistance of nothing fails; neither gives no line and U = 0.
-double Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, double scale)
+// The utilisations of a rib's proofs. printed: the largest U its lines print, which the verdict
+// carries on; a load printed above its resistance has at least 1.001 there. plain: the largest
+// E/R by the plain rule (below 1.001 counts as 1), which a gate choosing a model judges.
+struct Rib_Utilisation {
+    double printed = 0, plain = 0;
+};
+
+void Take_Utilisation(Rib_Utilisation* U, double printed, double plain)
 {
-    if (F_Ed <= 0.001) return 0;
+    U->printed = std::max(U->printed, printed);
+    U->plain = std::max(U->plain, plain);
+}
+
+// The proof line of one cross-section or weld; unit "kN" or "kN/cm" with its scale. A load against
+// a resistance of nothing fails; no load gives no line and adds nothing to U.
+void Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, double scale, Rib_Utilisation* U)
+{
+    if (F_Ed <= 0.001) return;
     const Proof_Relation p = Get_Proof_Relation(F_Ed, F_Rd, scale, 2, 2);
     if (list)
         Printf_OLI(list, "%sF╬\\Ed╬r = %.*lf %s  %s  F╬\\Rd╬r = %.*lf %s  ê  U = %s\n", OLI_Line_Prefix, p.E_decimals,
                    F_Ed * scale, unit, p.sign, p.R_decimals, F_Rd * scale, unit, p.text.c_str());
-    return p.U;
+    Take_Utilisation(U, p.U, F_Rd <= 0.001 ? U_NO_RESISTANCE : Ratio_Utilisation(F_Ed, F_Rd));
 }
 
 // width: the plate width the cross-section check takes, named after the heading (symbol and value;
@@ -86,7 +100,7 @@ struct Weld_Group_Load {
     int butt;
 };
 
-int Calc_Weld_Group_Directional(const Weld_Group_Load& w, double gamma_M2, double* U, FILE* list, int detail)
+int Calc_Weld_Group_Directional(const Weld_Group_Load& w, double gamma_M2, Rib_Utilisation* U, FILE* list, int detail)
 {
     Weld_Conn_Record c;
     Init_Weld_Conn(&c);
@@ -111,11 +125,11 @@ int Calc_Weld_Group_Directional(const Weld_Group_Load& w, double gamma_M2, doubl
         Set_Fillet_Line_Forces(&c, w.f_normal, w.f_parallel);
     }
     const int err = Calc_Weld_Conn(&c, list, detail - 1, 0, "");
-    if (!err && c.U_Max > *U) *U = Round_Utilisation(c.U_Max);
+    if (!err) Take_Utilisation(U, Round_Utilisation(c.U_Max), Round_Utilisation(c.U_Max));
     return err;
 }
 
-int Calc_Weld_Group_Simplified(const Weld_Group_Load& w, double gamma_M2, double* U, FILE* list, int detail)
+int Calc_Weld_Group_Simplified(const Weld_Group_Load& w, double gamma_M2, Rib_Utilisation* U, FILE* list, int detail)
 {
     GK19_Weld_Record g;
     Init_GK19_Weld(&g);
@@ -131,8 +145,7 @@ int Calc_Weld_Group_Simplified(const Weld_Group_Load& w, double gamma_M2, double
     if (list && detail >= 3) Printf_OLI(list, "%s╬HNachweis\n", OLI_Line_Prefix);
     if (Calc_GK19_Weld(&g, list, detail - 1)) return 1;
     // F_w,Rd of one weld without length is a line force in N/m.
-    const double u = Print_Proof_Line(list, w.f_simplified, g.F_w_Rd * 0.001, "kN/cm", 0.01);
-    if (u > *U) *U = u;
+    Print_Proof_Line(list, w.f_simplified, g.F_w_Rd * 0.001, "kN/cm", 0.01, U);
     return 0;
 }
 
@@ -162,7 +175,7 @@ void Print_Fillet_Throat(FILE* list, int detail, const Weld_Group_Load& w, doubl
 
 // One weld group by the directional (weld_method 1) or the simplified method; throat_detail is
 // the detail of the throat forces' lines, which the cap plate prints at every detail.
-int Check_Weld_Group(const Weld_Group_Load& w, int weld_method, double contact, double gamma_M2, double* U,
+int Check_Weld_Group(const Weld_Group_Load& w, int weld_method, double contact, double gamma_M2, Rib_Utilisation* U,
                      FILE* list, int detail, int throat_detail)
 {
     if (weld_method != 1) return Calc_Weld_Group_Simplified(w, gamma_M2, U, list, detail);
@@ -290,13 +303,14 @@ void Calc_Rib_Dimensions(const Profile_Record* p, const Plate_Record* plate, dou
 int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_method, double F, int n,
                          const Plate_Record* plate, double r_st, double a_f, double a_w, double phi, double gamma_M0,
                          double gamma_M2, double* U_out, double* web_share_out, FILE* list, int detail,
-                         const char* web_share_carrier, const char* member)
+                         const char* web_share_carrier, const char* member, double* gate_U_out)
 {
     const char* P = OLI_Line_Prefix;
     const char* X = OLI_Times_Sign;
     const char* sym = Force_Symbol(kind);
     const Profile_Record& p = *profile;
     *U_out = 0;
+    if (gate_U_out) *gate_U_out = 0;
     if (web_share_out) *web_share_out = 0;
 
     Rib_Dimensions_Record d;
@@ -335,6 +349,7 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
             Set_OLI_Para_Indent(indent);
         }
         *U_out = -1.0;
+        if (gate_U_out) *gate_U_out = -1.0;
         return 1;
     }
     const double H = d.e_F * F_rib / d.e_H;
@@ -397,7 +412,7 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
     }
 
     int err = 0;
-    double U = 0;
+    Rib_Utilisation U;
     const char* at_flange = kind == RIB_TRIANGULAR ? " an der Stütze" : " am Flansch";
     const char* at_web = kind == RIB_TRIANGULAR ? " am Träger" : " am Steg";
     const int compression_mode = kind == RIB_TENSION ? 0 : 1;
@@ -411,7 +426,7 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
     double F_Ed = std::sqrt(F_rib * F_rib + 3 * H * H);
     if (list && detail >= 1)
         Printf_OLI(list, "%sBemessungsgröße:  F╬\\Ed╬r = (F² + 3%sH²)╬/1/2╬r = %.2lf kN\n", P, X, F_Ed * 0.001);
-    U = Print_Proof_Line(list, F_Ed, F_Rd, "kN", 0.001);
+    Print_Proof_Line(list, F_Ed, F_Rd, "kN", 0.001, &U);
     if (list && detail >= 2) Add_OLI_Para_Indent(-0.3);
 
     // 7. Cross-section at the web: shear when three-sided, else the resultant of F and H.
@@ -428,7 +443,7 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
         if (list && detail >= 1)
             Printf_OLI(list, "%sBemessungsgröße:  F╬\\Ed╬r = (H² + 3%sF²)╬/1/2╬r = %.2lf kN\n", P, X, F_Ed * 0.001);
     }
-    U = std::max(U, Print_Proof_Line(list, F_Ed, F_Rd, "kN", 0.001));
+    Print_Proof_Line(list, F_Ed, F_Rd, "kN", 0.001, &U);
     if (list && detail >= 2) Add_OLI_Para_Indent(-0.3);
 
     // 9./10. Welds; a compression stiffener passes the contact share phi by direct bearing.
@@ -510,7 +525,8 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
         if (list && detail >= 2) Add_OLI_Para_Indent(-0.3);
     }
     if (list) Set_OLI_Para_Indent(indent);
-    *U_out = U;
+    *U_out = U.printed;
+    if (gate_U_out) *gate_U_out = U.plain;
     return err ? 1 : 0;
 }
 
@@ -551,7 +567,8 @@ int Check_Rib_Welds(const Profile_Record* profile, int kind, int weld_method, do
     err |= Calc_Plate_Resistance(&plate->Material, b, t, kind == 0 ? 0 : 1, cls, gamma_M0, gamma_M2, &F_Rd, list,
                                  detail);
     if (list && detail >= 2) Printf_OLI(list, "%sBemessungsgröße:  F╬\\Ed╬r = %.2lf kN\n", P, F * 0.001);
-    double U = Print_Proof_Line(list, F, F_Rd, "kN", 0.001);
+    Rib_Utilisation U;
+    Print_Proof_Line(list, F, F_Rd, "kN", 0.001, &U);
     if (list && detail >= 2) Set_OLI_Para_Indent(indent);
 
     if (a_f > 0.1 && b > 0.001) {
@@ -601,6 +618,6 @@ int Check_Rib_Welds(const Profile_Record* profile, int kind, int weld_method, do
         err |= Check_Weld_Group(w, weld_method, 1.0, gamma_M2, &U, list, detail, std::max(detail, 1));
     }
     if (list) Set_OLI_Para_Indent(indent);
-    *U_out = U;
+    *U_out = U.printed;
     return err ? 1 : 0;
 }

@@ -207,6 +207,17 @@ void Print_Moment_At_Compression_Centre(const Joint_Side_Result_Record* r, doubl
                (r->M_d - z_bu * r->N_d) * 1e-6, z_bu);
 }
 
+// The stiffness model holds for a normal force up to 5 % of N_pl,Rd of the beam (EN 1993-1-8 6.3.1(4)).
+bool Is_Normal_Force_Large(double N_b, double N_pl) { return N_b > 0.05 * N_pl + 0.001; }
+
+// "|N_b,Ed| = … sign 5%·N_pl,Rd = …", without its line end: the figures take the side the check took.
+void Print_Normal_Force_Check(double N_b, double N_pl, bool large, FILE* list)
+{
+    const Printed_Check c = Get_Printed_Check_LE(N_b * 0.001, 2, 0.05 * N_pl * 0.001, 2, large);
+    Printf_OLI(list, "%s|N╬\\b,Ed╬r| = %.*lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.*lf kN", OLI_Line_Prefix, c.a_decimals, N_b * 0.001,
+               c.sign, OLI_Times_Sign, c.b_decimals, 0.05 * N_pl * 0.001);
+}
+
 void Print_Normal_Force(const Joint_Record* joint, const Joint_Side_Result_Record* r, double N_b, FILE* list, int level)
 {
     const double alpha = r->beam_data.joint_angle * DEG;
@@ -220,10 +231,8 @@ void Print_Normal_Force(const Joint_Record* joint, const Joint_Side_Result_Recor
         Printf_OLI(list, " = %.2lf kN\n", N_b * 0.001);
     }
     const double N_pl = Beam_N_pl_Rd(joint, r);
-    const bool large = N_b > 0.05 * N_pl + 0.001;
-    const Printed_Check c = Get_Printed_Check_LE(N_b * 0.001, 2, 0.05 * N_pl * 0.001, 2, large);
-    Printf_OLI(list, "%s|N╬\\b,Ed╬r| = %.*lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.*lf kN", OLI_Line_Prefix, c.a_decimals, N_b * 0.001,
-               c.sign, OLI_Times_Sign, c.b_decimals, 0.05 * N_pl * 0.001);
+    const bool large = Is_Normal_Force_Large(N_b, N_pl);
+    Print_Normal_Force_Check(N_b, N_pl, large, list);
     if (!large)
         Printf_OLI(list, "  %s", Get_OLI_Mark_Ok());
     else
@@ -313,11 +322,12 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
         // The M-N-V interaction gives no M_j,Rd: where the normal force is small enough for the
         // stiffness model (6.3.1(4)), mu takes the bending resistance of the rows without it.
         const double N_pl = Beam_N_pl_Rd(joint, r);
-        if (N_b > 0.05 * N_pl + 0.001) {
-            if (list)
-                Printf_OLI(list, "%s|N╬\\b,Ed╬r| = %.2lf kN  >  5%%%sN╬\\pl,Rd╬r = %.2lf kN  ê  Rotationssteifigkeit "
-                                 "S╬\\j╬r und Verdrehung nicht ermittelt (EC 3-1-8, 6.3.1(4)) %s\n",
-                           OLI_Line_Prefix, N_b * 0.001, OLI_Times_Sign, 0.05 * N_pl * 0.001, Get_OLI_Mark_Blue_Alert());
+        if (Is_Normal_Force_Large(N_b, N_pl)) {
+            if (list) {
+                Print_Normal_Force_Check(N_b, N_pl, true, list);
+                Printf_OLI(list, "  ê  Rotationssteifigkeit S╬\\j╬r und Verdrehung nicht ermittelt (EC 3-1-8, 6.3.1(4)) %s\n",
+                           Get_OLI_Mark_Blue_Alert());
+            }
             Store(r, 0.0, S_j_ini, 0.0);
             return 0;
         }
@@ -354,17 +364,19 @@ int Calc_Rotational_Stiffness(const Joint_Record* joint, int side, Joint_Side_Re
     double S_j = S_j_ini, phi = S_j_ini <= 0.001 ? -1.0 : 0.0;
     if (M_j_Ed > 0.0) {
         double mu = 1.0;
-        if (M_j_Ed <= 2.0 / 3.0 * M_j_Rd + 0.001) {
-            if (loaded)
-                Printf_OLI(loaded, "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = %.0lf\n",
-                           OLI_Line_Prefix, M_j_Ed * 1e-6, 2.0 / 3.0 * M_j_Rd * 1e-6, mu);
+        const bool beyond = M_j_Ed > 2.0 / 3.0 * M_j_Rd + 0.001;
+        if (loaded) {
+            const Printed_Check c = Get_Printed_Check_LE(M_j_Ed * 1e-6, 2, 2.0 / 3.0 * M_j_Rd * 1e-6, 2, beyond);
+            Printf_OLI(loaded, "%s|M╬\\j,Ed╬r| = %.*lf kNm  %s  2/3 M╬\\j,Rd╬r = %.*lf kNm  ê  ã = ", OLI_Line_Prefix,
+                       c.a_decimals, M_j_Ed * 1e-6, c.sign, c.b_decimals, 2.0 / 3.0 * M_j_Rd * 1e-6);
+        }
+        if (!beyond) {
+            if (loaded) Printf_OLI(loaded, "%.0lf\n", mu);
         } else {
             const double psi = s->joint_type == JOINT_FLANGE_CLEATS ? 3.1 : 2.7;
             mu = std::pow(1.5 * M_j_Ed / M_j_Rd, psi);
             if (loaded)
-                Printf_OLI(loaded, "%s|M╬\\j,Ed╬r| = %.2lf kNm  >  2/3 M╬\\j,Rd╬r = %.1lf kNm  ê  ã = ((1.5%sM╬\\j,Ed╬r) / "
-                                 "M╬\\j,Rd╬r)╬/©╬r = %.3lf,  © = %.1lf\n", OLI_Line_Prefix, M_j_Ed * 1e-6,
-                           2.0 / 3.0 * M_j_Rd * 1e-6, OLI_Times_Sign, mu, psi);
+                Printf_OLI(loaded, "((1.5%sM╬\\j,Ed╬r) / M╬\\j,Rd╬r)╬/©╬r = %.3lf,  © = %.1lf\n", OLI_Times_Sign, mu, psi);
         }
         S_j = S_j_ini / mu;
         phi = S_j > 0.001 ? M_j_Ed / S_j : 0.0;

@@ -45,8 +45,9 @@ double Calc_Rib_Weld_Limit(const Plate_Record* rib, double a_R, double length, d
 
 // The rib connection at the force F: the rib in a welded stand-in member of the rib's thickness.
 // Whether the rib takes part is a gate of the model, no verdict: its connection must carry F by the
-// plain rule, as the engineer's tolerance belongs to the final result alone; its proof lines say
-// what the gate judges.
+// plain rule, as the engineer's tolerance belongs to the final result alone. The gate takes the
+// plain E/R of each proof, not the U its line prints: a load printed a hundredth above its
+// resistance reads 1.001 there, while E/R below 1.001 counts as 1.
 bool Check_Rib_At_Force(const Plate_Record* rib, double F, double c_R, double a_R, double gamma_M0, double gamma_M2,
                         FILE* list, bool P2)
 {
@@ -61,11 +62,12 @@ bool Check_Rib_At_Force(const Plate_Record* rib, double F, double c_R, double a_
     Copy_Plate(rib, &plate);
     plate.B = rib->L;
     plate.L = rib->B;
-    double U = 0.0;
+    double U = 0.0, U_gate = 0.0;
     const Utilisation_Tolerance_Scope plain_rule(0.0);
     const int error = Check_Rib_Connection(&member, RIB_TRIANGULAR, 0, F, 1, &plate, c_R, a_R, a_R, 0.0, gamma_M0,
-                                           gamma_M2, &U, nullptr, P2 ? list : nullptr, P2 ? 1 : 0);
-    return error == 0 && Is_Model_Gate_Passed(U);
+                                           gamma_M2, &U, nullptr, P2 ? list : nullptr, P2 ? 1 : 0, nullptr, nullptr,
+                                           &U_gate);
+    return error == 0 && Is_Model_Gate_Passed(U_gate);
 }
 
 double Ineffective(FILE* list, int level)

@@ -242,14 +242,15 @@ Flange_Values Flange_Contribution(const Plate_Record* web, const Plate_Record* f
   const double t_f = flange->T, f_yf = flange->Material.Fy;
   const double eps = (double)Calc_Epsilon_235(f_yf, flange->Material.E, nullptr);
   Flange_Values v;
-  v.b_f = std::fmin(flange->B, 30.0 * eps * t_f + t_w);
+  const double b_f_max = 30.0 * eps * t_f + t_w;
+  v.b_f = std::fmin(flange->B, b_f_max);
   v.c = a * (0.25 + 1.6 * v.b_f * t_f * t_f * f_yf / (t_w * h_w * h_w * f_yw));
   v.resistance = v.b_f * t_f * f_yf;
   if (list) {
     Printf_OLI(list,
                "%sFlansch %d: " OLI_TAB "t" OLI_SUB "f" OLI_RST " = %.1lf mm,  b" OLI_SUB "f" OLI_RST " = %.1lf mm " SYM_LE
-               " 2%s15%st" OLI_SUB "f" OLI_RST "%s" SYM_EPS " = %.1lf mm,  a = %.1lf mm\n",
-               OLI_Line_Prefix, number, t_f, v.b_f, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, 30.0 * eps * t_f, a);
+               " 2%s15%st" OLI_SUB "f" OLI_RST "%s" SYM_EPS " + t" OLI_SUB "w" OLI_RST " = %.1lf mm,  a = %.1lf mm\n",
+               OLI_Line_Prefix, number, t_f, v.b_f, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, b_f_max, a);
     Printf_OLI(list,
                "%s           " OLI_TAB "c = a%s(0.25+(1.6%sb" OLI_SUB "f" OLI_RST "%st" OLI_SUB "f" OLI_RST "²%sf" OLI_SUB
                "yf" OLI_RST ")/(t" OLI_SUB "w" OLI_RST "%sh" OLI_SUB "w" OLI_RST "²%sf" OLI_SUB "yw" OLI_RST ")) = %.1lf mm\n",
@@ -318,10 +319,11 @@ double Calc_Shear_Buckling_Resistance(const Plate_Record* web, const Plate_Recor
     const bool reduced = f_N_f >= 0.0;
     M_f_Rd = reduced ? M_f_Rd * f_N_f : 0.0;
     if (detail && level >= 2) {
+      const Printed_Check c = Get_Printed_Check_GE(f_N_f, 3, 0.0, 0, !reduced);
       Printf_OLI(detail,
                  "%sN" OLI_SUB "Ed" OLI_RST " > 0:  f" OLI_SUB "N,f" OLI_RST " = 1 - N" OLI_SUB "Ed" OLI_RST "/((A" OLI_SUB "f1" OLI_RST
-                 "+A" OLI_SUB "f2" OLI_RST ")%sf" OLI_SUB "y" OLI_RST "/" SYM_GAMMA OLI_SUB "M0" OLI_RST ") = %.3lf  %s  0",
-                 OLI_Line_Prefix, OLI_Times_Sign, f_N_f, reduced ? (f_N_f > 0.0 ? ">" : SYM_GE) : "<");
+                 "+A" OLI_SUB "f2" OLI_RST ")%sf" OLI_SUB "y" OLI_RST "/" SYM_GAMMA OLI_SUB "M0" OLI_RST ") = %.*lf  %s  %.*lf",
+                 OLI_Line_Prefix, OLI_Times_Sign, c.a_decimals, f_N_f, c.sign, c.b_decimals, 0.0);
       if (reduced)
         Printf_OLI(detail, "  " SYM_ARROW "  M" OLI_SUB "f,Rd" OLI_RST " = M" OLI_SUB "f,Rd" OLI_RST "%sf" OLI_SUB "N,f" OLI_RST
                    " = %.2lf kNm\n",
@@ -342,8 +344,10 @@ double Calc_Shear_Buckling_Resistance(const Plate_Record* web, const Plate_Recor
   } else {
     if (list) {
       Set_OLI_Para_Single_Tab(1, 9.0);
-      Printf_OLI(list, "%sM" OLI_SUB "Ed" OLI_RST " = %.2lf kNm < M" OLI_SUB "f,Rd" OLI_RST " = %.2lf kNm:\n", OLI_Line_Prefix,
-                 M * 1e-6, M_f_Rd * 1e-6);
+      // This branch is taken for M_Ed below M_f,Rd: the figures show it.
+      const Printed_Check c = Get_Printed_Check_GE(M * 1e-6, 2, M_f_Rd * 1e-6, 2, true);
+      Printf_OLI(list, "%sM" OLI_SUB "Ed" OLI_RST " = %.*lf kNm %s M" OLI_SUB "f,Rd" OLI_RST " = %.*lf kNm:\n", OLI_Line_Prefix,
+                 c.a_decimals, M * 1e-6, c.sign, c.b_decimals, M_f_Rd * 1e-6);
     }
     const Flange_Values f1 = Flange_Contribution(web, flange_1, 1, list);
     const Flange_Values f2 = Flange_Contribution(web, flange_2, 2, list);

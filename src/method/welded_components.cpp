@@ -227,7 +227,7 @@ int Calc_Joint_GK15(const Joint_Record* joint, int side, Joint_Side_Result_Recor
                     int sketch)
 {
     const Joint_Side_Record* s = &joint->geometry.side[side];
-    if (s->joint_type != JOINT_END_PLATE || !s->thermal_layer_preloaded) return 0;
+    if (s->joint_type != JOINT_END_PLATE || Is_GK15_Layer_Unchecked(s)) return 0;
     if (s->bolts_per_row != 2 && s->bolts_per_row != 4) {
         Print_OLI_Datacheck_Error(list, "(Anzahl Schrauben je Reihe)");
         return 1;

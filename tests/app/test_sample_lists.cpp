@@ -666,7 +666,7 @@ TEST(Sample_Lists, ColumnWebStressTakesTheColumnCutTheEquilibriumDerives)
             ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Längsdruckspannung im Stützensteg σcom,Ed = \|Nc2\|/Ac \+ \|Mc2\|/Ww,c = ([\d.]+) N/mm²)")));
             EXPECT_NEAR(std::stod(m[1]), sigma, 0.05);
             // k_w = 1 where sigma_com,Ed is at most 0.7 f_y,wc.
-            ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(kw = 1.0 für σcom,Ed = ([\d.]+) N/mm² ≤ 0.7.fy,w = 164.5 N/mm²)")));
+            ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(kw = 1.0 für σcom,Ed = ([\d.]+) N/mm² < 0.7.fy,w = 164.5 N/mm²)")));
             EXPECT_NEAR(std::stod(m[1]), sigma, 0.05);
             EXPECT_EQ(text.find("σcom,Ed = 0"), std::string::npos);
         }

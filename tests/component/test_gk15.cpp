@@ -121,6 +121,38 @@ TEST_F(Thermal_Layer, PermissiblePressureLimitedTo30)
   EXPECT_NE(list.Text().find(Cp850_Text("  \x88  \xCC\xCE\\m,zul\xCEr = 30.00 N/mm²\n")), std::string::npos);
 }
 
+// The cap of 30 N/mm² is one decision for the value and its line. Preload only (as PreloadOnly): h_m =
+// 320, n_d = 4, S = K / t_e with K = (130 x 320 - 4 A_h) / (2 (320 + 130) + 4 U_h), d_0 = 22. A pad
+// thickness t_e = K / S gives (S²+S+1)/0.7 where wanted: 30.004 is capped and prints 30.00 like the
+// limit 30: at three decimals and one 30.004 > 30.0; 30.0004 is capped too (no tolerance) and shows
+// its arrow, 30.0004 > 30.00; 29.996 is not capped and prints like the limit (<=).
+TEST_F(Thermal_Layer, PermissiblePressureCapPrintsItsFiguresOnTheSideTaken)
+{
+  const double A_h = M_PI * 22 * 22 / 4, U_h = M_PI * 22;
+  const double K = (130 * 320 - 4 * A_h) / (2 * (320 + 130) + 4 * U_h);
+  const std::string head = "(S²+S+1)/0.7 = ";
+  const std::string arrow = "  \x88  \xCC\xCE\\m,zul\xCEr = 30.00 N/mm²\n";
+  const struct {
+    double raw;
+    std::string line;
+    double zul;
+  } cases[] = {
+      {30.004, head + "30.004 N/mm²  >  30.0 N/mm²" + arrow, 30.0},
+      {30.0004, head + "30.0004 N/mm²  >  30.00 N/mm²" + arrow, 30.0},
+      {29.996, head + "30.00 N/mm²  \xF3  30 N/mm²\n", 29.996},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.raw);
+    r.N = r.M = 0;
+    // S from S² + S + 1 = 0.7 raw.
+    r.Layer.T = K / ((-1 + std::sqrt(1 - 4 * (1 - 0.7 * k.raw))) / 2);
+    Component_List list;
+    EXPECT_NEAR(Calc_GK15_Layer_Bolts(&r, list.file, 2), 320, 1e-9);
+    EXPECT_NEAR(r.Sigma_m_zul, k.zul, 1e-9);
+    EXPECT_NE(list.Text().find(Cp850_Text(k.line)), std::string::npos) << list.Text();
+  }
+}
+
 // Layer in tension only: no compression, result 0; with V_Ed the bolts are still proved.
 TEST_F(Thermal_Layer, LayerInTension)
 {

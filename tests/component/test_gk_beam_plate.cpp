@@ -77,6 +77,32 @@ TEST_F(GK7, HighShearReducesTheYieldStrength)
   EXPECT_EQ(r.V_Pl_Rd, 0.0);
 }
 
+// The line of V_Ed against V_pl,Rd/2 where the gate finds no reduction (EN 1993-1-1 6.2.8(2)): A_v
+// = 2e5 x 3^0.5 / 235 mm² gives V_pl,Rd = 200 kN, V_pl,Rd/2 = 100 kN. V_Ed = 50 kN lies below it
+// (<); V_Ed = 100.04 kN (f = 1.0004, counted as 1 by the plain rule) prints like it (<=).
+TEST_F(GK7, ShearGateLinePrintsItsFiguresOnTheSideTaken)
+{
+  const struct {
+    double V_Ed;
+    const char *line;
+  } cases[] = {
+      {50e3, "V\xCE\\Ed\xCEr = 50.0 kN < 100.0 kN = V\xCE\\pl,Rd\xCEr/2  \x88  kein Einfluss\n"},
+      {100.04e3, "V\xCE\\Ed\xCEr = 100.0 kN \xF3 100.0 kN = V\xCE\\pl,Rd\xCEr/2  \x88  kein Einfluss\n"},
+  };
+  Check_GK7_Flange_Compression(&r, nullptr, 0, 0);
+  r.From_Profile = 0;
+  r.A_V = 2e5 * std::sqrt(3.0) / 235.0;
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.V_Ed);
+    r.V_Ed = k.V_Ed;
+    Component_List list;
+    Calc_GK7_Flange_Compression(&r, list.file, 1);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(k.line), std::string::npos) << text;
+    EXPECT_NEAR(r.F_C_Fb_Rd, r.W * 235.0 / (r.H - r.T_F), 1e-6);
+  }
+}
+
 TEST_F(GK7, ClassOutsideOneToFourIsACheckErrorAndNoResistance)
 {
   r.Class = 5;

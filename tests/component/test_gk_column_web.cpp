@@ -448,7 +448,7 @@ TEST_F(WebCompression, PrintedResistance)
   EXPECT_EQ(Printed_Lines(list.Text()),
             Cp850(" wirksame Breite des Stützenstegs für Querdruck b\xCE\\eff,c\xCEr = t\xCE\\f,b\xCEr + 2\xCE/.\xCEr" "2\xCE/1/2\xCEr\xCE/.\xCEr"
                   "a\xCE\\p\xCEr + 5\xCE/.\xCEr(t\xCE\\f,c\xCEr+s\xCE\\c\xCEr) + s\xCE\\p\xCEr = 229.8 mm\n"
-                  " Abminderungsbeiwert k\xCE\\w\xCEr = 1.0  für \xCC\xCE\\com,Ed\xCEr = 100.0 N/mm² \xF3 0.7\xCE/.\xCErf\xCE\\y,w\xCEr = 164.5 N/mm²\n"
+                  " Abminderungsbeiwert k\xCE\\w\xCEr = 1.0  für \xCC\xCE\\com,Ed\xCEr = 100.0 N/mm² < 0.7\xCE/.\xCErf\xCE\\y,w\xCEr = 164.5 N/mm²\n"
                   " Plattenschlankheitsgrad \xC5\xCE\\p\xCEr = 0.932\xCE/.\xCEr[(b\xCE\\eff,c\xCEr\xCE/.\xCEr" "d\xCE\\w\xCEr\xCE/.\xCEr"
                   "f\xCE\\y\xCEr) / (E\xCE/.\xCErt\xCE\\w\xCEr\xCE/2\xCEr)]\xCE/1/2\xCEr = 0.608\n"
                   " Abminderungsbeiwert für Stegbeulen \xCB = 1\n"
@@ -486,3 +486,81 @@ TEST_F(HEB200_Web, SlenderWebPartsFromTheLimitThatPrintsAlike)
     EXPECT_NE(text.find(k.line), std::string::npos) << text;
   }
 }
+
+namespace {
+
+// The gate sigma_com,Ed > 0.7 f_y,w of k_wc (EN 1993-1-8 6.2.6.2(2)), f_y,w = 235: 0.7 f_y,w =
+// 164.5 N/mm². sigma = 164.54 takes k_wc = 1.7 - sigma/f_y, both print 164.5: at two decimals
+// 164.54 > 164.50. sigma = 164.46 keeps k_wc = 1 and prints like the limit (<=); sigma = 100 lies
+// below it (<).
+TEST_F(WebCompression, LongitudinalStressGatePrintsItsFiguresOnTheSideTaken)
+{
+  const struct {
+    double sigma;
+    int level;
+    const char *line;
+  } cases[] = {
+      {164.54, 2, " für \xCC\xCE\\com,Ed\xCEr = 164.54 N/mm² > 0.7\xCE/.\xCErf\xCE\\y,w\xCEr = 164.50 N/mm²:"},
+      {164.46, 1, "  für \xCC\xCE\\com,Ed\xCEr = 164.5 N/mm² \xF3 0.7\xCE/.\xCErf\xCE\\y,w\xCEr = 164.5 N/mm²\n"},
+      {100.0, 1, "  für \xCC\xCE\\com,Ed\xCEr = 100.0 N/mm² < 0.7\xCE/.\xCErf\xCE\\y,w\xCEr = 164.5 N/mm²\n"},
+  };
+  Check_GK2_Web_Compression(&r, nullptr, 0, 0);
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.sigma);
+    r.Sigma_Com_Ed = k.sigma;
+    Component_List list;
+    Calc_GK2_Web_Compression(&r, list.file, k.level);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Cp850(k.line)), std::string::npos) << text;
+  }
+}
+
+// The shear panel with transverse stiffeners (EN 1993-1-8 6.2.6.1(4)), flange 200 x 15 S235, d_st =
+// 110 mm: V_wp,add,Rd = 4 M_pl,fc,Rd / d_st = 4 x 200 x 15²/4 x 235 / 110 = 96.136 kN, capped at
+// 2 (M_pl,fc,Rd + M_pl,st,Rd) / d_st with M_pl,st,Rd = 2 b_st 15²/4 x 235. b_st = 99.99 gives
+// 96.132 kN: capped, both print 96.1 at one decimal: 96.14 > 96.13. b_st = 110 gives 100.943 kN:
+// not capped, 96.1 < 100.9.
+// A web plate 134 x 12 (N_S = 2, counted with t_wc = 9): its share of V_wp,Rd is 0.9 x 235 x 134 x 9
+// / 3^0.5 = 147.264 kN; its welds f_vw,d a l with f_vw,d = 360 / (3^0.5 x 0.8 x 1.25) = 207.846
+// N/mm², l = 134: a weld 3 N short of the share governs, both print 147.26 at two decimals: 147.264
+// > 147.261; 3 N more does not govern: 147.26 < 147.27.
+TEST_F(HEB200_Web, ShearPanelLinesPrintTheirFiguresOnTheSideTaken)
+{
+  const double f_vw = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25), V_share = 0.9 * 235 * 134 * 9 / std::sqrt(3.0);
+  const struct {
+    double b_st;   // stiffener width; 0: none, the web plate instead
+    double dF_w;   // N, weld resistance F_w,Rd - V_wp,Rd' of the web plate
+    const char *line;
+  } cases[] = {
+      {99.99, 0, "/d\xCE\\st\xCEr = 96.14 kN\n"},
+      {99.99, 0, " V\xCE\\wp,add,Rd\xCEr  >  2\xCE/.\xCEr(M\xCE\\pl,fc,Rd\xCEr+M\xCE\\pl,st,Rd\xCEr)/d\xCE\\st\xCEr = 96.13 kN  \x88  "
+                 "V\xCE\\wp,add,Rd\xCEr = 96.13 kN\n"},
+      {110, 0, "/d\xCE\\st\xCEr = 96.1 kN  <  2\xCE/.\xCEr(M\xCE\\pl,fc,Rd\xCEr+M\xCE\\pl,st,Rd\xCEr)/d\xCE\\st\xCEr = 100.9 kN  "},
+      {0, -3, "anteilige Schubtragfähigkeit V\xCE\\wp,Rd\xCEr' = 147.264 kN  >  147.261 kN\n"},
+      {0, 3, "anteilige Schubtragfähigkeit V\xCE\\wp,Rd\xCEr' = 147.26 kN  (< 147.27 kN, nicht maßgebend)\n"},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(testing::Message() << k.b_st << " " << k.dF_w);
+    GK1_Web_Panel_Record r;
+    Set_HEB200_Shear_Panel(r);
+    r.Gamma_M2 = 1.25;
+    if (k.b_st > 0) {
+      r.Stiffeners = 1;
+      Set_S235_Plate(&r.Stiffener, 15);
+      r.Stiffener.B = k.b_st;
+      r.D_St = 110;
+    } else {
+      r.N_S = 2;
+      Set_S235_Plate(&r.Web_Plate, 12);
+      r.Web_Plate.B = 134;
+      r.Weld_Check_Off = 0;
+      r.A_S = (V_share + k.dF_w) / (f_vw * 134);
+    }
+    Component_List list;
+    EXPECT_EQ(Calc_GK1_Web_Panel(&r, list.file, 1), 0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Cp850(k.line)), std::string::npos) << text;
+  }
+}
+
+}  // namespace

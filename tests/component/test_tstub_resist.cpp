@@ -96,6 +96,34 @@ TEST_F(TStubResist, NoPryingWithLongBolts)
   EXPECT_NEAR(t.F_T_Rd, 282453.4, 0.1);
 }
 
+// The prying gate L_b > L_b* (EN 1993-1-8 Table 6.2) prints its figures on the side it took. M20
+// 10.9 bolt, not HV (not preloadable): washer 3 mm, head 12.5, nut 19: L_b = t_f + t_2 + 3 + (12.5 + 19)/2 =
+// 20 + 20.12 + 18.75 = 58.87 mm. l_eff is set so that L_b* = 8.8 m³ A_s n_b / (l_eff t_f³) lies
+// where wanted: 58.866 mm, no prying, both print 58.9 and 58.87: at three decimals 58.870 >
+// 58.866; 59.17 mm, prying, 58.9 < 59.2.
+TEST_F(TStubResist, PryingGatePrintsItsFiguresOnTheSideTaken)
+{
+  t.Bolt.HV = 0;
+  Check_Bolt(&t.Bolt, nullptr, 0);
+  t.Flange.T = 20.0;
+  t.T_2 = 20.12;
+  const struct {
+    double L_b_star;
+    const char *line;
+  } cases[] = {
+      {58.866, "L\xCE\\b\xCEr = 58.870 mm > 58.866 mm = L\xCE\\b\xCEr\xCE/*\xCEr  \x88  keine Abst\x81tzkr\x84" "fte !\n"},
+      {59.17, "L\xCE\\b\xCEr = 58.9 mm < 59.2 mm = L\xCE\\b\xCEr\xCE/*\xCEr  \x88  Abst\x81tzkr\x84" "fte k\x94nnen auftreten !\n"},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.L_b_star);
+    t.L_Eff_1 = t.L_Eff_2 = 8.8 * m * m * m * t.Bolt.A_s * t.N_B / (20.0 * 20.0 * 20.0 * k.L_b_star);
+    Component_List list;
+    Calc_TStub(&t, list.file, 1, 0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(k.line), std::string::npos) << text;
+  }
+}
+
 // The paragraph block of the list in which a text stands: the offset of the block's opening line
 // ("#SHOWPARA" for the first, "#END_OF_TEXT" between blocks).
 size_t Block_Of(const std::string &bytes, const std::string &text)

@@ -347,7 +347,7 @@ TEST_F(ReducedStress, OnePanelByHand)
       "\xD6\xCE\\Ed\xCEr = 2.407\n"
       " bezogener Schlankheitsgrad \xC5\xCE\\p\xCEr = \xC5\xCE\\w\xCEr = (\xBA\xCE\\ult\xCEr/\xBA\xCE\\cr\xCEr)\xCE/1/2\xCEr = "
       "1.598\n"
-      " Abminderungsfaktor f\x81r \xC5\xCE\\p\xCEr > 0.5 + (0.085-0.055" + x + "\xB8)\xCE/1/2\xCEr = 0.673:  \xCB = (\xC5\xCE\\p"
+      " Abminderungsfaktor f\x81r \xC5\xCE\\p\xCEr = 1.598 > 0.5 + (0.085-0.055" + x + "\xB8)\xCE/1/2\xCEr = 0.673:  \xCB = (\xC5\xCE\\p"
       "\xCEr-0.055" + x + "(3+\xB8))/\xC5\xCE\\p\xCEr\xFD = 0.540 \xF3 1\n"
       " Abminderungsfaktor f\x81r \xC5\xCE\\w\xCEr \xF2 1.08:  \xBC\xCE\\w\xCEr = 1.37/(0.7+\xC5\xCE\\w\xCEr) = 0.596\n"
       " Grenzbeulspannungen \xCC\xCE\\Rd\xCEr = \xCB" + x + "f\xCE\\y\xCEr/\xC0\xCE\\M1\xCEr = 115.3 N/mm\xFD,  \xD6\xCE\\Rd\xCEr = "
@@ -454,7 +454,7 @@ TEST_F(ShearResistance, PrintoutOfWebAndFlanges)
       "A\xCE\\f2\xCEr = b\xCE\\f2\xCEr" + x + "t\xCE\\f2\xCEr = 60.00 cm\xFD\n",
       " M\xCE\\Ed\xCEr = 0.00 kNm < M\xCE\\f,Rd\xCEr = 1438.20 kNm:\n",
       " Flansch 1: \xCEtt\xCE\\f\xCEr = 20.0 mm,  b\xCE\\f\xCEr = 300.0 mm \xF3 2" + x + "15" + x + "t\xCE\\f\xCEr" + x +
-          "\xBE = 600.0 mm,  a = 2000.0 mm\n",
+          "\xBE + t\xCE\\w\xCEr = 608.0 mm,  a = 2000.0 mm\n",
       "            \xCEtc = a" + x + "(0.25+(1.6" + x + "b\xCE\\f\xCEr" + x + "t\xCE\\f\xCEr\xFD" + x + "f\xCE\\yf\xCEr)/(t\xCE\\w"
       "\xCEr" + x + "h\xCE\\w\xCEr\xFD" + x + "f\xCE\\yw\xCEr)) = 548.0 mm\n",
       " Flansch 2: \xCEtt\xCE\\f\xCEr = 20.0 mm,  b\xCE\\f\xCEr = 300.0 mm",
@@ -523,9 +523,9 @@ TEST_F(PlateBuckling, LinesPartTheirFiguresOnTheSideTheDecisionTook)
     const char* line;
   } cases[] = {
       {"outstand", [](FILE* f) { Calc_Plate_Buckling_Reduction(PLATE_OUTSTAND, f, 1, 0.7484, 1.0); },
-       "f\x81r \xC5\xCE\\p\xCEr > 0.7480:  \xCB = "},
+       "f\x81r \xC5\xCE\\p\xCEr = 0.7484 > 0.7480:  \xCB = "},
       {"internal", [](FILE* f) { Calc_Plate_Buckling_Reduction(PLATE_INTERNAL, f, 1, 0.6734, 1.0); },
-       "f\x81r \xC5\xCE\\p\xCEr > 0.5 + (0.085-0.055\xCE/.\xCEr"},
+       "f\x81r \xC5\xCE\\p\xCEr = 0.6734 > 0.5 + (0.085-0.055\xCE/.\xCEr"},
       {"internal limit", [](FILE* f) { Calc_Plate_Buckling_Reduction(PLATE_INTERNAL, f, 1, 0.6734, 1.0); },
        ")\xCE/1/2\xCEr = 0.6732:  \xCB = "},
       {"shear buckling limit",
@@ -541,6 +541,64 @@ TEST_F(PlateBuckling, LinesPartTheirFiguresOnTheSideTheDecisionTook)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    List_Capture out;
+    c.run(out.file);
+    const std::string text = out.Text();
+    EXPECT_TRUE(Has(text, c.line)) << text;
+  }
+}
+
+// Gates whose lines print the figure compared with its limit: the sign and the figures take the
+// side the gate took, with more decimals where the figures would print alike. By hand (S235):
+//  - a/h_w: a = 1004, h_w = 1000 gives 1.004 > 1 (k_tau of the long panel), both print 1.00 at two
+//    decimals and one: 1.004 > 1.0; a = 500 gives 0.50 < 1.
+//  - lambda_p of an outstand 0.5 < 0.748: rho = 1, the figure stands on the line.
+//  - flanges 300 x 20: N_f,Rd = 2 x 6000 x 235 = 2820 kN. N_Ed = 0.9997 x 2820 kN leaves f_N,f =
+//    0.0003, printed 0.000: that is >= 0, not > 0; N_Ed = 1.0003 x 2820 kN gives f_N,f = -0.0003
+//    < 0, M_f,Rd = 0, both print 0 at three decimals: -0.0003 < 0.0.
+//  - M_f,Rd = 6000 x 235 x 1020 = 1438.20 kNm; M_Ed one Nmm below it takes the branch M_Ed <
+//    M_f,Rd; both print 1438.20 at two decimals: 1438.199999 < 1438.200000 at six.
+//  - web t_w = 8: b_f <= 30 eps t_f + t_w = 608 mm (15 eps t_f on each side of the web, EN 1993-1-5
+//    5.4(1)); a flange 700 x 20 is cut to 608.
+TEST_F(ShearResistance, GateLinesPrintTheirFiguresOnTheSideTheGateTook)
+{
+  const Plate_Record web = Make_Plate(8, 1000, 2000);
+  const Plate_Record flange = Make_Plate(20, 300, 2000);
+  const Plate_Record wide = Make_Plate(20, 700, 2000);
+  const std::string x = OLI_Times_Sign;
+  const double N_f_Rd = 2 * 6000.0 * 235.0, M_f_Rd = 6000.0 * 235.0 * 1020.0;
+  const auto shear = [&](const Plate_Record* f, double N_Ed, double M_Ed) {
+    return [=, &web](FILE* out) { Calc_Shear_Buckling_Resistance(&web, f, f, 1, N_Ed, M_Ed, 1.0, 1.1, nullptr, out, 2); };
+  };
+  const struct {
+    const char* name;
+    std::function<void(FILE*)> run;
+    std::string line;
+  } cases[] = {
+      {"a/h_w beyond 1",
+       [](FILE* f) {
+         const Plate_Record p = Make_Plate(10, 1000, 1004);
+         Calc_Shear_Buckling_Stress(&p, f, 1);
+       },
+       "a/h\xCE\\w\xCEr = 1.004 > 1.0:  k\xCE\\\xD6\xCEr = 5.34 + "},
+      {"a/h_w below 1",
+       [](FILE* f) {
+         const Plate_Record p = Make_Plate(10, 1000, 500);
+         Calc_Shear_Buckling_Stress(&p, f, 1);
+       },
+       "a/h\xCE\\w\xCEr = 0.50 < 1:  k\xCE\\\xD6\xCEr = 4 + "},
+      {"lambda_p within", [](FILE* f) { Calc_Plate_Buckling_Reduction(PLATE_OUTSTAND, f, 1, 0.5, 1.0); },
+       "f\x81r \xC5\xCE\\p\xCEr = 0.500 < 0.748:  \xCB = 1\n"},
+      {"f_N,f just above 0", shear(&flange, 0.9997 * N_f_Rd, 0.0), ") = 0.000  \xF2  0  \x88  M\xCE\\f,Rd\xCEr = M\xCE\\f,Rd"},
+      {"f_N,f just below 0", shear(&flange, 1.0003 * N_f_Rd, 0.0), ") = -0.0003  <  0.0  \x88  M\xCE\\f,Rd\xCEr = 0\n"},
+      {"M_Ed just below M_f,Rd", shear(&flange, 0.0, M_f_Rd - 1.0),
+       " M\xCE\\Ed\xCEr = 1438.199999 kNm < M\xCE\\f,Rd\xCEr = 1438.200000 kNm:\n"},
+      {"b_f cut to its limit", shear(&wide, 0.0, 0.0),
+       "b\xCE\\f\xCEr = 608.0 mm \xF3 2" + x + "15" + x + "t\xCE\\f\xCEr" + x + "\xBE + t\xCE\\w\xCEr = 608.0 mm,  a = "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart_OLI_Writer();
     List_Capture out;
     c.run(out.file);
     const std::string text = out.Text();

@@ -126,6 +126,44 @@ TEST(Rotational_Stiffness, Interaction_Case_Takes_The_Bending_Resistance_Without
     }
 }
 
+// The two gates of S_j print their figures on the side they took, with more decimals where both
+// would print alike. By hand (three rows, M_j,Rd = 150 kNm, 2/3 M_j,Rd = 100 kNm):
+//  - M_j,Ed = 100.004 kNm > 100 kNm: mu = (1.5 x 100.004 / 150)^2.7; at two decimals both print
+//    100.00, at three 100.004 > 100.000;
+//  - M_j,Ed = 99.996 kNm <= 100 kNm: mu = 1, both print 100.00 at the same two decimals;
+//  - under the M-N-V interaction (no M_j,Rd) N_b,Ed = 63.228 kN exceeds 5 % N_pl,Rd = 0.05 x 5381 x
+//    235 N = 63.22675 kN, no S_j; at two decimals both print 63.23, at three 63.228 > 63.227.
+TEST(Rotational_Stiffness, Gate_Lines_Print_Their_Figures_On_The_Side_Taken)
+{
+    const std::string x = OLI_Times_Sign;
+    struct Row {
+        double M_d, N_d, M_j_Rd;
+        std::string line;
+    } rows[] = {
+        {100.004e6, 0.0, 150e6,
+         In_List(" |M╬\\j,Ed╬r| = 100.004 kNm  >  2/3 M╬\\j,Rd╬r = 100.000 kNm  ê  ã = ((1.5") + x},
+        {99.996e6, 0.0, 150e6, In_List(" |M╬\\j,Ed╬r| = 100.00 kNm  ¾  2/3 M╬\\j,Rd╬r = 100.00 kNm  ê  ã = 1\n")},
+        {120e6, 63228.0, 0.0,
+         In_List(" |N╬\\b,Ed╬r| = 63.228 kN  >  5%") + x +
+             In_List("N╬\\pl,Rd╬r = 63.227 kN  ê  Rotationssteifigkeit S╬\\j╬r und Verdrehung nicht ermittelt")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.M_d);
+        Joint_Case j;
+        Set_Three_Rows(&j.c);
+        j.c.r->M_d = row.M_d;
+        j.c.r->N_d = row.N_d;
+        j.c.r->M_j_Rd = row.M_j_Rd;
+        j.c.r->M_j_Rd_bending = 150e6;
+        j.c.r->U_mnv = 0.7;
+        Restart_OLI_Writer();
+        List_Capture list;
+        ASSERT_EQ(j.Run(list.file, 1), 0);
+        const std::string text = list.Text();
+        EXPECT_NE(text.find(row.line), std::string::npos) << text;
+    }
+}
+
 TEST(Rotational_Stiffness, Mu_Limits)
 {
     struct Row {
@@ -235,7 +273,7 @@ TEST(Rotational_Stiffness, Printout_Of_The_One_Row_Example)
         " Anfangsrotationssteifigkeit: S\xCE\\j,ini\xCEr = (E" + x + "z²) / \xB2(1/k\xCE\\i\xCEr) = 13933.6 kNm/rad,  z = 244.7 mm,  "
         "\xB2(1/k\xCE\\i\xCEr) = 0.902 mm\xCE/-1\xCEr\n"
         " Moment bzgl. des Druckpunkts: M\xCE\\j,Ed\xCEr = M\xCE\\d\xCEr = 80.00 kNm\n"
-        " |M\xCE\\j,Ed\xCEr| = 80.00 kNm  >  2/3 M\xCE\\j,Rd\xCEr = 66.7 kNm  \x88  \xC6 = ((1.5" + x +
+        " |M\xCE\\j,Ed\xCEr| = 80.00 kNm  >  2/3 M\xCE\\j,Rd\xCEr = 66.67 kNm  \x88  \xC6 = ((1.5" + x +
         "M\xCE\\j,Ed\xCEr) / M\xCE\\j,Rd\xCEr)\xCE/\xB8\xCEr = 1.636,  \xB8 = 2.7\n"
         " Rotationssteifigkeit: S\xCE\\j,Rd\xCEr = S\xCE\\j,ini\xCEr / \xC6 = 8516.8 kNm/rad\n"
         " Verdrehung: \xDA\xCE\\j,Ed\xCEr = M\xCE\\j,Ed\xCEr / S\xCE\\j,Rd\xCEr = 0.538°\n");

@@ -148,6 +148,33 @@ TEST(Rib_Connection, Proof_Lines_Within_The_Lent_Tolerance)
     }
 }
 
+// A gate that chooses a model takes the plain E/R, not the U its line prints. The tension rib
+// above: R = b_1 t_R f_y = 48.95 x 10 x 235 = 115.0325 kN at the flange; F scaled so that E =
+// (F_rib² + 3 H²)^1/2 = R + 4 N prints 115.04 kN against 115.03 kN: the line's U is 1.001 (a load
+// printed above its resistance), while E/R = 1.000035 counts as 1 by the plain rule.
+TEST(Rib_Connection, Gate_Takes_The_Plain_Ratio_Not_The_Printed_U)
+{
+    Profile_Record p;
+    Set_IPE_300(&p);
+    Plate_Record plate = Make_Plate(10, 0, 0);
+    const double F_rib = 100e3 * 112.9 / 150, H = 46.975 * F_rib / 278.6;
+    const double R = 48.95 * 10 * 235.0, E_200 = std::sqrt(F_rib * F_rib + 3 * H * H);
+    const Utilisation_Tolerance_Scope plain_rule(0.0);
+    List_Capture list;
+    double U = 0, U_gate = 0;
+    EXPECT_EQ(Check_Rib_Connection(&p, RIB_TENSION, 0, 200e3 * (R + 4.0) / E_200, 2, &plate, 0, 0, 0, 0, 1.0, 1.25, &U,
+                                   nullptr, list.file, 1, nullptr, nullptr, &U_gate),
+              0);
+    const std::string text = list.Text();
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("F╬\\Ed╬r = 115.04 kN  >  F╬\\Rd╬r = 115.03 kN  ê  U = 1.001  >  1")),
+              std::string::npos)
+        << text;
+    EXPECT_DOUBLE_EQ(U, 1.001);
+    EXPECT_DOUBLE_EQ(U_gate, 1.0);
+    EXPECT_FALSE(Is_Model_Gate_Passed(U));
+    EXPECT_TRUE(Is_Model_Gate_Passed(U_gate));
+}
+
 TEST(Rib_Connection, Compression_Welds_Carry_The_Share_Without_Contact)
 {
     Restart_OLI_Writer();
