@@ -309,6 +309,14 @@ int Compare_Printed_Values(double a, int a_decimals, double b, int b_decimals)
     return x < y ? -1 : x == y ? 0 : 1;
 }
 
+Printed_Pair Get_Printed_Pair(double a, int a_decimals, double b, int b_decimals)
+{
+    const int d = std::max(a_decimals, b_decimals);
+    const int order = Compare_Printed_Values(a, d, b, d);
+    if (Compare_Printed_Values(a, a_decimals, b, b_decimals) == order) return {a_decimals, b_decimals, order};
+    return {d, d, order};
+}
+
 const char *Format_Int_Left(char (&text)[32], int value, int width)
 {
     const std::to_chars_result r = std::to_chars(text, text + 16, value);

@@ -50,5 +50,13 @@ const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width,
 double Get_Printed_Value(double value, int decimals);
 // -1, 0 or 1: the figure of a ("%.<a_decimals>lf") below, equal to or above that of b.
 int Compare_Printed_Values(double a, int a_decimals, double b, int b_decimals);
+// Two figures printed side by side with the order of their values as far as the finer decimals
+// show it: the decimals given, or both the finer where the coarser figure of one would turn the
+// order ("2.6 < 2.63" of 2.64 and 2.63 prints "2.64 > 2.63"). order is that of the figures chosen.
+struct Printed_Pair {
+    int a_decimals, b_decimals;
+    int order;
+};
+Printed_Pair Get_Printed_Pair(double a, int a_decimals, double b, int b_decimals);
 // The number as printf's "%-<width>d" prints it. Returns text.
 const char *Format_Int_Left(char (&text)[32], int value, int width);

@@ -471,15 +471,22 @@ namespace {
 // Decimals beyond these part no two values a check compares.
 constexpr int MOST_CHECK_DECIMALS = 15;
 
-// The decimals of a check's figures where a lies beyond b: from those given, the fewest more (each
-// figure the same number more, or both at the finer where the coarser would turn the order) at
-// which the figure of a lies on that side (1 above, -1 below) of that of b.
-Printed_Check Get_Beyond_Check(double a, int a_decimals, double b, int b_decimals, int side)
+// side: the order of the figures that reads "beyond" (1: a above b, -1: a below b). The figures
+// must not say other than the check decided: beyond, they part on that side; within, they do not
+// stand on it. From the decimals given, each figure the same number more, the first figures that
+// say it: those in the order of the values (Get_Printed_Pair), else those at the decimals reached.
+// Within, no decimals beyond the finer of the two show more; beyond, none help where the values
+// themselves do not lie so.
+Printed_Check Get_Decided_Check(double a, int a_decimals, double b, int b_decimals, bool beyond, int side)
 {
-    for (int extra = 1; a_decimals + extra <= MOST_CHECK_DECIMALS && b_decimals + extra <= MOST_CHECK_DECIMALS; ++extra) {
-        const int d_a = a_decimals + extra, d_b = b_decimals + extra, d = std::max(d_a, d_b);
-        if (Compare_Printed_Values(a, d_a, b, d_b) == side) return {d_a, d_b, ""};
-        if (Compare_Printed_Values(a, d, b, d) == side) return {d, d, ""};
+    const auto decided = [&](int order) { return beyond ? order == side : order != side; };
+    const bool widen = beyond && (a - b) * side > 0.0;
+    for (int extra = 0; a_decimals + extra <= MOST_CHECK_DECIMALS && b_decimals + extra <= MOST_CHECK_DECIMALS; ++extra) {
+        const int d_a = a_decimals + extra, d_b = b_decimals + extra;
+        const Printed_Pair pair = Get_Printed_Pair(a, d_a, b, d_b);
+        if (decided(pair.order)) return {pair.a_decimals, pair.b_decimals, ""};
+        if (decided(Compare_Printed_Values(a, d_a, b, d_b))) return {d_a, d_b, ""};
+        if (!widen) break;
     }
     return {a_decimals, b_decimals, ""};
 }
@@ -488,18 +495,14 @@ Printed_Check Get_Beyond_Check(double a, int a_decimals, double b, int b_decimal
 
 Printed_Check Get_Printed_Check_LE(double a, int a_decimals, double b, int b_decimals, bool beyond)
 {
-    Printed_Check c{a_decimals, b_decimals, ""};
-    if (beyond && a > b && Compare_Printed_Values(a, a_decimals, b, b_decimals) <= 0)
-        c = Get_Beyond_Check(a, a_decimals, b, b_decimals, 1);
+    Printed_Check c = Get_Decided_Check(a, a_decimals, b, b_decimals, beyond, 1);
     c.sign = Get_Printed_Sign_LE(a, c.a_decimals, b, c.b_decimals);
     return c;
 }
 
 Printed_Check Get_Printed_Check_GE(double a, int a_decimals, double b, int b_decimals, bool beyond)
 {
-    Printed_Check c{a_decimals, b_decimals, ""};
-    if (beyond && a < b && Compare_Printed_Values(a, a_decimals, b, b_decimals) >= 0)
-        c = Get_Beyond_Check(a, a_decimals, b, b_decimals, -1);
+    Printed_Check c = Get_Decided_Check(a, a_decimals, b, b_decimals, beyond, -1);
     c.sign = Get_Printed_Sign_GE(a, c.a_decimals, b, c.b_decimals);
     return c;
 }

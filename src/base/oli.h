@@ -71,10 +71,11 @@ const char* Get_Printed_Sign_LE(double a, int a_decimals, double b, int b_decima
 const char* Get_Printed_Sign_GE(double a, int a_decimals, double b, int b_decimals);
 // A check line "a = 2.96 mm < a_min = 3 mm  nicht ok": its two figures' decimals and the sign
 // between them, true of the figures and of what the check decided. beyond is that decision: a lies
-// above b (LE) or below b (GE) - the check fails, or a gate takes the branch for a beyond b. Where
-// it is so but the figures at their decimals print alike or the other way, both take more decimals
-// until they part on that side ("2.96 < 3.0", not "3.0 >= 3"); else the figures keep their decimals
-// and the sign is theirs (Get_Printed_Sign_LE/GE).
+// above b (LE) or below b (GE) - the check fails, or a gate takes the branch for a beyond b. The
+// figures never say otherwise: beyond, where they print alike or the other way, both take more
+// decimals until they part on that side ("2.96 < 3.0", not "3.0 >= 3"); within, where the coarser
+// figure would put a beyond b, both take the finer decimals ("2.64 > 2.63" of a check a >= b, not
+// "2.6 < 2.63"); else the figures keep their decimals. The sign is theirs (Get_Printed_Sign_LE/GE).
 struct Printed_Check {
     int a_decimals, b_decimals;   // for "%.*lf"
     const char* sign;

@@ -92,15 +92,12 @@ Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_de
     const bool above_one = Get_Utilisation_Figure(p.U) > 1.0;
     const double e = E * scale, r = R * scale;
     for (int extra = 0; E_decimals + extra <= MOST_DECIMALS && R_decimals + extra <= MOST_DECIMALS; ++extra) {
-        const int d_E = E_decimals + extra, d_R = R_decimals + extra, d = std::max(d_E, d_R);
-        // At the finer of the two decimals the figures keep the order of the values; where the
-        // coarser figure of one of them would turn it, both are printed with the finer.
-        const int order = Compare_Printed_Values(e, d, r, d);
-        if (Compare_Printed_Values(e, d_E, r, d_R) == order) p.E_decimals = d_E, p.R_decimals = d_R;
-        else p.E_decimals = p.R_decimals = d;
-        if (order < 0) p.sign = "<";
-        if (order > 0) p.sign = ">";
-        if (order != 0 || !above_one) break;
+        // The figures keep the order of the values; the sign follows them, and the verdict the sign.
+        const Printed_Pair pair = Get_Printed_Pair(e, E_decimals + extra, r, R_decimals + extra);
+        p.E_decimals = pair.a_decimals, p.R_decimals = pair.b_decimals;
+        if (pair.order < 0) p.sign = "<";
+        if (pair.order > 0) p.sign = ">";
+        if (pair.order != 0 || !above_one) break;
     }
     if (p.sign[0] == '>' && !above_one) p.U = SMALLEST_FAILING_FIGURE;
     p.text = Get_Utilisation_Proof_Text_For(p.U, tolerance);

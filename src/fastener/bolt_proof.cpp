@@ -230,14 +230,9 @@ void Check_M12_Rule(Bolt_Conn_Record *rec, FILE *out, int level)
   Begin_Proof_Check(out, level, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm", "");
   const bool ok = F_b > F_v;
   if (out) {
-    Printf_OLI(out, "%s", OLI_Line_Prefix);
-    if (ok)
-      Printf_OLI(out, "F" OLI_SUB "v,Rd" OLI_RST " = %.2lf kN " SYM_LE " %.2lf kN = F" OLI_SUB "b,Rd" OLI_RST "  %s", F_v * 0.001,
-                 F_b * 0.001, Get_OLI_Mark_Ok());
-    else
-      Printf_OLI(out, "F" OLI_SUB "v,Rd" OLI_RST " = %.2lf kN > %.2lf kN = F" OLI_SUB "b,Rd" OLI_RST "  %s", F_v * 0.001,
-                 F_b * 0.001, Get_OLI_Mark_Not_Ok());
-    Printf_OLI(out, "\n");
+    const Printed_Check c = Get_Printed_Check_LE(F_v * 0.001, 2, F_b * 0.001, 2, !ok);
+    Printf_OLI(out, "%sF" OLI_SUB "v,Rd" OLI_RST " = %.*lf kN %s %.*lf kN = F" OLI_SUB "b,Rd" OLI_RST "  %s\n", OLI_Line_Prefix,
+               c.a_decimals, F_v * 0.001, c.sign, c.b_decimals, F_b * 0.001, ok ? Get_OLI_Mark_Ok() : Get_OLI_Mark_Not_Ok());
   }
   if (!ok) rec->Error_Bits |= BC_ERR_ANY | BC_ERR_SHEAR;
   End_Proof_Check(out, level);

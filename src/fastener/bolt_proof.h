@@ -35,7 +35,8 @@ struct Proof_Check {
 void Begin_Proof_Check(FILE *out, int level, const char *label, const char *suffix);
 void End_Proof_Check(FILE *out, int level);
 // Compares E with R: result line without forces, error line for a negative resistance,
-// not-performed line below 0.001, otherwise the proof line with U and the near-1 rule; raises
+// not-performed line where neither E nor R exceeds 0.001, otherwise the proof line of
+// Get_Proof_Relation (figures, sign, U and mark agree; a load against no resistance fails); raises
 // U_max and sets the check's error bits on a failure.
 void Compare_Proof_Check(Bolt_Conn_Record *rec, FILE *out, int level, const Proof_Check &check, int negative,
                          double E, double R);

@@ -42,10 +42,13 @@ double Apply_Packing(const Bolt_Conn_Record *rec, double F, const char *head, co
   }
   const double beta_p = std::min(9.0 * d / (8.0 * d + 3.0 * t_p), 1.0);
   F *= beta_p;
-  if (out && level >= 1)
-    Printf_OLI(out, "%s%s mit t" OLI_SUB "p" OLI_RST " = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor " SYM_BETA OLI_SUB "p" OLI_RST
+  if (out && level >= 1) {
+    // The packing is thicker than d/3: the figures part above it.
+    const Printed_Check c = Get_Printed_Check_LE(t_p, 1, d / 3.0, 1, true);
+    Printf_OLI(out, "%s%s mit t" OLI_SUB "p" OLI_RST " = %.*lf mm %s d/3 = %.*lf mm:  Abminderungsfaktor " SYM_BETA OLI_SUB "p" OLI_RST
                     " = 9%sd/(8%sd+3%st" OLI_SUB "p" OLI_RST ") = %.2lf  " SYM_ARROW "  F" OLI_SUB "%s" OLI_RST " = %.2lf kN\n",
-               OLI_Line_Prefix, head, t_p, d / 3.0, T, T, T, beta_p, symbol, F * 0.001);
+               OLI_Line_Prefix, head, c.a_decimals, t_p, c.sign, c.b_decimals, d / 3.0, T, T, T, beta_p, symbol, F * 0.001);
+  }
   return F;
 }
 

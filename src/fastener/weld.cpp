@@ -40,14 +40,16 @@ int Check_Plate_Thickness(const Weld_Check &c, double t, int index)
 {
   if (t <= NOT_GIVEN) return 0;
   const bool failed = t < 4.0 - EPS;
+  // A minimum: a failing t parts below 4 mm; the sign is that of the two figures.
+  const Printed_Check p = Get_Printed_Check_GE(t, 1, 4.0, 0, failed);
+  const char *sign = Get_Printed_Sign_LE(t, p.a_decimals, 4.0, p.b_decimals);
   if (Is_Line_Due(c, failed)) {
-    // A minimum: a failing t parts below 4 mm; the sign is that of the two figures.
-    const Printed_Check p = Get_Printed_Check_GE(t, 1, 4.0, 0, failed);
     Printf_OLI(c.out, "%s%sBlechdicke t" OLI_SUB "%d" OLI_RST " = %.*lf mm %s %.*lf mm", OLI_Line_Prefix, c.prefix, index,
-               p.a_decimals, t, Get_Printed_Sign_LE(t, p.a_decimals, 4.0, p.b_decimals), p.b_decimals, 4.0);
+               p.a_decimals, t, sign, p.b_decimals, 4.0);
     End_Check_Line(c, failed, Get_OLI_Mark_Not_Ok());
   }
-  if (failed) Show_Fastener_Message(c.messages, "Blechdicke t%d = %.1lf mm < 4 mm", index, t);
+  if (failed)
+    Show_Fastener_Message(c.messages, "Blechdicke t%d = %.*lf mm %s %.*lf mm", index, p.a_decimals, t, sign, p.b_decimals, 4.0);
   return failed;
 }
 
@@ -78,8 +80,8 @@ bool Check_NA_DE_Min_Throat(const Weld_Check &c, double a, double t_max)
       End_Check_Line(c, failed, Get_OLI_Mark_Red_Alert());
     }
     if (failed)
-      Show_Fastener_Message(c.messages, "%sNA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = %.*lf mm %s amin = %.2lf mm",
-                            c.prefix, p.a_decimals, a, sign, 5.0);
+      Show_Fastener_Message(c.messages, "%sNA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = %.*lf mm %s amin = %.*lf mm",
+                            c.prefix, p.a_decimals, a, sign, p.b_decimals, 5.0);
     return !failed;
   }
   if (t_max > 3.0 - EPS) {
@@ -173,21 +175,21 @@ int Check_Partial_Butt(const Weld_Check &c, const Weld_Record *weld, double t1, 
   }
   const double limit = side == 0 ? v / 2.0 : v;
   const bool failed = a > limit + EPS;
+  // A maximum: a failing throat parts above the limit; the sign is that of the two figures.
+  const Printed_Check p = Get_Printed_Check_LE(a, 1, limit, 1, failed);
+  const char *sign = Get_Printed_Sign_GE(a, p.a_decimals, limit, p.b_decimals);
   if (Is_Line_Due(c, failed)) {
-    // A maximum: a failing throat parts above the limit; the sign is that of the two figures.
-    const Printed_Check p = Get_Printed_Check_LE(a, 1, limit, 1, failed);
     Printf_OLI(c.out, side == 0 ? "%s%snicht durchgeschweißt: Nahtdicke a = %.*lf mm %s (t-" SYM_DELTA "t)/2 = %.*lf mm, t = %.1lf mm, "
                                   SYM_DELTA "t = %.1lf mm"
                                 : "%s%snicht durchgeschweißt: Nahtdicke a = %.*lf mm %s t-" SYM_DELTA "t = %.*lf mm, t = %.1lf mm, "
                                   SYM_DELTA "t = %.1lf mm",
-               OLI_Line_Prefix, c.prefix, p.a_decimals, a, Get_Printed_Sign_GE(a, p.a_decimals, limit, p.b_decimals), p.b_decimals,
-               limit, v + dt, dt);
+               OLI_Line_Prefix, c.prefix, p.a_decimals, a, sign, p.b_decimals, limit, v + dt, dt);
     End_Check_Line(c, failed, Get_OLI_Mark_Not_Ok());
   }
   if (failed)
-    Show_Fastener_Message(c.messages, side == 0 ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ≥ (t-Δt)/2 = %.1lf mm, t = %.1lf mm, Δt = %.1lf mm\n"
-                                                : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ≥ t-Δt = %.1lf mm, t = %.1lf mm, Δt = %.1lf mm\n",
-                          a, limit, v + dt, dt);
+    Show_Fastener_Message(c.messages, side == 0 ? "nicht durchgeschweißt: Nahtdicke a = %.*lf mm %s (t-Δt)/2 = %.*lf mm, t = %.1lf mm, Δt = %.1lf mm\n"
+                                                : "nicht durchgeschweißt: Nahtdicke a = %.*lf mm %s t-Δt = %.*lf mm, t = %.1lf mm, Δt = %.1lf mm\n",
+                          p.a_decimals, a, sign, p.b_decimals, limit, v + dt, dt);
   return failed;
 }
 

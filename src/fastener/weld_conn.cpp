@@ -79,6 +79,12 @@ void End_Line(FILE *out, bool failed)
 }
 
 // Slot and plug welds, EN 1993-1-8 4.3.4 and 4.3.5, in the plate of thickness t = t1.
+// The box of a hole diameter below its least: its figures and sign as the list line prints them.
+void Show_Hole_Message(int messages, double d, double d_req, const Printed_Check &c, const char *sign)
+{
+  Show_Fastener_Message(messages, "Lochdurchmesser d = %.*lf mm %s erf d = %.*lf mm", c.a_decimals, d, sign, c.b_decimals, d_req);
+}
+
 int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, int all)
 {
   const Weld_Record &w = rec->Weld;
@@ -88,40 +94,43 @@ int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, in
   if (w.Type == WELD_SLOT) {
     const double d_req = 4.0 * t;
     const bool failed = d < d_req - EPS;
+    // A minimum: a failing d parts below 4t; the sign is that of the two figures.
+    const Printed_Check c = Get_Printed_Check_GE(d, 1, d_req, 1, failed);
+    const char *sign = Get_Printed_Sign_LE(d, c.a_decimals, d_req, c.b_decimals);
     if (out && (failed || all)) {
-      // A minimum: a failing d parts below 4t; the sign is that of the two figures.
-      const Printed_Check c = Get_Printed_Check_GE(d, 1, d_req, 1, failed);
-      Printf_OLI(out, "%sLochdurchmesser d = %.*lf mm %s 4%st = %.*lf mm", P, c.a_decimals, d,
-                 Get_Printed_Sign_LE(d, c.a_decimals, d_req, c.b_decimals), OLI_Times_Sign, c.b_decimals, d_req);
+      Printf_OLI(out, "%sLochdurchmesser d = %.*lf mm %s 4%st = %.*lf mm", P, c.a_decimals, d, sign, OLI_Times_Sign, c.b_decimals,
+                 d_req);
       End_Line(out, failed);
     }
-    if (failed) Show_Fastener_Message(messages, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, d_req);
+    if (failed) Show_Hole_Message(messages, d, d_req, c, sign);
     err |= failed;
   } else {
     const double d_req = t + 8.0;
     const bool failed = d < d_req - EPS;
+    const Printed_Check c = Get_Printed_Check_GE(d, 1, d_req, 1, failed);
+    const char *sign = Get_Printed_Sign_LE(d, c.a_decimals, d_req, c.b_decimals);
     if (out && (failed || all)) {
-      const Printed_Check c = Get_Printed_Check_GE(d, 1, d_req, 1, failed);
-      Printf_OLI(out, "%sLochdurchmesser d = %.*lf mm %s 8 mm + t = %.*lf mm", P, c.a_decimals, d,
-                 Get_Printed_Sign_LE(d, c.a_decimals, d_req, c.b_decimals), c.b_decimals, d_req);
+      Printf_OLI(out, "%sLochdurchmesser d = %.*lf mm %s 8 mm + t = %.*lf mm", P, c.a_decimals, d, sign, c.b_decimals, d_req);
       End_Line(out, failed);
     }
-    if (failed) Show_Fastener_Message(messages, "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, d_req);
+    if (failed) Show_Hole_Message(messages, d, d_req, c, sign);
     err |= failed;
     if (t <= 16.0) {
       const bool wrong = std::fabs(a - t) > EPS;
+      // a must equal t: a throat off by more than EPS prints apart from t.
+      const int d_a = Get_OLI_Check_Sign_Decimals(a, t, 1.0, 1, EPS);
       if (out && (wrong || all)) {
-        Printf_OLI(out, "%sDicke der Lochschweißung für t " SYM_LE " 16 mm:  a = %.1lf mm %s t = %.1lf mm", P, a,
-                   wrong ? "!=" : "=", t);
+        Printf_OLI(out, "%sDicke der Lochschweißung für t " SYM_LE " 16 mm:  a = %.*lf mm %s t = %.*lf mm", P, d_a, a,
+                   wrong ? "!=" : "=", d_a, t);
         End_Line(out, wrong);
       }
-      if (wrong) Show_Fastener_Message(messages, "Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm", a, t);
+      if (wrong) Show_Fastener_Message(messages, "Dicke der Lochschweißung a = %.*lf mm != erf a = %.*lf mm", d_a, a, d_a, t);
       err |= wrong;
     } else {
       const double a_req = std::max(t / 2.0, 16.0);
       const bool thin = a < a_req - EPS;
+      const Printed_Check c = Get_Printed_Check_GE(a, 1, a_req, 1, thin);
       if (out && (thin || all)) {
-        const Printed_Check c = Get_Printed_Check_GE(a, 1, a_req, 1, thin);
         if (t <= 32.0)
           Printf_OLI(out, "%sDicke der Lochschweißung für t > 16 mm:  a = %.*lf mm %s %.*lf mm", P, c.a_decimals, a, c.sign,
                      c.b_decimals, a_req);
@@ -130,7 +139,9 @@ int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, in
                      c.b_decimals, a_req);
         End_Line(out, thin);
       }
-      if (thin) Show_Fastener_Message(messages, "Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", a, a_req);
+      if (thin)
+        Show_Fastener_Message(messages, "Dicke der Lochschweißung a = %.*lf mm %s erf a = %.*lf mm", c.a_decimals, a, c.sign,
+                              c.b_decimals, a_req);
       err |= thin;
     }
   }

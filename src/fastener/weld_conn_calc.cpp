@@ -103,9 +103,12 @@ void Calc_Packing_Weld(Weld_Conn_Record *rec, FILE *out, int level)
     Printf_OLI(out, "%sSchweißnahtdicke a" OLI_SUB "erf" OLI_RST " = a = %.1lf mm\n", P, a_erf);
   }
   if (a_erf < 3.0 - 0.001) {
-    if (out && level >= 2)
-      Printf_OLI(out, "%sNahtdicke a" OLI_SUB "erf" OLI_RST " = %.1lf mm < %.1lf mm  " SYM_ARROW "  a" OLI_SUB "erf" OLI_RST " = %.1lf mm\n", P,
-                 a_erf, 3.0, 3.0);
+    if (out && level >= 2) {
+      // Below the least throat of 3 mm: the figures part below it.
+      const Printed_Check c = Get_Printed_Check_GE(a_erf, 1, 3.0, 1, true);
+      Printf_OLI(out, "%sNahtdicke a" OLI_SUB "erf" OLI_RST " = %.*lf mm %s %.*lf mm  " SYM_ARROW "  a" OLI_SUB "erf" OLI_RST " = %.1lf mm\n", P,
+                 c.a_decimals, a_erf, c.sign, c.b_decimals, 3.0, 3.0);
+    }
     a_erf = 3.0;
   }
   const double a_1 = a_erf * k;

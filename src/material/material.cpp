@@ -85,18 +85,22 @@ void Report_Check(FILE* list, int show, const char* list_line, const char* box_l
   if (show) PrintMessage(box_line);
 }
 
+// The checks below run where a value lies below its limit: the figures part on that side.
 int Check_Fy_Below_Limit(const Material_Record* m, FILE* list, int show, const char* prefix,
                          bool aluminium) {
   char line[512];
   char box[512];
+  const Printed_Check c = Get_Printed_Check_GE(m->Fy, 1, LIMIT, 0, true);
   if (aluminium) {
-    snprintf(line, sizeof line, "%s%s0,2%%-Dehngrenze f\xCE\\o\xCEr = %.1lf N/mm² < %.0lf N/mm²  %s\n",
-             OLI_Line_Prefix, prefix, m->Fy, LIMIT, Get_OLI_Mark_Not_Ok());
-    snprintf(box, sizeof box, "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", prefix, m->Fy, LIMIT);
+    snprintf(line, sizeof line, "%s%s0,2%%-Dehngrenze f\xCE\\o\xCEr = %.*lf N/mm² %s %.*lf N/mm²  %s\n",
+             OLI_Line_Prefix, prefix, c.a_decimals, m->Fy, c.sign, c.b_decimals, LIMIT, Get_OLI_Mark_Not_Ok());
+    snprintf(box, sizeof box, "%s0,2%%-Dehngrenze fo = %.*lf N/mm² %s %.*lf N/mm²", prefix, c.a_decimals, m->Fy, c.sign,
+             c.b_decimals, LIMIT);
   } else {
-    snprintf(line, sizeof line, "%s%sStreckgrenze f\xCE\\y\xCEr = %.1lf N/mm² < %.0lf N/mm²  %s\n",
-             OLI_Line_Prefix, prefix, m->Fy, LIMIT, Get_OLI_Mark_Not_Ok());
-    snprintf(box, sizeof box, "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", prefix, m->Fy, LIMIT);
+    snprintf(line, sizeof line, "%s%sStreckgrenze f\xCE\\y\xCEr = %.*lf N/mm² %s %.*lf N/mm²  %s\n",
+             OLI_Line_Prefix, prefix, c.a_decimals, m->Fy, c.sign, c.b_decimals, LIMIT, Get_OLI_Mark_Not_Ok());
+    snprintf(box, sizeof box, "%sStreckgrenze fy = %.*lf N/mm² %s %.*lf N/mm²", prefix, c.a_decimals, m->Fy, c.sign,
+             c.b_decimals, LIMIT);
   }
   Report_Check(list, show, line, box);
   return 1;
@@ -106,17 +110,19 @@ int Check_Fu_Below_Fy(const Material_Record* m, FILE* list, int show, const char
                       bool aluminium) {
   char line[512];
   char box[512];
+  const Printed_Check c = Get_Printed_Check_GE(m->Fu, 1, m->Fy, aluminium ? 0 : 1, true);
   if (aluminium) {
     snprintf(line, sizeof line,
-             "%s%sZugfestigkeit f\xCE\\u\xCEr = %.1lf N/mm² < f\xCE\\o\xCEr = %.0lf N/mm²  %s\n",
-             OLI_Line_Prefix, prefix, m->Fu, m->Fy, Get_OLI_Mark_Not_Ok());
-    snprintf(box, sizeof box, "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", prefix, m->Fu, m->Fy);
+             "%s%sZugfestigkeit f\xCE\\u\xCEr = %.*lf N/mm² %s f\xCE\\o\xCEr = %.*lf N/mm²  %s\n",
+             OLI_Line_Prefix, prefix, c.a_decimals, m->Fu, c.sign, c.b_decimals, m->Fy, Get_OLI_Mark_Not_Ok());
+    snprintf(box, sizeof box, "%sZugfestigkeit fu = %.*lf N/mm² %s fo = %.*lf N/mm²", prefix, c.a_decimals, m->Fu, c.sign,
+             c.b_decimals, m->Fy);
   } else {
     snprintf(line, sizeof line,
-             "%s%sZugfestigkeit f\xCE\\u\xCEr = %.1lf N/mm² < Streckgrenze f\xCE\\y\xCEr = %.1lf N/mm²  %s\n",
-             OLI_Line_Prefix, prefix, m->Fu, m->Fy, Get_OLI_Mark_Not_Ok());
-    snprintf(box, sizeof box, "%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²",
-             prefix, m->Fu, m->Fy);
+             "%s%sZugfestigkeit f\xCE\\u\xCEr = %.*lf N/mm² %s Streckgrenze f\xCE\\y\xCEr = %.*lf N/mm²  %s\n",
+             OLI_Line_Prefix, prefix, c.a_decimals, m->Fu, c.sign, c.b_decimals, m->Fy, Get_OLI_Mark_Not_Ok());
+    snprintf(box, sizeof box, "%sZugfestigkeit fu = %.*lf N/mm² %s Streckgrenze fy = %.*lf N/mm²",
+             prefix, c.a_decimals, m->Fu, c.sign, c.b_decimals, m->Fy);
   }
   Report_Check(list, show, line, box);
   return 1;
@@ -126,9 +132,11 @@ int Check_E(const Material_Record* m, FILE* list, int show, const char* prefix) 
   if (m->E >= LIMIT) return 0;
   char line[512];
   char box[512];
-  snprintf(line, sizeof line, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n", OLI_Line_Prefix,
-           prefix, m->E, LIMIT, Get_OLI_Mark_Not_Ok());
-  snprintf(box, sizeof box, "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", prefix, m->E, LIMIT);
+  const Printed_Check c = Get_Printed_Check_GE(m->E, 1, LIMIT, 1, true);
+  snprintf(line, sizeof line, "%s%sE-Modul E = %.*lf N/mm² %s %.*lf N/mm²  %s\n", OLI_Line_Prefix,
+           prefix, c.a_decimals, m->E, c.sign, c.b_decimals, LIMIT, Get_OLI_Mark_Not_Ok());
+  snprintf(box, sizeof box, "%sE-Modul E = %.*lf N/mm² %s %.*lf N/mm²", prefix, c.a_decimals, m->E, c.sign, c.b_decimals,
+           LIMIT);
   Report_Check(list, show, line, box);
   return 1;
 }

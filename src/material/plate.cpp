@@ -22,13 +22,14 @@ constexpr double MIN_DIMENSION = 1.0;   // mm
 int Check_Dimension(double value, const char* what, const char* symbol, FILE* list, int show,
                     const char* prefix) {
   if (value >= MIN_DIMENSION) return 0;
+  const Printed_Check c = Get_Printed_Check_GE(value, 1, MIN_DIMENSION, 0, true);
   if (list != nullptr)
-    Printf_OLI(list, "%s%s%s %s = %.1lf mm < %.0lf mm  %s\n", OLI_Line_Prefix, prefix, what, symbol,
-               value, MIN_DIMENSION, Get_OLI_Mark_Not_Ok());
+    Printf_OLI(list, "%s%s%s %s = %.*lf mm %s %.*lf mm  %s\n", OLI_Line_Prefix, prefix, what, symbol,
+               c.a_decimals, value, c.sign, c.b_decimals, MIN_DIMENSION, Get_OLI_Mark_Not_Ok());
   if (show) {
     char box[512];
-    snprintf(box, sizeof box, "%s%s %s = %.1lf mm < %.0lf mm", prefix, what, symbol, value,
-             MIN_DIMENSION);
+    snprintf(box, sizeof box, "%s%s %s = %.*lf mm %s %.*lf mm", prefix, what, symbol, c.a_decimals, value, c.sign,
+             c.b_decimals, MIN_DIMENSION);
     PrintMessage(box);
   }
   return 1;

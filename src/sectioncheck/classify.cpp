@@ -163,13 +163,7 @@ bool Form_CT_Limits(CT_Limits* L, int kind, double c_t, double f_y, double E, do
   return true;
 }
 
-int Class_Of(const CT_Limits& L)
-{
-  if (L.r > L.f[3]) return 4;
-  if (L.r > L.f[2]) return 3;
-  if (L.r > L.f[1]) return 2;
-  return 1;
-}
+int Class_Of(const CT_Limits& L) { return Get_Section_CT_Class(L.r / L.f[1], L.r / L.f[2], L.r / L.f[3]); }
 
 double Eps_Power(const CT_Limits& L, int kind)
 {
@@ -179,25 +173,27 @@ double Eps_Power(const CT_Limits& L, int kind)
 // Level-2 text of a part's class: the c/t ratio, its support and stress state, and the governing limit.
 void Print_CT_Limit(FILE* list, const CT_Limits& L, int kind, int cls, double c_t, bool with_state)
 {
+  // The limit shown is that of the class found; only class 4 lies beyond it.
+  const double f = L.f[std::min(cls, 3)];
+  const double limit = f * Eps_Power(L, kind);
+  const Printed_Check check = Get_Printed_Check_LE(c_t, 2, limit, 2, cls > 3);
   Printf_OLI(list, " für");
   if (kind == CT_KIND_ANGLE_LEG) {
-    Printf_OLI(list, " c/t = %.2lf", c_t);
+    Printf_OLI(list, " c/t = %.*lf", check.a_decimals, c_t);
     Printf_OLI(list, " (knickstabähnl. Verhalten)");
   } else if (kind == CT_KIND_ROUND_TUBE) {
-    Printf_OLI(list, " c/t = %.2lf", c_t);
+    Printf_OLI(list, " c/t = %.*lf", check.a_decimals, c_t);
     Printf_OLI(list, " (runder Hohlquerschnitt)");
   } else {
     if (with_state && std::fabs(L.alpha - 1.0) > 0.01) Printf_OLI(list, " " SYM_ALPHA " = %.3lf, ", L.alpha);
-    Printf_OLI(list, " c/t = %.2lf", c_t);
+    Printf_OLI(list, " c/t = %.*lf", check.a_decimals, c_t);
     Printf_OLI(list, " (%s gestützt", Support_Text(kind));
     if (with_state && std::strlen(L.state) > 5) Printf_OLI(list, ", %s", L.state);
     Printf_OLI(list, ")");
   }
-  const double f = L.f[std::min(cls, 3)];
-  Printf_OLI(list, " %s %.2lf%s" SYM_EPS, Get_Relation_Sign_LE(static_cast<float>(L.r), static_cast<float>(f)), f,
-             OLI_Times_Sign);
+  Printf_OLI(list, " %s %.2lf%s" SYM_EPS, check.sign, f, OLI_Times_Sign);
   if (kind == CT_KIND_ROUND_TUBE) Printf_OLI(list, "²");
-  Printf_OLI(list, " = %.2lf", f * Eps_Power(L, kind));
+  Printf_OLI(list, " = %.*lf", check.b_decimals, limit);
 }
 
 void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, int cls, int ref, double U, double c_t,
@@ -239,6 +235,15 @@ void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, i
 }
 
 }  // namespace
+
+int Get_Section_CT_Class(double m1, double m2, double m3)
+{
+  // A part that carries no compression (utilisation 0) meets every class.
+  if (m1 < 1.001) return 1;
+  if (m2 < 1.001) return 2;
+  if (m3 < 1.001) return 3;
+  return 4;
+}
 
 long double Calc_Epsilon_235(double f_y, double E, FILE* list)
 {

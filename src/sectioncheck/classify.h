@@ -14,6 +14,12 @@ constexpr int CT_KIND_ANGLE_MEAN = 4;    // angle condition (b + h)/2t
 // Compression ratio that stands for a part wholly in compression.
 constexpr double CT_ALPHA_FULL = 1000.0;
 
+// Class from the c/t utilisations m1, m2, m3 of classes 1 to 3 (c/t over the class's max c/t; the
+// largest of a section's parts): the first class whose limit holds, class 4 when even class 3 is
+// exceeded. A utilisation above 1 and below 1.001 holds, as it counts as 1 wherever a U is printed,
+// so a class never contradicts its "U = 1.000". The one decision of a part's and a section's class.
+int Get_Section_CT_Class(double m1, double m2, double m3);
+
 long double Calc_Epsilon_235(double f_y, double E, FILE* list);
 int Calc_Plate_CT_Class(int kind, int reference_class, double* U, double c_t, double f_y, double E,
                         double alpha, double sigma_com_Ed, double gamma_M0, FILE* list, int level,

@@ -78,10 +78,11 @@ int Check_Web_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE*
   const bool endangered = ratio > limit + 0.001;
   if (list) {
     Printf_OLI(list, "%sSchubbeulen: ", OLI_Line_Prefix);
-    Printf_OLI(list, "h" OLI_SUB "p" OLI_RST "/t" OLI_SUB "p" OLI_RST " = %.2lf", ratio);
-    if (endangered) Printf_OLI(list, " %s" OLI_HEAD ">" OLI_RST "%s ", Get_OLI_Colour_Red(), Get_OLI_Colour_Reset());
-    else Printf_OLI(list, " " SYM_LE " ");
-    Printf_OLI(list, "72%s" SYM_EPS "/" SYM_ETA_PROOF " = %.2lf", OLI_Times_Sign, limit);
+    const Printed_Check c = Get_Printed_Check_LE(ratio, 2, limit, 2, endangered);
+    Printf_OLI(list, "h" OLI_SUB "p" OLI_RST "/t" OLI_SUB "p" OLI_RST " = %.*lf", c.a_decimals, ratio);
+    if (endangered) Printf_OLI(list, " %s" OLI_HEAD "%s" OLI_RST "%s ", Get_OLI_Colour_Red(), c.sign, Get_OLI_Colour_Reset());
+    else Printf_OLI(list, " %s ", c.sign);
+    Printf_OLI(list, "72%s" SYM_EPS "/" SYM_ETA_PROOF " = %.*lf", OLI_Times_Sign, c.b_decimals, limit);
     if (level > 1) Printf_OLI(list, ",  h" OLI_SUB "p" OLI_RST " = %.1lf mm,  t" OLI_SUB "p" OLI_RST " = %.1lf mm", h_p, t_p);
     if (endangered) Printf_OLI(list, "  " SYM_ARROW "  genauer Nachweis erforderlich %s", Get_OLI_Mark_Red_Alert());
     else Printf_OLI(list, "  %s", Get_OLI_Mark_Ok());

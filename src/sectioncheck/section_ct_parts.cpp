@@ -25,14 +25,6 @@ double Small_To_Zero(double v, double limit) { return std::fabs(v) < limit ? 0.0
 
 }  // namespace
 
-int Get_Section_CT_Class(double m1, double m2, double m3) {
-  // A part that carries no compression (utilisation 0) meets every class.
-  if (m1 < 1.001) return 1;
-  if (m2 < 1.001) return 2;
-  if (m3 < 1.001) return 3;
-  return 4;
-}
-
 int Check_Section_CT_Parts(const Profile_Record* p, double gamma_M0, int no_raise, int fire, double fire_factor,
                            int plastic, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
                            double T_w, double B, double* U_ct, FILE* list, int detail) {

@@ -342,7 +342,7 @@ bool Shear(Check& c) {
       Print_Rho(c, c.I ? "Steg" : "z-Ri", "z", c.lVz, c.Vz, c.Vz_Rd, c.rho_z);
     }
     if (vy) {
-      c.rho_y = Rho(static_cast<float>(c.Vy), static_cast<float>(c.Vy_Rd));
+      c.rho_y = Rho(c.Vy, c.Vy_Rd);
       Print_Rho(c, c.I ? "Flansche" : "y-Ri", "y", c.lVy, c.Vy, c.Vy_Rd, c.rho_y);
     }
   } else if (std::fabs(c.Tt) > 100 && (c.N != 0 || c.Moment())) {

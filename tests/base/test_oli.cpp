@@ -302,7 +302,10 @@ TEST(RelationSigns, PrintedFiguresGiveTheSign)
 // 2.96 < 3.0 at one more decimal each; l_eff = 30.004 mm against 6a = 30.0 mm (one decimal each)
 // prints alike and needs three decimals, 30.004 > 30.000; 12.34 against 12.336 (two each) at three,
 // 12.340 > 12.336; a check that holds at 2.96 against 3 (another rule decided) keeps "3.0 >= 3";
-// a failed check whose figures already part keeps its decimals (40.5 > 40.0).
+// a failed check whose figures already part keeps its decimals (40.5 > 40.0). Figures of one and
+// two decimals: 2.64 >= 2.63 holds but "2.6" stands below 2.63, 2.58 <= 2.59 holds but "2.6" stands
+// above 2.59; both print with two decimals (2.64 > 2.63, 2.58 < 2.59), and so do 2.64 > 2.63 and
+// 2.63 < 2.64 where the check fails, which need no third decimal.
 TEST(RelationSigns, FailedCheckPartsItsFiguresOnTheFailingSide)
 {
     const struct {
@@ -321,6 +324,10 @@ TEST(RelationSigns, FailedCheckPartsItsFiguresOnTheFailingSide)
         {true, 12.34, 2, 12.336, 2, true, 3, 3, ">"},
         {true, 40.5, 1, 40.0, 1, true, 1, 1, ">"},
         {true, 40.0004, 1, 40.0, 1, false, 1, 1, "\xF3"},
+        {false, 2.64, 1, 2.63, 2, false, 2, 2, ">"},
+        {true, 2.58, 1, 2.59, 2, false, 2, 2, "<"},
+        {true, 2.64, 1, 2.63, 2, true, 2, 2, ">"},
+        {false, 2.63, 2, 2.64, 1, true, 2, 2, "<"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a);

@@ -233,7 +233,7 @@ TEST_F(ColumnWeb, ShearTransferLength)
 //  - against the web depth: d_c - 2 sqrt(2) a_s = 134 - 2 x 1.41421 x 5.007 = 119.838 mm;
 //    b_s = 119.77 mm < 119.788 fails, both print 119.8 mm: at two decimals 119.77 < 119.84;
 //  - against 40 eps t_s = 40 x 1 x 9 = 360 mm (shown with every check): b_s = 360.04 mm > 360.001
-//    fails, 360.0 against 360.00: b_s at two decimals, the limit at three, 360.04 > 360.000;
+//    fails, 360.0 against 360.00: both at the finer two decimals part, 360.04 > 360.00;
 //  - shear transfer: l_min = 0.5 x 100000 / (10 x 235/sqrt(3)) + 10 = 46.8521 mm against
 //    l_R = 46.8508 mm: 46.8521 > 46.8518 fails; they part only at three decimals, 46.852 > 46.851.
 TEST_F(Web_Plate_Case, FailedCheckPartsFiguresThatPrintAlike)
@@ -250,7 +250,7 @@ TEST_F(Web_Plate_Case, FailedCheckPartsFiguresThatPrintAlike)
                     "2\xCE/1/2\xCEr = 119.84 mm  ") + not_ok + "\n"},
         {"width against 40 eps t_s", 360.04, 0, 0, 1,
          Cp850_Text("Stegblechbreite b\xCE\\s\xCEr = 360.04 mm > 40\xCE/.\xCEr" SYM_EPS "\xCE/.\xCEr" "t\xCE\\s\xCEr"
-                    " = 360.000 mm,  " SYM_EPS " = 1.00  ") + not_ok + "\n"},
+                    " = 360.00 mm,  " SYM_EPS " = 1.00  ") + not_ok + "\n"},
         {"shear transfer length", 134, 0, 46.8508, 0, Cp850_Text(" = 46.852 mm  >  46.851 mm = l\xCE\\R\xCEr  ") + not_ok + "\n"},
     };
     for (const auto& c : cases) {

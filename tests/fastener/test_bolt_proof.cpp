@@ -2,6 +2,8 @@
 // tension, block tearing and angles against hand calculations to EN 1993-1-8; the utilisation rule,
 // error bits, the closing summary and one pinned level-0 list.
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 #include "fastener/bolt_proof.h"
@@ -24,6 +26,15 @@ protected:
   const double F_v_Rd = 0.6 * 1000 * M_PI * 100 / 1.25;
   const double F_b_Rd = (2.8 * 30 / 22 - 1.7) * (40.0 / 66) * 360 * 20 * 10 / 1.25;
   const double F_t_Rd = 0.9 * 1000 * 245 / 1.25;
+  // An M12 in a hole of 2 mm clearance, without forces: the M12 rule applies.
+  void Set_M12_With_Oversize_Hole()
+  {
+    c.Bolt.Size_Index = 4;
+    c.Bolt.Class_Index = 5;
+    c.Bolt.Hole_Type = 1;
+    c.Bolt.Hole_Extra = 2;
+    c.Forces_Given = 0;
+  }
   void SetUp() override
   {
     Quiet_Fastener_Test::SetUp();
@@ -292,11 +303,7 @@ TEST_F(BoltProof, ResinBearingEndsTheProof)
 // M12 in a hole with 2 mm clearance: F_b,Rd must exceed F_v,Rd (Table 3.4 note).
 TEST_F(BoltProof, M12RuleOnlyForClearanceAboveOneMillimetre)
 {
-  c.Bolt.Size_Index = 4;
-  c.Bolt.Class_Index = 5;
-  c.Bolt.Hole_Type = 1;
-  c.Bolt.Hole_Extra = 2;
-  c.Forces_Given = 0;
+  Set_M12_With_Oversize_Hole();
   Test_List list;
   Calc_Bolt_Conn_Proof(&c, list.file, 0);
   const bool bearing_wins = c.Results[BC_F_B_RD_1] > c.Results[BC_F_V_RD];
@@ -309,6 +316,31 @@ TEST_F(BoltProof, M12RuleOnlyForClearanceAboveOneMillimetre)
   c.Bolt.Hole_Type = 0;   // normal clearance of M12: 1 mm, no rule
   Calc_Bolt_Conn_Proof(&c, nullptr, 0);
   EXPECT_EQ(c.Error_Bits, 0);
+}
+
+// The M12 rule fails where F_b,Rd does not exceed F_v,Rd; a bearing resistance 2e-6 below the shear
+// resistance (plates thinned in that ratio: F_b,Rd = k_1 alpha_b f_u d t / gamma_M2 goes with t)
+// prints like it with two decimals, so the figures take more until they part: "X > Y", X above Y.
+TEST_F(BoltProof, M12RuleFailingByLessThanItsDecimalsPartsItsFigures)
+{
+  Set_M12_With_Oversize_Hole();
+  Calc_Bolt_Conn_Proof(&c, nullptr, 0);
+  const double ratio = c.Results[BC_F_V_RD] / c.Results[BC_F_B_RD_1] * (1.0 - 2e-6);
+  c.Plate_1.T *= ratio;
+  c.Plate_2.T *= ratio;
+  Test_List list;
+  Calc_Bolt_Conn_Proof(&c, list.file, 0);
+  ASSERT_LT(c.Results[BC_F_B_RD_1], c.Results[BC_F_V_RD]);
+  EXPECT_EQ(c.Error_Bits, BC_ERR_ANY | BC_ERR_SHEAR);
+  const std::string text = list.Text();
+  const size_t rule = text.find(" kN = F\xCE\\b,Rd\xCEr  ");
+  ASSERT_NE(rule, std::string::npos) << text;
+  const size_t at = text.rfind("F\xCE\\v,Rd\xCEr = ", rule);
+  ASSERT_NE(at, std::string::npos) << text;
+  char F_v[32] = "", sign[8] = "", F_b[32] = "";
+  ASSERT_EQ(std::sscanf(text.c_str() + at + 12, "%31s kN %7s %31s kN", F_v, sign, F_b), 3) << text;
+  EXPECT_STREQ(sign, ">") << text;
+  EXPECT_GT(std::strtod(F_v, nullptr), std::strtod(F_b, nullptr)) << text;
 }
 
 TEST_F(BoltProof, RivetHasNoBlockTearing)

@@ -513,7 +513,18 @@ INSTANTIATE_TEST_SUITE_P(
                            "Zugfestigkeit fu = 198.9 N/mm² < fo = 200 N/mm²"},
         Check_Message_Case{With_E(User_Steel(300, 400), 0.5),
                            "E-Modul E = 0.5 N/mm\xFD < 1.0 N/mm\xFD",
-                           "E-Modul E = 0.5 N/mm² < 1.0 N/mm²"}));
+                           "E-Modul E = 0.5 N/mm² < 1.0 N/mm²"},
+        // Values below their limit by less than the figures show: 0.96 prints 1.0 like the limit 1,
+        // 299.96 prints 300.0 like f_y = 300; one more decimal each parts them on the failing side.
+        Check_Message_Case{User_Steel(0.96, 360),
+                           "Streckgrenze f\xCE\\y\xCEr = 0.96 N/mm\xFD < 1.0 N/mm\xFD",
+                           "Streckgrenze fy = 0.96 N/mm² < 1.0 N/mm²"},
+        Check_Message_Case{User_Steel(300, 299.96),
+                           "Zugfestigkeit f\xCE\\u\xCEr = 299.96 N/mm\xFD < Streckgrenze f\xCE\\y\xCEr = 300.00 N/mm\xFD",
+                           "Zugfestigkeit fu = 299.96 N/mm² < Streckgrenze fy = 300.00 N/mm²"},
+        Check_Message_Case{With_E(User_Steel(300, 400), 0.96),
+                           "E-Modul E = 0.96 N/mm\xFD < 1.00 N/mm\xFD",
+                           "E-Modul E = 0.96 N/mm² < 1.00 N/mm²"}));
 
 TEST(Material, GradeTableIndexTenTakesS420MNotTheListEntry) {
   Material_Record m = With_Kind(EN_Grade(10), 1);

@@ -51,6 +51,17 @@ TEST(Plate, AllThreeGeometricChecksReportInOrder) {
   EXPECT_DOUBLE_EQ(p.T, 0.5);   // a geometric error changes nothing
 }
 
+// A thickness of 0.96 mm prints 1.0 like the least 1 mm: one more decimal each parts them below it,
+// in the list and in the box alike.
+TEST(Plate, DimensionJustBelowOneMillimetrePartsBelowIt) {
+  Plate_Record p = S_Plate(0, 0.96, 100, 100);
+  List_Capture list;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Check_Plate(&p, list.file, 1, 0x70, "Blech 1: "), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Blech 1: Blechdicke t = 0.96 mm < 1.0 mm"), std::string::npos);
+  EXPECT_NE(list.Text().find("Blech 1: Blechdicke t = 0.96 mm < 1.0 mm  "), std::string::npos) << list.Text();
+}
+
 TEST(Plate, MessageBoxesOnlyWhenAsked) {
   Plate_Record p = S_Plate(0, 10, 0, 100);
   testing::internal::CaptureStderr();

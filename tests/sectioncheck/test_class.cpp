@@ -332,8 +332,26 @@ TEST_F(SectionClassPrint, ShearBucklingLimit)
   // a web without thickness has an unbounded slenderness: the detailed proof is needed
   EXPECT_EQ(Check_Web_Shear_Buckling(488.2, 0.0, 355, 0, nullptr, 0), 1);
   End_OLI_Paragraph(list.file);
-  EXPECT_TRUE(Has(list.Bytes(), " Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr = 48.82 ")) << list.Bytes();
-  EXPECT_TRUE(Has(list.Bytes(), "72" + std::string(OLI_Times_Sign) + "\xBE/\xC1 = 48.82,  h\xCE\\p\xCEr = 488.2 mm,  t\xCE\\p\xCEr = 10.0 mm  \x88  genauer Nachweis erforderlich")) << list.Bytes();
+  // 48.819 above 48.817 prints alike with two decimals: the line takes three, the red ">" between
+  EXPECT_TRUE(Has(list.Bytes(), " Schubbeulen: h\xCE\\p\xCEr/t\xCE\\p\xCEr = 48.819 " + std::string(Get_OLI_Colour_Red()) +
+                                    "\xCEH>\xCEr" + Get_OLI_Colour_Reset()))
+      << list.Bytes();
+  EXPECT_TRUE(Has(list.Bytes(), "72" + std::string(OLI_Times_Sign) + "\xBE/\xC1 = 48.817,  h\xCE\\p\xCEr = 488.2 mm,  t\xCE\\p\xCEr = 10.0 mm  \x88  genauer Nachweis erforderlich")) << list.Bytes();
+}
+
+// A web within its limit reads as its figures do: S235, eta 1: 72 eps/eta = 72.00; h_p/t_p = 700/10
+// = 70.00 lies below it, "<" (not the "<=" glyph).
+TEST_F(SectionClassPrint, ShearBucklingWithinLimitSignOfFigures)
+{
+  NAD_EC3_Record* nad = Get_NAD_EC3();
+  ASSERT_NE(nad, nullptr);
+  const double saved = nad->ec3_8.eta;
+  nad->ec3_8.eta = 1.0;
+  EXPECT_EQ(Check_Web_Shear_Buckling(700.0, 10.0, 235, 0, list.file, 1), 0);
+  End_OLI_Paragraph(list.file);
+  EXPECT_TRUE(Has(list.Bytes(), "h\xCE\\p\xCEr/t\xCE\\p\xCEr = 70.00 < 72" + std::string(OLI_Times_Sign) + "\xBE/\xC1 = 72.00"))
+      << list.Bytes();
+  nad->ec3_8.eta = saved;
 }
 
 }  // namespace

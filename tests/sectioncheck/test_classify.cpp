@@ -65,9 +65,12 @@ TEST(PlateCTClass, LimitsOfTable52ForS235S355S460)
         EXPECT_EQ(Calc_Plate_CT_Class(c.kind, k, &U, limit * 0.9999, g.f_y, 0.0, c.alpha, 0.0, 0.0, nullptr, 0, nullptr),
                   k);
         EXPECT_NEAR(U, 0.9999, 2e-4);
-        const int above = Calc_Plate_CT_Class(c.kind, 0, nullptr, limit * 1.0001, g.f_y, 0.0, c.alpha, 0.0, 0.0,
+        // a utilisation below 1.001 counts as 1 and holds the class; 1.002 leaves it
+        EXPECT_EQ(Calc_Plate_CT_Class(c.kind, k, &U, limit * 1.0005, g.f_y, 0.0, c.alpha, 0.0, 0.0, nullptr, 0, nullptr),
+                  k);
+        const int above = Calc_Plate_CT_Class(c.kind, 0, nullptr, limit * 1.002, g.f_y, 0.0, c.alpha, 0.0, 0.0,
                                               nullptr, 0, nullptr);
-        EXPECT_EQ(above, f[k] * 1.0001 < (k < 3 ? f[k + 1] : 1e9) ? k + 1 : k + 2);
+        EXPECT_EQ(above, f[k] * 1.002 < (k < 3 ? f[k + 1] : 1e9) ? k + 1 : k + 2);
       }
     }
   }
@@ -80,7 +83,9 @@ TEST(PlateCTClass, RoundTubeAgainstEpsilonSquared)
   EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 50.0 * e2 - 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 1);
   EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 70.0 * e2 - 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 2);
   EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 - 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 3);
-  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 + 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 4);
+  // 59.58 + 0.01 is 1.0002 times the limit, which holds it; 59.58 + 0.1 (1.0017 times) does not
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 + 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 3);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 + 0.1, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 4);
 }
 
 TEST(PlateCTClass, LimitItselfStaysInTheLowerClass)
@@ -109,11 +114,11 @@ TEST(PlateCTClass, RaisedClass3LimitBySigmaCom)
   // S355, internal, pure compression, sigma_com = 100, gamma_M0 = 1: 42 sqrt(3.55) eps = 79.13*0.8136 = 64.38
   const double raised = 42.0 * std::sqrt(3.55) * 0.813616;
   EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 0, nullptr, raised - 0.05, 355, 0, 1000, 100, 1.0, nullptr, 0, nullptr), 3);
-  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 0, nullptr, raised + 0.05, 355, 0, 1000, 100, 1.0, nullptr, 0, nullptr), 4);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 0, nullptr, raised + 0.1, 355, 0, 1000, 100, 1.0, nullptr, 0, nullptr), 4);
   // round tube: the factor 3.55 without the root, 90*3.55 eps²
   const double tube = 90.0 * 3.55 * 235.0 / 355.0;
   EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, tube - 0.05, 355, 0, 1000, 100, 1.0, nullptr, 0, nullptr), 3);
-  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, tube + 0.05, 355, 0, 1000, 100, 1.0, nullptr, 0, nullptr), 4);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, tube + 0.5, 355, 0, 1000, 100, 1.0, nullptr, 0, nullptr), 4);
   // the same plate through Check_Plate_CT: N = 100 N/mm² over c*t
   EXPECT_EQ(Check_Plate_CT(CT_KIND_INTERNAL, (raised - 0.05) * 10.0, 10.0, 355, 100.0 * (raised - 0.05) * 100.0, 1.0, nullptr, 0), 3);
 }
@@ -200,6 +205,23 @@ TEST_F(ClassPrint, PureCompressionTwinOnTheLimit)
   const std::string T = OLI_Times_Sign;
   EXPECT_TRUE(Has(list.Bytes(), " Q-Klasse 2 für c/t = 10.00 (einseitig gestützt) \xF3 10.00" + T + "\xBE = 10.00\n"))
       << list.Bytes();
+}
+
+// Outstand in S235 pure compression (eps = 1, class-3 limit 14.00): c/t = 14.004 is 1.0003 times the
+// limit, class 3 with U = 1.000, and prints like it; c/t = 13.999 prints like it too. Neither line
+// reads "<" or ">" between two figures 14.00.
+TEST_F(ClassPrint, LimitLineAgreesWithTheClassAndItsFigures)
+{
+  const std::string T = OLI_Times_Sign;
+  const struct { double c_t; int cls; const char* U; } cases[] = {{14.004, 3, "1.000"}, {13.999, 3, "1.000"}};
+  for (const auto& c : cases) {
+    List_Capture out;
+    double U = 0.0;
+    EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_OUTSTAND, 3, &U, c.c_t, 235, 0, 1000, 0, 0, out.file, 2, nullptr), c.cls);
+    End_OLI_Paragraph(out.file);
+    EXPECT_TRUE(Has(out.Bytes(), "Q-Klasse 3 für c/t = 14.00 (einseitig gestützt) \xF3 14.00" + T + "\xBE = 14.00\n")) << out.Bytes();
+    EXPECT_TRUE(Has(out.Bytes(), std::string("(c/t) / (max c/t) = ") + c.U)) << out.Bytes();
+  }
 }
 
 TEST_F(ClassPrint, RaisedClass3LimitIsShownAgainstClass3)

@@ -439,3 +439,21 @@ TEST_F(Plastic_EC3_Test, FiguresBeyondTheirLimitPartOnThatSide) {
     for (const std::string& part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
 }
+
+// EN 1993-1-1 6.2.8(2): a shear force above half its plastic resistance reduces, about y as about z.
+// Welded box 200 x 200 x 8, S235: A_v,y = A - sum(d t_w) = 6144 - 2 x 184 x 8 = 3200 mm², so
+// 0.5 V_pl,y,Rd = 0.5 x 3200 x 235/3^1/2 = 217083.701 N; V_y,Ed = 217083.705 N lies 0.004 N above
+// it, beyond the 0.001 N the rule allows, and takes the formula of rho_y. In single precision both
+// forces were the same figure and the factor was left out.
+TEST_F(Plastic_EC3_Test, ShearJustAboveHalfItsResistanceReducesAboutYAsAboutZ) {
+  Profile_Record box;
+  Init_Profile(&box);
+  box.Shape_Type = 8, box.H = 200, box.B_FO = box.B_FU = 200, box.T_W = box.T_FO = box.T_FU = 8;
+  Check_Profile(&box, nullptr, 0, "");
+  const std::string text = Printed(box, {0, 50e6, 0, 217083.705, 0, 0, 0, 0}, 2);
+  const size_t y = text.find(" y-Ri:  ");
+  ASSERT_NE(y, std::string::npos) << text;
+  const std::string line = text.substr(y, text.find('\n', y) - y);
+  EXPECT_NE(line.find("= 217.083701 kN  <  |V\xCE\\y,Ed\xCEr| = 217.083705 kN:  "), std::string::npos) << line;
+  EXPECT_EQ(line.find("keine Abminderung"), std::string::npos) << line;
+}
