@@ -306,12 +306,14 @@ int Write_Sheet_List()
 }
 
 // The input file and the active national annex, written beside and renamed over the old file.
-// 0 written; else the last good file stays, and *cause is errno's reason (0: none known).
+// A position file that is a symbolic link (the position kept in another folder) is written where
+// the link leads, beside that file, and the link stays. 0 written; else the last good file stays,
+// and *cause is errno's reason (0: none known).
 int Write_Input_File(int *cause)
 {
-    const std::string name = Component_File(TypV_IM_Start.input_suffix);
+    const std::string name = Link_Target_Of(Component_File(TypV_IM_Start.input_suffix));
     std::string beside;
-    FILE *file = Create_File_Beside(name, &beside);
+    FILE *file = name.empty() ? nullptr : Create_File_Beside(name, &beside);
     if (!file) {
         *cause = errno;
         return 1;
