@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -367,6 +368,9 @@ bool Overwrite_Of_Other_Save_Is_Confirmed()
     return Answer_is_Yes(0) != 0;
 }
 
+// Set when the input file holds an edit of this session whose list could not be written.
+bool Saved_Without_List = false;
+
 // The position first, then its list, then the list's PDF. The list is written from the position as
 // saved and read back, as a refresh run reads it: the file keeps six decimals, and a value printed
 // at a tie of its last digit could round differently from the list of a refresh run. A position
@@ -401,7 +405,8 @@ int Save_Position()
     const bool read_back = Load_TypV_IM_Input_File() != 2;
     if (!read_back || Write_TypV_IM_List() != 0) {
         Drop_Outputs_Of_Former_Position("die Eingabedaten wurden gespeichert, ihre Ausgabeliste nicht");
-        if (!read_back) return TYPV_IM_END_FAILED;
+        Saved_Without_List = true;
+        if (!read_back) return TYPV_IM_END_SAVED_WITHOUT_LIST;
         Show_Box("Schreibfehler", {"Die Eingabedaten sind gespeichert, die Ausgabeliste kann nicht geschrieben werden!",
                                    List_Failure_Line(),
                                    "Liste, Plotdatei und PDF der vorigen Fassung werden entfernt; die Bearbeitung "
@@ -417,15 +422,26 @@ int Save_Position()
     return TYPV_IM_END_SAVED;
 }
 
+// Ended without saving: the lists, PDFs and plots of the session's previews go, the position's own
+// come back. The process result says what became of the input file: as it was (0), or holding an
+// edit that this session saved while its list could not be written (2), so that the desktop does
+// not take the position for unchanged.
+int End_Without_Saving()
+{
+    Restore_Session_Outputs();
+    if (!Saved_Without_List) return TYPV_IM_END_WITHOUT_SAVING;
+    std::fprintf(stderr, "typverb_im: beendet ohne zu speichern; die Eingabedatei %s hält die in dieser Bearbeitung "
+                         "gespeicherten Eingaben, ihre Ausgabeliste wurde nicht geschrieben\n",
+                 Component_File(TypV_IM_Start.input_suffix).c_str());
+    return TYPV_IM_END_SAVED_WITHOUT_LIST;
+}
+
 int Finish()
 {
     const int choice = Show_Finish_Dialog();
     if (choice < 0) return GO_ON;
-    const int result = choice == 1 ? Save_Position() : TYPV_IM_END_WITHOUT_SAVING;
+    const int result = choice == 1 ? Save_Position() : End_Without_Saving();
     if (result == GO_ON) return GO_ON;
-    // Ended without saving: the lists, PDFs and plots of the session's previews go, the
-    // position's own come back.
-    if (result == TYPV_IM_END_WITHOUT_SAVING) Restore_Session_Outputs();
     Delete_View_Area(Sheet.view);
     Undefine_Prop_Sheet();
     return result;
@@ -503,9 +519,15 @@ int Ask_Close_Request()
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1)) return 0;
-    Restore_Session_Outputs();
+    const int result = End_Without_Saving();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
+    // The desktop ends the process with 0 after the close: an input that holds a saved edit is told
+    // by the program's own end.
+    if (result != TYPV_IM_END_WITHOUT_SAVING) {
+        std::fflush(nullptr);
+        std::exit(result);
+    }
     return 0x8000;
 }
 
