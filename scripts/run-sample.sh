@@ -208,7 +208,7 @@ if [ "$mode" = window ]; then
   case $status in
     0) echo "Beendet ohne zu speichern (Code 0)." ;;
     1) echo "Gespeichert: Ausgabeliste und Eingabedatei in $run (Code 1)." ;;
-    2) echo "Eine Datei konnte nicht geschrieben werden, die letzte gute blieb (Code 2)." ;;
+    2) echo "Die Eingabedatei hält in dieser Sitzung gespeicherte Eingaben, eine Ausgabeliste dazu wurde nicht geschrieben (Grund oben); oder der Start wurde abgelehnt (Code 2)." ;;
     *) echo "Das Programm endete unerwartet (Code $status)." ;;
   esac
   [ "$status" -le 1 ] || exit "$status"

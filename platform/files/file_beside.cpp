@@ -5,6 +5,7 @@
 #include "files/stream_buffer.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <cstdint>
 #include <fcntl.h>
@@ -218,6 +219,30 @@ int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::st
     if (!renamed) std::remove(copy_path.c_str());
     errno = renamed && closed ? error_before : error;
     return renamed && closed ? 1 : 0;
+}
+
+std::string Link_Target_Of(const std::string& path)
+{
+    // The system's own limit of links followed in one name.
+    constexpr int Link_Limit = 40;
+    std::string name = path;
+    for (int followed = 0; followed <= Link_Limit; ++followed) {
+        struct stat status;
+        if (::lstat(name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return name;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(name.c_str(), target, sizeof target);
+        if (n < 0) return std::string();
+        // A target as long as the buffer may be cut off (an empty one the system never makes).
+        if (n == 0 || static_cast<size_t>(n) >= sizeof target) {
+            errno = n == 0 ? EINVAL : ENAMETOOLONG;
+            return std::string();
+        }
+        const std::string to(target, static_cast<size_t>(n));
+        const size_t slash = name.find_last_of('/');
+        name = to.front() == '/' || slash == std::string::npos ? to : name.substr(0, slash + 1) + to;
+    }
+    errno = ELOOP;
+    return std::string();
 }
 
 int File_Beside_Descriptor(FILE* copy)

@@ -18,6 +18,13 @@ FILE* Create_File_Beside(const std::string& path, std::string* temp_path);
 // flush, rename or close; 0 when the writer called the copy not written and the copy met no error
 // (the writer knows its own reason).
 int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written);
+// The file that a name stands for where it is a symbolic link (a position kept in another folder):
+// the links at the name followed to the first name that is none (a relative link read from its
+// own folder); the name itself where it is no link. Only the last part of the name is followed:
+// a folder on the way is taken as the system takes it. Writing to the result (Create_File_Beside,
+// Replace_File_By_Copy) replaces the file the link names, and the link stays a link. Empty with
+// errno set when a link cannot be read or more than 40 links follow one another (ELOOP).
+std::string Link_Target_Of(const std::string& path);
 // The descriptor of an open copy (for a child process that writes into it), -1 for another stream.
 int File_Beside_Descriptor(FILE* copy);
 // errno's text as the program's file messages add it to their sentence: " (No space left on

@@ -1,5 +1,5 @@
-// The position's list, plot file and the list's PDF as the sheet session found them, putting them
-// back, and the PDF made anew from the list as saved.
+// The position's list, its plot file and the list's PDF as the sheet session found them, putting them
+// back, the PDF made anew from the list as saved, and the input file as the session read it.
 #include "app/session_outputs.h"
 
 #include <algorithm>
@@ -22,6 +22,8 @@ struct Kept_File {
     std::string name;
     bool existed = false;
     std::string bytes;
+    File_Stamp found;    // the file kept, where it still stands under the name
+    File_Stamp written;  // the file the session wrote there last
 };
 // The list, the plot file and the PDF that the list viewer and printer write beside the list.
 enum { KEPT_LIST, KEPT_PLOT, KEPT_PDF, KEPT_FILES };
@@ -30,16 +32,48 @@ std::string List_Name;
 
 enum class Found { Bytes, Nothing, Unreadable };
 
+// The input file's bytes as they stood when looked at.
+struct Input_Bytes {
+    Found found = Found::Nothing;
+    std::string bytes;
+};
+std::string Input_Name;
+Input_Bytes Input_Read;     // as the sheet read it last (at its start, or after its own save)
+Input_Bytes Input_Of_Kept;  // the input the kept files stood beside
+
 // The largest list or plot file the viewers read; a PDF as large is kept likewise.
 constexpr long long Kept_File_Limit = std::max(OLI_READ_FILE_MAX, PLOT_READ_FILE_MAX);
 
 // The whole file; a file that is there but cannot be read is left as it is, and so is anything
 // under the name that is no regular file (a pipe would wait for a writer).
-Found Read_Whole_File(const std::string &name, std::string *bytes)
+Found Read_Whole_File(const std::string &name, std::string *bytes, long long limit = Kept_File_Limit)
 {
     Regular_File_Refusal refusal;
-    if (Read_Regular_File(name.c_str(), Kept_File_Limit, bytes, &refusal) == 0) return Found::Bytes;
+    if (Read_Regular_File(name.c_str(), limit, bytes, &refusal) == 0) return Found::Bytes;
     return refusal.state == REGULAR_FILE_MISSING ? Found::Nothing : Found::Unreadable;
+}
+
+// The input file as it stands now (read through a symbolic link at its name, as the sheet reads it).
+Input_Bytes Read_Input_Now()
+{
+    Input_Bytes now;
+    if (!Input_Name.empty()) now.found = Read_Whole_File(Input_Name, &now.bytes, Regular_File_Limit);
+    if (now.found != Found::Bytes) now.bytes.clear();
+    return now;
+}
+
+bool Same_Input(const Input_Bytes &a, const Input_Bytes &b) { return a.found == b.found && a.bytes == b.bytes; }
+
+// The file under the kept name as it stands now, or that there is none. A file the session cannot
+// read it cannot put back either: it is left alone (its name is cleared).
+void Keep_File(Kept_File &kept)
+{
+    kept.bytes.clear();
+    kept.found = Get_File_Stamp(kept.name);
+    const Found found = Read_Whole_File(kept.name, &kept.bytes);
+    kept.existed = found == Found::Bytes;
+    if (!kept.existed) kept.bytes.clear();
+    if (found == Found::Unreadable) kept.name.clear();
 }
 
 // The kept bytes written beside the name and renamed over it; errno says why not.
@@ -73,6 +107,20 @@ bool Restore(const Kept_File &kept, std::string *told)
     return false;
 }
 
+// Another program saved the input meanwhile: the file under the kept name goes where it is the
+// session's (of edits not saved) or the one found beside the input as it was; one the other program
+// wrote stays. Standard error names what was removed, or why it could not be; false then.
+bool Remove_If_Not_Of_Input(const Kept_File &kept)
+{
+    const File_Stamp now = Get_File_Stamp(kept.name);
+    if (!Same_File_Stamp(now, kept.found) && !Same_File_Stamp(now, kept.written)) return true;
+    const bool removed = std::remove(kept.name.c_str()) == 0;
+    std::fprintf(stderr, "typverb_im: %s gehört nicht zur Eingabedatei, die ein anderes Programm während der "
+                         "Bearbeitung gespeichert hat, %s\n",
+                 kept.name.c_str(), removed ? "und wurde entfernt" : ("und kann nicht entfernt werden" + File_Error_Note(errno)).c_str());
+    return removed;
+}
+
 // A PDF of the viewer's beside the list. Anything else under its name (a folder, a pipe, a link) is
 // no file of the viewer's and is left alone.
 bool Is_PDF_Beside(const std::string &list_name)
@@ -82,31 +130,77 @@ bool Is_PDF_Beside(const std::string &list_name)
            std::filesystem::file_type::regular;
 }
 
+void Note_Written(Kept_File &kept)
+{
+    if (!kept.name.empty()) kept.written = Get_File_Stamp(kept.name);
+}
+
 }  // namespace
 
 void Keep_Session_Outputs()
 {
-    char list[START_NAME_SIZE + START_SUFFIX_SIZE];
-    Make_Component_File_Name(list, TypV_IM_Start.list_suffix, sizeof list);
-    List_Name = list;
+    char name[START_NAME_SIZE + START_SUFFIX_SIZE];
+    Make_Component_File_Name(name, TypV_IM_Start.input_suffix, sizeof name);
+    Input_Name = name;
+    Input_Read = Input_Of_Kept = Read_Input_Now();
+    Make_Component_File_Name(name, TypV_IM_Start.list_suffix, sizeof name);
+    List_Name = name;
     const std::string names[KEPT_FILES] = {List_Name, TypV_IM_Start.plot_file_name,
                                            Replace_File_Extension(List_Name, ".pdf")};
     for (int i = 0; i < KEPT_FILES; ++i) {
-        Kept[i] = Kept_File{names[i], false, {}};
+        Kept[i] = Kept_File{names[i], false, {}, {}, {}};
         if (names[i].empty()) continue;
-        const Found found = Read_Whole_File(names[i], &Kept[i].bytes);
-        // A file the session cannot read it cannot put back either: it is left alone.
-        if (found == Found::Unreadable) Kept[i].name.clear();
-        Kept[i].existed = found == Found::Bytes;
+        Keep_File(Kept[i]);
     }
 }
 
+bool Is_Session_Input_Changed_Elsewhere()
+{
+    const Input_Bytes now = Read_Input_Now();
+    return now.found != Found::Nothing && !Same_Input(now, Input_Read);
+}
+
+void Note_Session_Input_Saved() { Input_Read = Read_Input_Now(); }
+
+void Keep_Outputs_Before_Session_Writes()
+{
+    const Input_Bytes now = Read_Input_Now();
+    if (Same_Input(now, Input_Of_Kept)) return;
+    for (Kept_File &kept : Kept) {
+        if (kept.name.empty()) continue;
+        const File_Stamp stamp = Get_File_Stamp(kept.name);
+        if (Same_File_Stamp(stamp, kept.found) || Same_File_Stamp(stamp, kept.written)) {
+            // Of the input as it was, or of the session's edits: nothing to put back beside the new
+            // input. The stamp stays, so that the file goes at the end should it still stand.
+            kept.existed = false;
+            kept.bytes.clear();
+            continue;
+        }
+        Keep_File(kept);
+    }
+    Input_Of_Kept = now;
+}
+
+void Note_Session_List_Written(bool with_plot)
+{
+    Note_Written(Kept[KEPT_LIST]);
+    if (with_plot) Note_Written(Kept[KEPT_PLOT]);
+}
+
+void Note_Session_PDF_Written() { Note_Written(Kept[KEPT_PDF]); }
+
 int Restore_Session_Outputs()
 {
+    const bool input_as_kept = Same_Input(Read_Input_Now(), Input_Of_Kept);
     int failed = 0;
     for (const Kept_File &kept : Kept) {
+        if (kept.name.empty()) continue;
+        if (!input_as_kept) {
+            failed += Remove_If_Not_Of_Input(kept) ? 0 : 1;
+            continue;
+        }
         std::string told;
-        if (kept.name.empty() || Restore(kept, &told)) continue;
+        if (Restore(kept, &told)) continue;
         std::fprintf(stderr, "typverb_im: %s kann nicht wiederhergestellt werden%s\n", kept.name.c_str(), told.c_str());
         ++failed;
     }
@@ -138,6 +232,7 @@ void Drop_Outputs_Of_Former_Position(const std::string &reason)
         kept.existed = false;
         kept.bytes.clear();
     }
+    Input_Of_Kept = Read_Input_Now();
 }
 
 int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed)

@@ -1,17 +1,39 @@
-// The position's list, its plot file and the list's PDF as a sheet session found them. Previews,
-// prints and the plan editor write the list and plot file of the position as it is edited, and the
-// list viewer and printer the PDF beside the list; a session that ends without saving puts back
-// what it found, and one that saves makes the PDF anew from the list as saved, so that the list,
-// PDF, plot file and input file left behind belong together.
+// The position's list, its plot file and the list's PDF as a sheet session found them, and its input
+// file as the session read it. Previews, prints and the plan editor write the list and plot file of
+// the position as it is edited, and the list viewer and printer the PDF beside the list; a session
+// that ends without saving puts back what it found, and one that saves makes the PDF anew from the
+// list as saved, so that the list, PDF, plot file and input file left behind belong together.
+// Another program may save the position while the session has it open (the desktop writes a changed
+// input beside and renames it over the old one, then computes its list): what the session found then
+// belongs to an input that is gone and is never put back beside the new one, and a save over it asks.
 #pragma once
 
 #include <string>
 
-// Reads the position's list, plot file and PDF (or notes that there is none).
+// Reads the position's input file as the sheet is about to read it, and its list, plot file and PDF
+// (or notes that there is none).
 void Keep_Session_Outputs();
-// Puts the kept files back byte for byte where the session changed them (each written beside and
-// renamed over), and removes those it made; a file that cannot be put back (a full disk) is removed
-// rather than left as the session's. 0 done, else the count that could not be restored (said on
+// Whether the input file now holds other bytes than those the sheet read last (at its start, or
+// after its own save): another program saved the position meanwhile. The bytes decide, not the
+// file's identity or time: a desktop that writes the same input anew changes nothing. A file that
+// has gone since leaves nothing to overwrite: false.
+bool Is_Session_Input_Changed_Elsewhere();
+// After the sheet saved the input file: the input as it stands now is the one the sheet read.
+void Note_Session_Input_Saved();
+// Before the session writes the list, plot file or PDF (a preview, a print, the plot command): where
+// another program saved the input since the outputs were kept, what that program left beside it is
+// kept in their place, and what belonged to the input as it was is no longer put back.
+void Keep_Outputs_Before_Session_Writes();
+// After the session wrote the list (with the plot file where the list's print control draws it), or
+// the PDF beside the list: what stands under their names is the session's, of edits not saved.
+void Note_Session_List_Written(bool with_plot);
+void Note_Session_PDF_Written();
+// Ending without saving. Where the input file is still the one the kept files belong to, puts them
+// back byte for byte where the session changed them (each written beside and renamed over) and
+// removes those it made; a file that cannot be put back (a full disk) is removed rather than left as
+// the session's. Where another program saved the input meanwhile, the session's files and those it
+// found beside the input as it was are removed (standard error names each), and what the other
+// program wrote stays. 0 done, else the count that could not be restored or removed (said on
 // standard error with the cause).
 int Restore_Session_Outputs();
 // After the position and its list were saved: a PDF beside the list (a preview's, a print's or one

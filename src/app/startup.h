@@ -4,14 +4,16 @@
 
 #include "frame/start_record.h"
 
-// Process results of an interactive run: ended without saving, saved, or the position was saved
-// and cannot be read back (its list is not written). A position or list that cannot be written
-// ends nothing: the sheet says why and goes on with the edit. A start the program refuses (a File-Id or
-// Pos-Id that is no whole number) ends with the failure code of the refresh run, which the
-// desktop reads as a run that did not do its work.
+// Process results of an interactive run, saying what became of the position's input file: ended
+// without saving (the input as it was); saved (the input and its list); or the input holds an edit
+// of the session without a list of it (saved while the list could not be written, and the session
+// then ended without saving, or saved and not readable back), as a refresh run that wrote no list
+// ends. A position or list that cannot be written ends nothing: the sheet says why and goes on with
+// the edit. A start the program refuses (a File-Id or Pos-Id that is no whole number) ends with the
+// failure code of the refresh run, which the desktop reads as a run that did not do its work.
 constexpr int TYPV_IM_END_WITHOUT_SAVING = 0;
 constexpr int TYPV_IM_END_SAVED = 1;
-constexpr int TYPV_IM_END_FAILED = 2;
+constexpr int TYPV_IM_END_SAVED_WITHOUT_LIST = 2;
 
 // Start-up steps 1 to 7: arguments, file names, title, environment, stdio. 1 when the run goes
 // on, 0 when it ends here with *result.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -39,6 +40,7 @@
 #include "joint/load_cases.h"
 #include "joint/loads_editor.h"
 #include "material/profile_block.h"
+#include "proof/proof_driver.h"
 #include "screen/screen_joint.h"
 #include "widgets/desktop_tools.h"
 #include "base/text_time.h"
@@ -296,22 +298,34 @@ int Report_List(int written)
 }
 
 // Writes the list of the sheet's values; a list that cannot be written is said in a box, and
-// nothing is shown.
+// nothing is shown. The list and plot file are the session's, of edits not saved.
 int Write_Sheet_List()
 {
     if (!Refresh_Mode) Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+    Keep_Outputs_Before_Session_Writes();
     const int written = Write_TypV_IM_List();
+    Note_Session_List_Written(Joint_Plot_File_State == JOINT_PLOT_WRITTEN);
     if (!Refresh_Mode) Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     return Report_List(written);
 }
 
+// The list shown in the viewer or given to the printer: the PDF they write beside it is the
+// session's as well.
+void Show_Sheet_List(int (*show)(const char *prefix, const char *list_name))
+{
+    show(Get_Component_Prefix(), Component_File(TypV_IM_Start.list_suffix).c_str());
+    Note_Session_PDF_Written();
+}
+
 // The input file and the active national annex, written beside and renamed over the old file.
-// 0 written; else the last good file stays, and *cause is errno's reason (0: none known).
+// A position file that is a symbolic link (the position kept in another folder) is written where
+// the link leads, beside that file, and the link stays. 0 written; else the last good file stays,
+// and *cause is errno's reason (0: none known).
 int Write_Input_File(int *cause)
 {
-    const std::string name = Component_File(TypV_IM_Start.input_suffix);
+    const std::string name = Link_Target_Of(Component_File(TypV_IM_Start.input_suffix));
     std::string beside;
-    FILE *file = Create_File_Beside(name, &beside);
+    FILE *file = name.empty() ? nullptr : Create_File_Beside(name, &beside);
     if (!file) {
         *cause = errno;
         return 1;
@@ -338,6 +352,25 @@ bool Without_Loads_Is_Confirmed()
     return Answer_is_Yes(0) != 0;
 }
 
+// Another program saved the position since the sheet read it (the desktop computed a changed input
+// anew, another session saved it): saving would replace that save unasked. The engineer is asked,
+// and the default answer keeps the other save and goes back to the sheet.
+bool Overwrite_Of_Other_Save_Is_Confirmed()
+{
+    if (!Is_Session_Input_Changed_Elsewhere()) return true;
+    Init_Message();
+    Set_Message_Title("Eingabedatei geändert");
+    Fill_Message(("Die Eingabedatei " + Component_File(TypV_IM_Start.input_suffix) +
+                  " wurde von einem anderen Programm gespeichert,").c_str());
+    Fill_Message("seit diese Bearbeitung sie gelesen hat.");
+    Fill_Message("Speichern ersetzt sie durch die Eingaben dieser Bearbeitung.");
+    Fill_Message("Trotzdem speichern und beenden?");
+    return Answer_is_Yes(0) != 0;
+}
+
+// Set when the input file holds an edit of this session whose list could not be written.
+bool Saved_Without_List = false;
+
 // The position first, then its list, then the list's PDF. The list is written from the position as
 // saved and read back, as a refresh run reads it: the file keeps six decimals, and a value printed
 // at a tie of its last digit could round differently from the list of a refresh run. A position
@@ -358,7 +391,7 @@ int Save_Position()
         Show_Box("Eingabefehler", {"Die Position kann so nicht gespeichert werden:", problem});
         return GO_ON;
     }
-    if (!Without_Loads_Is_Confirmed()) return GO_ON;
+    if (!Without_Loads_Is_Confirmed() || !Overwrite_Of_Other_Save_Is_Confirmed()) return GO_ON;
     int cause = 0;
     if (Write_Input_File(&cause) != 0) {
         Show_Box("Schreibfehler", {"Die Eingabedaten können nicht gespeichert werden!",
@@ -366,12 +399,14 @@ int Save_Position()
                                    "Die zuletzt gespeicherte Datei bleibt erhalten; die Bearbeitung geht weiter."});
         return GO_ON;
     }
+    Note_Session_Input_Saved();
     // A saved position that cannot be read back has lost the edit to the example's defaults: the
     // run ends (with the list of the position as it was gone).
     const bool read_back = Load_TypV_IM_Input_File() != 2;
     if (!read_back || Write_TypV_IM_List() != 0) {
         Drop_Outputs_Of_Former_Position("die Eingabedaten wurden gespeichert, ihre Ausgabeliste nicht");
-        if (!read_back) return TYPV_IM_END_FAILED;
+        Saved_Without_List = true;
+        if (!read_back) return TYPV_IM_END_SAVED_WITHOUT_LIST;
         Show_Box("Schreibfehler", {"Die Eingabedaten sind gespeichert, die Ausgabeliste kann nicht geschrieben werden!",
                                    List_Failure_Line(),
                                    "Liste, Plotdatei und PDF der vorigen Fassung werden entfernt; die Bearbeitung "
@@ -387,15 +422,26 @@ int Save_Position()
     return TYPV_IM_END_SAVED;
 }
 
+// Ended without saving: the lists, PDFs and plots of the session's previews go, the position's own
+// come back. The process result says what became of the input file: as it was (0), or holding an
+// edit that this session saved while its list could not be written (2), so that the desktop does
+// not take the position for unchanged.
+int End_Without_Saving()
+{
+    Restore_Session_Outputs();
+    if (!Saved_Without_List) return TYPV_IM_END_WITHOUT_SAVING;
+    std::fprintf(stderr, "typverb_im: beendet ohne zu speichern; die Eingabedatei %s hält die in dieser Bearbeitung "
+                         "gespeicherten Eingaben, ihre Ausgabeliste wurde nicht geschrieben\n",
+                 Component_File(TypV_IM_Start.input_suffix).c_str());
+    return TYPV_IM_END_SAVED_WITHOUT_LIST;
+}
+
 int Finish()
 {
     const int choice = Show_Finish_Dialog();
     if (choice < 0) return GO_ON;
-    const int result = choice == 1 ? Save_Position() : TYPV_IM_END_WITHOUT_SAVING;
+    const int result = choice == 1 ? Save_Position() : End_Without_Saving();
     if (result == GO_ON) return GO_ON;
-    // Ended without saving: the lists, PDFs and plots of the session's previews go, the
-    // position's own come back.
-    if (result == TYPV_IM_END_WITHOUT_SAVING) Restore_Session_Outputs();
     Delete_View_Area(Sheet.view);
     Undefine_Prop_Sheet();
     return result;
@@ -473,9 +519,15 @@ int Ask_Close_Request()
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1)) return 0;
-    Restore_Session_Outputs();
+    const int result = End_Without_Saving();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
+    // The desktop ends the process with 0 after the close: an input that holds a saved edit is told
+    // by the program's own end.
+    if (result != TYPV_IM_END_WITHOUT_SAVING) {
+        std::fflush(nullptr);
+        std::exit(result);
+    }
     return 0x8000;
 }
 
@@ -533,12 +585,10 @@ int Serve_TypV_IM_Menu_Command(int id)
     switch (id) {
     case PICTURE_MENU_PRINT_CONTROL: Edit_Sheet_Print_Control(); break;
     case PICTURE_MENU_PREVIEW:
-        if (Request_TypV_IM_List(1) == 0)
-            Quick_OLI_View(prefix, Component_File(TypV_IM_Start.list_suffix).c_str());
+        if (Request_TypV_IM_List(1) == 0) Show_Sheet_List(Quick_OLI_View);
         break;
     case PICTURE_MENU_PRINT:
-        if (Request_TypV_IM_List(1) == 0)
-            Quick_OLI_Print(prefix, Component_File(TypV_IM_Start.list_suffix).c_str());
+        if (Request_TypV_IM_List(1) == 0) Show_Sheet_List(Quick_OLI_Print);
         break;
     case PICTURE_MENU_PLOT:
         if (Request_TypV_IM_List(0) == 0) Start_Plan_Editor(prefix);
@@ -597,15 +647,17 @@ void Preview_TypV_IM_Combination(int n)
     // The proofs print combination n alone.
     pc.detail = -n;
     if (!Refresh_Mode) Copy_Radios_To_TypV_IM_Record(&record);
+    Keep_Outputs_Before_Session_Writes();
     FILE *list = Open_OLI_List(Position_Text.number, Position_Text.title, 1, LIST_SPACE_CM, pc.no_numbering);
     int failed = 1;
     if (list) {
         Calc_TypV_IM_Connection(&record, list);
         failed = Close_OLI_List(list);
     }
+    Note_Session_List_Written(Joint_Plot_File_State == JOINT_PLOT_WRITTEN);
     if (!Refresh_Mode) Copy_TypV_IM_Record_To_Radios(&record);
     if (failed) Show_Box("Schreibfehler", {"Die Ausgabeliste kann nicht geschrieben werden!", List_Failure_Line()});
-    else Quick_OLI_View(Get_Component_Prefix(), Component_File(TypV_IM_Start.list_suffix).c_str());
+    else Show_Sheet_List(Quick_OLI_View);
     Free_Print_Control(&record.print_control);
     record.print_control = kept;
 }

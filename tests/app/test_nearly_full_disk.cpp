@@ -178,7 +178,7 @@ TEST_F(Full_Disk_Session, InputThatCannotBeSavedKeepsTheEdit)
 // the edit. Saved instead, the input with the edit is written, but its list does not fit beside the
 // preview's: the box says so and the session goes on, and the list, plot file and PDF beside the
 // saved position, all of the position as it was or of the preview, are gone; an end without saving
-// then leaves the saved input alone.
+// then leaves the saved input alone and ends with 2, the input holding the edit without its list.
 TEST_F(Full_Disk_Session, PreviewThatCannotBeRenderedKeepsTheSession)
 {
     const std::string filed = "%PDF-1.4 Ausgabeliste der gespeicherten Position\n";
@@ -191,7 +191,7 @@ TEST_F(Full_Disk_Session, PreviewThatCannotBeRenderedKeepsTheSession)
                                      : Menu_End + Finish_Without_Saving;
         const Gui_Session_Result r = Run_With_Free(436, Tab_Loads + Typed(M_1, "100.6") + Menu_Preview + end);
         ASSERT_NE(r.status, DISK_NOT_MADE) << r.err;
-        EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+        EXPECT_EQ(r.status, save ? 2 : 0) << r.err << r.transcript;
         EXPECT_NE(r.err.find("[Meldung]\n  Die Ausgabeliste kann nicht angezeigt werden:\n  Die PDF-Datei kann nicht "
                              "geschrieben werden: TV01_01.pdf" + No_Space + "\n"),
                   std::string::npos)
@@ -236,4 +236,35 @@ TEST_F(Full_Disk_Session, SaveWhosePDFCannotBeWrittenRemovesTheOldPDF)
     EXPECT_TRUE(fs::exists(Plot()));
     EXPECT_FALSE(fs::exists(PDF()));
     EXPECT_TRUE(Temporaries_In(dir).empty());
+}
+
+// With 300 KiB free "speichern und beenden" writes the input with the edit (M = 100.6 kNm), and its
+// list (252 KiB) does not fit beside the plot file (162 KiB): the box says so and the session goes
+// on. Ended then without saving, by the end command or by the window's close and "Ja", the process
+// ends with 2, not with the 0 of a position left as it was: the input holds the edit, and no list,
+// plot file or temporary stands beside it; standard error says what became of the input.
+TEST_F(Full_Disk_Session, EndingAfterASaveWithoutItsListSaysTheInputHoldsTheEdit)
+{
+    for (const std::string &end : {Menu_End + Finish_Without_Saving, std::string("close\nanswer yes\n")}) {
+        SCOPED_TRACE(end);
+        Prepare(1);
+        const Gui_Session_Result r =
+            Run_With_Free(300, Tab_Loads + Typed(M_1, "100.6") + Menu_End + Finish_Save + "answer ok\n" + end);
+        ASSERT_NE(r.status, DISK_NOT_MADE) << r.err;
+        EXPECT_EQ(r.status, 2) << r.err << r.transcript;
+        EXPECT_NE(r.err.find("[Meldung] Schreibfehler\n  Die Eingabedaten sind gespeichert, die Ausgabeliste kann "
+                             "nicht geschrieben werden!\n  TV01_01.OLI" + No_Space + "\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("typverb_im: beendet ohne zu speichern; die Eingabedatei TV01_01.INP hält die in dieser "
+                             "Bearbeitung gespeicherten Eingaben, ihre Ausgabeliste wurde nicht geschrieben\n"),
+                  std::string::npos)
+            << r.err;
+        const Saved_Record saved(Input());
+        ASSERT_TRUE(saved.read);
+        EXPECT_DOUBLE_EQ(saved.Case(0).values[1], 100.6e6);  // N mm
+        EXPECT_FALSE(fs::exists(List()));
+        EXPECT_FALSE(fs::exists(Plot()));
+        EXPECT_TRUE(Temporaries_In(dir).empty());
+    }
 }

@@ -120,12 +120,14 @@ protected:
         return {"EXEC=" + exec, "DATA=" + data, "DRAM=" + dir + "/temp", "TEMP=" + dir + "/temp",
                 "ZEB_PRIVATE_DATAPATH=" PROJECT_DATA_DIR "/private"};
     }
-    // more: further settings of the environment (ZEB_PRINT_DIR=...).
+    // more: further settings of the environment (ZEB_PRINT_DIR=...); one of a name set here
+    // replaces it (the first of two entries of a name is the one a program reads).
     Gui_Session_Result Run(const std::string &script, const std::vector<std::string> &more = {})
     {
-        std::vector<std::string> settings = Settings();
+        std::vector<std::string> settings = more;
+        const std::vector<std::string> defaults = Settings();
+        settings.insert(settings.end(), defaults.begin(), defaults.end());
         settings.insert(settings.end(), {"ZEB_OBJECT_NAME=TV01", "ZEB_OBJECT_ID=1", "ZEB_PRINT=file"});
-        settings.insert(settings.end(), more.begin(), more.end());
         const std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(dir);
         Gui_Session_Result r = Run_Gui_Session({TYPVERB_IM_PATH, "TV01", "0", id, "1"}, "screen 1280 1024\n" + script,

@@ -235,6 +235,56 @@ TEST(FileBeside, SymlinksAreNeverFollowed)
     EXPECT_EQ(Read_File(outside), "fremde Datei\n");
 }
 
+// A position file that is a symbolic link names the file where its links lead: a relative link is
+// read from the link's folder, links that lead on are followed to their end, a link to a file not
+// there yet names that file; a loop of links names none (ELOOP). Written there beside and renamed
+// over, the file the link names takes the bytes and the link stays a link to it.
+TEST(FileBeside, LinkTargetIsTheFileTheLinksName)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = Fresh_Dir("beside_link_target");
+    const std::string store = Fresh_Dir("beside_link_store");
+    Write_File(Join_Path(dir, "POS_01.INP"), "Position\n");
+    fs::create_directories(Join_Path(dir, "ablage"));
+    Write_File(Join_Path(dir, "ablage/POS_02.INP"), "alt\n");
+    fs::create_symlink("ablage/POS_02.INP", Join_Path(dir, "POS_02.INP"));
+    fs::create_symlink(Join_Path(store, "POS_03.INP"), Join_Path(dir, "POS_03.INP"));
+    fs::create_symlink("POS_02.INP", Join_Path(dir, "POS_04.INP"));
+    fs::create_symlink("POS_06.INP", Join_Path(dir, "POS_05.INP"));
+    fs::create_symlink("POS_05.INP", Join_Path(dir, "POS_06.INP"));
+    const struct {
+        const char* name;
+        std::string target;  // empty: none
+    } cases[] = {
+        {"POS_01.INP", Join_Path(dir, "POS_01.INP")},
+        {"POS_02.INP", Join_Path(dir, "ablage/POS_02.INP")},
+        {"POS_03.INP", Join_Path(store, "POS_03.INP")},
+        {"POS_04.INP", Join_Path(dir, "ablage/POS_02.INP")},
+        {"POS_05.INP", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errno = 0;
+        EXPECT_EQ(Link_Target_Of(Join_Path(dir, c.name)), c.target);
+        if (c.target.empty()) {
+            EXPECT_EQ(errno, ELOOP);
+        }
+    }
+
+    const std::string link = Join_Path(dir, "POS_04.INP");
+    const std::string target = Link_Target_Of(link);
+    std::string temp;
+    FILE* file = Create_File_Beside(target, &temp);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(fs::path(temp).parent_path(), fs::path(Join_Path(dir, "ablage")));
+    std::fputs("neu\n", file);
+    EXPECT_EQ(Replace_File_By_Copy(file, temp, target, true), 1);
+    EXPECT_EQ(Read_File(link), "neu\n");
+    EXPECT_EQ(fs::read_symlink(link), fs::path("POS_02.INP"));
+    EXPECT_EQ(fs::read_symlink(Join_Path(dir, "POS_02.INP")), fs::path("ablage/POS_02.INP"));
+    EXPECT_EQ(Names_In(Join_Path(dir, "ablage")), std::vector<std::string>{"POS_02.INP"});
+}
+
 // A copy the writer reports as failed is removed and the old target stays.
 TEST(FileBeside, FailedCopyKeepsTheTarget)
 {

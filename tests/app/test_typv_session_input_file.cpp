@@ -1,0 +1,188 @@
+// The position's input file while a sheet session has it open, in whole sessions on the first sample:
+// another program saves the position meanwhile (the desktop writes a changed input beside and
+// renames it over, then computes its list by a refresh run), and the input file is a symbolic link
+// to where the position is kept. Leaving without saving never leaves a list, plot file or PDF beside
+// an input they were not computed from; a save over another program's save asks first; a save
+// through a link writes the file the link names.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "typv_session_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The loads page of the first sample: the moment M of its first combination.
+const std::string M_1 = "click 210 251\n";
+// The print command's box "an den Drucker gegeben", answered.
+const std::string Print = Menu_Print + "answer ok\n";
+
+// The other program, started as the print command (it waits for it): the changed input is written
+// beside the position's input and renamed over it, as the desktop writes it, and computed by a
+// refresh run; the list and plot file that run wrote are copied aside for the test to compare.
+const char Other_Save[] = R"(#!/bin/sh
+set -e
+unset ZEB_GUI ZEB_GUI_SCRIPT ZEB_GUI_LOG ZEB_GUI_SHOTS
+cp geaendert.INP TV01_01.INP.andere
+mv -f TV01_01.INP.andere TV01_01.INP
+status=0
+"$TYPVERB_IM" TV01 0 1 1 -refresh || status=$?
+[ "$status" -eq 1 ]
+cp TV01_01.OLI andere.OLI
+cp TV010001.SPF andere.SPF
+)";
+
+// The box that asks before a save over another program's save.
+const std::string Question = "[Frage] Eingabedatei geändert\n"
+                             "  Die Eingabedatei TV01_01.INP wurde von einem anderen Programm gespeichert,\n"
+                             "  seit diese Bearbeitung sie gelesen hat.\n"
+                             "  Speichern ersetzt sie durch die Eingaben dieser Bearbeitung.\n"
+                             "  Trotzdem speichern und beenden?\n";
+
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+class Session_Input_File : public Sheet_Session {
+protected:
+    // Sample 1 with the list and plot file a refresh run computed from it (its M of combination 1 is
+    // 85 kNm) and a PDF filed beside the list; the other program's input holds M = 50 kNm, or the
+    // sample's bytes again.
+    void Prepare_Other_Save(bool same_bytes = false)
+    {
+        Prepare(1);
+        for (const std::string &setting : Settings()) {
+            const size_t eq = setting.find('=');
+            setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
+        }
+        const fs::path here = fs::current_path();
+        fs::current_path(dir);
+        const Program_Result refresh = Run_Program({TYPVERB_IM_PATH, "TV01", "0", "1", "1", "-refresh"});
+        fs::current_path(here);
+        ASSERT_EQ(refresh.status, 1) << refresh.err;
+        Write_File(PDF(), filed_pdf);
+        found_list = Read_File(List());
+        found_plot = Read_File(Plot());
+        ASSERT_NE(found_list.find("85.00"), std::string::npos);
+        changed = original;
+        if (!same_bytes) {
+            const size_t at = changed.find(" -20000.000000 85000000.000000");
+            ASSERT_NE(at, std::string::npos);
+            changed.replace(at, 30, " -20000.000000 50000000.000000");
+        }
+        Write_File(dir + "/geaendert.INP", changed);
+        Write_File(dir + "/andere_sicherung.sh", Other_Save);
+        fs::permissions(dir + "/andere_sicherung.sh", fs::perms::owner_all);
+    }
+    Gui_Session_Result Run_With_Other_Save(const std::string &script)
+    {
+        return Run(script, {"ZEB_PRINT=drucken", "ZEB_LIST_PRINTER=" + dir + "/andere_sicherung.sh",
+                            std::string("TYPVERB_IM=") + TYPVERB_IM_PATH});
+    }
+    const std::string filed_pdf = "%PDF-1.4 Ausgabeliste der Position mit M = 85 kNm\n";
+    std::string found_list, found_plot, changed;
+};
+
+}  // namespace
+
+// M of combination 1 typed as 100.6 kNm; meanwhile another program saves the position with M = 50
+// kNm and computes its list (the print command starts it, after the session wrote its list and
+// PDF). Ended without saving (by "beenden ohne zu speichern", or by a preview after the other save
+// and the window's close): the input is the other program's, and beside it stand the list and plot
+// file its refresh run wrote, byte for byte; neither the list (M_d = 85.00 kNm) nor the PDF found at
+// the start comes back, nor does anything of the session's edit (100.60).
+TEST_F(Session_Input_File, EndingWithoutSavingLeavesTheOtherSavesFiles)
+{
+    const struct {
+        std::string after_other_save;
+    } cases[] = {{Menu_End + Finish_Without_Saving}, {Menu_Preview + "key Esc\nclose\nanswer yes\n"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.after_other_save);
+        Prepare_Other_Save();
+        const Gui_Session_Result r = Run_With_Other_Save(Tab_Loads + Typed(M_1, "100.6") + Print + c.after_other_save);
+        EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+        EXPECT_NE(r.err.find("Die Ausgabeliste wurde an den Drucker gegeben"), std::string::npos) << r.err;
+        EXPECT_EQ(Read_File(Input()), changed);
+        const std::string list = Read_File(List());
+        EXPECT_TRUE(list == Read_File(dir + "/andere.OLI")) << "the list is not the other program's";
+        EXPECT_NE(list.find("50.00"), std::string::npos);
+        EXPECT_EQ(list.find("85.00"), std::string::npos);
+        EXPECT_EQ(list.find("100.60"), std::string::npos);
+        EXPECT_TRUE(Read_File(Plot()) == Read_File(dir + "/andere.SPF")) << "the plot file is not the other program's";
+        EXPECT_FALSE(fs::exists(PDF()));
+    }
+}
+
+// The other program saved its input with the session's edit unsaved: "speichern und beenden" asks
+// first (the box on the screen, looked at). Its default answer, "Nein" (Esc), goes back to the sheet,
+// and the input stays the other program's; "Ja" saves the edit over it (exit 1, M = 100.6 kNm in
+// the input and 100.60 in its list). An input written anew with the bytes the session read is no
+// other save: the position is saved without a question.
+TEST_F(Session_Input_File, SaveOverAnotherSaveAsksFirst)
+{
+    const struct {
+        bool same_bytes;
+        std::string answer;  // empty: no question
+        int status;
+    } cases[] = {{false, "screenshot frage_eingabe_geaendert\nkey Esc\n" + Menu_End + Finish_Without_Saving, 0},
+                 {false, "answer yes\n", 1},
+                 {true, "", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        Prepare_Other_Save(c.same_bytes);
+        const Gui_Session_Result r =
+            Run_With_Other_Save(Tab_Loads + Typed(M_1, "100.6") + Print + Menu_End + Finish_Save + c.answer);
+        EXPECT_EQ(r.status, c.status) << r.err << r.transcript;
+        EXPECT_EQ(Count(r.err, Question), c.answer.empty() ? 0u : 1u) << r.err;
+        if (c.status == 0) {
+            EXPECT_NE(r.transcript.find("box Frage Eingabedatei geändert -> Nein"), std::string::npos) << r.transcript;
+            EXPECT_EQ(Read_File(Input()), changed);
+            EXPECT_TRUE(Read_File(List()) == Read_File(dir + "/andere.OLI")) << "the list is not the other program's";
+            continue;
+        }
+        const Saved_Record saved(Input());
+        ASSERT_TRUE(saved.read);
+        EXPECT_DOUBLE_EQ(saved.Case(0).values[1], 100.6e6);  // N mm
+        EXPECT_NE(Read_File(List()).find("100.60"), std::string::npos);
+    }
+}
+
+// The position's input file is a symbolic link to where the position is kept (a folder beside, by
+// a relative link, or another folder, by a full path). Saved: the link is still the same link, the
+// file it names holds the edit (M = 100.6 kNm), no temporary stays in either folder, and the list is
+// written beside the link, under the position's name.
+TEST_F(Sheet_Session, SaveThroughALinkWritesTheFileItNames)
+{
+    const std::string elsewhere = Scratch_Path("session_linked_position");
+    for (const bool relative : {true, false}) {
+        SCOPED_TRACE(relative);
+        Prepare(1);
+        fs::remove_all(elsewhere);
+        fs::create_directories(elsewhere);
+        const std::string kept_in = relative ? dir + "/ablage" : elsewhere;
+        fs::create_directories(kept_in);
+        fs::rename(Input(), kept_in + "/TV01_01.INP");
+        const fs::path link = relative ? fs::path("ablage/TV01_01.INP") : fs::path(kept_in + "/TV01_01.INP");
+        fs::create_symlink(link, Input());
+        const Gui_Session_Result r = Run(Tab_Loads + Typed(M_1, "100.6") + Menu_End + Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        ASSERT_TRUE(fs::is_symlink(Input()));
+        EXPECT_EQ(fs::read_symlink(Input()), link);
+        const Saved_Record saved(kept_in + "/TV01_01.INP");
+        ASSERT_TRUE(saved.read);
+        EXPECT_DOUBLE_EQ(saved.Case(0).values[1], 100.6e6);  // N mm
+        std::vector<std::string> names;
+        for (const auto &entry : fs::directory_iterator(kept_in)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"TV01_01.INP"});
+        for (const auto &entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();
+        EXPECT_NE(Read_File(List()).find("100.60"), std::string::npos);
+    }
+}
