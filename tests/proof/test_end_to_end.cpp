@@ -300,9 +300,12 @@ TEST(EndToEnd, UnitLoadRunNamesTheLayerItsPreloadsOverloadAndNeverSaysTheProofHo
 //     S = 1.7298, sigma_m,zul = 8.1743 N/mm², eta = 2.6745.
 //   N = -150, F_p,C = 120 kN: N_0 = 612.86 kN, M_0 = -2.68 - 49.20 = -51.88 kNm, the resultant
 //     at -84.65 mm, h_m = 2 (195 - 84.65) = 220.70 mm, sigma_m = 612.86 / (130 x 220.70) =
-//     21.361 N/mm²; the three rows lie above z = 25.70 mm, n_d = 6 (the zero line at 149.7 mm):
-//     S = (130 x 220.70 - 6 x 380.13) / (15 (2 (220.70 + 130) + 6 x 69.12)) = 1.5775,
-//     sigma_m,zul = 7.2374 N/mm², eta = 2.9514.
+//     21.361 N/mm²; the three rows' axes lie above z = 25.70 mm (the zero line at 149.7 mm), the
+//     end of h_m 0.699 mm below row 3's: its two holes count by their part in h_m, each
+//     11² (phi - sin phi cos phi) = 205.44 mm² with phi = acos(-0.699/11) = 1.6344, and as edge
+//     2 x 11 phi - 2 (11² - 0.699²)^½ = 14.00 mm: A_L = 4 x 380.13 + 2 x 205.44 = 1931.41 mm²,
+//     U_L = 4 x 69.12 + 2 x 14.00 = 304.46 mm, S = (130 x 220.70 - 1931.41) / (15 (2 (220.70 +
+//     130) + 304.46)) = 1.7736, sigma_m,zul = 8.4559 N/mm², eta = 2.5261.
 //   N = +150, F_p,C = 120 kN: N_0 = 827.14 kN, M_0 = 2.68 - 49.20 = -46.52 kNm: the preloads
 //     still press the top edge more, the resultant at -56.24 mm, h_m = 2 (195 - 56.24) = 277.51 mm
 //     (the whole layer compressed, h_0 = l_e), sigma_m = 827.14 / (130 x 277.51) = 22.927 N/mm²;
@@ -329,7 +332,7 @@ TEST(EndToEnd, ThermalLayerGovernsTheSpliceInEveryProof)
         {"resistance proof", 0.0, 50.0 * kN, 120.0 * kN, false, false, layer, "der Trennschicht", 2.67454},
         {"partial forces chosen", 0.0, 50.0 * kN, 120.0 * kN, true, false, layer, "der Trennschicht", 2.67454},
         {"partial forces beyond 5 %, tension", -150.0 * kN, 50.0 * kN, 120.0 * kN, false, true, layer,
-         "der Trennschicht", 2.95143},
+         "der Trennschicht", 2.52613},
         {"partial forces beyond 5 %, compression", 150.0 * kN, 50.0 * kN, 120.0 * kN, false, true, layer,
          "der Trennschicht", 2.59315},
         {"partial forces chosen, the layer's bolts", -75.0 * kN, 120.0 * kN, 40.0 * kN, true, false, bolts,
