@@ -4,6 +4,7 @@
 #include "component/thermal_layer.h"
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -19,7 +20,10 @@ namespace {
 struct Layer_State {
   double half, e, M_e, z[GK15_MAX_ROWS], N_0, M_0, sigma_o, sigma_u, z_0, h_0, z_c;
   double sum_F_r, sum_Fz, M_p, N_1, h_m, sigma_m, S, sigma_zul_raw;
-  int n_tension, n_c, n_d;
+  // The bolt holes in the effective length h_m: their area A_L and the free edge U_L they add to
+  // the loaded part; n_cut of them reach over an end of h_m and count in part.
+  double A_L, U_L;
+  int n_tension, n_c, n_d, n_cut, n_whole;
 };
 
 // The mean pressure a bearing pad is allowed, whatever its shape factor gives (N/mm²).
@@ -119,23 +123,75 @@ void Calc_Preload_Resultant(const GK15_Thermal_Layer_Record *rec, Layer_State &s
   s.M_0 = s.M_e + s.M_p;
 }
 
-// Rows in the effective compression zone.
+// The effective compression zone: the length h_m from the more compressed edge (centred where both
+// edges are pressed alike), from..to along the layer; none where neither edge is compressed. An end
+// that is the layer's own edge bounds no row and cuts no hole: the rows and their holes lie within
+// the layer.
+struct Loaded_Length {
+  bool any;
+  double from, to;
+  bool layer_from, layer_to;   // the end is the layer's own edge
+};
+
+Loaded_Length Get_Loaded_Length(const Layer_State &s)
+{
+  if (s.sigma_o < s.sigma_u - 0.001) return {true, -s.half, s.h_m - s.half, true, false};
+  if (s.sigma_o < -0.001 && s.sigma_u < -0.001) {
+    if (s.sigma_o <= s.sigma_u + 0.001) return {true, -s.h_m / 2.0, s.h_m / 2.0, false, false};
+    return {true, s.half - s.h_m, s.half, false, true};
+  }
+  if (s.sigma_o > s.sigma_u + 0.001) return {true, s.half - s.h_m, s.half, false, true};
+  return {false, 0.0, 0.0, false, false};
+}
+
+// Rows whose axis lies in the effective compression zone: their bolts share the shear force.
 int Count_Compressed_Rows(const GK15_Thermal_Layer_Record *rec, const Layer_State &s)
 {
+  const Loaded_Length L = Get_Loaded_Length(s);
+  if (!L.any) return 0;
   int count = 0;
   for (int i = 0; i < Row_Count(rec); ++i) {
     const double z = s.z[i];
-    bool in = false;
-    if (s.sigma_o < s.sigma_u - 0.001) in = z < s.h_m - s.half - 0.001;
-    else if (s.sigma_o < -0.001 && s.sigma_u < -0.001) {
-      if (s.sigma_o <= s.sigma_u + 0.001) in = -s.h_m / 2.0 + 0.001 < z && z < s.h_m / 2.0 - 0.001;
-      else in = z > s.half + 0.001 - s.h_m;
-    } else if (s.sigma_o > s.sigma_u + 0.001) {
-      in = z > s.half + 0.001 - s.h_m;
-    }
-    count += in;
+    count += (L.layer_from || z > L.from + 0.001) && (L.layer_to || z < L.to - 0.001);
   }
   return count;
+}
+
+// The part of a bolt hole of radius r at z on the near side of the line y across the layer: its
+// area, its arc and the chord the line draws through it.
+struct Circle_Cut {
+  double A, arc, chord;
+};
+
+Circle_Cut Cut_Circle_Below(double z, double r, double y)
+{
+  const double t = std::clamp(y - z, -r, r), phi = std::acos(-t / r);
+  return {r * r * (phi - std::sin(phi) * std::cos(phi)), 2.0 * r * phi, 2.0 * std::sqrt(std::max(0.0, r * r - t * t))};
+}
+
+// The holes of the rows in the shape factor: each by its part in the effective length, its area
+// out of the loaded area and, as free edge, its circumference there less the chords an end of h_m
+// draws through it (the loaded part's edge runs round the hole there, not across it). A hole wholly
+// in h_m counts whole and one wholly outside not at all, so that S runs on through the load where
+// a row's axis passes an end of h_m, where counting the row's holes whole or not at all would make
+// it jump.
+void Take_Loaded_Holes(const GK15_Thermal_Layer_Record *rec, Layer_State &s)
+{
+  s.A_L = s.U_L = 0.0;
+  s.n_cut = s.n_whole = 0;
+  const Loaded_Length L = Get_Loaded_Length(s);
+  const double r = (rec->Bolt.D + rec->Bolt.Delta_D) / 2.0;
+  if (!L.any || r <= 0.0) return;
+  for (int i = 0; i < Row_Count(rec); ++i) {
+    const Circle_Cut from = Cut_Circle_Below(s.z[i], r, L.layer_from ? -INFINITY : L.from);
+    const Circle_Cut to = Cut_Circle_Below(s.z[i], r, L.layer_to ? INFINITY : L.to);
+    const double A = to.A - from.A;
+    if (A <= 0.0) continue;
+    s.A_L += rec->N_sr * A;
+    s.U_L += rec->N_sr * (to.arc - from.arc - to.chord - from.chord);
+    if (to.chord > 0.0 || from.chord > 0.0) s.n_cut += rec->N_sr;
+    else s.n_whole += rec->N_sr;
+  }
 }
 
 const char *Plural_N(int n) { return n == 1 ? "" : "n"; }
@@ -220,10 +276,37 @@ void Print_Mean_Pressure(const GK15_Thermal_Layer_Record *rec, const Layer_State
   Add_OLI_Para_Indent(-0.3);
 }
 
-void Print_Layer_Proof(const GK15_Thermal_Layer_Record *rec, const Layer_State &s, FILE *out, int level)
+// The shape factor with the holes in h_m: n_d whole holes as the rows in the zone give them, or, where
+// an end of h_m cuts holes, their area A_L and edge U_L in h_m.
+void Print_Shape_Factor(const GK15_Thermal_Layer_Record *rec, const Layer_State &s, FILE *out)
 {
   const char *P = OLI_Line_Prefix;
   const char *T = OLI_Times_Sign;
+  const double d0 = rec->Bolt.D + rec->Bolt.Delta_D;
+  const bool cut = s.n_cut > 0;
+  const std::string n_d = "n" OLI_SUB "d" OLI_RST + std::string(T);
+  const std::string holes_A = cut ? "A" OLI_SUB "L" OLI_RST : n_d + "A" OLI_SUB "s" OLI_RST;
+  const std::string holes_U = cut ? "U" OLI_SUB "L" OLI_RST : n_d + "U" OLI_SUB "s" OLI_RST;
+  Printf_OLI(out, "%sFormfaktor S = (h" OLI_SUB "m" OLI_RST "%sb" OLI_SUB "e" OLI_RST "-%s) / (t" OLI_SUB "e" OLI_RST "%s(2%s(h" OLI_SUB "m" OLI_RST
+                  "+b" OLI_SUB "e" OLI_RST ")+%s)) = %.3lf",
+             P, T, holes_A.c_str(), T, T, holes_U.c_str(), s.S);
+  if (cut) {
+    Printf_OLI(out, ",  A" OLI_SUB "L" OLI_RST " = %.1lf mm²,  U" OLI_SUB "L" OLI_RST " = %.1lf mm\n", s.A_L, s.U_L);
+    Printf_OLI(out, "%sA" OLI_SUB "L" OLI_RST ", U" OLI_SUB "L" OLI_RST ": Fläche und freier Rand der Löcher in h" OLI_SUB "m" OLI_RST "; je Loch ", P);
+  } else {
+    Printf_OLI(out, ",  ");
+  }
+  Printf_OLI(out, "A" OLI_SUB "s" OLI_RST " = " SYM_PI "%s(d+" SYM_DELTA "d)²/4 = %.1lf mm²,  U" OLI_SUB "s" OLI_RST " = " SYM_PI "%s(d+" SYM_DELTA
+                  "d) = %.1lf mm\n", T, M_PI * d0 * d0 / 4.0, T, M_PI * d0);
+  if (cut)
+    Printf_OLI(out, "%s%d Löcher ganz in h" OLI_SUB "m" OLI_RST ", %d am Ende von h" OLI_SUB "m" OLI_RST
+                    " anteilig: ihr Teil in h" OLI_SUB "m" OLI_RST ", ihr Rand ohne die Sehne am Ende\n",
+               P, s.n_whole, s.n_cut);
+}
+
+void Print_Layer_Proof(const GK15_Thermal_Layer_Record *rec, const Layer_State &s, FILE *out, int level)
+{
+  const char *P = OLI_Line_Prefix;
   const double eta = rec->Eta;
   if (level >= 1) Printf_OLI(out, "%s" OLI_HEAD "Nachweis der Trennschicht:\n", P);
   if (level >= 2) {
@@ -231,14 +314,7 @@ void Print_Layer_Proof(const GK15_Thermal_Layer_Record *rec, const Layer_State &
     const int rows = rec->N_sr > 0 ? s.n_d / rec->N_sr : 0;
     Printf_OLI(out, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n" OLI_SUB "d" OLI_RST " = %d\n", P, rows, Plural_N(rows),
                s.n_d);
-    const double d0 = rec->Bolt.D + rec->Bolt.Delta_D;
-    Printf_OLI(out, "%sFormfaktor S", P);
-    Printf_OLI(out, " = (h" OLI_SUB "m" OLI_RST "%sb" OLI_SUB "e" OLI_RST "-n" OLI_SUB "d" OLI_RST "%sA" OLI_SUB "s" OLI_RST ") / (t" OLI_SUB "e" OLI_RST
-                    "%s(2%s(h" OLI_SUB "m" OLI_RST "+b" OLI_SUB "e" OLI_RST ")+n" OLI_SUB "d" OLI_RST "%sU" OLI_SUB "s" OLI_RST "))", T, T, T, T, T);
-    Printf_OLI(out, " = %.3lf", s.S);
-    Printf_OLI(out, ",  A" OLI_SUB "s" OLI_RST " = " SYM_PI "%s(d+" SYM_DELTA "d)²/4 = %.1lf mm²,  U" OLI_SUB "s" OLI_RST " = " SYM_PI "%s(d+" SYM_DELTA
-                    "d) = %.1lf mm", T, M_PI * d0 * d0 / 4.0, T, M_PI * d0);
-    Printf_OLI(out, "\n");
+    Print_Shape_Factor(rec, s, out);
     Printf_OLI(out, "%szulässige mittlere Druckspannung " SYM_SIGMA OLI_SUB "m,zul" OLI_RST, P);
     const bool capped = Is_Mean_Pressure_Capped(s.sigma_zul_raw);
     const Printed_Check c = Get_Printed_Check_LE(s.sigma_zul_raw, 2, SIGMA_M_ZUL_MAX, 0, capped);
@@ -253,6 +329,7 @@ void Print_Layer_Proof(const GK15_Thermal_Layer_Record *rec, const Layer_State &
     Printf_OLI(out, "%sFormfaktor S", P);
     Printf_OLI(out, " = %.3lf", s.S);
     Printf_OLI(out, " für %d Schrauben im Druckbereich", s.n_d);
+    if (s.n_cut > 0) Printf_OLI(out, ", %d Löcher am Ende von h" OLI_SUB "m" OLI_RST " anteilig", s.n_cut);
     Printf_OLI(out, "\n");
     Printf_OLI(out, "%szulässige mittlere Druckspannung " SYM_SIGMA OLI_SUB "m,zul" OLI_RST, P);
     Printf_OLI(out, " = %.2lf N/mm²", rec->Sigma_m_zul);
@@ -425,11 +502,10 @@ double Calc_GK15_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int leve
   if (out && level >= 1) Print_Mean_Pressure(rec, s, out, level);
   s.n_d = Count_Compressed_Rows(rec, s) * rec->N_sr;
   // Shape factor of the loaded part of the bearing pad, bolt holes taken out.
-  const double d0 = rec->Bolt.D + rec->Bolt.Delta_D;
-  const double A_sh = M_PI * d0 * d0 / 4.0, U_sh = M_PI * d0;
-  const double D = t_e * (2.0 * (s.h_m + b_e) + s.n_d * U_sh);
+  Take_Loaded_Holes(rec, s);
+  const double D = t_e * (2.0 * (s.h_m + b_e) + s.U_L);
   if (std::fabs(D) > 0.001) {
-    s.S = (b_e * s.h_m - s.n_d * A_sh) / D;
+    s.S = (b_e * s.h_m - s.A_L) / D;
     s.sigma_zul_raw = (s.S * s.S + s.S + 1.0) / 0.7;
     rec->Sigma_m_zul = Is_Mean_Pressure_Capped(s.sigma_zul_raw) ? SIGMA_M_ZUL_MAX : s.sigma_zul_raw;
   } else {

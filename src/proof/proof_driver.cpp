@@ -804,6 +804,40 @@ const char* Final_Result_Title(const Joint_Record* joint)
     return Is_Unit_Case_Run(joint) ? "Ergebnis der Einheitslastfälle" : "Endergebnis";
 }
 
+// The check that gives the governing case of a unit-load run its U: the side whose U it is, named
+// by the legend of its check ("U_hn: Ausnutzung der Halsnähte der Stütze"); null where none does.
+const char* Find_Unit_Case_Failure(const Joint_Record* m)
+{
+    if (!m->summaries || m->governing_case < 1 || m->governing_case > m->load_cases.count) return nullptr;
+    for (int s = 0; s < 2; ++s) {
+        if (!Has_Side_Results(m, s)) continue;
+        const Joint_Side_Summary_Record side = m->summaries->Get_Side(m->governing_case - 1, s);
+        if (std::fabs(side.U_Side - m->max_utilisation) < 0.0001) return Get_Governing_Check_Legend(m, side, s);
+    }
+    return nullptr;
+}
+
+// A run under unit loads judges no load: it never says that a proof holds. A check its unit loads
+// already fail fails under every load that has a resistance to find (a layer overloaded by its own
+// preloads, a neck weld's throat below 3 mm): the list names it and that the joint carries nothing,
+// as it does a computation that failed.
+void Print_Unit_Case_Verdict(const Run_State& r, const char* label_prefix)
+{
+    const Joint_Record* m = r.model;
+    FILE* l = r.list;
+    const double tolerance = r.joint->print_control.tolerance;
+    const bool exceeded = Is_Utilisation_Exceeded(m->max_utilisation, tolerance);
+    if (!exceeded && !m->results_flag) return;
+    if (exceeded && !m->results_flag) {
+        Printf_OLI(l, "%s%sSchon unter den Einheitslasten nicht erfüllt", OLI_Line_Prefix, label_prefix);
+        if (m->load_cases.count > 1) Printf_OLI(l, " [Lk %d]", m->governing_case);
+        Printf_OLI(l, ":" OLI_RST " " OLI_TAB);
+        if (const char* check = Find_Unit_Case_Failure(m)) Printf_OLI(l, "%s,  ", check);
+        Printf_OLI(l, "U = %s\n", Get_Utilisation_Proof_Text_For(m->max_utilisation, tolerance).c_str());
+    }
+    Print_Final_Verdict(l, m, r.joint->print_control.result_mode, tolerance);
+}
+
 void Print_Final_Result(Run_State& r)
 {
     Joint_Record* m = r.model;
@@ -833,7 +867,8 @@ void Print_Final_Result(Run_State& r)
             Print_GK15_Layer_Unchecked(l, false);
             break;
         }
-    Print_Final_Verdict(l, m, mode, r.joint->print_control.tolerance);
+    if (Is_Unit_Case_Run(r.joint)) Print_Unit_Case_Verdict(r, label_prefix);
+    else Print_Final_Verdict(l, m, mode, r.joint->print_control.tolerance);
     Print_OLI_ZO318_Condition_Once(l);
     Print_Joint_Notes(m, l, 1);
     if (m->results_flag) {

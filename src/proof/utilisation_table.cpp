@@ -128,7 +128,8 @@ bool Is_MNV_Column(const Joint_Record* joint, int side)
     return joint->geometry.side[side].joint_type == JOINT_END_PLATE && joint->geometry.opt_mnv_interaction;
 }
 
-void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Table_Layout& t,
+// The table's rows; true where a case carries the "!" of a failed U.
+bool Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Table_Layout& t,
                        double maximum, int both)
 {
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
@@ -152,6 +153,7 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
     for (int i = 0; i < t.n_c + 1 + t.n_t; ++i) io->fprintf(list, "  ---   ");
     if (t.rotation) io->fprintf(list, "  MNm/rad MNm/rad  °    ");
     io->fprintf(list, "\n");
+    bool alert = false;
     for (int k = 0; k < n; ++k) {
         const Joint_Side_Summary_Record r = joint->summaries->Get_Side(k, side);
         Print_Case_Number_Cell(list, k + 1);
@@ -159,7 +161,7 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
             const double v = r.*CHECK_COLUMNS[c].field;
             if (t.shown[c]) Print_Utilisation_Cell(list, r.U_Side, v, joint->print_control.tolerance);
         }
-        Print_Governing_Cell(list, r.U_Side, maximum, !both, joint->print_control.tolerance);
+        alert = Print_Governing_Cell(list, r.U_Side, maximum, !both, joint->print_control.tolerance) || alert;
         for (int c = N_CHECKS; c < N_COLUMNS; ++c) {
             if (!t.shown[c]) continue;
             double v = r.*CHECK_COLUMNS[c].field;
@@ -174,9 +176,10 @@ void Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
     io->fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5);
     OLI_setFlags(list, 896);
+    return alert;
 }
 
-void Print_Table_Legend(const Joint_Record* joint, FILE* list, int side, const Table_Layout& t, int both)
+void Print_Table_Legend(const Joint_Record* joint, FILE* list, int side, const Table_Layout& t, int both, bool alert)
 {
     Set_OLI_Para_Style(3);
     Printf_OLI(list, "%s", OLI_Line_Prefix);
@@ -198,7 +201,9 @@ void Print_Table_Legend(const Joint_Record* joint, FILE* list, int side, const T
         Print_OLI_List_Item(list, i++, 3, SYM_PHI OLI_SUB "j" OLI_RST ": Verdrehung");
     }
     Printf_OLI(list, "\n");
-    if (!both) Printf_OLI(list, OLI_HEAD "*" OLI_RST ") maximale Ausnutzung\n");
+    // Two sides' tables star no maximum; a failed case is marked in every table.
+    const std::string marks = Get_Governing_Marks_Legend(!both, alert);
+    if (!marks.empty()) Printf_OLI(list, "%s\n", marks.c_str());
     Set_OLI_Para_Style(4);
     Add_OLI_Para_Space(0.3);
 }
@@ -230,17 +235,26 @@ void Print_Rotation_Cells(FILE* list, const Joint_Side_Summary_Record& r)
     else io->fprintf(list, "%s ", Format_Fixed(text, r.phi_j_Ed * RAD_TO_DEG, 7, 3));
 }
 
-void Print_Governing_Cell(FILE* list, double U, double maximum, int star, double tolerance)
+bool Print_Governing_Cell(FILE* list, double U, double maximum, int star, double tolerance)
 {
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
     if (U <= 0.001) {
         io->fprintf(list, "  ---   ");
-        return;
+        return false;
     }
     const bool at_max = std::fabs(U - maximum) < 0.0001, red = Is_Utilisation_Exceeded(U, tolerance);
+    const bool starred = at_max && star, alert = red && !starred;
     const char* colour = red ? Get_OLI_Colour_Red() : at_max ? Get_OLI_Colour_Blue() : "";
-    const char* marker = at_max && star ? OLI_HEAD "*" OLI_RST : red ? OLI_HEAD "!" OLI_RST : " ";
+    const char* marker = starred ? OLI_HEAD "*" OLI_RST : alert ? OLI_HEAD "!" OLI_RST : " ";
     io->fprintf(list, "%s%7.3lf%s%s", colour, Get_Utilisation_Figure(U), marker, Get_OLI_Colour_Reset());
+    return alert;
+}
+
+std::string Get_Governing_Marks_Legend(bool star, bool alert)
+{
+    std::string text = star ? OLI_HEAD "*" OLI_RST ") maximale Ausnutzung" : "";
+    if (alert) text += std::string(star ? ";  " : "") + OLI_HEAD "!" OLI_RST ") Nachweis nicht erfüllt";
+    return text;
 }
 
 void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* title)
@@ -261,8 +275,8 @@ void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* 
         else if (title && std::strlen(title) > 1) Printf_OLI(list, " %s", title);
         Printf_OLI(list, "\n");
         End_OLI_Paragraph(list);
-        Print_Table_Block(joint, list, side, t, marked, both);
-        Print_Table_Legend(joint, list, side, t, both);
+        const bool alert = Print_Table_Block(joint, list, side, t, marked, both);
+        Print_Table_Legend(joint, list, side, t, both, alert);
     }
 }
 

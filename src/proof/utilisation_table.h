@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "joint/joint_record.h"
 #include "joint/side_result.h"
@@ -14,8 +15,12 @@ void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* 
 void Print_Rotation_Cells(FILE* list, const Joint_Side_Summary_Record& r);
 // The governing-U cell: the figure the verdict judges (Get_Utilisation_Figure), red with "!" where
 // the verdict with the tolerance (per cent) does not carry it, blue and "*" at the maximum (marker
-// off with star 0).
-void Print_Governing_Cell(FILE* list, double U, double maximum, int star, double tolerance);
+// off with star 0). True where the cell carries the "!", which its table's legend then explains.
+bool Print_Governing_Cell(FILE* list, double U, double maximum, int star, double tolerance);
+
+// The legend of the governing cells' marks a table used, joined by ";  ": "*) maximale
+// Ausnutzung" with star, "!) Nachweis nicht erfüllt" with alert; empty with neither.
+std::string Get_Governing_Marks_Legend(bool star, bool alert);
 
 // The check of side `side` of one load case that governs it: the first that failed (below
 // -0.001), else the one with the largest utilisation; its legend text ("U_wp: Ausnutzung aus

@@ -189,3 +189,56 @@ TEST_F(Neck_Welds, ResistancesAloneAreProvedAtTheResistanceWithNoEarlierFigure)
     EXPECT_NE(block.find("(N╬\\jc,Rd╬r = 581.4 kN)"), std::string::npos) << block;
     EXPECT_NE(text.find("begrenzt durch U╬\\hn╬r: Ausnutzung der Halsnähte der Stütze"), std::string::npos);
 }
+
+// The resistances alone judge no load: in no result mode does the list say "Nachweis erbracht".
+// 2.5 mm neck welds fail whatever the load (EN 1993-1-8 4.5.2(2): U = 3/2.5 = 1.200 in every unit
+// case, the first governing): the unit cases' result names them and says that the joint carries
+// nothing, and no resistance is stated (the final result gives the welds as the reason). 6 mm
+// welds fail nothing: the unit cases' result gives no verdict at all.
+TEST_F(Neck_Welds, ResistancesAloneNeverSayTheProofHolds)
+{
+    for (const double a : {2.5, 6.0}) {
+        for (int mode = 0; mode <= 5; ++mode) {
+            SCOPED_TRACE(testing::Message() << "a = " << a << " mm, result mode " << mode);
+            Restart_OLI_Writer();
+            Load_Sample(a, 0.0);
+            record.print_control.result_mode = mode;
+            const std::string text = Listed();
+            const size_t from = text.rfind("Ergebnis der Einheitslastfälle╬r"), to = text.rfind("Endergebnis╬r");
+            ASSERT_NE(from, std::string::npos);
+            ASSERT_NE(to, std::string::npos);
+            const std::string unit = text.substr(from, to - from), final = text.substr(to);
+            EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << unit;
+            const bool fails = a < 3.0;
+            EXPECT_EQ(unit.find("Schon unter den Einheitslasten nicht erfüllt [Lk 1]:╬r ╬tU╬\\hn╬r: Ausnutzung der "
+                                "Halsnähte der Stütze,  U = 1.200  >  1") != std::string::npos,
+                      fails) << unit;
+            EXPECT_EQ(unit.find("Tragfähigkeit nicht gewährleistet") != std::string::npos, fails) << unit;
+            EXPECT_EQ(final.find("Grund: U╬\\hn╬r: Ausnutzung der Halsnähte der Stütze") != std::string::npos, fails)
+                << final;
+        }
+    }
+}
+
+// The welded column's utilisation table (result mode "tabellarisch") under 0.8 of sample 1's loads
+// with 2 mm neck welds: combination 1 U = 1.526 by the welds' stress (worked above), starred as the
+// largest; combinations 2 and 3 U = 3/2 = 1.500 by the throat, marked "!" as cases that fail; the
+// legend explains both marks.
+TEST_F(Neck_Welds, TableOfFailingCombinationsExplainsItsMarks)
+{
+    Load_Sample(2.0, 0.8);
+    record.print_control.result_mode = 3;
+    const std::string text = Listed();
+    const size_t table = text.find("#SHOWTABLE", text.find("Ergebnistabelle"));
+    ASSERT_NE(table, std::string::npos) << text.substr(0, 3000);
+    const std::string rows = text.substr(table, text.find("#END_OF_TEXT", table) - table);
+    EXPECT_NE(rows.find("  1.526╬H*╬r"), std::string::npos) << rows;
+    for (const char *row : {"\n 2 ", "\n 3 "}) {
+        const size_t at = rows.find(row);
+        ASSERT_NE(at, std::string::npos) << rows;
+        EXPECT_NE(rows.substr(at, rows.find('\n', at + 1) - at).find("╬{C 1 230 0 0}  1.500╬H!╬r"), std::string::npos)
+            << rows;
+    }
+    EXPECT_NE(text.find("╬H*╬r) maximale Ausnutzung;  ╬H!╬r) Nachweis nicht erfüllt\n", table), std::string::npos)
+        << text.substr(table, 2000);
+}

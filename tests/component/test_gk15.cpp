@@ -109,6 +109,78 @@ TEST_F(Thermal_Layer, OffCentrePreloadsPressAtTheirResultant)
   }
 }
 
+// The layer of the IPE 300 splice (15 x 130 x 390, its mid-length e = 25 mm above the system axis,
+// rows at z = -165, -65 and +25 mm below the mid-length, two M20 a row, d_0 = 22 mm, r = 11 mm,
+// F_p,C = 120 kN) under a characteristic N alone: N_0 = N + 720 kN, M_0 = 25 N - 2 x 120 x 205 kNmm,
+// the top edge the more compressed one, h_m = 2 (195 + M_0/N_0). Each hole counts in S by its part
+// in h_m: where the end of h_m passes through a hole's centre, half its area (190.07 mm²) and of its
+// edge half its circumference less the chord, 34.56 - 22 = 12.56 mm. Then S, and eta with it, run on
+// where a row's axis passes the end of h_m (counted whole or not at all, the row's two holes would
+// make eta jump: 2.3859 to 2.9598 at row 3, 3.3839 to 4.5525 at row 2).
+// - The end at row 3 (z = 25 mm): h_m = 220 mm, M_0/N_0 = -85 mm: 25 N - 49200 = -85 (N + 720),
+//   N = -109.091 kN (the design force -152.727 kN): N_0 = 610.909 kN, sigma_m = N_0/(130 x 220) =
+//   21.3605 N/mm²; A_L = 4 x 380.13 + 2 x 190.07 = 1900.66 mm², U_L = 4 x 69.115 + 2 x 12.558 =
+//   301.58 mm, S = (28600 - 1900.66) / (15 (700 + 301.58)) = 1.77716, sigma_m,zul = 8.4792 N/mm²,
+//   eta = 2.5192; the bolts of rows 1 and 2 share the shear, n_d = 4.
+// - The end at row 2 (z = -65 mm): h_m = 130 mm, 25 N - 49200 = -130 (N + 720), N = -286.452 kN
+//   (design -401.032 kN): N_0 = 433.548 kN, sigma_m = 25.6538 N/mm²; row 1 whole, row 2 half, row 3
+//   outside: A_L = 2 x 380.13 + 2 x 190.07 = 1140.40 mm², U_L = 2 x 69.115 + 2 x 12.558 = 163.35 mm,
+//   S = (16900 - 1140.40) / (15 (520 + 163.35)) = 1.53750, sigma_m,zul = 7.0020, eta = 3.6638.
+// - N = -107.143 kN (design -150 kN): h_m = 220.699 mm, the end 0.699 mm below row 3's axis: phi =
+//   acos(-0.699/11) = 1.63441, each hole's part 11²(phi - sin phi cos phi) = 205.44 mm² with the edge
+//   2 x 11 phi - 2 (11² - 0.699²)^½ = 14.00 mm; A_L = 1931.41 mm², U_L = 304.46 mm, S = 1.77357,
+//   sigma_m,zul = 8.4559, sigma_m = 21.3607 N/mm², eta = 2.5261 (2.9514 with the holes whole).
+// - 0.05 kN either side of the first end: eta moves by about 0.0001, not by 0.57.
+TEST_F(Thermal_Layer, HolesCountByTheirPartInTheEffectiveLength)
+{
+  r.Layer.T = 15;
+  r.Layer.L = 390;
+  r.T_p = 15;
+  r.Z_se = 220;
+  r.N_s = 3;
+  r.Z_r[0] = -190;
+  r.Z_r[1] = -90;
+  r.Z_r[2] = 0;
+  r.F_p_C = 120e3;
+  r.M = 0;
+  r.A_p = 7;
+  const double first = -1.4 * 12.0e6 / 110.0, second = -1.4 * 44.4e6 / 155.0;
+  const struct {
+    double N_d;  // design normal force of the splice, N (the layer takes N_d / 1.4)
+    double h_m, S, eta;
+  } cases[] = {
+      {first, 220.0, 1.77716, 2.5192},
+      {second, 130.0, 1.53750, 3.6638},
+      {-150e3, 220.699, 1.77357, 2.5261},
+  };
+  ASSERT_EQ(Check_GK15_Thermal_Layer(&r, nullptr, 0, 0), 0);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.N_d);
+    r.N = c.N_d / 1.4;
+    EXPECT_NEAR(Calc_GK15_Layer_Bolts(&r, nullptr, 0), c.h_m, 0.001);
+    EXPECT_NEAR(r.Sigma_m_zul, (c.S * c.S + c.S + 1) / 0.7, 0.0002);
+    EXPECT_NEAR(r.Eta, c.eta, 0.00005);
+  }
+  double eta[3];
+  for (int k = 0; k < 3; ++k) {
+    r.N = (first + (k - 1) * 50.0) / 1.4;
+    Calc_GK15_Layer_Bolts(&r, nullptr, 0);
+    eta[k] = r.Eta;
+  }
+  EXPECT_LT(std::fabs(eta[2] - eta[0]), 0.0005);
+  // The list says how the holes count where the end of h_m cuts them, and the bolts of the rows
+  // whose axis lies in h_m share the shear force.
+  r.N = first / 1.4;
+  r.V_Ed = 40e3;
+  Component_List list;
+  Calc_GK15_Layer_Bolts(&r, list.file, 2);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find(Cp850_Text("(2 Schraubenreihen) n\xCE\\d\xCEr = 4\n")), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp850_Text(")) = 1.777,  A\xCE\\L\xCEr = 1900.7 mm²,  U\xCE\\L\xCEr = 301.6 mm\n")), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp850_Text(" 4 Löcher ganz in h\xCE\\m\xCEr, 2 am Ende von h\xCE\\m\xCEr anteilig")), std::string::npos) << text;
+  EXPECT_NE(text.find(Cp850_Text("F\xCE\\Ed\xCEr = V\xCE\\Ed\xCEr / n\xCE\\d\xCEr = 10.0 kN")), std::string::npos) << text;
+}
+
 // A thick pad with a high shape factor is limited to 30 N/mm²; the list shows the arrow.
 TEST_F(Thermal_Layer, PermissiblePressureLimitedTo30)
 {

@@ -249,6 +249,47 @@ TEST(EndToEnd, ThermalLayerPressureRunsOnThroughNoLoad)
     EXPECT_LT(std::fabs(eta[7] - eta[6]), 0.01);
 }
 
+// A run for the resistances alone (the typed connection's unit load cases) judges no load: it never
+// says "Nachweis erbracht", in any result mode. Its unit load (M = 1 kNm, V = 1 kN) leaves the
+// layer's pressure that of its preloads: by Hand_Splice_Layer, all six bolts in the compressed
+// zone. F_p,C = 120 kN: h_m = 2 (195 + (0.714 - 49.2)/720 m) = 255.317 mm, sigma_m = 21.692 N/mm²,
+// S = 1.7385, sigma_m,zul = 8.2299 N/mm², eta = 2.6358: the layer fails whatever the load, and the
+// list says so and that the joint carries nothing. F_p,C = 40 kN: h_m = 259.286 mm, sigma_m =
+// 7.120 N/mm², S = 1.7558, sigma_m,zul = 8.3407 N/mm², eta = 0.8537: nothing fails, and the list
+// gives no verdict at all.
+TEST(EndToEnd, UnitLoadRunNamesTheLayerItsPreloadsOverloadAndNeverSaysTheProofHolds)
+{
+    const Hand_Layer overloaded = Hand_Splice_Layer(0.0, 1.0 * kNm, 120.0 * kN, 6);
+    const Hand_Layer carried = Hand_Splice_Layer(0.0, 1.0 * kNm, 40.0 * kN, 6);
+    EXPECT_NEAR(overloaded.h_m, 255.317, 0.0005);
+    EXPECT_NEAR(overloaded.eta, 2.6358, 0.00005);
+    EXPECT_NEAR(carried.h_m, 259.286, 0.0005);
+    EXPECT_NEAR(carried.eta, 0.8537, 0.00005);
+    for (const double F_p : {120.0 * kN, 40.0 * kN}) {
+        for (int mode = 0; mode <= 5; ++mode) {
+            SCOPED_TRACE(testing::Message() << "F_p,C = " << F_p / kN << " kN, result mode " << mode);
+            IPE300_HEB200 d(0.0, 1.0 * kNm, 1.0 * kN);
+            Set_Preloaded_Layer_Splice(&d.j, F_p);
+            d.j.typed_connection = 1;
+            d.j.splice_shear_proof = 0;
+            d.j.print_control.result_mode = mode;
+            const std::string text = Run_Proofs_With_List(&d.j);
+            ASSERT_NE(d.j.summaries, nullptr);
+            const double eta = F_p > 100.0 * kN ? overloaded.eta : carried.eta;
+            EXPECT_NEAR(d.j.summaries->Get_Side(0, 0).U_Thermal_Layer, eta, 1e-4);
+            const size_t result = text.rfind("Ergebnis der Einheitslastf\x84lle\xCEr");
+            ASSERT_NE(result, std::string::npos) << text;
+            const std::string verdict = text.substr(result);
+            EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << verdict;
+            char line[160];
+            std::snprintf(line, sizeof line, "Schon unter den Einheitslasten nicht erf\x81llt:\xCEr \xCEt"
+                                             "U\xCE\\tt\xCEr: Auslastung der thermischen Trennschicht,  U = %.3lf  >  1", eta);
+            EXPECT_EQ(verdict.find(line) != std::string::npos, eta > 1.0) << verdict;
+            EXPECT_EQ(verdict.find("Tragf\x84higkeit nicht gew\x84hrleistet") != std::string::npos, eta > 1.0) << verdict;
+        }
+    }
+}
+
 // The splice's layer under V and N of the table (negative: tension) with the preload F_p,C per
 // bolt: the layer's eta, or its bolts' U, fails and governs the side, the case, max U and the
 // final result in every proof that computes them: the resistance proof, the partial forces chosen
@@ -259,9 +300,12 @@ TEST(EndToEnd, ThermalLayerPressureRunsOnThroughNoLoad)
 //     S = 1.7298, sigma_m,zul = 8.1743 N/mm², eta = 2.6745.
 //   N = -150, F_p,C = 120 kN: N_0 = 612.86 kN, M_0 = -2.68 - 49.20 = -51.88 kNm, the resultant
 //     at -84.65 mm, h_m = 2 (195 - 84.65) = 220.70 mm, sigma_m = 612.86 / (130 x 220.70) =
-//     21.361 N/mm²; the three rows lie above z = 25.70 mm, n_d = 6 (the zero line at 149.7 mm):
-//     S = (130 x 220.70 - 6 x 380.13) / (15 (2 (220.70 + 130) + 6 x 69.12)) = 1.5775,
-//     sigma_m,zul = 7.2374 N/mm², eta = 2.9514.
+//     21.361 N/mm²; the three rows' axes lie above z = 25.70 mm (the zero line at 149.7 mm), the
+//     end of h_m 0.699 mm below row 3's: its two holes count by their part in h_m, each
+//     11² (phi - sin phi cos phi) = 205.44 mm² with phi = acos(-0.699/11) = 1.6344, and as edge
+//     2 x 11 phi - 2 (11² - 0.699²)^½ = 14.00 mm: A_L = 4 x 380.13 + 2 x 205.44 = 1931.41 mm²,
+//     U_L = 4 x 69.12 + 2 x 14.00 = 304.46 mm, S = (130 x 220.70 - 1931.41) / (15 (2 (220.70 +
+//     130) + 304.46)) = 1.7736, sigma_m,zul = 8.4559 N/mm², eta = 2.5261.
 //   N = +150, F_p,C = 120 kN: N_0 = 827.14 kN, M_0 = 2.68 - 49.20 = -46.52 kNm: the preloads
 //     still press the top edge more, the resultant at -56.24 mm, h_m = 2 (195 - 56.24) = 277.51 mm
 //     (the whole layer compressed, h_0 = l_e), sigma_m = 827.14 / (130 x 277.51) = 22.927 N/mm²;
@@ -288,7 +332,7 @@ TEST(EndToEnd, ThermalLayerGovernsTheSpliceInEveryProof)
         {"resistance proof", 0.0, 50.0 * kN, 120.0 * kN, false, false, layer, "der Trennschicht", 2.67454},
         {"partial forces chosen", 0.0, 50.0 * kN, 120.0 * kN, true, false, layer, "der Trennschicht", 2.67454},
         {"partial forces beyond 5 %, tension", -150.0 * kN, 50.0 * kN, 120.0 * kN, false, true, layer,
-         "der Trennschicht", 2.95143},
+         "der Trennschicht", 2.52613},
         {"partial forces beyond 5 %, compression", 150.0 * kN, 50.0 * kN, 120.0 * kN, false, true, layer,
          "der Trennschicht", 2.59315},
         {"partial forces chosen, the layer's bolts", -75.0 * kN, 120.0 * kN, 40.0 * kN, true, false, bolts,

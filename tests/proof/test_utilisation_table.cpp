@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "text/cp850.h"
+#include "proof/result_table.h"
+#include "proof/splice_table.h"
 #include "proof/utilisation_table.h"
 #include "proof_fixtures.h"
 #include "support/oli_capture.h"
@@ -157,4 +161,68 @@ TEST(UtilisationTable, CTColumnStandsWhereItGivesU)
     p.Summary(0)->U_Bending = -1.0;
     p.Summary(0)->U_Side = -1.0;
     EXPECT_EQ(Table_Of(p).find("c/t"), std::string::npos);
+}
+
+// Every mark a table's U column uses stands in its legend with what it means: "*" the largest U,
+// "!" a case whose U the verdict does not carry (red). The welded column's three cases of sample 1
+// at 0.8 of its loads with 2 mm neck welds: U = 1.526 (the welds' stress), 1.500 and 1.500 (their
+// throat, 3/2): the largest starred, the other two marked "!". Two sides star nothing; a case
+// within 1 marks nothing; a tolerance of 5 % carries 1.03 without a mark.
+TEST(UtilisationTable, EveryMarkOfATableStandsInItsLegend)
+{
+    enum Writer { SIDES, SPLICE, JOINT };
+    const std::string star = "\xCEH*\xCEr) maximale Ausnutzung", alert = "\xCEH!\xCEr) Nachweis nicht erf\x81llt";
+    const struct {
+        const char* name;
+        Writer writer;
+        int both;
+        double U[3];
+        double tolerance;
+        std::string marks;   // the legend's line of marks
+    } cases[] = {
+        {"one side, two failed cases below the largest", SIDES, 0, {1.526, 1.5, 1.5}, 0.0, star + ";  " + alert},
+        {"one side, every case within 1", SIDES, 0, {0.9, 0.5, 0.7}, 0.0, star},
+        {"one side, 1.03 within a tolerance of 5 %", SIDES, 0, {1.2, 1.03, 0.7}, 5.0, star},
+        {"two sides", SIDES, 1, {1.526, 1.5, 0.5}, 0.0, alert},
+        {"splice table", SPLICE, 0, {1.526, 1.5, 0.5}, 0.0, ", " + star + ";  " + alert},
+        {"splice table within 1", SPLICE, 0, {0.9, 0.5, 0.5}, 0.0, ", " + star},
+        {"result table of two sides", JOINT, 1, {1.526, 1.5, 0.5}, 0.0, star + ";  " + alert},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Proof_Joint p(3);
+        p.j.print_control.tolerance = c.tolerance;
+        p.j.geometry.sides = c.both ? JOINT_SIDES_BOTH : JOINT_SIDE_RIGHT;
+        for (int k = 0; k < 3; ++k) {
+            for (int s = 0; s <= c.both; ++s) {
+                p.Summary(k, s)->U_Neck_Welds = c.U[k];
+                p.Summary(k, s)->U_Side = c.U[k];
+                p.Summary(k, s)->U_Splice_Plates = c.U[k];
+            }
+            Set_Case_U_Joint(p.j, k, c.U[k]);
+        }
+        Restart_OLI_Writer();
+        List_Capture list;
+        if (c.writer == SIDES) {
+            Print_Utilisation_Table(&p.j, list.file, "");
+        } else if (c.writer == SPLICE) {
+            p.j.geometry.splice_offset = 0.5;
+            Print_Splice_Utilisation(&p.j, list.file);
+        } else {
+            p.j.geometry.config = JOINT_BEAM_TO_COLUMN;
+            p.j.input_state = 1;
+            Print_Result_Table(&p.j, list.file);
+        }
+        const std::string text = list.Text();
+        const size_t table = text.find("#SHOWTABLE"), legend = text.find("#END_OF_TEXT", table);
+        ASSERT_NE(legend, std::string::npos) << text;
+        const std::string rows = text.substr(table, legend - table), after = text.substr(legend);
+        const bool starred = rows.find("\xCEH*\xCEr") != std::string::npos, alerted = rows.find("\xCEH!\xCEr") != std::string::npos;
+        EXPECT_EQ(starred, !c.both || c.writer == JOINT) << rows;
+        EXPECT_EQ(alerted, c.marks.find(alert) != std::string::npos) << rows;
+        EXPECT_NE(after.find(c.marks + "\n"), std::string::npos) << after;
+        if (!alerted) {
+            EXPECT_EQ(after.find("\xCEH!\xCEr)"), std::string::npos) << after;
+        }
+    }
 }

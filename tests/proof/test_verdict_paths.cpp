@@ -110,14 +110,15 @@ struct Path_Case {
 };
 
 // The layer rows' hand values are those of the splice's layer worked in test_end_to_end.cpp
-// (Hand_Splice_Layer): F_p,C = 120 kN, V = 50 kN; N = 0 eta = 2.6745, N = 150 kN tension 2.9514.
+// (Hand_Splice_Layer): F_p,C = 120 kN, V = 50 kN; N = 0 eta = 2.6745, N = 150 kN tension 2.5261
+// (row 3's holes in part in the effective length).
 const Path_Case CASES[] = {
     {"layer, component method", Joint_Kind::LAYER_SPLICE, Proof_Path::COMPONENTS, 1, 0.0, 50.0, 0,
      &Joint_Side_Summary_Record::U_Thermal_Layer, 2.67454, 1e-4},
     {"layer, partial forces chosen", Joint_Kind::LAYER_SPLICE, Proof_Path::PARTIAL_CHOSEN, 1, 0.0, 50.0, 0,
      &Joint_Side_Summary_Record::U_Thermal_Layer, 2.67454, 1e-4},
     {"layer, partial forces beyond 5 %", Joint_Kind::LAYER_SPLICE, Proof_Path::PARTIAL_BEYOND_5_PERCENT, 1, -150.0,
-     50.0, 0, &Joint_Side_Summary_Record::U_Thermal_Layer, 2.95143, 1e-4},
+     50.0, 0, &Joint_Side_Summary_Record::U_Thermal_Layer, 2.52613, 1e-4},
     {"layer, no component selection", Joint_Kind::LAYER_SPLICE, Proof_Path::NO_COMPONENTS, 1, 0.0, 50.0, 0,
      &Joint_Side_Summary_Record::U_Thermal_Layer, 2.67454, 1e-4},
     {"c/t at the cut, elastic, component method", Joint_Kind::SLENDER_WEB_SPLICE, Proof_Path::COMPONENTS, 0, 900.0,
