@@ -279,6 +279,12 @@ TEST_F(Run_Sample, MissingSampleNamesTheSamples)
     EXPECT_FALSE(fs::exists(root + "/ran"));
     EXPECT_FALSE(fs::exists(root + "/run"));
     EXPECT_EQ(Run_Script(root, {"--check"}, "01").exit_code, 0);
+    // Before the first build there is no list renderer to read the titles: the shipped samples'
+    // title lines are named all the same.
+    fs::remove(build + "/tools/olirender/olirender");
+    const Script_Run unbuilt = Run_Script(root, {"--check"}, "99");
+    EXPECT_EQ(unbuilt.exit_code, 2);
+    EXPECT_EQ(unbuilt.out, cases[0].said + listing);
 }
 
 // The window needs a display: without one the run folder is left alone, and make window asks
