@@ -4,9 +4,9 @@
 #             progress), compute the sample position FILE_ID into run/TV01_NN/, write its output
 #             list, render it to PDF and the plot file to SVG
 # make run POSITION=FOLDER/TV01_NN.INP - the same for a position of one's own, in its folder
-# make window - check the sample, install what is missing, build the program and its window module
-#             (progress as above), open the program's sheet in a window on a copy of sample FILE_ID
-#             in run/TV01_NN/ (or on POSITION)
+# make window - check the sample, install what is missing, build the program, its window module and
+#             the list renderer, which reads the title file (progress as above), open the program's
+#             sheet in a window on a copy of sample FILE_ID in run/TV01_NN/ (or on POSITION)
 # make test - install what is missing, build (progress as above), run every test (progress, failures and
 #             the summary on the terminal, the whole output in $(BUILD)/test.log)
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
@@ -46,8 +46,9 @@ locked-build:
 	cmake --build "$$BUILD" -j "$$JOBS"
 
 # The run needs the program and the renderer of its list and plot file, nothing else; the window
-# needs the program and its window module. The sample is checked before anything is installed or
-# built; the build's lines go to a log of their own ($(BUILD)/build-run.log) and the terminal
+# needs the program, its window module and the renderer (which reads the position's title file for
+# what the script says). The sample is checked before anything is installed or built; the build's
+# lines go to a log of their own ($(BUILD)/build-run.log) and the terminal
 # shows its progress. The window itself runs after the lock is given back: a session may last
 # hours.
 RUN_TARGETS = typverb_im olirender
@@ -68,7 +69,7 @@ window:
 	@bash scripts/run-sample.sh --window "$$BUILD"
 
 locked-window:
-	@bash scripts/build-progress.sh "$$BUILD" "$$JOBS" typverb_im window
+	@bash scripts/build-progress.sh "$$BUILD" "$$JOBS" typverb_im window olirender
 
 bench: build
 	@"$$BUILD/tools/typvbench/typvbench" data "$$BUILD/app/typverb_im/typverb_im" $${BENCH_BEFORE:+"$$BENCH_BEFORE"}

@@ -30,41 +30,42 @@ arguments=1
 [ "${mode#check}" = "$mode" ] || arguments=0
 [ $# -eq $arguments ] || { echo "Aufruf: $0 [--window] BAUORDNER | $0 --check | $0 --check-window" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The list renderer of the build (make names the build folder in BUILD for the checks).
+olirender="${1:-${BUILD:-build}}/tools/olirender/olirender"
 
-# Number and title of a position as the program reads them from its title file (cp850): three
-# lines (the first not read, the number, the title) or one line "number: title"; the number at most
-# 6 characters, the title 50 (of the file's first 64 KiB: a title file is a few lines). A carriage
-# return at a line's end belongs to the line end (a file saved with CR LF line ends). Sets number,
-# title (UTF-8) and layout: three, one, or none (no file).
+# Number and title of a position as the program reads them from its title file, asked of the list
+# renderer, which reads it with the program's own reader (cp850 or UTF-8, with or without a
+# byte-order mark, lines ended by LF, CR LF or a lone CR): sets lines (the lines found: 0 to 3,
+# 1 for the layout "number: title"), number, title (UTF-8) and lacking (the characters of a UTF-8
+# title that cp850 lacks). A title file the program refuses (a folder, a pipe under its name):
+# the reason on standard error, lines=refused.
 read_title_file() {
-  local LC_ALL=C first= second= third=
-  number= title= layout=none
-  [ -f "$1" ] || return 0
-  {
-    IFS= read -r first || [ -n "$first" ] || return 0
-    if IFS= read -r second || [ -n "$second" ]; then
-      layout=three
-      IFS= read -r third || true
-      number=${second%$'\r'}
-      title=${third%$'\r'}
-    else
-      layout=one
-      first=${first%$'\r'}
-      first=${first:0:100}
-      number=${first%%:*}
-      [ "$number" = "$first" ] || title=${first#*:}
-    fi
-  } < <(head -c 65536 "$1")
-  number=$(printf '%s' "${number:0:6}" | iconv -f CP850 -t UTF-8)
-  title=$(printf '%s' "${title:0:50}" | iconv -f CP850 -t UTF-8)
+  local said
+  lines=0 number= title= lacking=
+  said=$("$olirender" --title "$1") || { lines=refused; return 0; }
+  { read -r lines; IFS= read -r number; IFS= read -r title; IFS= read -r lacking; } <<< "$said" || true
+}
+
+# The title of a shipped sample in the list of samples, which is shown before anything is built:
+# read as above where the build has the list renderer, else the third line of the sample's title
+# file as tools/typvsample writes it (three lines of cp850).
+sample_title() {
+  if [ -x "$olirender" ]; then
+    read_title_file "$1"
+    printf '%s\n' "$title"
+  else
+    sed -n '3{s/\r$//;p}' "$1" | iconv -f CP850 -t UTF-8
+  fi
 }
 
 # The number that heads the position's list ("POS. n") and the window comes from the title file,
 # not from the file id: a copy of a sample under another file id still names the sample's number.
 say_title_number() {
   local name=${title_file##*/} where="in ihrer zweiten Zeile"
-  [ "$layout" = three ] || where="in ihrer einzigen Zeile"
-  if [ "$layout" = none ]; then
+  [ "$lines" != 1 ] || where="in ihrer einzigen Zeile"
+  if [ "$lines" = refused ]; then
+    return 0
+  elif [ "$lines" = 0 ]; then
     echo "Hinweis: es gibt keine Titeldatei $name: über der Liste stehen weder Nummer noch Titel der Position."
   elif [ -z "$number" ]; then
     echo "Hinweis: die Titeldatei $name nennt $where keine Positionsnummer (die File-Id der Position ist $id):" \
@@ -73,6 +74,8 @@ say_title_number() {
     echo "Hinweis: die Titeldatei $name nennt $where die Positionsnummer $number, nicht $id (die File-Id der" \
       "Position): über der Liste steht \"POS. $number\"."
   fi
+  [ -z "$lacking" ] || echo "Hinweis: die Titeldatei $name ist in UTF-8 gespeichert; die Zeichen $lacking kennt" \
+    "cp850, der Zeichensatz der Liste, nicht: über der Liste steht für jedes \"?\"."
 }
 
 # A position of one's own: FOLDER/PREFIX_NN.INP, its file id NN as the desktop writes it ("%02d");
@@ -94,7 +97,9 @@ position_of_own() {
   shown="Position $stem"
   folder=$run
   title_file="$run/${prefix:0:4}_$nn.TXT"
-  without_screen="\"make run POSITION=$POSITION\" die Position und schreibt ihre"
+  # The command to paste: the name in single quotes, so that blanks and the shell's signs in it
+  # stay part of it (a quote in it as '\'').
+  without_screen="\"make run POSITION='${POSITION//\'/\'\\\'\'}'\" die Position und schreibt ihre"
 }
 
 # A sample position: component identifier TV01, icon id 0, file id FILE_ID (default 1) and the
@@ -116,8 +121,7 @@ position_of_sample() {
       [ -f "$input" ] || continue
       n=${input##*/TV01_}
       n=$((10#${n%.INP}))
-      read_title_file "${input%.INP}.TXT"
-      echo "  FILE_ID=$n   $title" >&2
+      echo "  FILE_ID=$n   $(sample_title "${input%.INP}.TXT")" >&2
     done
     exit 2
   fi
@@ -148,10 +152,9 @@ fi
 build=$(cd "$1" && pwd)
 program="$build/app/typverb_im/typverb_im"
 olirender="$build/tools/olirender/olirender"
-tools=("$program")
-[ "$mode" != run ] || tools+=("$olirender")
-for tool in "${tools[@]}"; do
-  [ -x "$tool" ] || { echo "run-sample: $tool fehlt; erst bauen (make run baut es)" >&2; exit 1; }
+# The list renderer also reads the title file for what the run says.
+for tool in "$program" "$olirender"; do
+  [ -x "$tool" ] || { echo "run-sample: $tool fehlt; erst bauen (make $mode baut es)" >&2; exit 1; }
 done
 
 kept=
@@ -226,8 +229,19 @@ plot="$run/$prefix$pos.SPF"
 list_before=$(stamp "$list")
 plot_before=$(stamp "$plot")
 written_by_run() { [ -f "$1" ] && [ "$(stamp "$1")" != "$2" ]; }
-status=0
-"$program" "$prefix" 0 "$id" "$id" -refresh 2>"$messages" || status=$?
+# The program's messages are kept in memory first and shown from there: on a full disk, where the
+# program's list could not be written, neither can its messages file, and its reason must still
+# reach the terminal. The run's code follows the messages (an "x" keeps their last line end).
+exec 3>&1
+said=$("$program" "$prefix" 0 "$id" "$id" -refresh 2>&1 >&3 3>&-; printf 'x%d' $?)
+exec 3>&-
+status=${said##*x}
+said=${said%x*}
+# What the run could not write: its reasons, shown before the run ends with a failure code.
+unwritten=()
+if ! reason=$(printf '%s' "$said" 2>&1 > "$messages"); then
+  unwritten+=("Meldungen des Programms: $messages nicht geschrieben (${reason##*: })")
+fi
 list_written=false
 written_by_run "$list" "$list_before" && list_written=true
 
@@ -267,22 +281,44 @@ esac
 echo "$what"
 echo "  (typverb_im $prefix 0 $id $id -refresh endete mit Code $status: $meaning)"
 [ "$status" -ne 1 ] || [ -z "$purpose" ] || echo "  ($purpose)"
-if [ -s "$messages" ]; then
+if [ -n "$said" ]; then
   echo "Meldungen des Programms:"
-  sed 's/^/  /' "$messages"
+  printf '%s' "$said" | sed 's/^/  /'
 fi
-[ "$status" -eq 1 ] || { [ "$status" -eq 2 ] && $list_written; } || exit "$status"
-$list_written || { echo "run-sample: der Lauf schrieb keine Liste $list" >&2; exit 1; }
+# Says what could not be written, each with its reason, and ends the run with code (1 when 0).
+fail_unwritten() {
+  local line code=$1
+  for line in "${unwritten[@]}"; do echo "run-sample: $line" >&2; done
+  [ "$code" -ne 0 ] || code=1
+  exit "$code"
+}
+[ "$status" -eq 1 ] || { [ "$status" -eq 2 ] && $list_written; } || fail_unwritten "$status"
+$list_written || { unwritten+=("der Lauf schrieb keine Liste $list"); fail_unwritten 0; }
 echo "Endergebnis:"
 printf '%s\n' "$final" | sed 's/^./  &/'
 
 # The list as the engineer reads it (list viewer of the desktop stand-in) and the plot file as
 # the plot viewer shows it: <prefix>_NN.OLI -> .pdf, <prefix>NNNN.SPF -> .svg.
+# render LABEL FILE ARGUMENTS: the list renderer writes FILE; the label with the file's path, or
+# that it was not written and the renderer's reason (kept for the run's end). Its notes on a file it
+# wrote (damaged parts of a list) follow the path.
+render() {
+  local label=$1 file=$2 notes code=0
+  shift 2
+  notes=$("$olirender" -o "$file" "$@" 2>&1 >/dev/null) || code=$?
+  if [ "$code" -eq 0 ]; then
+    echo "$label $file"
+    [ -z "$notes" ] || printf '%s\n' "$notes" | sed 's/^/  /'
+  else
+    echo "$label nicht geschrieben (Grund unten)"
+    unwritten+=("$file nicht geschrieben (olirender endete mit Code $code): ${notes:-ohne Grund}")
+  fi
+}
 echo "Ausgabeliste:       $list"
-echo "Ausgabeliste (PDF): $("$olirender" -o "$run/${prefix}_$nn.pdf" "$list")"
+render "Ausgabeliste (PDF):" "$run/${prefix}_$nn.pdf" "$list"
 if written_by_run "$plot" "$plot_before"; then
-  echo "Zeichnung (SVG):    $("$olirender" --plot -o "$run/$prefix$pos.svg" "$plot")"
+  render "Zeichnung (SVG):   " "$run/$prefix$pos.svg" --plot "$plot"
 else
   echo "(keine Zeichnung $prefix$pos.SPF: der Schalter \"Grafik\" der Position ist aus)"
 fi
-[ "$status" -eq 1 ] || exit "$status"
+[ "$status" -eq 1 ] && [ ${#unwritten[@]} -eq 0 ] || fail_unwritten "$((status == 1 ? 0 : status))"

@@ -268,3 +268,46 @@ TEST_F(Full_Disk_Session, EndingAfterASaveWithoutItsListSaysTheInputHoldsTheEdit
         EXPECT_TRUE(Temporaries_In(dir).empty());
     }
 }
+
+// make run's script on a position of one's own in a folder with little room (its private data
+// directory made before): with none at all the program cannot write its list, and neither can the
+// script write the program's messages file, but the program's reason reaches the terminal all the
+// same, and so does the messages file's; with 436 KiB the list and plot file fit (252 and 162 KiB),
+// the list's PDF (150 KiB) does not: the run says so with the renderer's reason and ends with 1.
+TEST(NearlyFullDisk, RunScriptSaysWhatItCouldNotWrite)
+{
+    if (!Nearly_Full_Disk_Unavailable().empty()) GTEST_SKIP() << Nearly_Full_Disk_Unavailable();
+    const std::string build = fs::path(OLIRENDER_PATH).parent_path().parent_path().parent_path().string();
+    const std::string script = PROJECT_DATA_DIR "/../scripts/run-sample.sh";
+    struct Case {
+        int free_kib, status;
+        std::vector<std::string> said;
+    };
+    const std::string dir = Scratch_Path("full_disk_script"), messages = dir + "/TV01_05.stderr.txt";
+    const Case cases[] = {
+        {0, 2, {"\nDie Berechnung ist gescheitert, keine Ausgabeliste (Grund unten)\n",
+                "\nMeldungen des Programms:\n",
+                "\n  typverb_im: die Ausgabeliste kann nicht geschrieben werden" + No_Space + "\n",
+                "\nrun-sample: Meldungen des Programms: " + messages + " nicht geschrieben (No space left on device)\n"}},
+        {436, 1, {"\nAusgabeliste geschrieben. Ergebnis: Nachweis erbracht\n",
+                  "\nAusgabeliste (PDF): nicht geschrieben (Grund unten)\n",
+                  "\nrun-sample: " + dir + "/TV01_05.pdf nicht geschrieben (olirender endete mit Code 1): olirender: Die "
+                  "PDF-Datei kann nicht geschrieben werden: " + dir + "/TV01_05.pdf" + No_Space + "\n"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.free_kib);
+        Fresh_Folder("full_disk_script");
+        for (const char *extension : {".INP", ".TXT"})
+            fs::copy_file(PROJECT_DATA_DIR "/sample/TV01_01" + std::string(extension), dir + "/TV01_05" + extension);
+        fs::copy(PROJECT_DATA_DIR "/private", dir + "/private", fs::copy_options::recursive);
+        fs::create_directory(dir + "/temp");
+        Set_Environment({"POSITION=" + dir + "/TV01_05.INP"});
+        const Program_Result r = Run_Program(On_Nearly_Full_Disk(dir, c.free_kib, {"bash", script, build}));
+        unsetenv("POSITION");
+        ASSERT_NE(r.status, DISK_NOT_MADE) << r.err;
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        const std::string terminal = "\n" + r.out + r.err;
+        for (const std::string &said : c.said) EXPECT_NE(terminal.find(said), std::string::npos) << said << terminal;
+        EXPECT_TRUE(Temporaries_In(dir).empty());
+    }
+}

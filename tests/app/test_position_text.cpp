@@ -103,6 +103,52 @@ TEST(PositionText, CarriageReturnBelongsToTheLineEnd)
     }
 }
 
+struct Editor_Case {
+    const char *name;
+    std::string file;
+    int lines;
+    std::string number, title;   // cp850
+    std::string lacking;         // UTF-8
+};
+
+// Title files as editors on other systems save them give the number and title in cp850, as the
+// desktop writes them: a byte-order mark is no part of the text, a lone carriage return ends a line,
+// a file in UTF-8 is read as UTF-8 (its limits counted in characters; a character cp850 lacks
+// stands as "?" and is named), and a NUL byte ends its line's text.
+TEST(PositionText, TitleFilesOfOtherEditors)
+{
+    const std::string umlauts = "Sto\xE1 Halle 3 \x84\x94\x81";
+    const Editor_Case cases[] = {
+        {"one line after a byte-order mark", "\xEF\xBB\xBF" "7: Titel", 1, "7", " Titel", ""},
+        {"three lines after a byte-order mark", "\xEF\xBB\xBFZEB-Position\r\n7\r\nStoß Halle 3 äöü\r\n", 3, "7",
+         umlauts, ""},
+        {"lone carriage returns", "ZEB-Position\r7\rTitel\r", 3, "7", "Titel", ""},
+        {"one line ended by a lone carriage return", "7: Titel\r", 1, "7", " Titel", ""},
+        {"UTF-8 without a mark", "ZEB-Position\n7\nStoß Halle 3 äöü\n", 3, "7", umlauts, ""},
+        {"UTF-8 on one line", "7: Stoß Halle 3 äöü\n", 1, "7", " " + umlauts, ""},
+        {"cp850 stays cp850", "ZEB-Position\n7\n" + umlauts + "\n", 3, "7", umlauts, ""},
+        {"UTF-8 number of six characters", "ZEB-Position\nÄÖÜäöüß\nT\n", 3, "\x8E\x99\x9A\x84\x94\x81", "T", ""},
+        {"UTF-8 title of 50 characters", "ZEB-Position\n7\n" + std::string(25, 'x') + "äöüäöüäöüäöüäöüäöüäöüäöüä" + "ÄÖ\n", 3,
+         "7", std::string(25, 'x') + "\x84\x94\x81\x84\x94\x81\x84\x94\x81\x84\x94\x81\x84\x94\x81\x84\x94\x81"
+                                     "\x84\x94\x81\x84\x94\x81\x84", ""},
+        {"characters cp850 lacks", "ZEB-Position\n7\nHalle 3 – Stoß €5 – Ende\n", 3, "7", "Halle 3 ? Sto\xE1 ?5 ? Ende",
+         "–€"},
+        {"a broken byte after a mark", "\xEF\xBB\xBF" "7: Sto\xE1\n", 1, "7", " Sto?", "\uFFFD"},
+        {"NUL in the title", std::string("ZEB-Position\n7\nHalle\0 3\n", 24), 3, "7", "Halle", ""},
+        {"NUL in the number", std::string("ZEB-Position\n7\0" "8\nTitel\n", 23), 3, "7", "Titel", ""},
+    };
+    const std::string path = Scratch_Path("editor.TXT");
+    for (const Editor_Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_File(path, c.file);
+        EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
+        EXPECT_EQ(Get_Position_Text_Lines(), c.lines);
+        EXPECT_EQ(std::string(Position_Text.number), c.number);
+        EXPECT_EQ(std::string(Position_Text.title), c.title);
+        EXPECT_EQ(std::string(Get_Position_Text_Lacking()), c.lacking);
+    }
+}
+
 struct Name_Case {
     const char *identifier;
     const char *name;
@@ -131,7 +177,7 @@ TEST(PositionText, ReadsFromTheCurrentDirectory)
     std::snprintf(TypV_IM_Start.title_suffix, sizeof TypV_IM_Start.title_suffix, "_%02d.TXT", 3);
     EXPECT_EQ(Read_Position_Text("ID"), 0);
     EXPECT_STREQ(Position_Text.number, "7");
-    EXPECT_STREQ(Position_Text.title, " Stoß");
+    EXPECT_STREQ(Position_Text.title, " Sto\xE1");
     ASSERT_EQ(chdir(old), 0);
 }
 

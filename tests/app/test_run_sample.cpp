@@ -153,11 +153,12 @@ protected:
             fs::create_directory_symlink(std::string(PROJECT_DATA_DIR "/") + folder, root + "/data/" + folder);
         for (const char *name : {"TV01_01.INP", "TV01_01.TXT"})
             Write_File(root + "/data/sample/" + name, Read_File(std::string(PROJECT_DATA_DIR "/sample/") + name));
-        // The renderer stand-in names the file it would write; its text output is the renderer's
-        // own, whose path the stand-in takes from the environment (never written into its text).
+        // The renderer stand-in names the file it would write; its text output and its reading of
+        // title files are the renderer's own, whose path the stand-in takes from the environment
+        // (never written into its text).
         setenv("REAL_OLIRENDER", OLIRENDER_PATH, 1);
         Write_Program(build + "/tools/olirender/olirender",
-                      "[ \"$1\" != --text ] || exec \"$REAL_OLIRENDER\" \"$@\"\necho \"$2\"\n");
+                      "case $1 in --text|--title) exec \"$REAL_OLIRENDER\" \"$@\" ;; esac\necho \"$2\"\n");
     }
     void TearDown() override
     {
@@ -278,6 +279,12 @@ TEST_F(Run_Sample, MissingSampleNamesTheSamples)
     EXPECT_FALSE(fs::exists(root + "/ran"));
     EXPECT_FALSE(fs::exists(root + "/run"));
     EXPECT_EQ(Run_Script(root, {"--check"}, "01").exit_code, 0);
+    // Before the first build there is no list renderer to read the titles: the shipped samples'
+    // title lines are named all the same.
+    fs::remove(build + "/tools/olirender/olirender");
+    const Script_Run unbuilt = Run_Script(root, {"--check"}, "99");
+    EXPECT_EQ(unbuilt.exit_code, 2);
+    EXPECT_EQ(unbuilt.out, cases[0].said + listing);
 }
 
 // The window needs a display: without one the run folder is left alone, and make window asks
@@ -304,6 +311,91 @@ TEST_F(Run_Sample, WindowWithoutDisplayIsRefused)
     EXPECT_FALSE(fs::exists(root + "/ran"));
     EXPECT_FALSE(fs::exists(root + "/run"));
     EXPECT_EQ(Run_Bash(root, "run-sample.sh", {"--check-window"}, {"FILE_ID=1", "DISPLAY=:99"}).exit_code, 0);
+}
+
+// Without a display, make window on a position of one's own suggests make run on it: the command
+// between the quotes, pasted into a shell as shown, hands the position's whole name to make, also
+// a name with blanks, a quote and the shell's signs.
+TEST_F(Run_Sample, WindowWithoutDisplaySuggestsACommandToPaste)
+{
+    const std::string folder = root + "/Eigene Positionen/Halle 3 'Nord' $HOME & \"Süd\"";
+    Write_File(folder + "/TV01_05.INP", Read_File(root + "/data/sample/TV01_01.INP"));
+    const std::string position = folder + "/TV01_05.INP";
+    const Script_Run r = Run_Bash(root, "run-sample.sh", {"--check-window"},
+                                  {"POSITION=" + position, "DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(r.exit_code, 1) << r.out;
+    const std::string before = "  Ohne Bildschirm rechnet \"", after = "\" die Position und schreibt ihre Ausgabeliste als PDF.\n";
+    const size_t from = r.out.find(before), to = r.out.rfind(after);
+    ASSERT_NE(from, std::string::npos) << r.out;
+    ASSERT_NE(to, std::string::npos) << r.out;
+    const std::string command = r.out.substr(from + before.size(), to - from - before.size());
+    ASSERT_EQ(command.rfind("make run POSITION=", 0), 0u) << command;
+    // Pasted into bash, with a stand-in of make that writes the words it is given, one a line.
+    Write_Program(root + "/bin/make", "printf '%s\\n' \"$@\" > words\n");
+    const pid_t pid = Start_In_Tree(root, {"bash", "-c", "PATH=\"$1/bin:$PATH\"; " + command, "bash", root}, {},
+                                    root + "/paste.out");
+    EXPECT_EQ(Exit_Code(pid), 0) << Read_File(root + "/paste.out");
+    EXPECT_EQ(Read_File(root + "/words"), "run\nPOSITION=" + position + "\n");
+}
+
+// A run ends with a failure code and the reason when a file it promises is not written: the list's
+// PDF or the plot's picture that the renderer could not write (its reason shown, where the path
+// would stand "nicht geschrieben"), and the program's messages file on a full disk (here /dev/full
+// under its name), whose messages still reach the terminal.
+TEST_F(Run_Sample, SaysWhatItCouldNotWrite)
+{
+    const std::string folder = root + "/Eigene Positionen";
+    Write_File(folder + "/TV01_05.INP", Read_File(root + "/data/sample/TV01_01.INP"));
+    Write_File(folder + "/TV01_05.TXT", "ZEB-Position\n5\nHalle 3\n");
+    Write_File(root + "/ok.OLI", Final_Result_List("Nachweis erbracht"));
+    Write_Program(build + "/app/typverb_im/typverb_im", "cp ../ok.OLI TV01_05.OLI\necho plot > TV010005.SPF\nexit 1\n");
+    const std::string full = "olirender: kann nicht geschrieben werden (No space left on device)";
+    // The renderer fails on the file whose ending FAIL names.
+    Write_Program(build + "/tools/olirender/olirender",
+                  "case $1 in --text|--title) exec \"$REAL_OLIRENDER\" \"$@\" ;; esac\n"
+                  "case $2 in *.$FAIL) echo '" + full + "' >&2; exit 1 ;; esac\n");
+    const std::vector<std::string> own = {"POSITION=" + folder + "/TV01_05.INP"};
+    struct Case {
+        const char *fail, *file;
+        std::string pdf, svg;
+    };
+    const std::string pdf = "Ausgabeliste (PDF): ", svg = "Zeichnung (SVG):    ";
+    const Case cases[] = {
+        {"pdf", "TV01_05.pdf", pdf + "nicht geschrieben (Grund unten)\n", svg + folder + "/TV010005.svg\n"},
+        {"svg", "TV010005.svg", pdf + folder + "/TV01_05.pdf\n", svg + "nicht geschrieben (Grund unten)\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fail);
+        std::vector<std::string> variables = own;
+        variables.push_back(std::string("FAIL=") + c.fail);
+        const Script_Run r = Run_Bash(root, "run-sample.sh", {build}, variables);
+        EXPECT_EQ(r.exit_code, 1) << r.out;
+        EXPECT_NE(r.out.find("\n" + c.pdf + c.svg), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\nrun-sample: " + folder + "/" + c.file +
+                             " nicht geschrieben (olirender endete mit Code 1): " + full + "\n"),
+                  std::string::npos)
+            << r.out;
+    }
+    // Every file written: the run ends with 0.
+    EXPECT_EQ(Run_Bash(root, "run-sample.sh", {build}, own).exit_code, 0);
+
+    // The program's reason reaches the terminal although its messages file cannot be written.
+    Write_Program(build + "/app/typverb_im/typverb_im",
+                  "echo 'typverb_im: TV01_05.OLI kann nicht geschrieben werden (No space left on device)' >&2\nexit 2\n");
+    fs::remove(folder + "/TV01_05.stderr.txt");
+    fs::create_symlink("/dev/full", folder + "/TV01_05.stderr.txt");
+    const Script_Run r = Run_Bash(root, "run-sample.sh", {build}, own);
+    EXPECT_EQ(r.exit_code, 2) << r.out;
+    EXPECT_NE(r.out.find("\nDie Berechnung ist gescheitert, keine Ausgabeliste (Grund unten)\n"
+                         "  (typverb_im TV01 0 5 5 -refresh endete mit Code 2: gescheitert oder unvollständig)\n"
+                         "Meldungen des Programms:\n"
+                         "  typverb_im: TV01_05.OLI kann nicht geschrieben werden (No space left on device)\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\nrun-sample: Meldungen des Programms: " + folder +
+                         "/TV01_05.stderr.txt nicht geschrieben (No space left on device)\n"),
+              std::string::npos)
+        << r.out;
 }
 
 // A position the engineer saved in the run folder (in the window: its input file differs from
@@ -450,6 +542,17 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
          hint + "in ihrer zweiten Zeile die Positionsnummer 7, nicht 5 (die File-Id der Position): über der Liste "
                 "steht \"POS. 7\".\n"},
         {"one line ended by CR LF", "5: Sto\xE1 Halle 3\r\n", " Stoß Halle 3", ""},
+        // as editors on other systems save it: read as the program reads it
+        {"byte-order mark", "\xEF\xBB\xBF" "5: Titel", " Titel", ""},
+        {"byte-order mark and another number", "\xEF\xBB\xBF" "7: Titel", " Titel",
+         hint + "in ihrer einzigen Zeile die Positionsnummer 7, nicht 5 (die File-Id der Position): über der Liste "
+                "steht \"POS. 7\".\n"},
+        {"lone carriage returns", "ZEB-Position\r5\rTitel\r", "Titel", ""},
+        {"UTF-8", "ZEB-Position\n5\nStoß Halle 3 äöü\n", "Stoß Halle 3 äöü", ""},
+        {"NUL", std::string("ZEB-Position\n5\nHalle\0 3\n", 24), "Halle", ""},
+        {"characters cp850 lacks", "ZEB-Position\n5\nHalle 3 – Süd\n", "Halle 3 ? Süd",
+         hint.substr(0, hint.size() - 6) + "ist in UTF-8 gespeichert; die Zeichen – kennt cp850, der Zeichensatz der "
+                                           "Liste, nicht: über der Liste steht für jedes \"?\".\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -79,6 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string path = Join_Path(dir, "POS_01.TXT");
         Fuzz_Write_File(path, body, length);
         Read_Position_Text_File(path.c_str());
+        // Number and title within their fields whatever the file's code page and line ends.
+        FUZZ_ASSERT(std::strlen(Position_Text.number) <= POSITION_NUMBER_MAX);
+        FUZZ_ASSERT(std::strlen(Position_Text.title) <= POSITION_TITLE_MAX);
+        FUZZ_ASSERT(Get_Position_Text_Lines() >= 0 && Get_Position_Text_Lines() <= 3);
         break;
     }
     }

@@ -255,6 +255,49 @@ TEST(OliRenderCommand, TextShowsTheCharactersOfTheListFont)
     EXPECT_EQ(Run_Program({OLIRENDER_PATH, "--text", "-o", "x.pdf", lines}).status, 2);
 }
 
+// --title reads a title file as the program reads it and prints the lines found, number, title and
+// the characters cp850 lacks, in UTF-8; the PDF's page heads name the position the same way, so that
+// a title file of another editor (a byte-order mark, lone carriage returns, UTF-8) heads the pages
+// as it heads the program's list.
+TEST(OliRenderCommand, TitleIsReadAsTheProgramReadsIt)
+{
+    struct Case {
+        const char* name;
+        std::string file;   // none written when empty
+        std::string said, head;
+    };
+    const Case cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" "7:Titel", "1\n7\nTitel\n\n", "POS. 7: Titel"},
+        {"lone carriage returns", "ZEB-Position\r7\rTitel\r", "3\n7\nTitel\n\n", "POS. 7: Titel"},
+        {"UTF-8", "ZEB-Position\n7\nStoß Halle 3 äöü\n", "3\n7\nStoß Halle 3 äöü\n\n", "POS. 7: Stoß Halle 3 äöü"},
+        {"cp850", "ZEB-Position\n7\nSto\xE1 Halle 3 \x84\x94\x81\n", "3\n7\nStoß Halle 3 äöü\n\n",
+         "POS. 7: Stoß Halle 3 äöü"},
+        {"NUL", std::string("ZEB-Position\n7\nHalle\0 3\n", 24), "3\n7\nHalle\n\n", "POS. 7: Halle"},
+        {"characters cp850 lacks", "ZEB-Position\n7\nHalle 3 – Süd €\n", "3\n7\nHalle 3 ? Süd ?\n–€\n",
+         "POS. 7: Halle 3 ? Süd ?"},
+        {"no title file", "", "0\n\n\n\n", ""},
+    };
+    const std::string title = Scratch_Path("title_reading.TXT"), pdf = Scratch_Path("title_reading.pdf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(title.c_str());
+        if (!c.file.empty()) Write_File(title, c.file);
+        Program_Result r = Run_Program({OLIRENDER_PATH, "--title", title});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.said);
+        r = Run_Program({OLIRENDER_PATH, "-o", pdf, "--title-file", title, Test_Data_Path("small.OLI")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        // Without a title file the page head is the list's contents line.
+        const std::string head = c.head.empty() ? "POS. 7: Trägerstoß IPE 300" : c.head;
+        EXPECT_EQ(PDF_Text(pdf, 3, 3).rfind(head + "\n\nAusnutzung", 0), 0u) << PDF_Text(pdf, 3, 3);
+    }
+    const Program_Result refused = Run_Program({OLIRENDER_PATH, "--title", Scratch_Path("")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err.rfind("olirender: die Titeldatei ", 0), 0u) << refused.err;
+    EXPECT_EQ(Run_Program({OLIRENDER_PATH, "--title"}).status, 2);
+    EXPECT_EQ(Run_Program({OLIRENDER_PATH, "--title", "--text", title}).status, 2);
+}
+
 // The renderer reads its inputs as the program reads its own: a named pipe or a device under the
 // name of the text file or of the title file (named, or beside the list) is refused at once, where
 // a pipe made it wait for a writer for ever and /dev/zero grew its line without end, and standard

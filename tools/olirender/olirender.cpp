@@ -4,6 +4,7 @@
 //   olirender [-o out.pdf] [--png prefix] [--dpi n] [--title-file file.TXT] list.OLI
 //   olirender --plot [-o out.svg|out.pdf] file.SPF
 //   olirender --text [lines.txt]
+//   olirender --title file.TXT
 //
 // Exit code 0 when written (damaged parts of a list are marked on the pages and counted on
 // standard error, skipped records of a plot file counted there too), 1 when the input cannot be
@@ -12,6 +13,11 @@
 // --text turns text lines of a list (cp850 with the list's escapes and symbol bytes, from the file
 // or standard input) into the text the viewer shows, in UTF-8: the escapes taken out, each byte as
 // the character of the list font (the bytes of Greek letters and relation signs as those).
+//
+// --title reads a position's title file as the program reads it and writes, in UTF-8, one item a
+// line: the lines it found (0 to 3, 1 for the layout "number: title"), the number, the title, and
+// the characters of a UTF-8 title that cp850 lacks (each shown as "?"). So the scripts show the
+// title the list heads, whatever editor saved the file. Exit 1 when the title file is refused.
 //
 // Every input is read as the program reads its own: a named file only when it is a regular file
 // (a pipe would wait for a writer, a device such as /dev/zero never ends), and no input beyond the
@@ -33,7 +39,7 @@
 namespace {
 
 struct Options {
-    bool plot = false, text = false;
+    bool plot = false, text = false, title = false;
     std::string input, output, png_prefix, title_file;
     double dpi = 100;
 };
@@ -42,7 +48,8 @@ int Usage()
 {
     std::fprintf(stderr, "usage: olirender [-o out.pdf] [--png prefix] [--dpi n] [--title-file file.TXT] list.OLI\n"
                          "       olirender --plot [-o out.svg|out.pdf] file.SPF\n"
-                         "       olirender --text [lines.txt]\n");
+                         "       olirender --text [lines.txt]\n"
+                         "       olirender --title file.TXT\n");
     return 2;
 }
 
@@ -53,6 +60,7 @@ bool Parse_Options(int argc, char** argv, Options* o)
         const bool has_value = i + 1 < argc;
         if (a == "--plot") o->plot = true;
         else if (a == "--text") o->text = true;
+        else if (a == "--title") o->title = true;
         else if (a == "-o" && has_value) o->output = argv[++i];
         else if (a == "--png" && has_value) o->png_prefix = argv[++i];
         else if (a == "--title-file" && has_value) o->title_file = argv[++i];
@@ -60,22 +68,29 @@ bool Parse_Options(int argc, char** argv, Options* o)
         else if (!a.empty() && a[0] != '-' && o->input.empty()) o->input = a;
         else return false;
     }
-    if (o->text) return !o->plot && o->output.empty() && o->png_prefix.empty() && o->title_file.empty();
+    if (o->text || o->title)
+        return !(o->text && o->title) && !o->plot && o->output.empty() && o->png_prefix.empty() &&
+               o->title_file.empty() && (o->text || !o->input.empty());
     return !o->input.empty() && o->dpi >= 10 && o->dpi <= 1200;
 }
 
+// Reads the title file into Position_Text as the program does; false, with the reason written,
+// when something stands under its name that is no regular file within the bound.
+bool Read_Title_File(const std::string& file)
+{
+    if (Read_Position_Text_File(file.c_str()) == 0 || !*Get_Position_Text_Refusal()) return true;
+    std::fprintf(stderr, "olirender: die Titeldatei %s\n", Get_Position_Text_Refusal());
+    return false;
+}
+
 // The page head names the position as the title file does: " POS. number: title"; empty
-// without a title file (none named and none beside the list). False when something stands under
-// the title file's name that is no regular file within the bound, as the program refuses it.
+// without a title file (none named and none beside the list).
 bool Head_Title(const Options& o, std::string* head)
 {
     head->clear();
     const std::string file = o.title_file.empty() ? Replace_File_Extension(o.input, ".TXT") : o.title_file;
-    if (Read_Position_Text_File(file.c_str()) != 0) {
-        if (!*Get_Position_Text_Refusal()) return true;
-        std::fprintf(stderr, "olirender: die Titeldatei %s\n", Get_Position_Text_Refusal());
-        return false;
-    }
+    if (!Read_Title_File(file)) return false;
+    if (Get_Position_Text_Lines() == 0) return true;
     std::string title = std::string("POS. ") + Position_Text.number;
     if (Position_Text.title[0]) title += std::string(Position_Text.number[0] ? ": " : "") + Position_Text.title;
     if (!Position_Text.number[0]) title = Position_Text.title;
@@ -165,6 +180,18 @@ bool Read_Text_Input(const Options& o, std::string* bytes)
     return false;
 }
 
+int Print_Title(const Options& o)
+{
+    if (!Read_Title_File(o.input)) return 1;
+    const bool written = std::printf("%d\n%s\n%s\n%s\n", Get_Position_Text_Lines(),
+                                     Convert_CP850_To_UTF8(Position_Text.number).c_str(),
+                                     Convert_CP850_To_UTF8(Position_Text.title).c_str(),
+                                     Get_Position_Text_Lacking()) >= 0 &&
+                         std::fflush(stdout) == 0;
+    if (!written) std::fprintf(stderr, "olirender: der Titel kann nicht ausgegeben werden\n");
+    return written ? 0 : 1;
+}
+
 int Render_Text(const Options& o)
 {
     std::string bytes;
@@ -189,5 +216,6 @@ int main(int argc, char** argv)
     Options o;
     if (!Parse_Options(argc, argv, &o)) return Usage();
     if (o.text) return Render_Text(o);
+    if (o.title) return Print_Title(o);
     return o.plot ? Render_Plot(o) : Render_List(o);
 }

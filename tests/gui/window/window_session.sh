@@ -16,13 +16,16 @@
 #  - a position whose column makes no section: the efficient-connection search and the export each
 #    say so in a box on the screen, naming the column's field and its limit, and nothing is
 #    exported;
-#  - a profile table in a folder of 186 characters that refuses the column's record (HE 300 B with
-#    b = NaN): the boxes on opening, of the search and of the export wrap the reason within the
+#  - a profile table in a folder of 186 characters below OUTDIR (longer where OUTDIR leaves no room)
+#    that refuses the column's record (HE 300 B with b = NaN): the boxes on opening, of the search and of the export wrap the reason within the
 #    middle of the screen (their title bars add nothing to the screen's left and right 300 px),
 #    and standard error has the search's and the export's reasons whole.
 # Exit 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 #
 #   tests/gui/window/window_session.sh WMCLOSE PROGRAM OUTDIR
+#
+# Everything it writes lies below OUTDIR (CTest gives it a folder of the system's temporary
+# folder, short wherever the clone lies).
 set -eu
 [ $# -eq 3 ] || { echo "Aufruf: $0 WMCLOSE PROGRAMM AUSGABEORDNER" >&2; exit 2; }
 for tool in Xvfb xdotool import convert md5sum; do
@@ -211,12 +214,11 @@ grep -A1 -F 'Die Position kann so nicht exportiert werden:' "$dir/stderr.txt" | 
     fail "der Export nennt die Stütze nicht"
 [ ! -e "$dir/temp/V6-RO3VU#export.dat" ] || fail "der Export schrieb eine Datei"
 
-# The profile table in a folder of 186 characters, its record of HE 300 B with b = NaN (the float's
-# bytes 00 00 c0 7f, 4 bytes after the 16 of the name): sample 1's column names it.
+# The profile table in a folder of 186 characters, built downwards from the test's own (nothing is
+# written outside it), its record of HE 300 B with b = NaN (the float's bytes 00 00 c0 7f, 4 bytes
+# after the 16 of the name): sample 1's column names it.
 sample_1 long_path
-data=$dir
-while [ ${#data} -lt 186 ]; do data="$data/Tragwerksplanung"; done
-data=$(printf '%.186s' "$data")
+data=$(sh "$root/tests/gui/window/long_folder.sh" "$dir" 186)
 mkdir -p "$data"
 cp -R "$root/data/data/NAD" "$data/"
 cp "$root/data/data/PROFIL" "$data/PROFIL"
