@@ -427,6 +427,8 @@ Page_Text Find_TypV_IM_Member_Problem(const TypV_IM_Record *r)
     if (r->connection_type != 0 || !Check_Column_Profile(r->column, &problem)) return problem;
     std::string section;
     if (!Check_TypV_IM_Column_Section(r->column, nullptr, &section)) return Page_Words(section);
+    std::string grade;
+    if (!Check_Column_Grade(*r, &grade)) return Page_Words(grade);
     return problem;
 }
 

@@ -496,6 +496,16 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
          " 0 1 0.000000 0.000000 0.800000 0.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
          " 360.000000 215.000000 360.000000\n",
          "Stütze: E-Modul E = 0 N/mm² (zulässig: über 0 bis 1000000 N/mm²)"},
+        // A shear modulus or Poisson's ratio that no isotropic material has is refused where the
+        // grade is read, as a negative E is.
+        {"column's G negative", Column_Grade,
+         " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 -80769.230769 1.200000 235.000000 360.000000 215.000000"
+         " 360.000000 215.000000 360.000000\n",
+         "Eingabefehler: Zeile 7: Material: Schubmodul G = -80769.2 N/mm² (zulässig: ab 0 N/mm²)"},
+        {"column's nu negative", Column_Grade,
+         " 0 1 0.000000 0.000000 0.800000 210000.000000 -0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
+         " 360.000000 215.000000 360.000000\n",
+         "Eingabefehler: Zeile 7: Material: Querdehnzahl nu = -0.3 (zulässig: 0 bis unter 0.5)"},
         {"load absurd", Load_1, " 1e308 85000000.000000 95000.000000",
          "Lk 1: N_b1 = 1e+305 kN (zulässig: -1000000 bis 1000000 kN)"},
         // A load beyond its bound as an engineer writes it, and one just beyond it with the digit
