@@ -68,12 +68,14 @@ bool Render_PDF_Of(const char* prefix, const char* list_name, const char* folder
     return Render_OLI_Pages_PDF(*pages, *pdf, error) == 0;
 }
 
-// The same for the view and the print; false after telling the engineer why not.
-bool Render_PDF(const char* prefix, const char* list_name, const char* folder, std::string* pdf, OLI_Pages* pages)
+// The same for the view and the print; false after telling the engineer why the list cannot be
+// done as asked ("angezeigt", "gedruckt").
+bool Render_PDF(const char* prefix, const char* list_name, const char* folder, std::string* pdf, OLI_Pages* pages,
+                const char* done)
 {
     std::string error;
     if (Render_PDF_Of(prefix, list_name, folder, pdf, pages, &error)) return true;
-    PrintMessage(("Die Ausgabeliste kann nicht angezeigt werden:\n" + error).c_str());
+    PrintMessage((std::string("Die Ausgabeliste kann nicht ") + done + " werden:\n" + error).c_str());
     return false;
 }
 
@@ -96,7 +98,7 @@ int Quick_OLI_View(const char* prefix, const char* list_name)
 {
     std::string pdf;
     OLI_Pages pages;
-    if (!Render_PDF(prefix, list_name, nullptr, &pdf, &pages)) return 1;
+    if (!Render_PDF(prefix, list_name, nullptr, &pdf, &pages, "angezeigt")) return 1;
     Transcript("view " + pdf);
     // The viewer the settings name is always started; else the list is shown on the screen when
     // there is one, and without a screen only the PDF's place is told.
@@ -138,7 +140,7 @@ int Quick_OLI_Print(const char* prefix, const char* list_name)
     const std::string printer = to_file ? std::string() : Find_Program(setting ? setting : "lp");
     std::string pdf;
     OLI_Pages pages;
-    if (!Render_PDF(prefix, list_name, printer.empty() ? folder : nullptr, &pdf, &pages)) return 1;
+    if (!Render_PDF(prefix, list_name, printer.empty() ? folder : nullptr, &pdf, &pages, "gedruckt")) return 1;
     if (printer.empty()) {
         Transcript("print file " + pdf);
         Tell_Where(to_file ? "" : "Kein Druckbefehl vorhanden.\n", pdf);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -72,6 +73,15 @@ void Append_UTF8(std::string& out, std::uint32_t cp)
     }
 }
 
+// A character cp850 lacks, named by its code point: a file in cp850 cannot hold it, and its UTF-8
+// bytes read as cp850 would show three other letters ("–" as "ÔÇô").
+void Append_Stand_In(std::string& out, std::uint32_t cp)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "<U+%04X>", static_cast<unsigned>(cp));
+    out += name;
+}
+
 } // namespace
 
 std::string Convert_UTF8_To_CP850(std::string_view text)
@@ -88,14 +98,15 @@ std::string Convert_UTF8_To_CP850(std::string_view text)
         if (i == text.size()) break;
         std::uint32_t cp = 0;
         const std::size_t n = Decode_UTF8(text, i, cp);
-        const int b = n ? CP850_Byte(cp) : -1;
-        if (b >= 0) {
-            out += static_cast<char>(b);
-            i += n;
-        } else {
+        if (n == 0) {
             out += text[i];
             ++i;
+            continue;
         }
+        const int b = CP850_Byte(cp);
+        if (b >= 0) out += static_cast<char>(b);
+        else Append_Stand_In(out, cp);
+        i += n;
     }
     return out;
 }

@@ -6,8 +6,10 @@
 #include <string_view>
 
 // Turns each well-formed UTF-8 sequence whose code point cp850 holds into that
-// one byte. Every other byte passes unchanged, so list escapes ("\xCE") and
-// symbol bytes ("\xF3") written as hex escapes reach the file as they are.
+// one byte, and one whose code point it lacks into the stand-in "<U+XXXX>" with
+// the code point in hex, at least four digits ("Halle – 3" becomes "Halle <U+2013> 3").
+// Every byte outside a well-formed sequence passes unchanged, so list escapes
+// ("\xCE") and symbol bytes ("\xF3") written as hex escapes reach the file as they are.
 std::string Convert_UTF8_To_CP850(std::string_view text);
 
 // The reverse for reading: every byte 0x80..0xFF becomes its UTF-8 sequence.

@@ -68,11 +68,15 @@ bool Check_Record_Tail(FILE *file)
     return false;
 }
 
+// The reader's first failure follows the first line: the engineer learns which field of the file
+// is wrong ("Zeile 7: Material: Schubmodul G = -80769.2 N/mm² (zulässig: ab 0 N/mm²)"), as a
+// refresh run names it, before the example takes the position's place.
 void Show_Input_Read_Error()
 {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+    if (*Get_Read_Error()) Fill_Message(Get_Read_Error());
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
     Draw_Message();

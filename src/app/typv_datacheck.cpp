@@ -27,13 +27,8 @@ const Value_Range TypV_IM_Bounds[TYPV_IM_BOUNDS] = {
 
 namespace {
 
-// A value as the message shows it: shortest form, exponent for the absurd ones.
-std::string Shown(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
+// A value as the message shows it, as the bounds are shown.
+std::string Shown(double value) { return Value_Range_Number(value); }
 
 std::string Trimmed(const char *name)
 {
@@ -41,6 +36,14 @@ std::string Trimmed(const char *name)
     std::snprintf(buffer, sizeof buffer, "%s", name);
     Trim_String(buffer);
     return buffer;
+}
+
+// "Lk 1: N_b1 = -2000000 kN (zulässig: -1000000 bis 1000000 kN)": a value that its bound refuses.
+std::string Refused(const std::string &field, const Value_Range &range, double value)
+{
+    const std::string unit = *range.unit ? std::string(" ") + range.unit : "";
+    return field + " = " + Value_Range_Refused_Number(range, value) + unit + " (zulässig: " + Value_Range_Text(range) +
+           ")";
 }
 
 struct Size {
@@ -55,8 +58,7 @@ bool Check_Sizes(const std::vector<Size> &sizes, std::string *problem)
     for (const Size &s : sizes) {
         const Value_Range &range = TypV_IM_Bounds[s.bound];
         if (Is_In_Value_Range(range, s.value)) continue;
-        const std::string unit = *range.unit ? std::string(" ") + range.unit : "";
-        *problem = s.field + " = " + Shown(s.value) + unit + " (zulässig: " + Value_Range_Text(range) + ")";
+        *problem = Refused(s.field, range, s.value);
         return false;
     }
     return true;
@@ -249,8 +251,7 @@ bool Check_Loads(const Load_Cases_Record &loads, std::string *problem)
             const Value_Range &range = TypV_IM_Bounds[moment ? TYPV_IM_BOUND_MOMENT : TYPV_IM_BOUND_FORCE];
             const double v = cases[k].values[i] * (moment ? 1e-6 : 1e-3);
             if (Is_In_Value_Range(range, v)) continue;
-            *problem = "Lk " + std::to_string(k + 1) + ": " + names[i % 3] + "_" + ends[i / 3] + " = " + Shown(v) + " " +
-                       range.unit + " (zulässig: " + Value_Range_Text(range) + ")";
+            *problem = Refused("Lk " + std::to_string(k + 1) + ": " + names[i % 3] + "_" + ends[i / 3], range, v);
             return false;
         }
     return true;
@@ -426,6 +427,8 @@ Page_Text Find_TypV_IM_Member_Problem(const TypV_IM_Record *r)
     if (r->connection_type != 0 || !Check_Column_Profile(r->column, &problem)) return problem;
     std::string section;
     if (!Check_TypV_IM_Column_Section(r->column, nullptr, &section)) return Page_Words(section);
+    std::string grade;
+    if (!Check_Column_Grade(*r, &grade)) return Page_Words(grade);
     return problem;
 }
 

@@ -43,17 +43,19 @@ constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
 // with a neck weld of a throat above 0. before (may be null): the column as it was; a field
 // changed since is the one named.
 bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Record *before, std::string *problem);
-// Why a member of the position makes no section: the beam's profile as Check_TypV_IM_Beam_Profile
+// Why a member of the position makes no joint: the beam's profile as Check_TypV_IM_Beam_Profile
 // names it (where the row names one); a rolled column (kind 1) that is not the record of its name
 // in the profile tables: a name the tables do not hold ("Stützenprofil \"HE999B\" steht nicht in
 // der Profiltabelle /data/PROFIL"), a record they refuse or a table that cannot be read
 // ("Stützenprofil \"HE300B\" kann nicht verwendet werden: /data/PROFIL: Profil \"HE300B\": Breite
 // b = nan mm ist keine Zahl"), a table record of another shape, or other sizes ("Stützenprofil
 // \"HE300A\" hat in der Profiltabelle /data/PROFIL Höhe h = 290 mm, die Eingabedatei nennt 300
-// mm"); else a column in the words of Check_TypV_IM_Column_Section; empty when every member makes
-// one (a beam splice has no column). Names and paths are its literal spans. Whatever catalogue row
-// of the beam is chosen, such a position builds no joint: the computation, the export and the
-// efficient search refuse it with this reason.
+// mm"); else a column in the words of Check_TypV_IM_Column_Section, or the column's own grade
+// beyond the bounds of a steel in the words of the input check ("Stütze: E-Modul E = 0 N/mm²
+// (zulässig: über 0 bis 1000000 N/mm²)"); empty when every member makes one (a beam splice has no
+// column). Names and paths are its literal spans. Whatever catalogue row of the beam is chosen,
+// such a position builds no joint: the computation, the export and the efficient search refuse it
+// with this reason.
 Page_Text Find_TypV_IM_Member_Problem(const TypV_IM_Record *record);
 
 // The beam's profile of the catalogue row as the profile tables give it: true when the table holds

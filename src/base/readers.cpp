@@ -399,7 +399,7 @@ int Read_Double_Token_Field(FILE* file, double* value, const char* field, const 
         return 0;
     }
     const std::string unit = range.unit && *range.unit ? std::string(" ") + range.unit : "";
-    return Refuse_Field_Value(file, length, field, Value_Range_Number(v) + unit, Value_Range_Text(range));
+    return Refuse_Field_Value(file, length, field, Value_Range_Refused_Number(range, v) + unit, Value_Range_Text(range));
 }
 
 int Read_Int_Token_In(FILE* file, int* value, int min, int max)

@@ -331,7 +331,7 @@ int Read_Weld_Conn_Body(FILE *file, Weld_Conn_Record *rec, int version)
     for (int i = 0; i < 4; ++i) {
       if (!Is_In_Value_Range(Doubled_Line_Force_Range, *line_forces[i].value)) {
         Note_Input_Error_At(file, ends[i], "%s = %s N/m (zulässig: %s, verdoppelt auf beide Nähte)", line_forces[i].field,
-                            Value_Range_Number(*line_forces[i].value).c_str(),
+                            Value_Range_Refused_Number(Doubled_Line_Force_Range, *line_forces[i].value).c_str(),
                             Value_Range_Text(Doubled_Line_Force_Range).c_str());
         return 1;
       }

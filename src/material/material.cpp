@@ -551,12 +551,17 @@ const Value_Range Material_Beta_W_Range = {0.0, HUGE_VAL, 0, ""};
 
 namespace {
 
-// A strength, E or beta_w of the block is refused where it is read when it is negative, naming its
-// field: Check_Material reports such a value but keeps it (a negative E turns every stiffness and
+const Value_Range Material_Nu_Range = {0.0, 0.5, 0, "", 0, 1};
+
+// A strength, E, G or beta_w of the block is refused where it is read when it is negative, naming
+// its field: Check_Material reports such a value but keeps it (a negative E turns every stiffness and
 // G = E / 2.6, a negative beta_w the fillet welds' f_u / (beta_w gamma_M2) of EN 1993-1-8 4.5.3.2,
 // into a negative resistance). 0 stays a value the block may hold: an aluminium grade has no beta_w,
-// and the joint's separating layer keeps E = 0. Version 0 keeps f_y and f_u in two places that later
-// versions write as 0 and drop; a place dropped (used false) takes any finite number.
+// and the joint's separating layer keeps E = 0 and with it G = 0. Poisson's ratio of an isotropic
+// material lies in 0 <= nu < 0.5 (G = E / (2 (1 + nu)) and the bulk modulus E / (3 (1 - 2 nu))
+// positive); a record of a kind that the update does not fill keeps the nu it read, and the plate
+// buckling computes with it. Version 0 keeps f_y and f_u in two places that later versions write as
+// 0 and drop; a place dropped (used false) takes any finite number.
 int Read_Block_Value(FILE* file, bool used, double* value, const char* field,
                      const Value_Range& range = Material_Strength_Range) {
   return used ? Read_Double_Token_Field(file, value, field, range) : Read_Double_Token_Named(file, value, field);
@@ -578,8 +583,8 @@ int Read_Material(FILE* file, Material_Record* m) {
       Read_Block_Value(file, version == 0, &b, "Material: f_u") ||
       Read_Block_Value(file, true, &m->Beta_W, "Material: beta_w", Material_Beta_W_Range) ||
       Read_Block_Value(file, true, &m->E, "Material: E-Modul E") ||
-      Read_Double_Token_Named(file, &m->Nu, "Material: Querdehnzahl nu") ||
-      Read_Double_Token_Named(file, &m->G, "Material: Schubmodul G") ||
+      Read_Block_Value(file, true, &m->Nu, "Material: Querdehnzahl nu", Material_Nu_Range) ||
+      Read_Block_Value(file, true, &m->G, "Material: Schubmodul G") ||
       Read_Double_Token_Named(file, &m->Alpha_T, "Material: Temperaturausdehnungskoeffizient alpha_T"))
     return 1;
   if (version == 0) {

@@ -88,8 +88,8 @@ int Copy_Material_For_Thickness(const Material_Record* src, Material_Record* dst
 int Is_Material_Equal(const Material_Record* a, const Material_Record* b);
 int Write_Material(FILE* file, const Material_Record* m);
 int Read_Material(FILE* file, Material_Record* m);
-// The strengths and E a material block (and every block that holds one) may give: 0 N/mm² or more,
-// never negative; and its beta_w, 0 or more. A reader refuses any other, naming its field.
+// The strengths, E and G a material block (and every block that holds one) may give: 0 N/mm² or
+// more, never negative; and its beta_w, 0 or more. A reader refuses any other, naming its field.
 extern const Value_Range Material_Strength_Range;
 extern const Value_Range Material_Beta_W_Range;
 int Print_Material(const Material_Record* m, FILE* list, int flags, int with_values, const char* index);

@@ -287,6 +287,29 @@ TEST_F(List_Head, RefusedColumnsReasonPrintsPathsAndNamesAsWritten)
     }
 }
 
+// A profile table in a folder whose name holds an en dash, which cp850 lacks, and umlauts, which
+// it holds: the pages keep the path as written, and the list, in cp850, names the dash by its
+// stand-in "<U+2013>" where its UTF-8 bytes would read as "ÔÇô", and keeps the umlauts.
+TEST_F(List_Head, PathWithCharactersCp850LacksPrintsThemAsStandIns)
+{
+    const Damaged_Profile_Table table("HE300B", 3, 16.0f, "list_path/Halle – 3 äöüß");
+    const std::string path = table.Folder() + "/PROFIL";
+    ASSERT_NE(path.find("/Halle – 3 äöüß/PROFIL"), std::string::npos);
+    Choose_Row(10049);
+    record.connection_type = 0;
+    Init_Profile(&record.column);
+    record.column.Kind = 1;
+    record.column.Shape_Type = 5;
+    std::snprintf(record.column.Name, sizeof record.column.Name, "%s", "HE999B");
+    const std::string text = List_Not_Computed("Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + path);
+    std::string listed = path;
+    listed.replace(listed.find("–"), std::strlen("–"), "<U+2013>");
+    EXPECT_NE(text.find(" " + red + "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + listed + reset + "\n"),
+              std::string::npos)
+        << From(text, "Endergebnis");
+    EXPECT_EQ(text.find("ÔÇô"), std::string::npos) << From(text, "Endergebnis");
+}
+
 TEST_F(List_Head, SignConventionPictureOfEachLoadKind)
 {
     const struct {

@@ -454,7 +454,7 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
         {"plate thickness absurd", Plate, " 1e308 160.000000 320.000000 55.000000\n",
          "Stirnplattendicke t_p = 1e+308 mm (zulässig: über 0 bis 200 mm)"},
         {"weld absurd", Welds, " 10.000000 105.000000 0.000000 1e6 4.000000\n",
-         "Kehlnaht a_f = 1e+06 mm (zulässig: 0 bis 100 mm)"},
+         "Kehlnaht a_f = 1000000 mm (zulässig: 0 bis 100 mm)"},
         {"column web negative", Column, " 1 5 300.000000 -11.000000 300.000000", "Stütze: Stegdicke t_w = -11 mm"},
         // The engineer's own grade of the column is computed with: beta_w divides the welds' strength.
         {"column's beta_w 0", Column_Grade,
@@ -464,7 +464,7 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
         {"column's f_y absurd", Column_Grade,
          " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 1e6 2e6 215.000000"
          " 360.000000 215.000000 360.000000\n",
-         "Stütze: Streckgrenze f_y (t bis 40 mm) = 1e+06 N/mm² (zulässig: über 0 bis 2000 N/mm²)"},
+         "Stütze: Streckgrenze f_y (t bis 40 mm) = 1000000 N/mm² (zulässig: über 0 bis 2000 N/mm²)"},
         // The column of a beam-to-column joint is an I section the position gives.
         {"column without a profile", Column, " 2 5 300.000000 11.000000 300.000000",
          "Eingabefehler: Stütze: Profilart = 2 (kein Profil; zulässig für eine Träger-Stützenverbindung: 0 = "
@@ -496,8 +496,24 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
          " 0 1 0.000000 0.000000 0.800000 0.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
          " 360.000000 215.000000 360.000000\n",
          "Stütze: E-Modul E = 0 N/mm² (zulässig: über 0 bis 1000000 N/mm²)"},
+        // A shear modulus or Poisson's ratio that no isotropic material has is refused where the
+        // grade is read, as a negative E is.
+        {"column's G negative", Column_Grade,
+         " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 -80769.230769 1.200000 235.000000 360.000000 215.000000"
+         " 360.000000 215.000000 360.000000\n",
+         "Eingabefehler: Zeile 7: Material: Schubmodul G = -80769.2 N/mm² (zulässig: ab 0 N/mm²)"},
+        {"column's nu negative", Column_Grade,
+         " 0 1 0.000000 0.000000 0.800000 210000.000000 -0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
+         " 360.000000 215.000000 360.000000\n",
+         "Eingabefehler: Zeile 7: Material: Querdehnzahl nu = -0.3 (zulässig: 0 bis unter 0.5)"},
         {"load absurd", Load_1, " 1e308 85000000.000000 95000.000000",
          "Lk 1: N_b1 = 1e+305 kN (zulässig: -1000000 bis 1000000 kN)"},
+        // A load beyond its bound as an engineer writes it, and one just beyond it with the digit
+        // that puts it there: 1000000.4 kN is not the bound 1000000 kN that it exceeds.
+        {"load beyond its bound", Load_1, " -2000000000.000000 85000000.000000 95000.000000",
+         "Lk 1: N_b1 = -2000000 kN (zulässig: -1000000 bis 1000000 kN)"},
+        {"load just beyond its bound", Load_1, " 1000000400.000000 85000000.000000 95000.000000",
+         "Lk 1: N_b1 = 1000000.4 kN (zulässig: -1000000 bis 1000000 kN)"},
         {"row id 0", Row_Id, " 0 0\n", "keine Verbindung aus dem Katalog gewählt (laufende Nr. = 0)"},
         {"row id unknown", Row_Id, " 99999 0\n",
          "laufende Nr. 99999 steht nicht im Katalog der gewählten Stahlgüte und Schraubenklasse"},

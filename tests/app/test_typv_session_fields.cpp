@@ -108,7 +108,7 @@ TEST_F(Sheet_Session, PositionBeyondTheBoundsIsNotSaved)
             Finish_Save + "answer ok\n" + Menu_End + Finish_Without_Saving);
     EXPECT_EQ(r.status, 0) << r.err << r.transcript;
     EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Position kann so nicht gespeichert werden:\n"
-                         "  Lk 4: N_b1 = -5e+06 kN (zulässig: -1000000 bis 1000000 kN)\n"),
+                         "  Lk 4: N_b1 = -5000000 kN (zulässig: -1000000 bis 1000000 kN)\n"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(Read_File(Input()), original);

@@ -49,10 +49,21 @@ TEST(CP850, EscapeAndSymbolBytesPassUnchanged)
     for (const char* text : cases) EXPECT_EQ(Convert_UTF8_To_CP850(text), text);
 }
 
-TEST(CP850, CodePointOutsideCP850PassesAsItsBytes)
+// A character cp850 lacks becomes a stand-in that names its code point (U+2013 en dash, U+20AC
+// euro sign, U+03B3 gamma, U+1F600 of four UTF-8 bytes), never its UTF-8 bytes, which cp850 would
+// show as other letters; the letters it holds beside it are converted as ever.
+TEST(CP850, CharacterOutsideCP850BecomesItsNamedStandIn)
 {
-    EXPECT_EQ(Convert_UTF8_To_CP850("5 €"), "5 €");
-    EXPECT_EQ(Convert_UTF8_To_CP850("γ"), "γ");
+    const struct {
+        const char *utf8, *cp850;
+    } cases[] = {
+        {"/home/jo/Halle – 3/PROFIL", "/home/jo/Halle <U+2013> 3/PROFIL"},
+        {"Maße – Größe", "Ma\xE1" "e <U+2013> Gr\x94\xE1" "e"},
+        {"5 €", "5 <U+20AC>"},
+        {"γ", "<U+03B3>"},
+        {"\xF0\x9F\x98\x80", "<U+1F600>"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(Convert_UTF8_To_CP850(c.utf8), c.cp850) << c.utf8;
 }
 
 TEST(CP850, EscapeBeforeUmlautKeepsBoth)

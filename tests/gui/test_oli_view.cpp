@@ -91,7 +91,14 @@ TEST(OliView, UnreadableListIsReported)
     EXPECT_EQ(Quick_OLI_View("TV04", Test_Data_Path("not_a_list.OLI").c_str()), 1);
     EXPECT_NE(GetCapturedStderr().find("  Die Ausgabeliste kann nicht angezeigt werden:\n  Die Datei enthält keine Ausgabeliste.\n"),
               std::string::npos);
+    // A list that was to be printed is said not to be printed, not "angezeigt".
+    CaptureStderr();
+    EXPECT_EQ(Quick_OLI_Print("TV04", Test_Data_Path("not_a_list.OLI").c_str()), 1);
+    EXPECT_NE(GetCapturedStderr().find("  Die Ausgabeliste kann nicht gedruckt werden:\n  Die Datei enthält keine Ausgabeliste.\n"),
+              std::string::npos);
     CaptureStderr();
     EXPECT_EQ(Quick_OLI_Print("TV04", Scratch_Path("missing.OLI").c_str()), 1);
-    EXPECT_NE(GetCapturedStderr().find("kann nicht geöffnet werden"), std::string::npos);
+    const std::string missing = GetCapturedStderr();
+    EXPECT_NE(missing.find("kann nicht geöffnet werden"), std::string::npos);
+    EXPECT_NE(missing.find("Die Ausgabeliste kann nicht gedruckt werden:"), std::string::npos) << missing;
 }

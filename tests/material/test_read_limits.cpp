@@ -133,6 +133,32 @@ TEST(MaterialReadLimits, NegativeEOrBetaWIsRefusedNamingItsField)
     Refresh_Mode = 0;
 }
 
+// A negative G, or a Poisson's ratio outside 0 <= nu < 0.5, is refused where it is read, naming its
+// field, as a negative E is: no isotropic material has them (G = E / (2 (1 + nu)) and the bulk
+// modulus E / (3 (1 - 2 nu)) would turn negative or infinite). 0 and a ratio just below 0.5 are
+// read.
+TEST(MaterialReadLimits, NegativeGOrNuOutsideItsRangeIsRefusedNamingItsField)
+{
+    Refresh_Mode = 1;
+    const std::string strengths = " 235 360 215 360 195 340\n S235\n";
+    const struct {
+        std::string block, error;
+    } cases[] = {
+        {" 2\n 0 1 0 0 0.8 210000 0.3 -80769.2 1.2" + strengths,
+         "Material: Schubmodul G = -80769.2 N/mm² (zulässig: ab 0 N/mm²)"},
+        {" 2\n 0 1 0 0 0.8 210000 -0.3 80769.2 1.2" + strengths,
+         "Material: Querdehnzahl nu = -0.3 (zulässig: 0 bis unter 0.5)"},
+        {" 2\n 0 1 0 0 0.8 210000 0.5 80769.2 1.2" + strengths,
+         "Material: Querdehnzahl nu = 0.5 (zulässig: 0 bis unter 0.5)"},
+        {" 0\n 0 1 235 360 0.8 210000 3 80769.2 1.2\n", "Material: Querdehnzahl nu = 3 (zulässig: 0 bis unter 0.5)"},
+    };
+    for (const auto& k : cases) Expect_Refused(k.block, k.error);
+    for (const std::string& block :
+         {" 2\n 0 1 0 0 0.8 0 0 0 1.2" + strengths, " 2\n 0 1 0 0 0.8 210000 0.4999 80769.2 1.2" + strengths})
+        Read_Accepted(block);
+    Refresh_Mode = 0;
+}
+
 TEST(ProfileReadLimits, KindsAndShapeCodesBeyondTheCodesInUse)
 {
     Refresh_Mode = 1;
