@@ -75,7 +75,7 @@ say_title_number() {
       "Position): über der Liste steht \"POS. $number\"."
   fi
   [ -z "$lacking" ] || echo "Hinweis: die Titeldatei $name ist in UTF-8 gespeichert; die Zeichen $lacking kennt" \
-    "cp850, der Zeichensatz der Liste, nicht: über der Liste steht für jedes \"?\"."
+    "cp850, der Zeichensatz der Liste, nicht: über der Liste steht jedes mit seiner Nummer, \"–\" als \"<U+2013>\"."
 }
 
 # A position of one's own: FOLDER/PREFIX_NN.INP, its file id NN as the desktop writes it ("%02d");

@@ -25,8 +25,6 @@ const int Line_1_Max = 100;
 const int Line_2_Max = 10;
 const int Line_3_Max = 100;
 const std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
-// Stands in the number or title for a character that cp850 cannot hold.
-const char Stand_In = '?';
 // A code point no UTF-8 sequence gives: marks a byte that is no part of one.
 const unsigned Broken_Byte = 0x110000;
 
@@ -62,22 +60,19 @@ bool Is_UTF8_Title(const std::vector<std::string> &lines)
     return beyond_ascii;
 }
 
-// A line of a UTF-8 file in cp850: each character cp850 lacks, and each byte that is no part of a
-// character, becomes the stand-in; the characters it stands for are noted once each.
+// A line of a UTF-8 file in cp850, converted as every text of the list is: a character cp850
+// lacks becomes the list's stand-in that names it ("<U+2013>" for "–"), and a byte that is no part
+// of a character that of the replacement character; the characters they stand for are noted once
+// each.
 std::string CP850_Of_UTF8_Line(const std::string &line)
 {
     std::string out;
     for (unsigned cp : Decode_UTF8(line, Broken_Byte)) {
-        if (cp != Broken_Byte && Is_CP850_Character(cp)) {
-            std::string utf8;
-            Append_UTF8(&utf8, cp);
-            out += Convert_UTF8_To_CP850(utf8);
-            continue;
-        }
-        out += Stand_In;
-        std::string lacking;
-        Append_UTF8(&lacking, cp == Broken_Byte ? 0xFFFD : cp);
-        if (Title_Lacking.find(lacking) == std::string::npos) Title_Lacking += lacking;
+        std::string utf8;
+        Append_UTF8(&utf8, cp == Broken_Byte ? 0xFFFD : cp);
+        out += Convert_UTF8_To_CP850(utf8);
+        if (cp != Broken_Byte && Is_CP850_Character(cp)) continue;
+        if (Title_Lacking.find(utf8) == std::string::npos) Title_Lacking += utf8;
     }
     return out;
 }

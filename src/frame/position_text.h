@@ -19,7 +19,7 @@ extern Position_Text_Record Position_Text;
 void Make_Position_Text_File_Name(char *buffer, int size, const char *identifier,
                                   const char *suffix);
 // Number and title in cp850, from a file in cp850 or in UTF-8 (with or without a byte-order mark;
-// a character cp850 lacks is "?"), its lines ended by LF, CR LF or a lone CR. 0 when read, 1 when
+// a character cp850 lacks is the list's stand-in "<U+XXXX>"), its lines ended by LF, CR LF or a lone CR. 0 when read, 1 when
 // missing or ended before the lines its layout needs.
 int Read_Position_Text(const char *identifier);
 int Read_Position_Text_File(const char *path);

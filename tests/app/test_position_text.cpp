@@ -114,7 +114,7 @@ struct Editor_Case {
 // Title files as editors on other systems save them give the number and title in cp850, as the
 // desktop writes them: a byte-order mark is no part of the text, a lone carriage return ends a line,
 // a file in UTF-8 is read as UTF-8 (its limits counted in characters; a character cp850 lacks
-// stands as "?" and is named), and a NUL byte ends its line's text.
+// stands as the list's stand-in "<U+XXXX>" and is named), and a NUL byte ends its line's text.
 TEST(PositionText, TitleFilesOfOtherEditors)
 {
     const std::string umlauts = "Sto\xE1 Halle 3 \x84\x94\x81";
@@ -131,9 +131,9 @@ TEST(PositionText, TitleFilesOfOtherEditors)
         {"UTF-8 title of 50 characters", "ZEB-Position\n7\n" + std::string(25, 'x') + "äöüäöüäöüäöüäöüäöüäöüäöüä" + "ÄÖ\n", 3,
          "7", std::string(25, 'x') + "\x84\x94\x81\x84\x94\x81\x84\x94\x81\x84\x94\x81\x84\x94\x81\x84\x94\x81"
                                      "\x84\x94\x81\x84\x94\x81\x84", ""},
-        {"characters cp850 lacks", "ZEB-Position\n7\nHalle 3 – Stoß €5 – Ende\n", 3, "7", "Halle 3 ? Sto\xE1 ?5 ? Ende",
+        {"characters cp850 lacks", "ZEB-Position\n7\nHalle 3 – Stoß €5 – Ende\n", 3, "7", "Halle 3 <U+2013> Sto\xE1 <U+20AC>5 <U+2013> Ende",
          "–€"},
-        {"a broken byte after a mark", "\xEF\xBB\xBF" "7: Sto\xE1\n", 1, "7", " Sto?", "\uFFFD"},
+        {"a broken byte after a mark", "\xEF\xBB\xBF" "7: Sto\xE1\n", 1, "7", " Sto<U+FFFD>", "\uFFFD"},
         {"NUL in the title", std::string("ZEB-Position\n7\nHalle\0 3\n", 24), 3, "7", "Halle", ""},
         {"NUL in the number", std::string("ZEB-Position\n7\0" "8\nTitel\n", 23), 3, "7", "Titel", ""},
     };

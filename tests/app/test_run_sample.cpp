@@ -550,9 +550,9 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
         {"lone carriage returns", "ZEB-Position\r5\rTitel\r", "Titel", ""},
         {"UTF-8", "ZEB-Position\n5\nStoß Halle 3 äöü\n", "Stoß Halle 3 äöü", ""},
         {"NUL", std::string("ZEB-Position\n5\nHalle\0 3\n", 24), "Halle", ""},
-        {"characters cp850 lacks", "ZEB-Position\n5\nHalle 3 – Süd\n", "Halle 3 ? Süd",
+        {"characters cp850 lacks", "ZEB-Position\n5\nHalle 3 – Süd\n", "Halle 3 <U+2013> Süd",
          hint.substr(0, hint.size() - 6) + "ist in UTF-8 gespeichert; die Zeichen – kennt cp850, der Zeichensatz der "
-                                           "Liste, nicht: über der Liste steht für jedes \"?\".\n"},
+                                           "Liste, nicht: über der Liste steht jedes mit seiner Nummer, \"–\" als \"<U+2013>\".\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

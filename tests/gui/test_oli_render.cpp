@@ -273,8 +273,8 @@ TEST(OliRenderCommand, TitleIsReadAsTheProgramReadsIt)
         {"cp850", "ZEB-Position\n7\nSto\xE1 Halle 3 \x84\x94\x81\n", "3\n7\nStoß Halle 3 äöü\n\n",
          "POS. 7: Stoß Halle 3 äöü"},
         {"NUL", std::string("ZEB-Position\n7\nHalle\0 3\n", 24), "3\n7\nHalle\n\n", "POS. 7: Halle"},
-        {"characters cp850 lacks", "ZEB-Position\n7\nHalle 3 – Süd €\n", "3\n7\nHalle 3 ? Süd ?\n–€\n",
-         "POS. 7: Halle 3 ? Süd ?"},
+        {"characters cp850 lacks", "ZEB-Position\n7\nHalle 3 – Süd €\n", "3\n7\nHalle 3 <U+2013> Süd <U+20AC>\n–€\n",
+         "POS. 7: Halle 3 <U+2013> Süd <U+20AC>"},
         {"no title file", "", "0\n\n\n\n", ""},
     };
     const std::string title = Scratch_Path("title_reading.TXT"), pdf = Scratch_Path("title_reading.pdf");
