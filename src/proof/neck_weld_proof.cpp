@@ -99,8 +99,10 @@ double Calc_Neck_Weld_Throat_U(double a)
 
 Printed_Check Get_Neck_Weld_Throat_Check(double a)
 {
+    // Below the limit by less than 0.1 % the throat counts as the limit (U = 1.000, carried): the
+    // figures then stand as alike as the verdict, not below it.
     const double U = Calc_Neck_Weld_Throat_U(a);
-    const Printed_Check c = Get_Printed_Check_GE(a, 1, NECK_WELD_A_MIN, 1, U != 0.0);
+    const Printed_Check c = Get_Printed_Check_GE(a, 1, NECK_WELD_A_MIN, 1, U != 0.0 && Get_Utilisation_Figure(U) != 1.0);
     if (!(U > 0.0)) return c;
     const Printed_Pair q = Get_Printed_Quotient(NECK_WELD_A_MIN, c.b_decimals, a, c.a_decimals, U, UTILISATION_DECIMALS);
     return {q.b_decimals, q.a_decimals, Get_Printed_Sign_GE(a, q.b_decimals, NECK_WELD_A_MIN, q.a_decimals)};
