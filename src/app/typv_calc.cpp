@@ -310,8 +310,7 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
     // A throat of 3 mm or more meets the limit and is no utilisation of the joint; a thinner one
     // carries no load and fails by the ratio of the limit to it.
     const double U_a = Calc_Neck_Weld_Throat_U(s.a);
-    // The sign and the figures as the limit decides them: 2.96 mm prints "2.96 < 3.0", not "3.0 < 3.0".
-    const Printed_Check throat = Get_Printed_Check_GE(s.a, 1, NECK_WELD_A_MIN, 1, U_a != 0.0);
+    const Printed_Check throat = Get_Neck_Weld_Throat_Check(s.a);
     Printf_OLI(f, "%s \xCEtNahtdicke: \xCEta = %.*lf mm %s a\xCE\\min\xCEr = %.*lf mm (EN 1993-1-8 4.5.2(2))", P(),
                throat.a_decimals, s.a, throat.sign, throat.b_decimals, NECK_WELD_A_MIN);
     if (U_a == 0.0) {

@@ -4,6 +4,7 @@
 #include "base/utilisation_rule.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "base/numeric.h"
@@ -39,7 +40,7 @@ double Get_Utilisation_Figure(double U)
 {
     const double u = Round_Utilisation(U);
     if (std::fabs(u) >= FIGURE_WITHOUT_DECIMALS) return u;
-    return Get_Printed_Value(u, 3);
+    return Get_Printed_Value(u, UTILISATION_DECIMALS);
 }
 
 double Get_Carried_Utilisation_Limit(double tolerance) { return 1.0 + (tolerance > 0.0 ? tolerance : 0.0) / 100.0; }
@@ -74,7 +75,7 @@ std::string Get_Utilisation_Proof_Text_For(double U, double tolerance)
 {
     const Utilisation_Verdict v = Get_Utilisation_Verdict(U, tolerance);
     char figure[FIXED_TEXT_ROOM];
-    return std::string(Format_Fixed(figure, v.figure, 0, 3)) + "  " + v.sign + "  1  " + v.mark;
+    return std::string(Format_Fixed(figure, v.figure, 0, UTILISATION_DECIMALS)) + "  " + v.sign + "  1  " + v.mark;
 }
 
 std::string Get_Utilisation_Proof_Text(double U) { return Get_Utilisation_Proof_Text_For(U, Lent_Tolerance); }
@@ -100,6 +101,13 @@ Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_de
         if (pair.order != 0 || !above_one) break;
     }
     if (p.sign[0] == '>' && !above_one) p.U = SMALLEST_FAILING_FIGURE;
+    if (resistance && std::isfinite(E / R)) {
+        // A reader divides the two figures: they give U's figure, on the side of 1 the sign shows.
+        const Printed_Pair q = Get_Printed_Quotient(e, p.E_decimals, r, p.R_decimals, p.U, UTILISATION_DECIMALS);
+        assert(q.order <= 0 || Get_Utilisation_Figure(p.U) > 1.0);
+        p.E_decimals = q.a_decimals, p.R_decimals = q.b_decimals;
+        p.sign = q.order < 0 ? "<" : q.order > 0 ? ">" : SYM_LE;
+    }
     p.text = Get_Utilisation_Proof_Text_For(p.U, tolerance);
     return p;
 }

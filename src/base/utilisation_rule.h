@@ -7,6 +7,9 @@
 
 #include <string>
 
+// The decimals of every figure of U the list prints.
+constexpr int UTILISATION_DECIMALS = 3;
+
 // The figure of U that the list prints ("%.3lf") and that every verdict and gate judges: U counted
 // as 1 below 1.001 (Round_Utilisation), rounded to the three decimals printed. A figure printed
 // "1.001" is 1.001 wherever it stands, so two lists with the same figure carry the same verdict.
@@ -74,7 +77,9 @@ constexpr double U_NO_RESISTANCE = 1000.0;
 // figures print alike U's figure is at most 1 ("≤"); a load more than 0.1 % above its resistance
 // that prints like it (small values) is printed with more decimals until the figures part. A load
 // (above 0.001) against a resistance of nothing (0.001 or less) fails with U_NO_RESISTANCE; no load
-// against no resistance is no proof at all (judged false, U = 0).
+// against no resistance is no proof at all (judged false, U = 0). Against a resistance, U is the
+// quotient of the two figures: they take the decimals more that give its figure
+// (Get_Printed_Quotient).
 struct Proof_Relation {
     int E_decimals, R_decimals;  // the decimals to print E·scale and R·scale with ("%.*lf")
     const char* sign;            // the list's sign between them: "<", the ≤ byte, ">"

@@ -12,6 +12,7 @@
 #include "base/utilisation_rule.h"
 #include "fastener/bolt_conn.h"
 #include "fastener/bolt_proof.h"
+#include "fastener/pin_proof.h"
 #include "material/gamma_m.h"
 
 namespace {
@@ -404,9 +405,9 @@ double Prove_Layer_Bolts(GK15_Thermal_Layer_Record *rec, FILE *out, int level, i
   if (out && level >= 1) {
     Printf_OLI(out, "%sAbscherkraft:  F" OLI_SUB "Ed" OLI_RST " = V" OLI_SUB "Ed" OLI_RST " / n" OLI_SUB "d" OLI_RST " = %.1lf kN\n", P, F_Ed * 0.001);
     // The moment the pin proof takes (N·m) in the digits that proof prints it with: one figure,
-    // not a half-way value rounded once up and once down.
-    Printf_OLI(out, "%sBiegemoment:  M" OLI_SUB "Ed" OLI_RST " = V" OLI_SUB "Ed" OLI_RST " %s t" OLI_SUB "e" OLI_RST " / n" OLI_SUB "d" OLI_RST " = %.2lf kNm",
-               P, T, c.M_Ed * 0.001);
+    // not a half-way value rounded once up and once down, nor fewer digits than give its U.
+    Printf_OLI(out, "%sBiegemoment:  M" OLI_SUB "Ed" OLI_RST " = V" OLI_SUB "Ed" OLI_RST " %s t" OLI_SUB "e" OLI_RST " / n" OLI_SUB "d" OLI_RST " = %.*lf kNm",
+               P, T, Get_Pin_Moment_Decimals(&c), c.M_Ed * 0.001);
     if (level >= 2) {
       Printf_OLI(out, ", t" OLI_SUB "e" OLI_RST " = %.1lf mm, n" OLI_SUB "d" OLI_RST " = %d", t_e, n_d);
       Printf_OLI(out, "\n");

@@ -518,6 +518,11 @@ std::string Value_Format_With_Decimals(const char *format) { return std::string(
 
 }  // namespace
 
+Proof_Relation Get_Proof_Check_Relation(const Proof_Check &check, double E, double R)
+{
+  return Get_Proof_Relation(E, R, check.scale, Value_Format_Decimals(check.e_format), Value_Format_Decimals(check.r_format));
+}
+
 void Begin_Proof_Check(FILE *out, int level, const char *label, const char *suffix)
 {
   if (!out) return;
@@ -550,8 +555,7 @@ void Compare_Proof_Check(Bolt_Conn_Record *rec, FILE *out, int level, const Proo
     return;
   }
   // A load against a resistance of nothing fails; no load against none is no proof.
-  const Proof_Relation proof = Get_Proof_Relation(E, R, check.scale, Value_Format_Decimals(check.e_format),
-                                                  Value_Format_Decimals(check.r_format));
+  const Proof_Relation proof = Get_Proof_Check_Relation(check, E, R);
   if (!proof.judged) {
     if (out)
       Printf_OLI(out, "%s%s = 0  " SYM_ARROW "  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, check.r_symbol,

@@ -3,6 +3,7 @@
 // utilisation rule shared by all proofs and the closing summary.
 #pragma once
 #include <cstdio>
+#include "base/utilisation_rule.h"
 #include "fastener/bolt_conn.h"
 
 // Bits of Bolt_Conn_Record::Error_Bits set by a failed check.
@@ -29,6 +30,10 @@ struct Proof_Check {
   double scale;          // 0.001 for kN and kNm, 1 for N/mm²
   int bits;
 };
+
+// E against R as the check's proof line prints them: its figures' decimals, sign, U and verdict
+// (Get_Proof_Relation with the decimals of its formats).
+Proof_Relation Get_Proof_Check_Relation(const Proof_Check &check, double E, double R);
 
 // The check protocol shared by the bolt and pin proofs: label line (level 1 and up underlined, at
 // level 0 followed by ": "), and at level 2 the indent of the check's block.

@@ -329,13 +329,14 @@ void Check_Pin_Bending_SLS(Bolt_Conn_Record *rec, FILE *out, int level)
   Compare_Proof_Check(rec, out, level, check, M_ser < -0.001, rec->M_Ed_ser, M_ser);
 }
 
+const Proof_Check Bending_Check{"M" OLI_SUB "Ed" OLI_RST, "%.2lf kNm", "M" OLI_SUB "Rd" OLI_RST, "%.3lf kNm", 0.001, Bending_Bits};
+
 void Check_Pin_Bending(Bolt_Conn_Record *rec, FILE *out, int level)
 {
   Begin_Section(out, level, "Biegung");
   Calc_Pin_Moment_ULS(rec, out, level);
   const double M_Rd = Calc_Pin_Moment_Resistance(rec, out, level);
-  const Proof_Check check{"M" OLI_SUB "Ed" OLI_RST, "%.2lf kNm", "M" OLI_SUB "Rd" OLI_RST, "%.3lf kNm", 0.001, Bending_Bits};
-  Compare_Proof_Check(rec, out, level, check, M_Rd < -0.001, rec->M_Ed, M_Rd);
+  Compare_Proof_Check(rec, out, level, Bending_Check, M_Rd < -0.001, rec->M_Ed, M_Rd);
   if (rec->Bolt.Replaceable) Check_Pin_Bending_SLS(rec, out, level);
   End_Section(out, level);
 }
@@ -392,6 +393,14 @@ void Check_Pin_Interactions(Bolt_Conn_Record *rec, FILE *out, int level)
 }
 
 }  // namespace
+
+int Get_Pin_Moment_Decimals(const Bolt_Conn_Record *rec)
+{
+  // The resistance as the proof finds it, after the check of the input that completes the record.
+  Bolt_Conn_Record pin = *rec;
+  Check_Bolt_Conn(&pin, nullptr, 0);
+  return Get_Proof_Check_Relation(Bending_Check, rec->M_Ed, Calc_Pin_Moment_Resistance(&pin, nullptr, 0)).E_decimals;
+}
 
 void Run_Pin_Proof(Bolt_Conn_Record *rec, FILE *out, int level)
 {

@@ -10,3 +10,7 @@ int Calc_Pin_Contact_Stress_SLS(Bolt_Conn_Record *rec, FILE *out, int level, int
 
 // F_b,Rd,ser = 0.6 f_y,min d t / gamma_M6,ser of eye-bar 1 or 2; 1 when it came out negative.
 int Calc_Pin_Bearing_SLS(Bolt_Conn_Record *rec, FILE *out, int level, int plate);
+
+// The decimals with which the pin's bending check prints its given moment M_Ed (two in kNm, or more
+// where its figures need them beside M_Rd and U), for a line that states the moment before it.
+int Get_Pin_Moment_Decimals(const Bolt_Conn_Record *rec);

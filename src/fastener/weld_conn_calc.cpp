@@ -133,10 +133,11 @@ void Calc_Packing_Weld(Weld_Conn_Record *rec, FILE *out, int level)
   }
   if (rec->Proofs && out) {
     // The required throat is the load, the given one its resistance: a_erf/a with the figures the
-    // line prints, a given throat of nothing failing; the line names the given one first.
+    // line prints, a given throat of nothing failing; the line names the given one first. It prints
+    // no U: the figures part only where the verdict needs them to.
     const Proof_Relation p = Get_Proof_Relation(a_erf, a, 1.0, 1, 1);
-    const char *sign = p.sign[0] == '<' ? ">" : p.sign[0] == '>' ? "<" : SYM_GE;
-    Printf_OLI(out, "%sNahtdicke a = %.*lf mm  %s  a" OLI_SUB "erf" OLI_RST " = %.*lf mm", P, p.R_decimals, a, sign, p.E_decimals,
+    const Printed_Check c = Get_Printed_Check_GE(a, 1, a_erf, 1, !Is_Utilisation_Ok_For(p.U, 0.0));
+    Printf_OLI(out, "%sNahtdicke a = %.*lf mm  %s  a" OLI_SUB "erf" OLI_RST " = %.*lf mm", P, c.a_decimals, a, c.sign, c.b_decimals,
                a_erf);
     Printf_OLI(out, "  %s\n", Get_Utilisation_Verdict(p.U, Get_Utilisation_Tolerance()).mark.c_str());
   } else if (out && level == 0) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -96,6 +97,17 @@ double Calc_Neck_Weld_Throat_U(double a)
     return a > 0.001 ? Ratio_Utilisation(NECK_WELD_A_MIN, a) : -1.0;
 }
 
+Printed_Check Get_Neck_Weld_Throat_Check(double a)
+{
+    // Below the limit by less than 0.1 % the throat counts as the limit (U = 1.000, carried): the
+    // figures then stand as alike as the verdict, not below it.
+    const double U = Calc_Neck_Weld_Throat_U(a);
+    const Printed_Check c = Get_Printed_Check_GE(a, 1, NECK_WELD_A_MIN, 1, U != 0.0 && Get_Utilisation_Figure(U) != 1.0);
+    if (!(U > 0.0)) return c;
+    const Printed_Pair q = Get_Printed_Quotient(NECK_WELD_A_MIN, c.b_decimals, a, c.a_decimals, U, UTILISATION_DECIMALS);
+    return {q.b_decimals, q.a_decimals, Get_Printed_Sign_GE(a, q.b_decimals, NECK_WELD_A_MIN, q.a_decimals)};
+}
+
 void Check_Neck_Welds(const Joint_Record* joint, int side, Load_Case_Result_Record* results, FILE* list)
 {
     Joint_Side_Result_Record* r = &results->side[side];
@@ -110,8 +122,9 @@ void Check_Neck_Welds(const Joint_Record* joint, int side, Load_Case_Result_Reco
     Printf_OLI(list, "%s", OLI_Line_Prefix);
     if (c.q > 0.0) Printf_OLI(list, "Druckzone q = %.3lf kN/mm,  ", c.q * 0.001);
     if (t.q > 0.0) Printf_OLI(list, "Zugzone q = %.3lf kN/mm,  ", t.q * 0.001);
-    // The throat as the limit decides it: 2.96 mm is not "3.0 mm" beside its U.
-    const int a_decimals = Get_Printed_Check_GE(s.a, 1, NECK_WELD_A_MIN, 1, Calc_Neck_Weld_Throat_U(s.a) != 0.0).a_decimals;
+    // The throat as the limit decides it and as the column's line prints it: 2.96 mm is not
+    // "3.0 mm" beside its U.
+    const int a_decimals = Get_Neck_Weld_Throat_Check(s.a).a_decimals;
     Printf_OLI(list, "a = %.*lf mm (s. Stütze):  ", a_decimals, s.a);
     Print_Neck_Weld_U(list, r->U_Neck_Welds);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "base/oli.h"
 #include "joint/joint_record.h"
 #include "joint/side_result.h"
 
@@ -46,6 +47,11 @@ Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Li
 
 // a_min/a of a throat below 3 mm (a weld that thin carries no load), else 0.
 double Calc_Neck_Weld_Throat_U(double a);
+// The throat a beside its limit a_min as every line prints them (a first, one decimal each or more):
+// the decimals and sign as the limit decides them ("2.96 < 3.00", not "3.0 < 3.0"; 2.999 counted as
+// 3 by the 1.001 rule "3.0 >= 3.0"), and below it those that give U = a_min/a ("2.94 < 3.0" beside
+// 1.020, not "2.9 < 3.0").
+Printed_Check Get_Neck_Weld_Throat_Check(double a);
 
 // U of the neck welds of the side in the case (both zones and the throat's limit) into
 // U_Neck_Welds, which the side's verdict takes with its other checks (Fold_Side_Utilisations);

@@ -526,26 +526,27 @@ void Print_Result(const Weld_Group_Work& w, const Proof_State& ps)
   Printf_OLI(list, OLI_TAB);
   const double s1 = v[WG_SIGMA_1W_ED], f1 = v[WG_F_1W_D], s2 = v[WG_SIGMA_2W_ED], f2 = v[WG_F_2W_D];
   const double F_Ed = v[WG_F_W_ED], F_Rd = v[WG_F_W_RD];
-  const bool first = f1 > 0.001;
-  // The figures and signs of the weld connection's own proof lines, whose utilisations U_w holds.
-  if (first) {
-    const Proof_Relation p = Get_Proof_Relation(s1, f1, 1.0, 2, 2);
-    Printf_OLI(list, SYM_SIGMA OLI_SUB "1,w,Ed" OLI_RST " = %.*lf N/mm²  %s  f" OLI_SUB "1w,d" OLI_RST " = %.*lf N/mm²", p.E_decimals,
-               s1, p.sign, p.R_decimals, f1);
+  // The figures and signs of the weld connection's own proof lines, whose utilisations U_w holds:
+  // the condition that gives U_w stands last, beside it, so that U_w is the quotient of the figures
+  // before it.
+  const bool shown[2] = {f1 > 0.001, f2 > 0.001 && s2 > 0.001};
+  const double sigma[2] = {s1, s2}, f[2] = {f1, f2};
+  const Proof_Relation p[2] = {Get_Proof_Relation(s1, f1, 1.0, 2, 2), Get_Proof_Relation(s2, f2, 1.0, 2, 2)};
+  const auto condition = [&](int i) {
+    Printf_OLI(list, SYM_SIGMA OLI_SUB "%d,w,Ed" OLI_RST " = %.*lf N/mm²  %s  f" OLI_SUB "%dw,d" OLI_RST " = %.*lf N/mm²", i + 1,
+               p[i].E_decimals, sigma[i], p[i].sign, i + 1, p[i].R_decimals, f[i]);
+  };
+  const int last = shown[0] && shown[1] && p[0].U > p[1].U ? 0 : 1, other = 1 - last;
+  if (shown[other]) condition(other);
+  if (shown[other] && shown[last]) {
+    Printf_OLI(list, ",\n%s", OLI_Line_Prefix);
+    Printf_OLI(list, " " OLI_TAB);
   }
-  if (f2 > 0.001 && s2 > 0.001) {
-    if (first) {
-      Printf_OLI(list, ",\n%s", OLI_Line_Prefix);
-      Printf_OLI(list, " " OLI_TAB);
-    }
-    const Proof_Relation p = Get_Proof_Relation(s2, f2, 1.0, 2, 2);
-    Printf_OLI(list, SYM_SIGMA OLI_SUB "2,w,Ed" OLI_RST " = %.*lf N/mm²  %s  f" OLI_SUB "2w,d" OLI_RST " = %.*lf N/mm²", p.E_decimals,
-               s2, p.sign, p.R_decimals, f2);
-  }
+  if (shown[last]) condition(last);
   if (f1 <= 0.001 && f2 <= 0.001 && F_Rd > 0.001) {
-    const Proof_Relation p = Get_Proof_Relation(F_Ed, F_Rd, 1e-5, 2, 2);
-    Printf_OLI(list, "F" OLI_SUB "w,Ed" OLI_RST " = %.*lf kN/cm  %s  F" OLI_SUB "w,Rd" OLI_RST " = %.*lf kN/cm", p.E_decimals,
-               F_Ed * 1e-5, p.sign, p.R_decimals, F_Rd * 1e-5);
+    const Proof_Relation force = Get_Proof_Relation(F_Ed, F_Rd, 1e-5, 2, 2);
+    Printf_OLI(list, "F" OLI_SUB "w,Ed" OLI_RST " = %.*lf kN/cm  %s  F" OLI_SUB "w,Rd" OLI_RST " = %.*lf kN/cm", force.E_decimals,
+               F_Ed * 1e-5, force.sign, force.R_decimals, F_Rd * 1e-5);
   }
   if (f1 > 0.001 || f2 > 0.001 || F_Rd > 0.001) Printf_OLI(list, "  " SYM_ARROW "  ");
   Printf_OLI(list, "U" OLI_SUB "w" OLI_RST " = %s\n", Get_Utilisation_Proof_Text(g->U_w).c_str());

@@ -26,8 +26,14 @@ constexpr int FINAL_ELASTIC = 0x31C;
 float Control(int k) { return static_cast<float>(k * 65536 + k + 0.1); }
 
 // A stress and its strength as the proof lines print them (two decimals) with the sign between them;
-// where the utilisation U beside them prints above 1, the figures part on that side.
-Printed_Check Rel(double a, double b, double U) { return Get_Printed_Check_LE(a, 2, b, 2, Get_Utilisation_Figure(U) > 1.0); }
+// where the utilisation U beside them prints above 1, the figures part on that side, and where U is
+// their quotient they take the decimals more that give its figure.
+Printed_Check Rel(double a, double b, double U)
+{
+  const Printed_Check c = Get_Printed_Check_LE(a, 2, b, 2, Get_Utilisation_Figure(U) > 1.0);
+  const Printed_Pair q = Get_Printed_Quotient(a, c.a_decimals, b, c.b_decimals, U, UTILISATION_DECIMALS);
+  return {q.a_decimals, q.b_decimals, Get_Printed_Sign_LE(a, q.a_decimals, b, q.b_decimals)};
+}
 
 struct Stress_Proof {
   const Section_Sel_Record* section;

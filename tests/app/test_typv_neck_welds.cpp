@@ -129,7 +129,11 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
 // σ_1,w = 194.2/(√2·2.5) = 54.9 N/mm² only (U = 0.153), yet the joint fails by U = 3/2.5 = 1.200;
 // 3 mm meet the limit and count no utilisation of their own (σ_1,w = 45.8 N/mm², U = 0.127).
 // 2.96 mm prints as 3.0 at one decimal: the line gives it and the limit with two, 2.96 < 3.00, and
-// U = 3/2.96 = 1.0135, the figure 1.014.
+// U = 3/2.96 = 1.0135, the figure 1.014. 2.94 mm printed 2.9 would give 3.0/2.9 = 1.034 beside
+// U = 3/2.94 = 1.0204: it prints 2.94 < 3.0 and 1.020, beside the case's U as well. 2.999 mm is
+// less than 0.1 % below the limit, U = 3/2.999 = 1.0003, counted as 1 and carried: its figures stand
+// as alike as that verdict, 3.0 >= 3.0 beside 1.000 (not 2.999 < 3.000 beside "ok"; the list's >= and
+// <= bytes read as '‗' and '¾' in cp850).
 TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
 {
     // With a tolerance of 2 % the list carries 3/2.96 = 1.014 as its final result does, beside the
@@ -145,6 +149,10 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
                   true, 3.0 / 2.96},
                  {2.96, 2.0, "a = 2.96 mm < a╬\\min╬r = 3.00 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.014  >  1",
                   false, 3.0 / 2.96},
+                 {2.94, 0.0, "a = 2.94 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.020  >  1",
+                  true, 3.0 / 2.94},
+                 {2.999, 0.0, "a = 3.0 mm ‗ a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.000  ¾  1", false,
+                  1.0},
                  {3.0, 0.0, " a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2))  ", false, 0.0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " mm, tolerance " << c.tolerance << " %");
@@ -157,6 +165,9 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
         if (c.a == 2.96) {
             EXPECT_NE(text.find("a = 2.96 mm (s. Stütze)"), std::string::npos) << text;
         }
+        if (c.a == 2.94) {
+            EXPECT_NE(text.find("a = 2.94 mm (s. Stütze):  U = 1.020"), std::string::npos) << text;
+        }
         if (c.tolerance > 0.0) {
             EXPECT_NEAR(record.max_utilisation, c.U, 1e-12);
             EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
@@ -164,7 +175,7 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
             EXPECT_NEAR(record.max_utilisation, c.U, 1e-12);
             EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
         } else {
-            EXPECT_LT(record.max_utilisation, 1.0);
+            EXPECT_LE(record.max_utilisation, std::max(c.U, 0.999));
             EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
         }
     }

@@ -150,6 +150,12 @@ namespace {
 // proof. 0.4 N against nothing, 0.000 kN printed as 0.00: printed with more decimals, 0.0004 > 0.
 // Different decimals: a load printed with one decimal and a resistance with two: 275.26 kN against
 // 275.27 kN is below it, though 275.3 would print above 275.27; both are then printed with two.
+// U is the quotient of the two figures: 125.04 N·m against 438 N·m (0.285479 → 0.285) would print
+// 0.13 / 0.438 = 0.297 in kNm with two and three decimals, and prints 0.125 / 0.438 = 0.2854;
+// 12.34 kN against 45.67 kN (0.270199) 12.3 / 45.67 = 0.269, and prints 12.34; 10.06 kN against
+// 10.00 kN (1.006) 10.1 / 10.00 = 1.010, and prints 10.06. 5.060 kN against 5.055 kN (1.000989)
+// would count as 1, yet prints 5.1 > 5.05: U is 1.001, failing without a tolerance, and 5.1 / 5.05 =
+// 1.0099 would say 1.010; the figures 5.06 > 5.055 (1.000989) give the smallest figure above 1.
 TEST(UtilisationRule, ProofLineTrueOfItsPrintedFigures)
 {
     const struct {
@@ -176,6 +182,11 @@ TEST(UtilisationRule, ProofLineTrueOfItsPrintedFigures)
         {275260, 275270, 0.001, 1, 2, 0.0, "275.26 < 275.27: 1.000  \xF3  1  ", true},
         {275300, 275270, 0.001, 1, 2, 0.0, "275.3 > 275.27: 1.001  >  1  ", true},
         {100000, 275270, 0.001, 1, 2, 0.0, "100.0 < 275.27: 0.363  <  1  ", true},
+        {125.04, 438.0, 0.001, 2, 3, 0.0, "0.125 < 0.438: 0.285  <  1  ", true},
+        {12340, 45670, 0.001, 1, 2, 0.0, "12.34 < 45.67: 0.270  <  1  ", true},
+        {10060, 10000, 0.001, 1, 2, 0.0, "10.06 > 10.00: 1.006  >  1  ", true},
+        {5060, 5055, 0.001, 1, 2, 0.0, "5.06 > 5.055: 1.001  >  1  ", true},
+        {5060, 5055, 0.001, 1, 2, 1.0, "5.06 > 5.055: 1.001  >  1  ", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.E << " N against " << c.R << " N with " << c.tolerance << " %");

@@ -272,8 +272,10 @@ TEST_F(Thermal_Layer, BoltsThroughTheLayer)
 
 // The bending moment of a bolt through the layer is one figure wherever the list gives it: V_Ed = 23 kN
 // on the n_d = 2 bolts of the compressed zone, F_Ed = 11.5 kN, M_Ed = F_Ed t_e = 11.5 * 10 = 115 kNmm =
-// 0.115 kNm, a value half-way between two printed hundredths, printed 0.12 kNm by the layer's line and
-// by the bolt's proof alike (not once rounded down and once up).
+// 0.115 kNm, a value half-way between two printed hundredths, printed alike by the layer's line and by
+// the bolt's proof (not once rounded down and once up), and with the digits that give the proof's U:
+// M_Rd = 0.9 f_yb W_el = 0.9 * 900 * pi * 17.662³/32 = 438126 Nmm, U = 115000/438126 = 0.2625 -> 0.262;
+// 0.12/0.438 = 0.274 and 0.115/0.438 = 0.2626 -> 0.263 would not give it, 0.115/0.4381 = 0.26250 does.
 TEST_F(Thermal_Layer, BoltMomentIsOneFigure)
 {
   r.V_Ed = 23000;
@@ -292,7 +294,9 @@ TEST_F(Thermal_Layer, BoltMomentIsOneFigure)
       figures.push_back(text.substr(text.rfind(' ', unit - 1) + 1, unit - text.rfind(' ', unit - 1) - 1));
     }
     ASSERT_GE(figures.size(), 2u) << level << "\n" << text;
-    for (const std::string &f : figures) EXPECT_EQ(f, "0.12") << level << "\n" << text;
+    for (const std::string &f : figures) EXPECT_EQ(f, "0.115") << level << "\n" << text;
+    EXPECT_NE(text.find(Cp850_Text("M\xCE\\Ed\xCEr = 0.115 kNm  <  M\xCE\\Rd\xCEr = 0.4381 kNm  \x88  U = 0.262  <  1")),
+              std::string::npos) << level << "\n" << text;
   }
 }
 

@@ -92,13 +92,15 @@ TEST_F(BoltProof, DoubleShearHalvesShearAndPlateTwo)
 // U between 1 and 1.001 counts as exactly 1 and passes while the line prints the load like its
 // resistance: F_v,Rd = 150.80 kN and a load 3 N above it, 150.8 kN (U = 1.00002). A load 0.05 %
 // above it, 150.88 kN, prints 150.9 kN above 150.80 kN: U is the smallest figure above 1, 1.001,
-// and fails; 1.0015 fails as it is.
+// and fails; 1.0015 fails as it is, its figure 1.002 (0.6 x 1000 x 100 pi / 1.25 = 150796.4 N,
+// x 1.0015 = 151022.6 N): 151.0 / 150.80 = 1.00133 and 151.02 / 150.80 = 1.00146 would say 1.001,
+// the figures take three decimals, 151.023 / 150.796 = 1.00150.
 TEST_F(BoltProof, UtilisationJustAboveOne)
 {
   struct { double F_v_Ed; int result; double U; const char *line; } cases[] = {
       {F_v_Rd + 3, 0, 1.0, "F\xCE\\v,Ed\xCEr = 150.8 kN  \xF3  F\xCE\\v,Rd\xCEr = 150.80 kN  \x88  U = 1.000  \xF3  1"},
       {F_v_Rd * 1.0005, 1, 1.001, "F\xCE\\v,Ed\xCEr = 150.9 kN  >  F\xCE\\v,Rd\xCEr = 150.80 kN  \x88  U = 1.001  >  1"},
-      {F_v_Rd * 1.0015, 1, 1.0015, "F\xCE\\v,Ed\xCEr = 151.0 kN  >  F\xCE\\v,Rd\xCEr = 150.80 kN  \x88  U = 1.002  >  1"}};
+      {F_v_Rd * 1.0015, 1, 1.0015, "F\xCE\\v,Ed\xCEr = 151.023 kN  >  F\xCE\\v,Rd\xCEr = 150.796 kN  \x88  U = 1.002  >  1"}};
   for (const auto &k : cases) {
     c.Check_Bearing = 0;
     c.F_v_Ed = k.F_v_Ed;

@@ -213,6 +213,33 @@ TEST(EndToEnd, ThermalLayerOfASpliceCountsByItsUtilisation)
     }
 }
 
+// The lines of the splice's layer bolts give their U from their own figures, in every result mode
+// that prints them: V = 50 kN on the six bolts of the compressed zone, F_Ed = 8.333 kN; shear
+// 8.333/98.00 = 0.0850 -> 0.085 as printed (8.3 / 98.00 = 0.0847). Bending M_Ed = F_Ed t_e = 8.333
+// x 15 = 125.0 kNmm against M_Rd = 0.9 x 900 x pi x 17.662³/32 = 438126 Nmm: U = 0.285306 -> 0.285,
+// which 0.13 / 0.438 = 0.2968 would not give; 0.125 / 0.438 = 0.2854 does. The layer's own line
+// states the moment with the same digits.
+TEST(EndToEnd, ThermalLayerBoltLinesGiveTheirU)
+{
+    const double d_s = 2.0 * std::sqrt(245.0 / M_PI), F_Ed = 50.0 * kN / 6.0;
+    const double M_Ed = F_Ed * 15.0, M_Rd = 0.9 * 900.0 * M_PI * d_s * d_s * d_s / 32.0;
+    EXPECT_NEAR(M_Ed, 125000.0, 1e-6);
+    EXPECT_NEAR(M_Rd, 438126.0, 0.5);
+    EXPECT_NEAR(M_Ed / M_Rd, 0.285306, 0.000005);
+    EXPECT_NEAR(F_Ed / 98.0e3, 0.08503, 0.000005);
+    for (const int mode : {0, 1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        IPE300_HEB200 d(0.0, 0.0, 50.0 * kN);
+        Set_Preloaded_Layer_Splice(&d.j, 120.0 * kN);
+        d.j.print_control.result_mode = mode;
+        const std::string text = Run_Proofs_With_List(&d.j);
+        EXPECT_NE(text.find("M\xCE\\Ed\xCEr = 0.125 kNm  <  M\xCE\\Rd\xCEr = 0.438 kNm  \x88  U = 0.285  <  1"), std::string::npos)
+            << text;
+        EXPECT_NE(text.find(" / n\xCE\\d\xCEr = 0.125 kNm"), std::string::npos) << text;
+        EXPECT_NE(text.find("= 8.3 kN  <  F\xCE\\v,Rd\xCEr = 98.00 kN  \x88  U = 0.085  <  1"), std::string::npos) << text;
+    }
+}
+
 // The layer's utilisation under N and M near nothing: the preloads' eccentric pressure is there
 // whatever small N or M acts, so eta runs on through N = 0 and M = 0 (by Hand_Splice_Layer, all
 // six bolts in the compressed zone, n_d = 6), with V = 50 kN and F_p,C = 120 kN:

@@ -250,7 +250,9 @@ namespace {
 // arm z_b = 289.3 mm (M_d = -20 kN * 289.3 mm = -5.79 kNm, so N_R,c = N_R,t = -20 kN) and its
 // terms, the sign notes, the weld method and the rib's connection, forces per rib with the lever
 // arms they are formed from (b_R = b_st = 96 mm, e_F = b_R - b_1/2 = 96 - 85.39/2 = 53.3 mm,
-// e_H = l_R = h - 2 t_f = 400 - 24 = 376 mm), cross-sections and simplified welds.
+// e_H = l_R = h - 2 t_f = 400 - 24 = 376 mm), cross-sections and simplified welds. The web welds'
+// proof gives its U from its figures: F_Ed = F/(2 l_1) = 10.00 kN / (2 x 35.48 cm) = 0.1409 kN/cm
+// and 0.1409/10.39 = 0.01356 -> 0.014, which 0.14/10.39 = 0.01347 -> 0.013 would not give: 0.141.
 TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
 {
     Stiffener_Joint s;
@@ -292,7 +294,7 @@ TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
         " dreiseitiger Rippenanschluss:\n"
         " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = F / (2\xCE/.\xCErl\xCE\\1\xCEr) = 0.14 kN/cm\n"
         " Tragf\x84higkeit einer Schwei\xE1naht:  F\xCE\\w,Rd\xCEr = 10.39 kN/cm\n"
-        " F\xCE\\Ed\xCEr = 0.14 kN/cm  <  F\xCE\\Rd\xCEr = 10.39 kN/cm  \x88  U = 0.014  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
+        " F\xCE\\Ed\xCEr = 0.141 kN/cm  <  F\xCE\\Rd\xCEr = 10.39 kN/cm  \x88  U = 0.014  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n"
         " \xCEHZugsteife (oben)\n"
         " F\xCE\\t,Ed\xCEr = N\xCE\\R,t\xCEr = (-N\xCE\\d\xCEr\xCE/.\xCErz\xCE\\bu\xCEr + M\xCE\\d\xCEr + V\xCE\\d\xCEr\xCE/.\xCEr\xA3s) / z = -20.00 kN\n"
         "   mit  N\xCE\\d\xCEr = 0.00 kN,  M\xCE\\d\xCEr = -5.79 kNm,  V\xCE\\d\xCEr = 0.00 kN,  \xA3s = t\xCE\\fc\xCEr/2 = 6.0 mm  (Anschnitt Tr\x84ger, s. Bemessungsgr\x94\xE1" "en)\n"
@@ -324,7 +326,7 @@ TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
         " dreiseitiger Rippenanschluss:\n"
         " Bemessungsgr\x94\xE1" "e:  F\xCE\\Ed\xCEr = F / (2\xCE/.\xCErl\xCE\\1\xCEr) = 0.14 kN/cm\n"
         " Tragf\x84higkeit einer Schwei\xE1naht:  F\xCE\\w,Rd\xCEr = 10.39 kN/cm\n"
-        " F\xCE\\Ed\xCEr = 0.14 kN/cm  <  F\xCE\\Rd\xCEr = 10.39 kN/cm  \x88  U = 0.014  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n";
+        " F\xCE\\Ed\xCEr = 0.141 kN/cm  <  F\xCE\\Rd\xCEr = 10.39 kN/cm  \x88  U = 0.014  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n";
     // The heading's number and format belong to the report around it; the body is pinned.
     const std::string text = list.Blocks();
     const size_t heading = text.find("Nachweis der Stegsteifen");

@@ -163,7 +163,9 @@ TEST_F(WeldGroup, PrintedWeldProofAtLevelOne)
   g.V_z_Ed = 150.0e3;
   Check_Weld_Group(&g, list.file, 1, 0, 0, 0);
   const std::string ok = std::string(Get_OLI_Mark_Ok());
-  // values of the hand calculation above: 170.14, 158.00 (139.3 mm), 140.99 (124.3 mm), 75.42
+  // values of the hand calculation above: 170.14, 158.00 (139.3 mm), 140.99 (124.3 mm), 75.42. The
+  // governing point's U_w is that of condition 1, 240.61/360.00 = 0.668 (condition 2: 120.31/259.20 =
+  // 0.464): condition 1 stands last, beside U_w, whose figures give it.
   const std::string proof =
       " \xCEHNachweise in den Endpunkten der Nähte:\n"
       " Naht 1, \xCEtPkt. 0: \xCEt\xCC\xCE\\w,x\xCEr = -170.14 N/mm² \xCEt \xCEt\x88  U\xCE\\w\xCEr = 0.668  <  1  " + ok + "\n"
@@ -174,8 +176,8 @@ TEST_F(WeldGroup, PrintedWeldProofAtLevelOne)
       " Naht 8, \xCEtPkt. 0: \xCEt\xCC\xCE\\w,x\xCEr = 170.14 N/mm² \xCEt \xCEt\x88  U\xCE\\w\xCEr = 0.668  <  1  " + ok + "\n"
       " \xCEHErgebnis:\n"
       " Naht 1, \xCEtPkt. 0: \xCEt\xCC\xCE\\w,x\xCEr = -170.14 N/mm²\n"
-      " Max:  \xCEt\xCC\xCE\\1,w,Ed\xCEr = 240.61 N/mm²  <  f\xCE\\1w,d\xCEr = 360.00 N/mm²,\n"
-      "  \xCEt\xCC\xCE\\2,w,Ed\xCEr = 120.31 N/mm²  <  f\xCE\\2w,d\xCEr = 259.20 N/mm²  \x88  U\xCE\\w\xCEr = 0.668  <  1  " + ok + "\n";
+      " Max:  \xCEt\xCC\xCE\\2,w,Ed\xCEr = 120.31 N/mm²  <  f\xCE\\2w,d\xCEr = 259.20 N/mm²,\n"
+      "  \xCEt\xCC\xCE\\1,w,Ed\xCEr = 240.61 N/mm²  <  f\xCE\\1w,d\xCEr = 360.00 N/mm²  \x88  U\xCE\\w\xCEr = 0.668  <  1  " + ok + "\n";
   EXPECT_TRUE(Has(list.Bytes(), proof)) << list.Bytes();
   EXPECT_TRUE(Has(list.Bytes(), " \xCEHSchweißnähte:\n Naht 1: \xCE" "ta\xCE\\w\xCEr = 7.0 mm\xCEtl\xCE\\w\xCEr = 150.0 mm\n"
                                 " Naht 2: \xCE" "ta\xCE\\w\xCEr = 7.0 mm\xCEtl\xCE\\w\xCEr = 56.5 mm\n Naht 3: \xCEtsiehe Naht 2\n"))

@@ -616,3 +616,21 @@ INSTANTIATE_TEST_SUITE_P(
                        "(EC 3-1-1, 6.2.8(3), 6.2.10(3))\n", ""}));
 
 }  // namespace
+// The proof lines' figures give the U beside them. A flat bar 40 x 20 (closed form) under N =
+// 94.09392 kN: sigma_v = 94093.92/800 = 117.6174 N/mm², U = 117.6174/235 = 0.5004996 -> 0.500, yet
+// 117.62/235.00 = 0.5005106 -> 0.501: sigma_v prints 117.617 (0.5004979). IPE 300 under N = -610.2015 kN
+// (section proof, elastic, its plates without the root radii: A = 2 x 150 x 10.7 + 278.6 x 7.1 =
+// 5188.06 mm²): sigma_v = 117.6165 N/mm², U = 0.5004958 -> 0.500, 117.62 would say 0.501; 117.617.
+TEST_F(Section_Stress_Test, ProofLineFiguresGiveTheirU) {
+  const std::string ok = Get_OLI_Mark_Ok();
+  const double bar[8] = {94.09392, 0, 0, 0, 0, 0, 0, 0};
+  Closed c = Check(Bar(1, 40, 20), 1, 0, bar, 1);
+  EXPECT_NEAR(c.s_v, 117.6174, 1e-9);
+  EXPECT_TRUE(Has(c.text, "\xCC\xCE\\v\xCEr = 117.617 N/mm\xFD  <  \xCC\xCE\\v,Rd\xCEr = 235.00 N/mm\xFD  \x88  U = 0.500  <  1  " + ok))
+      << c.text;
+  const double ipe[8] = {-610.2015, 0, 0, 0, 0, 0, 0, 0};
+  const std::string text = Elastic_IPE300_Text(ipe, nullptr);
+  EXPECT_NEAR(610201.5 / 5188.06, 117.6165, 0.00005);
+  EXPECT_TRUE(Has(text, "\xCC\xCE\\v\xCEr = 117.617 N/mm\xFD  <  \xCC\xCE\\v,Rd\xCEr = 235.00 N/mm\xFD  \x88  U\xCE\\\xCC\xCEr = 0.500  <  1  " + ok))
+      << text;
+}
