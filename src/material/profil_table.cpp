@@ -223,10 +223,7 @@ std::string Ref_Name(const char* name, int length) {
 Page_Text Profile_Refusal;
 bool Profile_Table_Missing = false;
 
-void Note_Missing_Table(const Page_Text& text) {
-  Set_Profile_Refusal(text);
-  Profile_Table_Missing = true;
-}
+void Note_Missing_Table(const Page_Text& text) { Set_Profile_Refusal(text, true); }
 
 constexpr int H = 0, B = 1, T_W = 2, T_F = 3, AREA = 4, I_Y = 9, I_Z = 10, I_T = 23, R = 25, R_2 = 26;
 
@@ -419,9 +416,9 @@ void Note_Profile_Refusal(const std::string& file, const char* name, const std::
                       Page_Words("\": " + what));
 }
 
-void Set_Profile_Refusal(const Page_Text& text) {
+void Set_Profile_Refusal(const Page_Text& text, bool table_missing) {
   Profile_Refusal = text;
-  Profile_Table_Missing = false;
+  Profile_Table_Missing = table_missing;
 }
 
 void Clear_Profile_Refusal() { Set_Profile_Refusal(Page_Text{}); }

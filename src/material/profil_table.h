@@ -73,9 +73,10 @@ const Page_Text& Get_Profile_Refusal_Text();
 // Whether the last look-up's refusal is of a table that is not there (DATA names no folder, no file
 // stands under the name): no table at all, rather than a record or a file that cannot be taken.
 bool Is_Profile_Table_Missing();
-// Notes "file: Profil \"name\": what" as the refusal; Set_Profile_Refusal notes a text kept from before.
+// Notes "file: Profil \"name\": what" as the refusal; Set_Profile_Refusal notes a text kept from before,
+// with whether it was of a missing table.
 void Note_Profile_Refusal(const std::string& file, const char* name, const std::string& what);
-void Set_Profile_Refusal(const Page_Text& text);
+void Set_Profile_Refusal(const Page_Text& text, bool table_missing = false);
 void Clear_Profile_Refusal();
 
 struct Profile_Manager_Record;
