@@ -547,6 +547,8 @@ int Add_Profile_Block_to_PS(Profile_Record* p, int area, int x, int* y, int row,
     Add_Steel_Grade_Rows_to_View_Area(&p->Material, area, x, y, row, radio_row, material_width, s.slot_value,
                                       active_text, (flags & 6) | 0x40);
   }
-  Check_Profile(p, nullptr, 0, "");
+  // The section's values for whoever reads the record; its weld throats stay as typed, also where
+  // the section is computed with a thicker one.
+  Check_Profile_Keeping_Throats(p, nullptr, 0, "");
   return *y;
 }

@@ -129,7 +129,8 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
 // σ_1,w = 194.2/(√2·2.5) = 54.9 N/mm² only (U = 0.153), yet the joint fails by U = 3/2.5 = 1.200;
 // 3 mm meet the limit and count no utilisation of their own (σ_1,w = 45.8 N/mm², U = 0.127).
 // 2.96 mm prints as 3.0 at one decimal: the line gives it and the limit with two, 2.96 < 3.00, and
-// U = 3/2.96 = 1.0135, the figure 1.014.
+// U = 3/2.96 = 1.0135, the figure 1.014. The column's section is computed with a throat below 3 mm
+// as with 3 mm: the list says so beside the proof of the throat given.
 TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
 {
     // With a tolerance of 2 % the list carries 3/2.96 = 1.014 as its final result does, beside the
@@ -157,6 +158,11 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
         if (c.a == 2.96) {
             EXPECT_NE(text.find("a = 2.96 mm (s. Stütze)"), std::string::npos) << text;
         }
+        const std::string section = c.a == 3.0 ? "Querschnittswerte"
+                                               : std::string("Querschnitt: ╬tQuerschnittswerte der Stütze mit a = 3.0 mm "
+                                                             "gerechnet, nachgewiesen ist a = ") +
+                                                     (c.a == 2.5 ? "2.5" : "2.96") + " mm\n";
+        EXPECT_EQ(Neck_Block(text).find(section) != std::string::npos, c.a < 3.0) << Neck_Block(text);
         if (c.tolerance > 0.0) {
             EXPECT_NEAR(record.max_utilisation, c.U, 1e-12);
             EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
