@@ -315,14 +315,18 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
                throat.a_decimals, s.a, throat.sign, throat.b_decimals, NECK_WELD_A_MIN);
     if (U_a == 0.0) {
         Printf_OLI(f, "  %s\n", Get_OLI_Mark_Ok());
-        return;
-    }
-    if (U_a < U_FAILED_LIMIT) {
+    } else if (U_a < U_FAILED_LIMIT) {
         Printf_OLI(f, ":  ");
         Print_Neck_Weld_U(f, U_a);
     } else {
         Printf_OLI(f, ":  U = a\xCE\\min\xCEr/a = %s\n", Get_Utilisation_Proof_Text(U_a).c_str());
     }
+    // The column's section is computed with the throat its check gives the welds (one below 3 mm as
+    // one of 3 mm): said where that is not the throat proved above.
+    const double a_section = built->geometry.column.profile.A_O;
+    if (std::fabs(a_section - s.a) > 1e-9)
+        Printf_OLI(f, "%s \xCEtQuerschnitt: \xCEtQuerschnittswerte der Stütze mit a = %.1lf mm gerechnet, nachgewiesen ist a = %.*lf mm\n",
+                   P(), a_section, throat.a_decimals, s.a);
 }
 
 // The column with its stiffeners, its neck welds where they are fillet welds, and with a built

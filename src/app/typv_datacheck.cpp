@@ -279,22 +279,11 @@ Page_Text Profile_Not_In_Table(const char *member, const std::string &name, bool
     return named + Page_Words("\" steht nicht in der Profiltabelle ") + Page_Literal(Get_Profile_Lookup_Path());
 }
 
-// A rolled column (kind 1) is the record its name names in the profile tables, as the beam of a
-// catalogue row is: the list names the column by that name and the computation takes the table's
-// torsion and warping constants. A name the tables do not hold, a record they refuse, a table that
-// cannot be read, and a record whose shape or sizes are not the table's record of the name (a
-// damaged or hand-made position: which of the two was meant cannot be told) refuse the column,
-// naming what differs, the table's value first.
-bool Check_Column_Profile(const Profile_Record &c, Page_Text *problem)
+// The rolled column against the tables' record of its name (table): its shape, its execution and
+// its sizes.
+bool Check_Column_Is_Table_Record(const Profile_Record &c, const Profile_Record &table, Page_Text *problem)
 {
-    if (c.Kind != 1) return true;
-    Profile_Record table;
-    const int found = Get_Profile_Table_Record(&c, &table);
     const std::string name = Trimmed(c.Name);
-    if (found <= 0) {
-        *problem = Profile_Not_In_Table("Stützenprofil", name, *Get_Profile_Refusal());
-        return false;
-    }
     const Page_Text in_table = Page_Words("Stützenprofil \"") + Page_Literal(name) + Page_Words("\" ");
     const Page_Text table_path = Page_Words(" der Profiltabelle ") + Page_Literal(Get_Profile_Lookup_Path());
     if (!Is_I_Profile_Type(table.Shape_Type)) {
@@ -315,6 +304,24 @@ bool Check_Column_Profile(const Profile_Record &c, Page_Text *problem)
             break;
         }
     return false;
+}
+
+// A rolled column (kind 1) is the record its name names in the profile tables, as the beam of a
+// catalogue row is: the list names the column by that name and the computation takes the table's
+// torsion and warping constants. A name the tables do not hold, a record they refuse, a table that
+// cannot be read, and a record whose shape or sizes are not the table's record of the name (a
+// damaged or hand-made position: which of the two was meant cannot be told) refuse the column,
+// naming what differs, the table's value first.
+bool Check_Column_Profile(const Profile_Record &c, Page_Text *problem)
+{
+    if (c.Kind != 1) return true;
+    Profile_Record table;
+    const int found = Get_Profile_Table_Record(&c, &table);
+    if (found <= 0) {
+        *problem = Profile_Not_In_Table("Stützenprofil", Trimmed(c.Name), *Get_Profile_Refusal());
+        return false;
+    }
+    return Check_Column_Is_Table_Record(c, table, problem);
 }
 
 // A check that names its problem with literal spans, in the plain text of the input check (standard
@@ -429,6 +436,15 @@ Page_Text Find_TypV_IM_Member_Problem(const TypV_IM_Record *r)
     if (!Check_TypV_IM_Column_Section(r->column, nullptr, &section)) return Page_Words(section);
     std::string grade;
     if (!Check_Column_Grade(*r, &grade)) return Page_Words(grade);
+    return problem;
+}
+
+Page_Text Find_TypV_IM_Column_Off_Table(const TypV_IM_Record *r)
+{
+    Page_Text problem;
+    Profile_Record table;
+    if (r->connection_type == 0 && r->column.Kind == 1 && Get_Profile_Table_Record(&r->column, &table) > 0)
+        Check_Column_Is_Table_Record(r->column, table, &problem);
     return problem;
 }
 

@@ -58,6 +58,11 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
 // with this reason.
 Page_Text Find_TypV_IM_Member_Problem(const TypV_IM_Record *record);
 
+// The reason of Find_TypV_IM_Member_Problem where a rolled column's name is one the profile tables
+// hold and take, but the column is not their record of it (another shape, welded, other sizes);
+// empty otherwise, also for a name they do not hold or refuse (the column's name field tells that).
+Page_Text Find_TypV_IM_Column_Off_Table(const TypV_IM_Record *record);
+
 // The beam's profile of the catalogue row as the profile tables give it: true when the table holds
 // its name and takes its record; else problem names the table file read ("Trägerprofil \"IPE999\"
 // steht nicht in der Profiltabelle /data/PROFIL"), or the file and what is wrong with it or with

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "annex/nad_set.h"
 #include "app/picture_menu.h"
@@ -102,6 +102,12 @@ int Sheet_Dx = 0, Sheet_Dy = 0;
 
 // Messages kept for the page: shown once the page shows what they tell of.
 std::string Sheet_Message;
+// A box kept likewise: its title and lines (no title: none).
+struct Kept_Box {
+    std::string title;
+    std::vector<std::string> lines;
+};
+Kept_Box Sheet_Box;
 
 // A combination printed in detail that the loads left behind, told likewise: its number and the
 // count of combinations (number 0: none).
@@ -110,8 +116,21 @@ struct Detail_Case_Reset {
 };
 Detail_Case_Reset Detail_Reset = {0, 0};
 
+void Show_Box(const char *title, const std::vector<std::string> &lines)
+{
+    Init_Message();
+    Set_Message_Title(title);
+    for (const std::string &line : lines) Fill_Message(line.c_str());
+    Draw_Message();
+}
+
 void Show_Sheet_Message()
 {
+    if (!Sheet_Box.title.empty()) {
+        const Kept_Box box = Sheet_Box;
+        Sheet_Box = {};
+        Show_Box(box.title.c_str(), box.lines);
+    }
     if (!Sheet_Message.empty()) {
         const std::string text = Sheet_Message;
         Sheet_Message.clear();
@@ -153,6 +172,22 @@ Joint_Record Sketch_Joint = {};
 int Sketch_Height = 0;
 int Sketch_Box_Height = -1;  // the height of the box it was drawn into
 
+// A rolled column that is not its name's record in the profile tables is computed neither by the
+// refresh run nor here: told as the refresh run tells it once the page shows the position, with
+// what the engineer can do. The column keeps the position's values until then.
+void Tell_Column_Off_Table(const TypV_IM_Record &record)
+{
+    const Page_Text problem = Find_TypV_IM_Column_Off_Table(&record);
+    if (problem.text.empty()) return;
+    Sheet_Box = {"Eingabefehler",
+                 {"Die Position kann so nicht berechnet werden:", problem.text,
+                  "Die Werte der Eingabedatei bleiben, bis Sie wählen:",
+                  "- den Profilnamen im Feld „Profilname“ eingeben oder bestätigen (Eingabetaste): die Werte der "
+                  "Profiltabelle,",
+                  "- „parametrisiertes Stahlprofil“: die Abmessungen der Eingabedatei.",
+                  "Bis dahin werden weder Suche noch Export noch Vorschau berechnet."}};
+}
+
 void Compute()
 {
     Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
@@ -166,14 +201,6 @@ std::string Component_File(const char *suffix)
     char name[START_NAME_SIZE];
     Make_Component_File_Name(name, suffix, sizeof name);
     return name;
-}
-
-void Show_Box(const char *title, std::initializer_list<std::string> lines)
-{
-    Init_Message();
-    Set_Message_Title(title);
-    for (const std::string &line : lines) Fill_Message(line.c_str());
-    Draw_Message();
 }
 
 // The list's name with the cause why it could not be written (a full disk: "No space left on device").
@@ -507,6 +534,7 @@ void Set_Up_Screen()
     // the governing one is printed in detail instead, so that the list does not leave the detail
     // out and the position can be saved.
     Keep_Detail_Case(TypV_IM_Input, Count_Nonzero_Load_Cases(&TypV_IM_Input.loads));
+    Tell_Column_Off_Table(TypV_IM_Input);
 
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&Sheet_Dx, &Sheet_Dy);
@@ -672,8 +700,10 @@ void Add_TypV_IM_Column_Block(int view_area, int x, int *y, int a, int b, int w,
     if (TypV_IM_Radios.connection == 1 && (flags & 1)) {
         static const int Column_Fields[] = {4, 5, 7, 10, 13, -1};
         int block_y = top + a;
-        Add_Profile_Block_to_PS(&TypV_IM_Input.column, view_area, x, &block_y, a, b, w, *active, Column_Fields, 0, 0,
-                                0, 28, 0, "");
+        // The column as the position gives it, its sizes too, until the engineer names its profile:
+        // the computation and the refresh run take them so.
+        Add_Profile_Block_to_PS(&TypV_IM_Input.column, view_area, x, &block_y, a, b, w, *active, Column_Fields,
+                                PROFILE_BLOCK_KEEP_SIZES, 0, 0, 28, 0, "");
         Add_Check_Box_to_View_Area(view_area, x + 20, block_y, "Verstärkung des Profils durch Stegsteifen",
                                    Font_Normal, Screen_Black, &TypV_IM_Input.stiffeners, active);
         below = block_y + b;

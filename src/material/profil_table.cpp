@@ -50,7 +50,7 @@ constexpr int NAME_SIGNIFICANT = 15;
 struct Profile_Values_Cache_Record {
   char Key[KEY_SIZE];
   int Result;
-  char Code[5];
+  char Code[PROFIL_CODE_SIZE];
   float Values[PROFILE_VALUE_COUNT];
 };
 Profile_Values_Cache_Record Profile_Values_Cache = {"", 0, "", {}};
@@ -125,11 +125,15 @@ void Forget_Cached_Key() {
   Profile_Values_Cache.Result = 0;
 }
 
+// A record's code is its four raw bytes and a terminator, copied whole: the shape letter is the
+// fourth byte, which a copy up to the first zero byte would leave out where an earlier one is 0.
+void Copy_Code(char* to, const char* from) { std::memcpy(to, from, PROFIL_CODE_SIZE); }
+
 void Store_In_Cache(const char* key, int result, const float* values, const char* code) {
   std::snprintf(Profile_Values_Cache.Key, KEY_SIZE, "%s", key);
   Profile_Values_Cache.Result = result;
   std::memcpy(Profile_Values_Cache.Values, values, sizeof Profile_Values_Cache.Values);
-  std::snprintf(Profile_Values_Cache.Code, sizeof Profile_Values_Cache.Code, "%s", code);
+  Copy_Code(Profile_Values_Cache.Code, code);
 }
 
 // Negative values from index 24 on are not meaningful in the table's values and read as 0.
@@ -219,10 +223,7 @@ std::string Ref_Name(const char* name, int length) {
 Page_Text Profile_Refusal;
 bool Profile_Table_Missing = false;
 
-void Note_Missing_Table(const Page_Text& text) {
-  Set_Profile_Refusal(text);
-  Profile_Table_Missing = true;
-}
+void Note_Missing_Table(const Page_Text& text) { Set_Profile_Refusal(text, true); }
 
 constexpr int H = 0, B = 1, T_W = 2, T_F = 3, AREA = 4, I_Y = 9, I_Z = 10, I_T = 23, R = 25, R_2 = 26;
 
@@ -415,9 +416,9 @@ void Note_Profile_Refusal(const std::string& file, const char* name, const std::
                       Page_Words("\": " + what));
 }
 
-void Set_Profile_Refusal(const Page_Text& text) {
+void Set_Profile_Refusal(const Page_Text& text, bool table_missing) {
   Profile_Refusal = text;
-  Profile_Table_Missing = false;
+  Profile_Table_Missing = table_missing;
 }
 
 void Clear_Profile_Refusal() { Set_Profile_Refusal(Page_Text{}); }
@@ -489,7 +490,7 @@ int Search_Profile_Table(char* name, FILE* file, int count, float* values, char*
     if (!Read_Record_Name(file, mid, stored)) break;
     if (Is_Name_Equal(name, stored)) {
       float found[PROFILE_VALUE_COUNT];
-      char found_code[5];
+      char found_code[PROFIL_CODE_SIZE];
       if (!Read_Record_Values(file, mid, found, found_code)) break;
       // A record whose sizes no section of its shape can have is refused: nothing is computed from it.
       const std::string impossible = Find_Impossible_Profile_Value(found, found_code[3]);
@@ -518,7 +519,7 @@ int Get_Profile_Values(const char* name, float* values, char* code) {
   Clear_Profile_Refusal();
   if (key[0] && std::strcmp(key, Profile_Values_Cache.Key) == 0) {
     if (values) std::memcpy(values, Profile_Values_Cache.Values, sizeof Profile_Values_Cache.Values);
-    if (code) std::strcpy(code, Profile_Values_Cache.Code);
+    if (code) Copy_Code(code, Profile_Values_Cache.Code);
     return Profile_Values_Cache.Result;
   }
   if (Is_Profile_Manager_Active()) return Get_Profile_Values_From_Manager(key, values, code);
@@ -531,7 +532,7 @@ int Get_Profile_Values(const char* name, float* values, char* code) {
     return 0;
   }
   float found[PROFILE_VALUE_COUNT];
-  char found_code[5];
+  char found_code[PROFIL_CODE_SIZE];
   char searched[KEY_SIZE];
   std::strcpy(searched, key);
   int result = Search_Profile_Table(searched, file, Count_Profile_Table_Records(file), found, found_code, path.c_str());
@@ -541,7 +542,7 @@ int Get_Profile_Values(const char* name, float* values, char* code) {
     return 0;
   }
   if (values) std::memcpy(values, found, sizeof found);
-  if (code) std::strcpy(code, found_code);
+  if (code) Copy_Code(code, found_code);
   Store_In_Cache(key, result, found, found_code);
   return result;
 }

@@ -14,6 +14,9 @@ struct PS_String_List;
 constexpr int PROFILE_VALUE_COUNT = 35;
 constexpr int PROFIL_RECORD_SIZE = 160;
 constexpr int PROFIL_NAME_BYTES = 16;
+// A record's code: its last four bytes as stored (the fourth the shape letter; any may be 0) and a
+// terminator. The look-ups hand it back whole into a buffer of at least this size.
+constexpr int PROFIL_CODE_SIZE = 5;
 constexpr int PROFILE_FROM_MANAGER = 65536;
 constexpr int REGISTERED_PROFILE_ID_BIT = 0x20000;
 constexpr int TUBE_DIAMETER_COUNT = 55;
@@ -40,6 +43,8 @@ struct Tube_Size_Row {
 extern const Tube_Size_Row Tube_Size_Table[TUBE_DIAMETER_COUNT];
 extern const char* const Tube_Thickness_Texts[TUBE_THICKNESS_COUNT];
 
+// The 35 values and the code (PROFIL_CODE_SIZE bytes, or null) of the profile of a name; the
+// record number, PROFILE_FROM_MANAGER, or 0 when there is none.
 int Get_Profile_Values(const char* name, float* values, char* code);
 // Whether a profile of the tables (PROFIL or the profile manager's file) can be a section of its
 // shape, before anything is computed from it. values: the 35 table values in cm; letter: the shape
@@ -68,9 +73,10 @@ const Page_Text& Get_Profile_Refusal_Text();
 // Whether the last look-up's refusal is of a table that is not there (DATA names no folder, no file
 // stands under the name): no table at all, rather than a record or a file that cannot be taken.
 bool Is_Profile_Table_Missing();
-// Notes "file: Profil \"name\": what" as the refusal; Set_Profile_Refusal notes a text kept from before.
+// Notes "file: Profil \"name\": what" as the refusal; Set_Profile_Refusal notes a text kept from before,
+// with whether it was of a missing table.
 void Note_Profile_Refusal(const std::string& file, const char* name, const std::string& what);
-void Set_Profile_Refusal(const Page_Text& text);
+void Set_Profile_Refusal(const Page_Text& text, bool table_missing = false);
 void Clear_Profile_Refusal();
 
 struct Profile_Manager_Record;

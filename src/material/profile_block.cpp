@@ -5,10 +5,12 @@
 #include "material/profile_block.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/datafile.h"
 #include "text/value_range.h"
@@ -40,9 +42,26 @@ struct Block_Instance {
   char kept_name[PROFILE_NAME_WIDTH];
   // A name the tables do not hold, told once while no profile of the block is in use.
   char refused_name[PROFILE_NAME_WIDTH];
+  // The name the block showed at its last build (trimmed; none before its first), and whether the
+  // engineer has taken an edit of the name field since: a block that keeps a named profile's sizes
+  // takes the tables' record of a name only when it is named so.
+  bool shown;
+  char shown_name[PROFILE_NAME_WIDTH];
+  bool name_typed;
 };
 
 Block_Instance Instances[PROFILE_BLOCK_INSTANCES];
+
+// The name field's change callback of each instance: an edit of it was taken (Enter or a click
+// elsewhere, not Esc), of the name shown or of another one.
+template <int I> void Note_Name_Typed(int, double*) { Instances[I].name_typed = true; }
+template <int... I>
+constexpr std::array<View_Change_Fct, sizeof...(I)> Make_Name_Callbacks(std::integer_sequence<int, I...>)
+{
+  return {Note_Name_Typed<I>...};
+}
+constexpr std::array<View_Change_Fct, PROFILE_BLOCK_INSTANCES> Name_Typed_Callbacks =
+    Make_Name_Callbacks(std::make_integer_sequence<int, PROFILE_BLOCK_INSTANCES>());
 bool Library_Set_Up = false;
 int Manager_Available = 0;
 int Message_Shown = 0;
@@ -398,36 +417,66 @@ void Show_Unknown_Name_Message(const char* typed, const char* in_use)
   Draw_Message();
 }
 
-// The typed name in the tables' spelling ("HE 500 B" and "heb500" become HE500B); a name they do
-// not hold is refused, the name of the profile in use coming back into the field: false then, and
-// nothing is looked up.
-bool Take_Typed_Name(Block_Instance* b, Profile_Record* p)
+void Set_Name(Profile_Record* p, const char* name)
 {
-  char spelled[PROFILE_NAME_WIDTH];
-  if (Find_Profile_Name_Spelling(p->Name, spelled, sizeof spelled)) {
-    std::snprintf(p->Name, sizeof p->Name, "%s", spelled);
-    Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
+  std::snprintf(p->Name, sizeof p->Name, "%s", name);
+  Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
+}
+
+// The tables' spelling of the record's name into spelled (PROFILE_NAME_WIDTH bytes): true when they
+// hold it. A name they do not hold, while no profile of the block is in use (the name came so with
+// the record), is told once while it stays.
+bool Find_Spelling_Or_Tell_Once(Block_Instance* b, const Profile_Record* p, char* spelled)
+{
+  if (Find_Profile_Name_Spelling(p->Name, spelled, PROFILE_NAME_WIDTH)) {
     b->refused_name[0] = '\0';
     return true;
   }
-  char in_use[PROFILE_NAME_WIDTH];
-  std::snprintf(in_use, sizeof in_use, "%s", Trim_Text_Static(b->handle.Name));
-  if (*in_use) {
-    Show_Unknown_Name_Message(p->Name, in_use);
-    std::snprintf(p->Name, sizeof p->Name, "%s", in_use);
-    Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
-    return true;
-  }
-  // No profile of the block in use yet (the name came so from the position): told once.
-  if (std::strcmp(b->refused_name, p->Name) != 0) {
+  if (Trim_Text_Static(b->handle.Name)[0] == '\0' && std::strcmp(b->refused_name, p->Name) != 0) {
     Show_Unknown_Name_Message(p->Name, "");
     std::snprintf(b->refused_name, sizeof b->refused_name, "%s", p->Name);
   }
   return false;
 }
 
+// The typed name in the tables' spelling ("HE 500 B" and "heb500" become HE500B): true, and its
+// record is to be taken. A name they do not hold is refused: told, the name of the profile in use
+// coming back into the field with the sizes it has; false then.
+bool Take_Typed_Name(Block_Instance* b, Profile_Record* p)
+{
+  char spelled[PROFILE_NAME_WIDTH];
+  if (Find_Spelling_Or_Tell_Once(b, p, spelled)) {
+    Set_Name(p, spelled);
+    return true;
+  }
+  char in_use[PROFILE_NAME_WIDTH];
+  std::snprintf(in_use, sizeof in_use, "%s", Trim_Text_Static(b->handle.Name));
+  if (*in_use) {
+    Show_Unknown_Name_Message(p->Name, in_use);
+    Set_Name(p, in_use);
+  }
+  return false;
+}
+
+// The name a record comes with to a block that keeps its sizes, or the name it showed last: the
+// block knows the tables' profile of it (the profile in use where a name typed later is refused),
+// and the record keeps its name and sizes.
+void Know_Name_In_Use(Block_Instance* b, const Profile_Record* p)
+{
+  char spelled[PROFILE_NAME_WIDTH];
+  if (Find_Spelling_Or_Tell_Once(b, p, spelled)) Find_Profile_By_Name(&b->handle, spelled);
+}
+
+// Whether the engineer named the profile: typed its name (also the one shown), or left another name
+// in the field than the block showed at its last build (a name back from a look at the parametrised
+// form among them). A name the record comes with to a block that has not shown one is not.
+bool Is_Name_Chosen(const Block_Instance* b, const Profile_Record* p)
+{
+  return b->name_typed || (b->shown && std::strcmp(b->shown_name, Trim_Text_Static(p->Name)) != 0);
+}
+
 void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance* b, const int* types, int count,
-                 int name_width, int layout, const char* heading, int radio_top)
+                 int name_width, int layout, const char* heading, int radio_top, bool keep_sizes)
 {
   const char* single = count != 1 ? "" : types[0] == 3 ? "L-Profil" : types[0] == 4 ? "I-Profil"
                      : types[0] == 8 ? "Rechteckrohr" : types[0] == 9 ? "Kreisrohr" : types[0] == 11 ? "T-Profil" : "";
@@ -444,7 +493,12 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
     std::snprintf(p->Name, sizeof p->Name, "%s", b->kept_name);
   b->kept_name[0] = '\0';
   const bool by_button = b->button != 0;
-  const bool by_name = !by_button && Trim_Text_Static(p->Name)[0] != '\0' && Take_Typed_Name(b, p);
+  bool by_name = false;
+  if (!by_button && Trim_Text_Static(p->Name)[0] != '\0') {
+    if (!keep_sizes || Is_Name_Chosen(b, p)) by_name = Take_Typed_Name(b, p);
+    else Know_Name_In_Use(b, p);
+  }
+  b->name_typed = false;
   if (by_button) Run_Manager(b, types);
   if (by_name) Find_Profile_By_Name(&b->handle, p->Name);
   if ((by_button || by_name) && !Take_Library_Type(b, p, types, count)) {
@@ -461,6 +515,7 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
   int* slot = Manager_Available ? &Name_Slot : Slot(s);
   Add_Text_Edit_to_View_Area(s.area, s.x + 80, name_y, p->Name, ZEB_FONT_NORMAL, s.text, slot);
   Set_View_Item_Edit_Width(s.area, name_width < 1 ? 1 : name_width > 39 ? 39 : name_width);
+  if (keep_sizes) Set_View_Item_Callback(s.area, Name_Typed_Callbacks[static_cast<size_t>(b - Instances)]);
   *y = name_y + s.row;
 }
 
@@ -538,15 +593,20 @@ int Add_Profile_Block_to_PS(Profile_Record* p, int area, int x, int* y, int row,
   *y += radio_row;
   Radio(s, 20, *y, "parametrisiertes Stahlprofil", 0, &p->Kind);
   *y += radio_row;
+  const bool keep_sizes = (flags & PROFILE_BLOCK_KEEP_SIZES) != 0;
   if (p->Kind == 1)
-    Add_By_Name(s, y, p, b, types, count, name_width, layout, heading, radio_top);
+    Add_By_Name(s, y, p, b, types, count, name_width, layout, heading, radio_top, keep_sizes);
   else if (p->Kind == 0)
     Add_Parametrised(s, y, p, b, types, count, unequal != 0, heading);
+  b->shown = true;
+  std::snprintf(b->shown_name, sizeof b->shown_name, "%s", Trim_Text_Static(p->Name));
   if (flags & PROFILE_BLOCK_MATERIAL) {
     if (p->Kind == 0) *y -= row - radio_row;
     Add_Steel_Grade_Rows_to_View_Area(&p->Material, area, x, y, row, radio_row, material_width, s.slot_value,
                                       active_text, (flags & 6) | 0x40);
   }
-  Check_Profile(p, nullptr, 0, "");
+  // The section's values for whoever reads the record; its weld throats stay as typed, also where
+  // the section is computed with a thicker one.
+  Check_Profile_Keeping_Throats(p, nullptr, 0, "");
   return *y;
 }

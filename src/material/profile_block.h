@@ -10,6 +10,11 @@ constexpr int PROFILE_BLOCK_INSTANCES = 10;
 constexpr int PROFILE_BLOCK_MAX_TYPES = 18;
 // Flags: the material rows; the bits 2 and 4 are handed on to them (beta_w, E).
 constexpr int PROFILE_BLOCK_MATERIAL = 1;
+// A named profile keeps the sizes its record comes with (a position's, which may not be the tables'
+// record of its name) until the engineer names it: types its name into the field (the one shown as
+// well), leaves another name there, or chooses one with the manager's button; then the tables'
+// record of the name is taken. Without it every build takes the record of the name shown.
+constexpr int PROFILE_BLOCK_KEEP_SIZES = 8;
 
 // The ranges the block's dimension fields take (the caller's records, kept as they are): lengths
 // (heights, widths, leg lengths), thicknesses, root radii and weld throats, in mm. A value outside

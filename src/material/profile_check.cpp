@@ -616,9 +616,22 @@ thread_local unsigned Section_Checks = 0;  // section checks computed on the thr
 // What the check is for: no profile, an outline only or no shape has nothing to check.
 bool Has_Section_To_Check(const Profile_Record* p) { return p && p->Kind != 2 && p->Shape_Type != 0; }
 
+// The weld throats of a record as they were before the weld check set them for the section.
+struct Given_Throats {
+  double a_o, a_u;
+};
+
+// The throats put back: the lower one follows the upper one where the shape has one joint only.
+void Put_Back_Throats(Profile_Record* p, const Given_Throats& given) {
+  p->A_O = given.a_o;
+  p->A_U = Is_I_Profile_Type(p->Shape_Type) || p->Shape_Type == 16 ? given.a_u : given.a_o;
+}
+
 // The check of the dimensions and the section values, everything but the material (which no
 // step of it reads): 1 when the section fails, -1 when it is sound and the material comes next.
-int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* prefix) {
+// keep_throats: the section is computed with the throats the weld check gives (a fillet weld below
+// 3 mm as one of 3 mm, a butt weld's as t_w/2), and the record keeps the ones it came with.
+int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* prefix, bool keep_throats = false) {
   ++Section_Checks;
   if (p->Kind == 1) {
     Normalize_HE_Profile_Name(p->Name);
@@ -640,6 +653,7 @@ int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* p
     Report(p, file, show, prefix, "Fehler bei der Querschnittsbeschreibung");
     return 1;
   }
+  const Given_Throats given = {p->A_O, p->A_U};
   Normalize_Welds(p, file, prefix);
   if (!(Is_I_Profile_Type(p->Shape_Type) || p->Shape_Type == 16)) p->A_U = p->A_O;
   Set_Hot_Finished(p);
@@ -665,6 +679,7 @@ int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* p
                         std::fabs(p->A_O - p->A_U) < 0.01;
   // I_w stays as the table or the section model gave it: a zero warping constant would be a wrong
   // value for every open section that reaches the stability checks.
+  if (keep_throats) Put_Back_Throats(p, given);
   if (refusal.empty()) return -1;
   Report(p, file, show, prefix, "Profil kann nicht verwendet werden: " + refusal);
   return 1;
@@ -676,11 +691,23 @@ int Check_Profile_Material(Profile_Record* p, FILE* file, int show, const char* 
 
 }  // namespace
 
-int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
+namespace {
+
+int Check_Profile_With(Profile_Record* p, FILE* file, int show, const char* prefix, bool keep_throats) {
   if (!Has_Section_To_Check(p)) return 0;
   if (!prefix) prefix = "";
-  const int section = Check_Profile_Section(p, file, show, prefix);
+  const int section = Check_Profile_Section(p, file, show, prefix, keep_throats);
   return section >= 0 ? section : Check_Profile_Material(p, file, show, prefix);
+}
+
+}  // namespace
+
+int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
+  return Check_Profile_With(p, file, show, prefix, false);
+}
+
+int Check_Profile_Keeping_Throats(Profile_Record* p, FILE* file, int show, const char* prefix) {
+  return Check_Profile_With(p, file, show, prefix, true);
 }
 
 namespace {

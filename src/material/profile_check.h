@@ -14,6 +14,11 @@ constexpr double PROFILE_E_SPANDREL = 0.22337;         // spandrel centroid / r 
 // message box when given) when they make no section, the material fails, or the profile tables
 // refuse the record that a rolled profile (kind 1) names; else 0.
 int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix);
+// Check_Profile of a record the engineer edits: its section values are computed as Check_Profile
+// computes them, a fillet weld below 3 mm as one of 3 mm and a butt weld with the throat t_w/2, but
+// the record keeps the weld throats it came with, so that the throat typed is the one shown, proved
+// and saved.
+int Check_Profile_Keeping_Throats(Profile_Record* p, FILE* file, int show, const char* prefix);
 
 // Section values kept for the run. A computation of many load cases, and a run or a search of
 // many computations, checks the same column and beam profiles again and again (every component

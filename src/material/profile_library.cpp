@@ -175,16 +175,23 @@ int Find_Profile_Name_Spelling(const char* typed, char* name, int size) {
   trimmed.erase(0, trimmed.find_first_not_of(' '));
   if (trimmed.empty()) return 0;
   // The table's spelling first, then as typed: the profile manager names some profiles with
-  // blanks ("L 150 X 100 X 10"). The refusal of the first that was refused stays.
+  // blanks ("L 150 X 100 X 10"). The refusal of the first that was refused stays, and so does
+  // whether it was of a table that is not there.
+  std::vector<std::string> candidates = {Table_Spelling(trimmed.c_str())};
+  if (trimmed != candidates[0]) candidates.push_back(trimmed);
   Page_Text refusal;
-  for (const std::string& candidate : {Table_Spelling(trimmed.c_str()), trimmed}) {
+  bool missing = false;
+  for (const std::string& candidate : candidates) {
     if (Find_Profile_Data(candidate.c_str())) {
       std::snprintf(name, size_t(size), "%s", candidate.c_str());
       return 1;
     }
-    if (refusal.text.empty()) refusal = Get_Profile_Refusal_Text();
+    if (refusal.text.empty()) {
+      refusal = Get_Profile_Refusal_Text();
+      missing = Is_Profile_Table_Missing();
+    }
   }
-  Set_Profile_Refusal(refusal);
+  Set_Profile_Refusal(refusal, missing);
   return 0;
 }
 
@@ -302,7 +309,10 @@ int Get_Profile_Table_Record(const Profile_Record* p, Profile_Record* table) {
   if (!p || p->Kind != 1 || !table) return 0;
   Profile_Library_Handle handle;
   Init_Profile_Library(&handle);
-  Find_Profile_By_Name(&handle, p->Name);
+  // The name in any of the spellings the name field takes ("HE 300 B", "heb300"): a position
+  // names its profile as the engineer typed it or as the field gave it back, and is read alike.
+  char name[PROFILE_NAME_WIDTH];
+  if (Find_Profile_Name_Spelling(p->Name, name, sizeof name)) Find_Profile_By_Name(&handle, name);
   // A record the look-up refuses, or a table that stands there but cannot be read, is no table
   // without the profile: the profile that names it is refused. Without any table there is no record.
   if (!handle.Entry) return *Get_Profile_Refusal() && !Is_Profile_Table_Missing() ? -1 : 0;

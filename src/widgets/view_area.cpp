@@ -657,7 +657,7 @@ void Set_View_Item_Callback(int number, View_Change_Fct function)
 {
     if (View_Area_Item_Record *item =
             Last_Item_Of(number, {VIEW_ITEM_CHECK_BOX, VIEW_ITEM_RADIO_BUTTON, VIEW_ITEM_FLOAT_EDIT,
-                                  VIEW_ITEM_TEXT_CHOICE, VIEW_ITEM_PICTURE_CHOICE}))
+                                  VIEW_ITEM_TEXT_EDIT, VIEW_ITEM_TEXT_CHOICE, VIEW_ITEM_PICTURE_CHOICE}))
         item->on_change = function;
 }
 

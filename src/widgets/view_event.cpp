@@ -120,6 +120,8 @@ int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int
             item->on_change(0, item->number);
         else if (item->type != VIEW_ITEM_TEXT_EDIT)
             item->on_change(item->state != nullptr ? *item->state : 0, nullptr);
+        else if (LAST_SHEET_EDIT_KEY != ZEB_KEY_ESC)
+            item->on_change(0, nullptr);
     }
     M_XPOS = X;
     M_YPOS = Y - 8;

@@ -134,6 +134,8 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
 // less than 0.1 % below the limit, U = 3/2.999 = 1.0003, counted as 1 and carried: its figures stand
 // as alike as that verdict, 3.0 >= 3.0 beside 1.000 (not 2.999 < 3.000 beside "ok"; the list's >= and
 // <= bytes read as '‗' and '¾' in cp850).
+// The column's section is computed with a throat below 3 mm as with 3 mm: the list says so beside
+// the proof of the throat given.
 TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
 {
     // With a tolerance of 2 % the list carries 3/2.96 = 1.014 as its final result does, beside the
@@ -168,6 +170,11 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
         if (c.a == 2.94) {
             EXPECT_NE(text.find("a = 2.94 mm (s. Stütze):  U = 1.020"), std::string::npos) << text;
         }
+        const std::string section = c.a == 3.0 ? "Querschnittswerte"
+                                               : std::string("Querschnitt: ╬tQuerschnittswerte der Stütze mit a = 3.0 mm "
+                                                             "gerechnet, nachgewiesen ist a = ") +
+                                                     (c.a == 2.5 ? "2.5" : "2.96") + " mm\n";
+        EXPECT_EQ(Neck_Block(text).find(section) != std::string::npos, c.a < 3.0) << Neck_Block(text);
         if (c.tolerance > 0.0) {
             EXPECT_NEAR(record.max_utilisation, c.U, 1e-12);
             EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;

@@ -727,6 +727,27 @@ TEST_F(Refresh, RolledColumnNotOfTheProfileTableIsRefused)
     Expect_Honest_Exit(r, List());
 }
 
+// The column named in each spelling that the sheet's name field takes and its box for an unknown
+// name suggests ("HE300B, HEB300, HE 300 B"), in any case, is the table's HE 300 B: the refresh run
+// computes the sample with it, max U = 0.851 as the sample's own spelling gives (README), and the
+// list names the column as the position spells it.
+TEST_F(Refresh, ColumnNamedInASpellingTheNameFieldTakesIsComputed)
+{
+    const std::string name_line = " HE300B~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+    const std::string sample = Read_File(dir + "/TV01_01.INP");
+    for (const std::string name : {"HE300B", "HEB300", "HE 300 B", "he 300 b", "heb 300", "Heb300"}) {
+        SCOPED_TRACE(name);
+        std::string field = name + std::string(39 - name.size(), ' ');
+        std::replace(field.begin(), field.end(), ' ', '~');
+        Write_File(dir + "/TV01_01.INP", Sample_With(sample, name_line, " " + field + "\n"));
+        const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+        const std::string list = List();
+        EXPECT_NE(list.find(" Stütze: Profil  " + name + "\n"), std::string::npos) << list.substr(0, 4000);
+        EXPECT_NE(list.find("max U = 0.851  <  1"), std::string::npos);
+    }
+}
+
 // File-Id and Pos-Id name files: a word or a number beyond int is refused with a message.
 TEST_F(Refresh, FileIdThatIsNoNumberIsRefused)
 {

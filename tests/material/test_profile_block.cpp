@@ -372,6 +372,53 @@ TEST_F(Block_Rules, UnknownNameIsRefusedWithTheNamesNearIt)
   EXPECT_EQ(once.find("bisherige"), std::string::npos);
 }
 
+// A block that keeps a named profile's sizes (instances 8 and 9, which have shown none) keeps those
+// a record comes with, HE 300 A's name with HE 300 B's sizes (h = b = 300, t_w = 11, t_f = 19 mm),
+// build after build. A name the engineer leaves in the field ("he 300 a") takes the table's record
+// in its spelling: HE 300 A, h = 290, t_w = 8.5, t_f = 14 mm (EN 10365). A name the table does not
+// hold is refused, and the profile in use comes back as it was, with the sizes it came with.
+TEST_F(Block_Rules, KeptSizesStayUntilTheProfileIsNamed)
+{
+  const auto build = [this](Profile_Record* p, int instance) {
+    Clear_View_Area(area);
+    int y = BLOCK_Y;
+    Add_Profile_Block_to_PS(p, area, BLOCK_X, &y, ROW, RADIO_ROW, 100, 1, I_Group, PROFILE_BLOCK_KEEP_SIZES, instance,
+                            0, 12, 0, "");
+  };
+  const auto as_read = [] {
+    Profile_Record p = Named("HE300A");
+    p.Shape_Type = 5;
+    p.H = 300, p.T_W = 11, p.B_FO = p.B_FU = 300, p.T_FO = p.T_FU = 19, p.R = 27;
+    return p;
+  };
+  Profile_Record p = as_read();
+  for (int pass = 0; pass < 2; ++pass) {
+    build(&p, 8);
+    EXPECT_STREQ(Trim_Text_Static(p.Name), "HE300A");
+    EXPECT_EQ(p.H, 300);
+    EXPECT_EQ(p.T_W, 11);
+    EXPECT_EQ(p.T_FO, 19);
+    EXPECT_GT(p.A, 0);   // the section values are computed with the build
+  }
+  std::snprintf(p.Name, sizeof p.Name, "%s", "he 300 a");
+  build(&p, 8);
+  EXPECT_STREQ(Trim_Text_Static(p.Name), "HE300A");
+  EXPECT_NEAR(p.H, 290, 1e-3);
+  EXPECT_NEAR(p.T_W, 8.5, 1e-3);
+  EXPECT_NEAR(p.T_FO, 14, 1e-3);
+
+  Profile_Record q = as_read();
+  build(&q, 9);
+  std::snprintf(q.Name, sizeof q.Name, "%s", "HEB455");
+  testing::internal::CaptureStderr();
+  build(&q, 9);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Das bisherige Profil HE300A bleibt erhalten."), std::string::npos) << said;
+  EXPECT_STREQ(Trim_Text_Static(q.Name), "HE300A");
+  EXPECT_EQ(q.H, 300);
+  EXPECT_EQ(q.T_FO, 19);
+}
+
 // A name whose record the table refuses is told with the file, the profile and the value, not as
 // a name the table does not hold; the profile in use (HE 300 A, 290 mm high) stays.
 TEST_F(Block_Rules, NameOfARefusedRecordIsToldWithWhatIsWrong)

@@ -184,6 +184,33 @@ TEST_F(Profile_Check_Test, Weld_Throats_Are_Raised_To_3_mm_With_A_Note) {
   EXPECT_DOUBLE_EQ(full.A_O, 5.0);
 }
 
+// A record the engineer edits keeps the throats typed, while its section is computed as
+// Check_Profile computes it: HE 300 B's sizes welded (h = b = 300, t_w = 11, t_f = 19 mm), the web's
+// depth between the welds' legs d_w = 300 - 2·19 - 2·a·√2: a fillet weld of 2.5 mm (or 0.5 mm)
+// counts as one of 3 mm, 262 - 6·√2 = 253.515 mm (2.5 mm itself would give 254.929 mm), 4 mm as
+// 4 mm, 262 - 8·√2 = 250.686 mm, and a butt weld has no leg, 262 mm.
+TEST_F(Profile_Check_Test, Record_The_Engineer_Edits_Keeps_Its_Throats) {
+  const struct {
+    double a;
+    int full_penetration;
+    double d_w;
+  } cases[] = {{2.5, 0, 253.515}, {0.5, 0, 253.515}, {4.0, 0, 250.686}, {7.0, 2, 262.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " mm, butt weld " << c.full_penetration);
+    Profile_Record p = Make(5, 300, 11, 300, 19, 300, 19, 0, 0, c.a);
+    p.Full_Pen_O = p.Full_Pen_U = c.full_penetration;
+    ASSERT_EQ(Check_Profile_Keeping_Throats(&p, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(p.A_O, c.a);
+    EXPECT_DOUBLE_EQ(p.A_U, c.a);
+    EXPECT_NEAR(p.D_W, c.d_w, 0.001);
+    Profile_Record checked = Make(5, 300, 11, 300, 19, 300, 19, 0, 0, c.a);
+    checked.Full_Pen_O = checked.Full_Pen_U = c.full_penetration;
+    ASSERT_EQ(Check_Profile(&checked, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(p.I_Y, checked.I_Y);
+    EXPECT_DOUBLE_EQ(p.C_FO, checked.C_FO);
+  }
+}
+
 TEST_F(Profile_Check_Test, Short_Name_And_Bad_Dimensions_Are_Reported) {
   Profile_Record p = Make(4, 300, 8, 150, 10, 150, 10, 1, 15);
   p.Kind = 1;

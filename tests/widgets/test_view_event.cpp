@@ -166,6 +166,28 @@ TEST(ViewEvent, NumberFieldThenNextTextField)
     EXPECT_EQ(M_YPOS, 222);
 }
 
+// A text field at content (50, 130) (screen 150, 230) calls its change callback when its edit is
+// taken, with 0 and no number, also when the text stays as it was (the name shown, confirmed);
+// left with Esc it keeps its text and calls nothing.
+TEST(ViewEvent, TextFieldCallsBackWhenItsEditIsTaken)
+{
+    const struct {
+        const char *keys, *text;
+        std::vector<int> calls;
+    } cases[] = {{"type \"xy\"\nkey Enter\n", "xy", {0}}, {"key Enter\n", "abcd", {0}}, {"type \"xy\"\nkey Esc\n", "abcd", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Event_Scope s(std::string("click 160 225\n") + c.keys);
+        char buffer[8] = "abcd";
+        Add_Text_Edit_to_View_Area(s.n, 50, 130, buffer, 0, 0, nullptr);
+        Set_View_Item_Callback(s.n, Record_Change);
+        s.Show();
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+        EXPECT_STREQ(buffer, c.text);
+        EXPECT_EQ(Calls, c.calls);
+    }
+}
+
 // A key typed ahead while the first field is left is not dropped by the walk to the next field
 // (only a click drops the keys pressed before it): it is the next field's. The number field's
 // callback takes the next input event, the "x", into the key queue before the walk goes on; the
