@@ -285,6 +285,8 @@ void Print_Neck_Weld_Zone(FILE *f, const char *zone, const char *F, const Neck_W
 
 // Tab stops of the neck welds' zone lines: the zone, its figures.
 const double NECK_WELD_TABS[2] = {0.5, 3.0};
+// A throat is given to at most six decimals (the position file's).
+constexpr int NECK_WELD_THROAT_MOST_DECIMALS = 6;
 
 // The neck welds of a welded column, proved beside it (EN 1993-1-8 4.5.3.2): each zone's force
 // across their axis over the width at which it reaches them, of the combination (or the action at
@@ -322,11 +324,16 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
         Printf_OLI(f, ":  U = a\xCE\\min\xCEr/a = %s\n", Get_Utilisation_Proof_Text(U_a).c_str());
     }
     // The column's section is computed with the throat its check gives the welds (one below 3 mm as
-    // one of 3 mm): said where that is not the throat proved above.
+    // one of 3 mm): said where that is not the throat proved above, the throat proved with the
+    // decimals that show it other than the section's (2.999 mm beside 3.0 mm).
     const double a_section = built->geometry.column.profile.A_O;
-    if (std::fabs(a_section - s.a) > 1e-9)
+    if (std::fabs(a_section - s.a) > 1e-9) {
+        int a_decimals = throat.a_decimals;
+        while (a_decimals < NECK_WELD_THROAT_MOST_DECIMALS && Compare_Printed_Values(a_section, 1, s.a, a_decimals) == 0)
+            ++a_decimals;
         Printf_OLI(f, "%s \xCEtQuerschnitt: \xCEtQuerschnittswerte der Stütze mit a = %.1lf mm gerechnet, nachgewiesen ist a = %.*lf mm\n",
-                   P(), a_section, throat.a_decimals, s.a);
+                   P(), a_section, a_decimals, s.a);
+    }
 }
 
 // The column with its stiffeners, its neck welds where they are fillet welds, and with a built

@@ -135,7 +135,7 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
 // as alike as that verdict, 3.0 >= 3.0 beside 1.000 (not 2.999 < 3.000 beside "ok"; the list's >= and
 // <= bytes read as '‗' and '¾' in cp850).
 // The column's section is computed with a throat below 3 mm as with 3 mm: the list says so beside
-// the proof of the throat given.
+// the proof of the throat given, 2.999 mm with the decimals that show it other than 3.0 mm.
 TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
 {
     // With a tolerance of 2 % the list carries 3/2.96 = 1.014 as its final result does, beside the
@@ -173,7 +173,7 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
         const std::string section = c.a == 3.0 ? "Querschnittswerte"
                                                : std::string("Querschnitt: ╬tQuerschnittswerte der Stütze mit a = 3.0 mm "
                                                              "gerechnet, nachgewiesen ist a = ") +
-                                                     (c.a == 2.5 ? "2.5" : "2.96") + " mm\n";
+                                                     (c.a == 2.5 ? "2.5" : c.a == 2.94 ? "2.94" : c.a == 2.999 ? "2.999" : "2.96") + " mm\n";
         EXPECT_EQ(Neck_Block(text).find(section) != std::string::npos, c.a < 3.0) << Neck_Block(text);
         if (c.tolerance > 0.0) {
             EXPECT_NEAR(record.max_utilisation, c.U, 1e-12);
