@@ -232,9 +232,7 @@ bool Check_Detail_Case(const TypV_IM_Record &r, std::string *problem)
 {
     const int detail = r.print_control.detail, mode = r.print_control.result_mode, n = r.loads.count;
     if (r.loads.kind == LOAD_KIND_NONE || (mode != 3 && mode != 5) || Is_Print_Control_Detail_Case(detail, n)) return true;
-    *problem = "Ausdrucksteuerung: detaillierte Lastkombination = " + std::to_string(detail) +
-               " (zulässig: 1 = die maßgebende, 0 = keine, -1 bis -" + std::to_string(n) + " = Lastkombination 1 bis " +
-               std::to_string(n) + ")";
+    *problem = "Ausdrucksteuerung: " + Get_Print_Control_Detail_Coding(detail, n);
     return false;
 }
 

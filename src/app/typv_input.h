@@ -13,10 +13,10 @@
 #include "material/profile.h"
 
 constexpr int TYPV_IM_INPUT_VERSION = 1;
-constexpr int TYPV_IM_RESULT_VALUES = 25;
+constexpr int TYPV_IM_RESULT_VALUES = 27;
 constexpr int TYPV_IM_EXAMPLE_ROW_ID = 10012;
 
-// The 25 results of one combination (slots: see the results page); utilisations as fractions.
+// The 27 results of one combination (slots: see the results page); utilisations as fractions.
 struct TypV_IM_Result_Row {
     double v[TYPV_IM_RESULT_VALUES];
 };

@@ -65,7 +65,10 @@ void Set_Column(const TypV_IM_Record *r, Joint_Geometry_Record *g)
     // The column's page shows one flange of a parametrised column: the column is doubly symmetric,
     // whatever a position saved before held for its lower flange.
     Set_Profile_Symmetric(&c.profile);
-    if (Has_Fillet_Neck_Welds(r->column)) c.neck_weld_throat = r->column.A_O;
+    // The column is computed as the position file holds it, wherever its sizes came from: the sheet
+    // computes what a refresh run of the saved position computes.
+    Round_Profile_As_Written(&c.profile);
+    if (Has_Fillet_Neck_Welds(r->column)) c.neck_weld_throat = c.profile.A_O;
     c.stiffeners = r->stiffeners;
     c.stiffener_plate.T = c.stiffener_plate.B = c.stiffener_plate.L = 0;
     c.stiffener_weld_flange = r->row.a_f;

@@ -39,7 +39,7 @@ enum {
     R_BEAM = 0, R_BEAM_CT = 1, R_COLUMN = 2, R_COLUMN_CT = 3, R_UNHAUNCHED = 4, R_UNHAUNCHED_CT = 5,
     R_BENDING = 11, R_SHEAR_BOLTS = 12, R_BEARING = 13, R_WEB_PANEL = 14, R_BEAM_WEB_SHEAR = 15, R_WELDS = 16,
     R_WEB_STIFFENERS = 17, R_PARTIAL_FORCES = 18, R_BUCKLING = 19, R_SHEAR_FIELD = 20, R_PLATE_SPLICE = 21,
-    R_JOINT = 22, R_STIFFNESS = 23, R_ROTATION = 24
+    R_JOINT = 22, R_STIFFNESS = 23, R_ROTATION = 24, R_END_PLATE_SHEAR = 25, R_NECK_WELDS = 26
 };
 
 struct Bar_Colours {
@@ -105,13 +105,17 @@ void Add_Breakdown_Line(int area, int* y, const char* label, int x, double u)
     Draw_Utilisation_Bar(area, BAR_X, *y, u, tolerance);
 }
 
-// A section check with its c/t line under it (the c/t line only when its own value is known).
+// A section check with its c/t line under it. The c/t ratio judges the shape of the stresses, not
+// their size: a c/t utilisation stands even where the stresses are nearly none, and its section's
+// line stands above it.
 void Add_Section_Lines(int area, int* y, const char* label, double u, double ct)
 {
-    if (u > 0.01) Add_Breakdown_Line(area, y, label, 70, u);
-    if (u > 0.01 && ct > 0.01) Add_Breakdown_Line(area, y, "c/t-Verhältnis", 90, ct);
+    if (u > 0.01 || ct > 0.01) Add_Breakdown_Line(area, y, label, 70, u);
+    if (ct > 0.01) Add_Breakdown_Line(area, y, "c/t-Verhältnis", 90, ct);
 }
 
+// One line for every check that can give a combination its utilisation: a combination that fails
+// shows the line that fails it.
 void Add_Breakdown(int area, int* y, const double* v)
 {
     Add_Section_Lines(area, y, "Querschnitt Stütze", v[R_COLUMN], v[R_COLUMN_CT]);
@@ -123,9 +127,11 @@ void Add_Breakdown(int area, int* y, const double* v)
     } checks[] = {{"Biegung", v[R_BENDING]},
                   {"Abscheren/Lochleibung", std::max(v[R_SHEAR_BOLTS], v[R_BEARING])},
                   {"Schub Trägersteg", v[R_BEAM_WEB_SHEAR]},
+                  {"Schub im Stirnblech", v[R_END_PLATE_SHEAR]},
                   {"Stützenstegfeld", v[R_WEB_PANEL]},
                   {"Teilschnittgrößen", v[R_PARTIAL_FORCES]},
                   {"Schweißnähte am Träger", v[R_WELDS]},
+                  {"Halsnähte der Stütze", v[R_NECK_WELDS]},
                   {"Stegsteifen", v[R_WEB_STIFFENERS]},
                   {"Schubfeldnachweis", v[R_SHEAR_FIELD]},
                   {"Beulnachweis", v[R_BUCKLING]},

@@ -109,12 +109,13 @@ struct Kept_Box {
 };
 Kept_Box Sheet_Box;
 
-// A combination printed in detail that the loads left behind, told likewise: its number and the
-// count of combinations (number 0: none).
+// A detail that is none of the combinations, told likewise: as the record held it (a number the
+// loads left behind, -n, or a value the file's coding does not have) and the count of combinations.
 struct Detail_Case_Reset {
-    int number, count;
+    bool pending;
+    int detail, count;
 };
-Detail_Case_Reset Detail_Reset = {0, 0};
+Detail_Case_Reset Detail_Reset = {false, 0, 0};
 
 void Show_Box(const char *title, const std::vector<std::string> &lines)
 {
@@ -136,22 +137,22 @@ void Show_Sheet_Message()
         Sheet_Message.clear();
         PrintMessage(text.c_str());
     }
-    if (Detail_Reset.number == 0) return;
+    if (!Detail_Reset.pending) return;
     const Detail_Case_Reset told = Detail_Reset;
-    Detail_Reset.number = 0;
-    Tell_Print_Control_Detail_Reset(told.number, told.count);
+    Detail_Reset.pending = false;
+    Tell_Print_Control_Detail_Value_Reset(told.detail, told.count);
 }
 
 // The combination printed in detail is one of the position's count: when the loads shrink below
-// it, the governing combination is printed in detail instead, and the engineer is told so in the
-// print settings' words once the page shows the table. A position for its resistances only prints
-// no combination and keeps the choice.
+// it, or a file names a detail its coding does not have (1 the governing, 0 none, -n combination
+// n; another program's files write depths above 1), the governing combination is printed in detail
+// instead, and the engineer is told so, once the page shows the table. A position for its
+// resistances only prints no combination and keeps the choice.
 void Keep_Detail_Case(TypV_IM_Record &record, int count)
 {
     Print_Control_Record &pc = record.print_control;
-    const bool number_left = pc.detail < 0 && !Is_Print_Control_Detail_Case(pc.detail, count);
-    if (record.loads.kind == LOAD_KIND_NONE || count < 0 || !number_left) return;
-    Detail_Reset = {-pc.detail, count};
+    if (record.loads.kind == LOAD_KIND_NONE || count < 0 || Is_Print_Control_Detail_Case(pc.detail, count)) return;
+    Detail_Reset = {true, pc.detail, count};
     pc.detail = 1;
 }
 

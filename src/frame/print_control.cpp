@@ -171,13 +171,37 @@ const char* Get_Print_Control_Detail_Problem(int number, int count)
     return text.c_str();
 }
 
-void Tell_Print_Control_Detail_Reset(int number, int count)
+std::string Get_Print_Control_Detail_Coding(int detail, int count)
+{
+    std::string text = "detaillierte Lastkombination = " + std::to_string(detail) + " (zulässig: 1 = die maßgebende, 0 = keine";
+    if (count == 1) text += ", -1 = Lastkombination 1";
+    else if (count > 1)
+        text += ", -1 bis -" + std::to_string(count) + " = Lastkombination 1 bis " + std::to_string(count);
+    return text + ")";
+}
+
+namespace {
+
+void Tell_Detail_Reset(const std::string& problem)
 {
     Init_Message();
     Set_Message_Title("Ausdrucksteuerung");
-    Fill_Message(Get_Print_Control_Detail_Problem(number, count));
+    Fill_Message(problem.c_str());
     Fill_Message("Detailliert ausgegeben wird nun die maßgebende Lastkombination.");
     Draw_Message();
+}
+
+}  // namespace
+
+void Tell_Print_Control_Detail_Reset(int number, int count)
+{
+    Tell_Detail_Reset(Get_Print_Control_Detail_Problem(number, count));
+}
+
+void Tell_Print_Control_Detail_Value_Reset(int detail, int count)
+{
+    if (detail < 0) Tell_Print_Control_Detail_Reset(-detail, count);
+    else Tell_Detail_Reset("Eingabedatei: " + Get_Print_Control_Detail_Coding(detail, count));
 }
 
 void Clamp_Float_0_10(double* value)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 constexpr int PRINT_CONTROL_VERSION = 7;
 // Remarks are lines that the list wraps at its width; a longer stored length is garbage.
@@ -56,6 +57,14 @@ const char* Get_Print_Control_Detail_Problem(int number, int count);
 // The box that tells the engineer so where a number left behind becomes the governing combination
 // printed in detail ("Ausdrucksteuerung").
 void Tell_Print_Control_Detail_Reset(int number, int count);
+// The detail as a position file codes it, with what the coding allows for count combinations:
+// "detaillierte Lastkombination = 9 (zulässig: 1 = die maßgebende, 0 = keine, -1 bis -6 =
+// Lastkombination 1 bis 6)".
+std::string Get_Print_Control_Detail_Coding(int detail, int count);
+// The same box for a detail of a position file that is none of its count combinations: a number
+// beyond them (-n) in the dialog's words, a value the coding does not have (above 1) as the file
+// gives it.
+void Tell_Print_Control_Detail_Value_Reset(int detail, int count);
 
 // The modal dialog; its items edit the record directly, so cancel keeps the changes too. 0.
 int Edit_Print_Control(Print_Control_Record* record);

@@ -39,6 +39,9 @@ int Remarks_Request = 0;
 int Remark_Lines = 0;
 int Detail_Choice = 1;          // 0 no detailed combination, 1 the governing one, 2 combination Nr.
 double Detail_Number = 1.0;
+// The record's detail as the dialog took it, and the choice and number it showed for it.
+int Opened_Detail = 1, Opened_Choice = 1;
+double Opened_Number = 1.0;
 
 void Clamp_0_10_Callback(int, double* value) { Clamp_Float_0_10(value); }
 
@@ -69,10 +72,16 @@ void Keep_Detail_Case_Of_List()
     Detail_Choice = 1;
 }
 
-// The detail choice as the record keeps it.
+// The detail choice as the record keeps it. A choice left as the dialog showed it keeps the detail
+// the record had: opening the settings and leaving them changes nothing, also where the record holds
+// a value the choices do not show as such (a depth another program wrote, shown as the governing
+// combination).
 void Store_Detail_Choice(Print_Control_Record* record)
 {
-    record->detail = Detail_Choice == 1 ? 1 : Detail_Choice == 2 ? -Detail_Case_Number(Detail_Number) : 0;
+    const bool unchanged = Detail_Choice == Opened_Choice &&
+                           (Detail_Choice != 2 || Detail_Case_Number(Detail_Number) == Detail_Case_Number(Opened_Number));
+    if (unchanged) record->detail = Opened_Detail;
+    else record->detail = Detail_Choice == 1 ? 1 : Detail_Choice == 2 ? -Detail_Case_Number(Detail_Number) : 0;
 }
 
 void Load_Detail_Choice(const Print_Control_Record* record)
@@ -84,6 +93,9 @@ void Load_Detail_Choice(const Print_Control_Record* record)
         Detail_Choice = record->detail != 0 ? 1 : 0;
         if (Detail_Number < 0.1) Detail_Number = 1.0;
     }
+    Opened_Detail = record->detail;
+    Opened_Choice = Detail_Choice;
+    Opened_Number = Detail_Number;
 }
 
 // The items built anew after a field's edit that goes on to the next field: the scale's label

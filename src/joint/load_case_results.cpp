@@ -283,6 +283,6 @@ void Get_Typed_Result_Values(const Joint_Side_Summary_Record* r, double v[TYPED_
         r->U_CT_Haunch, Typed_M_j_Rd(r), r->N_j_t_Rd, r->N_j_c_Rd, std::min(r->V_j_Rd, r->V_pl_Rd),
         r->M_c_Rd_Beam, r->U_Bending, r->U_Bolt_Shear, r->U_Bolt_Shear_Leg2, r->U_Column_Web_Shear,
         r->U_Shear_Plastic, r->U_Welds, r->U_Stiffeners, r->U_Partial_Forces, r->U_Buckling,
-        r->U_Shear_Panel, r->U_Second_Model, r->U_Side, r->S_j, r->phi_j_Ed};
+        r->U_Shear_Panel, r->U_Second_Model, r->U_Side, r->S_j, r->phi_j_Ed, r->U_End_Plate_Shear, r->U_Neck_Welds};
     std::memcpy(v, list, sizeof list);
 }

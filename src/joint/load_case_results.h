@@ -22,7 +22,7 @@ constexpr double U_FAILED_LIMIT = -0.001;
 // Whether a side's rotational stiffness S_j was determined for a case: a value, or a failure. 0
 // means none was computed (a case without load, a side not in bending).
 inline bool Is_Stiffness_Determined(double S_j) { return S_j > 0.001 || S_j < U_FAILED_LIMIT; }
-constexpr int TYPED_RESULT_VALUES = 25;
+constexpr int TYPED_RESULT_VALUES = 27;
 
 // Merges x into the governing utilisation *m: a failed x always wins; a positive x wins when *m
 // is not already a failure and x is larger. A failure once merged therefore stays.
@@ -73,5 +73,7 @@ bool Has_Side_Results(const Joint_Record* model, int s);
 // summaries are the caller's array (a long run) leaves only the returned fields in it.
 void Copy_Back_Joint_Results(const Joint_Record* model, Joint_Record* caller);
 
-// The 25 values that the typed-connection program reads per load case from the right side.
+// The 27 values that the typed-connection program reads per load case from the right side: every
+// check of its joints that can give a case its U, the resistances, U_Side, S_j and phi_j (the end-plate
+// shear and the neck welds last, after phi_j).
 void Get_Typed_Result_Values(const Joint_Side_Summary_Record* side, double values[TYPED_RESULT_VALUES]);

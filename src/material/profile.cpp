@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/datafile.h"
@@ -198,6 +200,16 @@ int Write_Profile(FILE* file, Profile_Record* p) {
   ok = ok && io->fprintf(file, " %lf %lf %d %d\n", p->B_UO, p->B_UU, p->Full_Pen_O, p->Full_Pen_U) >= 0;
   ok = ok && io->fprintf(file, " %d\n", p->Hot_Finished) >= 0;
   return ok && !std::ferror(file) ? 0 : 1;
+}
+
+void Round_Profile_As_Written(Profile_Record* p) {
+  if (!p) return;
+  for (double* v : {&p->H, &p->T_W, &p->B_FO, &p->T_FO, &p->B_FU, &p->T_FU, &p->R, &p->A_O, &p->A_U, &p->R2, &p->B_UO,
+                    &p->B_UU}) {
+    char text[512];   // room for every finite double with six decimals
+    std::snprintf(text, sizeof text, "%lf", *v);
+    *v = std::strtod(text, nullptr);
+  }
 }
 
 int Read_Profile(FILE* file, Profile_Record* p) {

@@ -71,6 +71,11 @@ double Get_Profile_Min_Thickness(const Profile_Record* p);
 double Calc_Profile_Net_Area(const Profile_Record* p, int leg, double n, double d, double t);
 int Set_Profile_From_Plate(const Plate_Record* plate, Profile_Record* p);
 int Write_Profile(FILE* file, Profile_Record* p);
+// Gives p's dimensions and throats the values Write_Profile writes ("%lf", six decimals) and
+// Read_Profile reads back: a profile computed so is the one its file gives. The profile table keeps
+// cm in single floats, so that a size taken from it (HE 400 B's t_w, 13.5000002 mm) is not one a
+// file can hold (13.500000).
+void Round_Profile_As_Written(Profile_Record* p);
 int Read_Profile(FILE* file, Profile_Record* p);
 
 // Once-per-run flags of the two reading messages about the profile manager (tests reset them).

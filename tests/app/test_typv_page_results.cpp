@@ -4,6 +4,8 @@
 #include "typv_page_fixture.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/typv_page_common.h"
 #include "app/typv_page_results.h"
@@ -37,6 +39,45 @@ protected:
         for (const View_Area_Item_Record* i : Items(VIEW_ITEM_FILLED_RECT))
             if (i->x1 == x && i->y1 == y - 8 && i->x2 == x + 100 && i->y2 == y - 1) return true;
         return false;
+    }
+    // A line of the table: its label (a combination's at 60, a check's at 70, a c/t line's at 90),
+    // the percentage beside it and whether its bar is red.
+    struct Page_Line {
+        std::string label, percent;
+        bool red;
+    };
+    std::vector<Page_Line> Page_Lines() const
+    {
+        std::vector<Page_Line> lines;
+        for (const View_Area_Item_Record* i : Items(VIEW_ITEM_TEXT)) {
+            if (i->x1 != 60 && i->x1 != 70 && i->x1 != 90) continue;
+            Page_Line line{i->text, "", Has_Red_Bar(340, i->y1)};
+            for (const View_Area_Item_Record* p : Items(VIEW_ITEM_TEXT))
+                if (p != i && p->y1 == i->y1 && p->text && *p->text && std::string(p->text).back() == '%')
+                    line.percent = p->text;
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    // The lines under combination k (from 1), up to the next combination or the total.
+    std::vector<Page_Line> Checks_Of(int k) const
+    {
+        std::vector<Page_Line> checks;
+        bool in = false;
+        for (const Page_Line& line : Page_Lines()) {
+            if (line.label.rfind("Lastkombination ", 0) == 0 || line.label == "Gesamt") {
+                in = line.label == "Lastkombination " + std::to_string(k);
+                continue;
+            }
+            if (in) checks.push_back(line);
+        }
+        return checks;
+    }
+    const Page_Line* Line_Of(const std::vector<Page_Line>& lines, const std::string& label) const
+    {
+        for (const Page_Line& line : lines)
+            if (line.label == label) return &line;
+        return nullptr;
     }
 };
 
@@ -465,4 +506,108 @@ TEST_F(Results_Page, SamplePositions)
         Load_Sample(n);
         Expect_Page_Golden("results_page_" + std::to_string(n), [&] { Draw_TypV_IM_Results_Page(area); });
     }
+}
+
+// Every check that can give a combination its utilisation has its line: the end-plate shear of
+// the first sample (row 10049, IPE 300 on a 20 mm plate, web welds a_w = 4 mm). Its welds limit it
+// (EN 1993-1-8 4.5.3, shear along their axis): F_w,Rd = 2·a_w·d_w·f_1w,d/√3 with d_w = 300 - 2·10.7
+// - 2·15 = 248.6 mm and f_1w,d = 360/(0.8·1.25) = 360 N/mm², 413.36 kN, below the plate's
+// 235/√3·20·248.6 = 674.6 kN: V = 95, 45 and 25 kN give 23, 11 and 6 %.
+TEST_F(Results_Page, EndPlateShearHasItsLine)
+{
+    Load_Sample(1);
+    Open_Plain_Area();
+    Draw_TypV_IM_Results_Page(area);
+    const char* expected[] = {"23%", "11%", "6%"};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<Page_Line> checks = Checks_Of(k);
+        const Page_Line* line = Line_Of(checks, "Schub im Stirnblech");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->percent, expected[k - 1]);
+        EXPECT_FALSE(line->red);
+    }
+}
+
+// A welded column's neck welds give a combination its utilisation, and its line shows it. The first
+// sample with its column welded at HE 300 B's sizes (neck welds a = 3 mm, the least throat) and
+// combination 1 times 0.7875 (N_d = -15.75 kN, M_d = 66.9375 kNm, V_d = 74.8125 kN): at the plate's
+// face M'_d = 66.9375 - 74.8125·0.020 = 65.441 kNm, N_b,c = 65.441/0.2893 - 15.75/2 = 218.33 kN
+// reaches the welds through the column flange over b = 142.77 mm (the width of the neck weld tests),
+// q = 1.5292 kN/mm; each of the two welds takes q/2 at 45° to its throat: σ_1,w = q/(√2·a) =
+// 360.44 N/mm² against f_1w,d = 360/(0.8·1.25) = 360 N/mm² (EN 1993-1-8 4.5.3.2), U = 1.0012, the
+// figure 1.001. The combination reads "100.1%" in red, and so does its line "Halsnähte der Stütze",
+// while every other line under it stays green below 100 % (the web panel highest, about 92 %; the
+// page looked at).
+TEST_F(Results_Page, NeckWeldsGiveTheirCombinationItsRedLine)
+{
+    Load_Sample(1);
+    TypV_IM_Record& r = TypV_IM_Input;
+    Profile_Record& c = r.column;
+    c.Kind = 0;
+    c.Name[0] = '\0';
+    c.Rolled = 0;
+    c.R = 0.0;
+    c.Full_Pen_O = c.Full_Pen_U = 0;
+    c.A_O = c.A_U = 3.0;
+    for (double& v : r.loads.plane_cases[0].values) v *= 0.7875;
+    Calc_TypV_IM_Connection(&r, nullptr);
+    EXPECT_NEAR(r.max_utilisation, 1.0012, 3e-4);
+    EXPECT_EQ(r.governing, 0);
+    Open_Plain_Area();
+    Draw_TypV_IM_Results_Page(area);
+    const Page_Line* combination = Line_Of(Page_Lines(), "Lastkombination 1");
+    ASSERT_NE(combination, nullptr);
+    EXPECT_EQ(combination->percent, "100.1%");
+    EXPECT_TRUE(combination->red);
+    const std::vector<Page_Line> checks = Checks_Of(1);
+    const Page_Line* welds = Line_Of(checks, "Halsnähte der Stütze");
+    ASSERT_NE(welds, nullptr);
+    EXPECT_EQ(welds->percent, "100.1%");
+    EXPECT_TRUE(welds->red);
+    for (const Page_Line& line : checks) {
+        if (&line == welds) continue;
+        EXPECT_FALSE(line.red) << line.label;
+        EXPECT_LT(std::stod(line.percent), 100.0) << line.label;
+    }
+    Expect_Page_Golden("results_neck_welds", [&] { Draw_TypV_IM_Results_Page(area); });
+}
+
+// The c/t ratio judges the shape of a section's stresses, not their size: a column section whose
+// stresses are nearly none (0.4 %) but whose c/t utilisation is 1.05 gives its combination 105 %,
+// and the page shows the section's line with its red c/t line under it.
+TEST_F(Results_Page, CtLineStandsWhereTheStressesAreNearlyNone)
+{
+    Open_Plain_Area();
+    Set_Results(1);
+    Set_Combination(0, 1.05, 25.4e9, 0.004);
+    double* v = TypV_IM_Input.results[0].v;
+    v[2] = 0.004;
+    v[3] = 1.05;
+    TypV_IM_Input.max_utilisation = 1.05;
+    Draw_TypV_IM_Results_Page(area);
+    const std::vector<Page_Line> checks = Checks_Of(1);
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].label, "Querschnitt Stütze");
+    EXPECT_EQ(checks[0].percent, "0%");
+    EXPECT_EQ(checks[1].label, "c/t-Verhältnis");
+    EXPECT_EQ(checks[1].percent, "105%");
+    EXPECT_TRUE(checks[1].red);
+}
+
+// The help of the page names every check the page lists, as the page labels it.
+TEST_F(Results_Page, HelpNamesEveryCheckOfThePage)
+{
+    const std::string help = Read_File(PROJECT_DATA_DIR "/private/ZADA_168.HLP");
+    const size_t from = help.find("@topic zo318_register5 "), to = help.find("@topic ", from + 1);
+    ASSERT_NE(from, std::string::npos);
+    const std::string topic = help.substr(from, to - from);
+    Open_Plain_Area();
+    TypV_Page_Test::Set_Results(1, 0.5);
+    TypV_IM_Input.max_utilisation = 0.5;
+    Draw_TypV_IM_Results_Page(area);
+    const std::vector<Page_Line> checks = Checks_Of(1);
+    EXPECT_EQ(checks.size(), 18u);   // three sections with their c/t, then twelve checks
+    for (const Page_Line& line : checks)
+        EXPECT_NE(topic.find("„" + line.label + "“"), std::string::npos) << line.label;
 }

@@ -140,6 +140,51 @@ TEST_F(Sheet_Session, DetailedCombinationBeyondTheFileIsToldOnOpening)
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_opened_settings"), "detail_case_opened_settings"));
 }
 
+// A position file's detail of 9 is none in its coding (1 the governing combination, 0 none, -n
+// combination n), which the input check refuses. Of the fourth sample's six combinations it is told
+// when the sheet opens, as -9 is, in the words of that check (the box looked at over the first
+// page), and the governing combination is printed in detail instead: the print settings opened and
+// left with ✗ change nothing more, and the position is saved with detail 1. The third sample lists
+// its resistances alone and prints no combination: opening says nothing of its 9, and the print
+// settings opened and left with ✗ keep it, as the position is saved.
+TEST_F(Sheet_Session, DetailOutsideTheFilesCodingIsToldOnOpening)
+{
+    const std::string told = "[Meldung] Ausdrucksteuerung\n  Eingabedatei: detaillierte Lastkombination = 9 (zulässig: "
+                             "1 = die maßgebende, 0 = keine, -1 bis -6 = Lastkombination 1 bis 6)\n  Detailliert "
+                             "ausgegeben wird nun die maßgebende Lastkombination.\n";
+    const struct {
+        int file_id;
+        const char *line;   // the print control's line with its detail (%d)
+        bool told;
+        int saved;
+    } cases[] = {{4, " 1 0 1 0 3 0.000000 0 1 1 1 0 %d 0 0 0.000000\n", true, 1},
+                 {3, " 1 0 1 0 3 0.000000 0 1 1 0 0 %d 0 0 0.000000\n", false, 9}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file_id);
+        Prepare(c.file_id);
+        char from[80], to[80];
+        std::snprintf(from, sizeof from, c.line, 1);
+        std::snprintf(to, sizeof to, c.line, 9);
+        Replace_Line(Input(), from, to);
+        const std::string opened = c.told ? "screenshot detail_value_opened\nkey Esc\n" : "";
+        const Gui_Session_Result r = Run(opened + Menu_Print_Control + "key Esc\n" + Menu_End + Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        EXPECT_EQ(r.err.find("Eingabefehler"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Ausdrucksteuerung\n") != std::string::npos, c.told) << r.err;
+        if (c.told) {
+            EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find(told), r.err.rfind(told)) << r.err;
+            EXPECT_NE(r.transcript.find("box Meldung Ausdrucksteuerung\n> screenshot detail_value_opened\n"),
+                      std::string::npos)
+                << r.transcript;
+            EXPECT_TRUE(Matches_Golden_File(Shot("detail_value_opened"), "detail_value_opened"));
+        }
+        const Saved_Record saved(Input());
+        ASSERT_TRUE(saved.read);
+        EXPECT_EQ(saved.r.print_control.detail, c.saved);
+    }
+}
+
 // The combination printed in detail follows the loads: "Lastkombination detailliert: Nr. 2" of the
 // first sample's three combinations stays while row 3 is deleted (two are left); deleting row 2
 // leaves one, and a box says so where the table shrinks, in the print settings' words (looked at).

@@ -12,6 +12,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -223,21 +224,35 @@ void Expect_Bar(const Shown_Bar &bar, double u, const std::string &what)
     EXPECT_LE(bar.f, f(u + 0.0005)) << what << ": u " << u;
 }
 
-// Each combination's bar and the total's agree with the list's utilisations.
-void Expect_Bars_Agree(const std::string &png, const std::vector<double> &u)
+// The bars of a screenshot's lines that carry the stiffness columns: the combinations' and the
+// total's.
+std::vector<Shown_Bar> Combination_Bars(const std::string &png)
 {
-    const std::vector<Shown_Bar> bars = Shown_Bars(png);
-    ASSERT_FALSE(bars.empty()) << png;
     std::vector<Shown_Bar> lines;
-    for (size_t i = 0; i + 1 < bars.size(); ++i)
-        if (bars[i].combination) lines.push_back(bars[i]);
-    ASSERT_EQ(lines.size(), u.size()) << png;
-    double most = 0;
-    for (size_t k = 0; k < u.size(); ++k) {
-        most = std::max(most, u[k]);
-        Expect_Bar(lines[k], u[k], "combination " + std::to_string(k + 1));
+    for (const Shown_Bar &b : Shown_Bars(png))
+        if (b.combination) lines.push_back(b);
+    return lines;
+}
+
+// Each combination's bar and the total's agree with the list's utilisations. The page's top (top)
+// shows the first combinations, its end (end, scrolled down as far as it goes) the last ones and
+// the total; a page of a few combinations shows them all in both.
+void Expect_Bars_Agree(const std::string &top, const std::string &end, const std::vector<double> &u)
+{
+    std::vector<Shown_Bar> first = Combination_Bars(top);
+    const std::vector<Shown_Bar> last = Combination_Bars(end);
+    ASSERT_FALSE(first.empty()) << top;
+    ASSERT_FALSE(last.empty()) << end;
+    if (first.size() > u.size()) first.pop_back();   // the total, when the top shows the whole page
+    const size_t shown_last = last.size() - 1;      // the end's last line is the total
+    ASSERT_LE(shown_last, u.size()) << end;
+    EXPECT_GE(first.size() + shown_last, u.size()) << "a combination shows neither at the top nor at the end";
+    for (size_t k = 0; k < first.size(); ++k) Expect_Bar(first[k], u[k], "combination " + std::to_string(k + 1));
+    for (size_t i = 0; i < shown_last; ++i) {
+        const size_t k = u.size() - shown_last + i;
+        Expect_Bar(last[i], u[k], "combination " + std::to_string(k + 1) + " at the end");
     }
-    Expect_Bar(bars.back(), most, "total");
+    Expect_Bar(last.back(), *std::max_element(u.begin(), u.end()), "total");
 }
 
 // The walk's sessions: the sheet's fixture, with the tools when asked.
@@ -256,7 +271,7 @@ TEST_F(Session_Walk, EachSamplePositionWorkedThroughAndSaved)
             Tab_Loads + c.resistances_only + Tab_Connection + Popup + "screenshot " + shot + "popup\nkey Esc\n" +
             c.choose + Tab_Loads + c.loads + "screenshot " + shot + "loads\n" + Tab_Connection + Search +
             "screenshot " + shot + "connection\n" + Tab_Resistance + "screenshot " + shot + "resistance\n" +
-            Tab_Results + "screenshot " + shot + "results\n" +
+            Tab_Results + "screenshot " + shot + "results\nwheel 600 600 100\nscreenshot " + shot + "results_end\n" +
             // The print settings with intermediate results (the bolts' resistances), confirmed.
             Menu_Print_Control + (c.intermediate ? "" : "click 507 666\n") + "click 799 785\n" + Menu_Preview + "key Esc\n" + Menu_Print +
             Menu_Plot + Plot_Box_Ok + Menu_Help + "key Esc\n" + Menu_Annex + "key Esc\n" + Menu_End + Finish_Save;
@@ -284,7 +299,7 @@ TEST_F(Session_Walk, EachSamplePositionWorkedThroughAndSaved)
 
         const std::string list = Read_File(List());
         EXPECT_NEAR(List_F_t_Rd(list), c.F_t_Rd, 0.005);
-        Expect_Bars_Agree(Shot(shot + "results"), List_Utilisations(list));
+        Expect_Bars_Agree(Shot(shot + "results"), Shot(shot + "results_end"), List_Utilisations(list));
         int status = -1;
         EXPECT_TRUE(list == Refresh_List(&status)) << "the sheet's list differs from the refresh run's";
         EXPECT_EQ(status, 1);

@@ -311,6 +311,32 @@ TEST_F(Block_Rules, NamedProfileOfTheIGroupTakesItsOwnType)
   EXPECT_GT(p.A, 0);   // the section values are computed with the build
 }
 
+// The block is built anew after every event and looks its name up each time: sizes the profile
+// came with that are the table's within the 0.01 mm a refresh run accepts (HE 400 B with t_f =
+// 24.004 mm as a file gives it, the table's 24 mm) stay as they came, so that the record computes
+// and saves what its file holds. Sizes off the table by more (h = 250 mm) take the table's.
+TEST_F(Block_Rules, SizesTheTableHoldsWithinItsToleranceStay)
+{
+  Profile_Record p = Named("HE400B");
+  p.Shape_Type = 5;
+  p.H = 400;
+  p.B_FO = p.B_FU = 300;
+  p.T_W = 13.5;
+  p.T_FO = p.T_FU = 24.004;
+  p.R = 27;
+  p.R2 = 0;
+  for (int build = 0; build < 2; ++build) Build(&p, I_Group);
+  EXPECT_EQ(p.H, 400.0);
+  EXPECT_EQ(p.T_W, 13.5);
+  EXPECT_EQ(p.T_FO, 24.004);
+  EXPECT_EQ(p.T_FU, 24.004);
+  EXPECT_EQ(p.R, 27.0);
+  p.H = 250;
+  Build(&p, I_Group);
+  EXPECT_NEAR(p.H, 400, 1e-3);
+  EXPECT_NEAR(p.T_FO, 24, 1e-3);
+}
+
 // A look at the parametrised form and back gives the named profile back: its name (and the
 // library's sizes), not an empty name field. A name the engineer clears stays cleared.
 TEST_F(Block_Rules, NameComesBackAfterALookAtTheParametrisedForm)

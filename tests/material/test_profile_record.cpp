@@ -11,6 +11,7 @@
 #include "material/profil_table.h"
 #include "material/profile.h"
 #include "material/profile_check.h"
+#include "material/profile_library.h"
 #include "material/profman.h"
 #include "support/files.h"
 #include "support/shipped_profiles.h"
@@ -88,6 +89,33 @@ TEST_F(Profile_Record_Test, Version_10_Block_Reads_Back_What_Was_Written) {
   EXPECT_EQ(q.Full_Pen_O, 0);
   EXPECT_EQ(q.Full_Pen_U, 2);
   EXPECT_EQ(q.Hot_Finished, 1);
+}
+
+// A profile rounded as written is the profile its file gives back, field for field: HE 400 B from
+// the table (t_w = 1.35 cm and t_f = 2.4 cm in single floats) has t_w = 13.5 mm and t_f =
+// 24.000001 mm then, as a file holds them (EN 10365: 13.5 and 24 mm); rounding what a file gave
+// changes nothing.
+TEST_F(Profile_Record_Test, Rounded_As_Written_Is_What_The_File_Gives_Back) {
+  Profile_Record p;
+  Init_Profile(&p);
+  ASSERT_EQ(Set_Profile_By_Name(&p, "HEB400"), 0);
+  Round_Profile_As_Written(&p);
+  EXPECT_EQ(p.T_W, 13.5);
+  EXPECT_EQ(p.T_FO, 24.000001);
+  EXPECT_EQ(p.R, 27.0);
+  const auto expect_same = [](const Profile_Record& a, const Profile_Record& b) {
+    for (double Profile_Record::*f : {&Profile_Record::H, &Profile_Record::T_W, &Profile_Record::B_FO,
+                                      &Profile_Record::T_FO, &Profile_Record::B_FU, &Profile_Record::T_FU,
+                                      &Profile_Record::R, &Profile_Record::A_O, &Profile_Record::A_U,
+                                      &Profile_Record::R2, &Profile_Record::B_UO, &Profile_Record::B_UU})
+      EXPECT_EQ(a.*f, b.*f);
+  };
+  Profile_Record q;
+  ASSERT_EQ(Read_From_Text(Written(&p), &q), 0);
+  expect_same(q, p);
+  const Profile_Record read = q;
+  Round_Profile_As_Written(&q);
+  expect_same(q, read);
 }
 
 TEST_F(Profile_Record_Test, Empty_Name_Reads_Back_Without_Shifting_The_Fields) {

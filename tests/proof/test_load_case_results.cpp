@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "proof_fixtures.h"
 
 TEST(MergeRule, FailureStaysAndLargerPositiveWins)
@@ -203,7 +205,9 @@ TEST(CopyBack, OnlyTheSidesWithResults)
     }
 }
 
-TEST(TypedResults, TwentyFiveValuesInTheirOrder)
+// The end-plate shear and a welded column's neck welds follow phi_j: every check that can give a
+// typed joint's case its U is among the values.
+TEST(TypedResults, TwentySevenValuesInTheirOrder)
 {
     Joint_Side_Result_Record r{};
     double* fields[] = {&r.U_Stress_Beam, &r.U_CT_Beam, &r.U_Stress_Column, &r.U_CT_Column,
@@ -211,7 +215,9 @@ TEST(TypedResults, TwentyFiveValuesInTheirOrder)
                         &r.V_j_Rd, &r.M_c_Rd_Beam, &r.U_Bending, &r.U_Bolt_Shear,
                         &r.U_Bolt_Shear_Leg2, &r.U_Column_Web_Shear, &r.U_Shear_Plastic, &r.U_Welds,
                         &r.U_Stiffeners, &r.U_Partial_Forces, &r.U_Buckling, &r.U_Shear_Panel,
-                        &r.U_Second_Model, &r.U_Side, &r.S_j, &r.phi_j_Ed};
+                        &r.U_Second_Model, &r.U_Side, &r.S_j, &r.phi_j_Ed, &r.U_End_Plate_Shear,
+                        &r.U_Neck_Welds};
+    static_assert(std::size(fields) == TYPED_RESULT_VALUES, "one field per value");
     for (int i = 0; i < TYPED_RESULT_VALUES; ++i) *fields[i] = i + 1;
     r.V_pl_Rd = 5.5;    // smaller than V_j_Rd = 10: the tenth value
     double v[TYPED_RESULT_VALUES];
