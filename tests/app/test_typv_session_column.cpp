@@ -131,6 +131,11 @@ TEST_F(Sheet_Session, ColumnNotOfItsNameIsWhatTheEngineerChooses)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         Prepare(1);
+        // The page's reason names the profile table's path, and the radio button stands below it: the
+        // table is named by a path of the same length wherever the clone lies (the program runs in
+        // the position's folder), so that the reason takes the same lines on the page.
+        std::filesystem::create_directory_symlink(PROJECT_DATA_DIR "/data", dir + "/data");
+        data = "data";
         Replace_Line(Input(), Name_Line, Name_Line_Of("HE300A"));
         const Gui_Session_Result r = Run("key Esc\n" + c.steps + Menu_End + Finish_Save);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;
