@@ -11,6 +11,7 @@
 #include "base/oli_marks.h"
 #include "base/utilisation_rule.h"
 #include "fastener_test_util.h"
+#include "support/files.h"
 #include "support/verdict_lines.h"
 
 namespace {
@@ -369,7 +370,7 @@ TEST_F(BoltProof, UserStrengthBoltAcceptedInCategoryCAfterReading)
   c.Check_Bearing = 0;
   c.F_v_Ed = 10000;
   Check_Bolt(&c.Bolt, nullptr, 0);
-  const std::string path = testing::TempDir() + "bolt_user.txt";
+  const std::string path = Scratch_Path("bolt_user.txt");
   FILE *f = fopen(path.c_str(), "w");
   ASSERT_EQ(Write_Bolt(f, &c.Bolt), 0);
   fclose(f);
