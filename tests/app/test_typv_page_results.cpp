@@ -556,7 +556,8 @@ TEST_F(Results_Page, NeckWeldsGiveTheirCombinationItsRedLine)
     EXPECT_EQ(r.governing, 0);
     Open_Plain_Area();
     Draw_TypV_IM_Results_Page(area);
-    const Page_Line* combination = Line_Of(Page_Lines(), "Lastkombination 1");
+    const std::vector<Page_Line> lines = Page_Lines();
+    const Page_Line* combination = Line_Of(lines, "Lastkombination 1");
     ASSERT_NE(combination, nullptr);
     EXPECT_EQ(combination->percent, "100.1%");
     EXPECT_TRUE(combination->red);
