@@ -34,7 +34,27 @@ struct Joint_Case {
         return Calc_Rotational_Stiffness(joint.get(), 0, lc->side, 0, list, level);
     }
     const Joint_Side_Result_Record& R() const { return lc->side[0]; }
+    // The list of a run at the detail level.
+    std::string Listed(int level = 1)
+    {
+        Restart_OLI_Writer();
+        List_Capture list;
+        EXPECT_EQ(Run(list.file, level), 0);
+        return list.Text();
+    }
 };
+
+// The three rows under M_d and N_d with the side's resistances: M_j,Rd (0 under the M-N-V
+// interaction, which leaves U_mnv = 0.7) and the bending resistance without normal force.
+void Set_Three_Row_Loads(Joint_Case* j, double M_d, double N_d, double M_j_Rd, double M_j_Rd_bending)
+{
+    Set_Three_Rows(&j->c);
+    j->c.r->M_d = M_d;
+    j->c.r->N_d = N_d;
+    j->c.r->M_j_Rd = M_j_Rd;
+    j->c.r->M_j_Rd_bending = M_j_Rd_bending;
+    j->c.r->U_mnv = 0.7;
+}
 
 TEST(Rotational_Stiffness, One_Row_Example)
 {
@@ -105,17 +125,9 @@ TEST(Rotational_Stiffness, Interaction_Case_Takes_The_Bending_Resistance_Without
     for (const Row &row : rows) {
         SCOPED_TRACE(row.N_share);
         Joint_Case j;
-        Set_Three_Rows(&j.c);
-        j.c.r->M_d = 120e6;
-        j.c.r->N_d = row.N_share * N_pl;
-        j.c.r->M_j_Rd = 0.0;
-        j.c.r->M_j_Rd_bending = row.M_bending;
-        j.c.r->U_mnv = 0.7;
+        Set_Three_Row_Loads(&j, 120e6, row.N_share * N_pl, 0.0, row.M_bending);
         Set_OLI_Plain_Marks(1);
-        Restart_OLI_Writer();
-        List_Capture list;
-        ASSERT_EQ(j.Run(list.file, 1), 0);
-        const std::string text = list.Text();
+        const std::string text = j.Listed();
         Set_OLI_Plain_Marks(0);
         EXPECT_NEAR(j.R().S_j_ini * 1e-6, 29474.47, 0.05);
         EXPECT_NEAR(j.R().S_j * 1e-6, row.S_j, 0.5);
@@ -150,16 +162,8 @@ TEST(Rotational_Stiffness, Gate_Lines_Print_Their_Figures_On_The_Side_Taken)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.M_d);
         Joint_Case j;
-        Set_Three_Rows(&j.c);
-        j.c.r->M_d = row.M_d;
-        j.c.r->N_d = row.N_d;
-        j.c.r->M_j_Rd = row.M_j_Rd;
-        j.c.r->M_j_Rd_bending = 150e6;
-        j.c.r->U_mnv = 0.7;
-        Restart_OLI_Writer();
-        List_Capture list;
-        ASSERT_EQ(j.Run(list.file, 1), 0);
-        const std::string text = list.Text();
+        Set_Three_Row_Loads(&j, row.M_d, row.N_d, row.M_j_Rd, 150e6);
+        const std::string text = j.Listed();
         EXPECT_NE(text.find(row.line), std::string::npos) << text;
     }
 }
@@ -226,10 +230,7 @@ TEST(Rotational_Stiffness, Sum_Lines_Normal_Force_Note_And_Equivalent_Stiffness)
     j.c.r->N_d = 0.06 * 5381.0 * 235.0;   // 6 % of N_pl,Rd = A f_y / gamma_M0
     j.c.r->M_j_Rd = 150e6;
     Set_OLI_Plain_Marks(1);
-    Restart_OLI_Writer();
-    List_Capture list;
-    ASSERT_EQ(j.Run(list.file, 2), 0);
-    const std::string text = list.Text();
+    const std::string text = j.Listed(2);
     Set_OLI_Plain_Marks(0);
     // sum = 1/k_2 + 1/k_eq = 1/9.23373 + 1/7.39991 = 0.243433
     EXPECT_NE(text.find(In_List(" Summe der Steifigkeitskoeffizienten \xB2(1/k\xCE\\i\xCEr) = 1/k\xCE\\2\xCEr + 1/k\xCE\\eq\xCEr = 0.243\n")),
@@ -251,10 +252,7 @@ TEST(Rotational_Stiffness, Printout_Of_The_One_Row_Example)
     j.c.r->M_d = 80e6;
     j.c.r->M_j_Rd = 100e6;
     Set_OLI_Plain_Marks(1);
-    Restart_OLI_Writer();
-    List_Capture list;
-    ASSERT_EQ(j.Run(list.file, 1), 0);
-    const std::string text = list.Text();
+    const std::string text = j.Listed();
     Set_OLI_Plain_Marks(0);
     const std::string x = OLI_Times_Sign;
     const std::string expected = In_List(
@@ -290,10 +288,7 @@ TEST(Rotational_Stiffness, MomentAboutTheCentreOfCompressionIsDerived)
     j.c.r->M_d = 80e6;
     j.c.r->N_d = -20e3;
     j.c.r->M_j_Rd = 100e6;
-    Restart_OLI_Writer();
-    List_Capture list;
-    ASSERT_EQ(j.Run(list.file, 1), 0);
-    const std::string text = list.Text();
+    const std::string text = j.Listed();
     const std::string x = OLI_Times_Sign;
     EXPECT_NE(text.find(In_List(" Moment bzgl. des Druckpunkts: M\xCE\\j,Ed\xCEr = M\xCE\\d\xCEr - N\xCE\\d\xCEr" + x +
                                 "z\xCE\\bu\xCEr = 80.00 - (-20.00)" + x)),
