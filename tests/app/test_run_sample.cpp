@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -285,6 +286,32 @@ TEST_F(Run_Sample, MissingSampleNamesTheSamples)
     const Script_Run unbuilt = Run_Script(root, {"--check"}, "99");
     EXPECT_EQ(unbuilt.exit_code, 2);
     EXPECT_EQ(unbuilt.out, cases[0].said + listing);
+}
+
+// The list of samples names each shipped sample's title before the first build as the program's
+// reader does after it: the third line of the title file, which the script reads itself while
+// there is no list renderer, is the title the reader gives for every sample shipped.
+TEST_F(Run_Sample, SampleTitlesBeforeTheBuildAreTheReadersTitles)
+{
+    int samples = 0;
+    for (const auto &entry : fs::directory_iterator(PROJECT_DATA_DIR "/sample")) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 11 || name.rfind("TV01_", 0) != 0) continue;
+        Write_File(root + "/data/sample/" + name, Read_File(entry.path().string()));
+        samples += entry.path().extension() == ".TXT";
+    }
+    ASSERT_GE(samples, 4);
+    const Script_Run built = Run_Script(root, {"--check"}, "99");
+    fs::remove(build + "/tools/olirender/olirender");
+    const Script_Run unbuilt = Run_Script(root, {"--check"}, "99");
+    EXPECT_EQ(built.exit_code, 2);
+    EXPECT_EQ(unbuilt.out, built.out);
+    // Each sample's line names a title: "  FILE_ID=n   title".
+    int titled = 0;
+    std::istringstream lines(built.out);
+    for (std::string line; std::getline(lines, line);)
+        titled += line.rfind("  FILE_ID=", 0) == 0 && line.find("   ") + 3 < line.size();
+    EXPECT_EQ(titled, samples) << built.out;
 }
 
 // The window needs a display: without one the run folder is left alone, and make window asks
