@@ -316,8 +316,13 @@ render() {
 }
 echo "Ausgabeliste:       $list"
 render "Ausgabeliste (PDF):" "$run/${prefix}_$nn.pdf" "$list"
+# A drawing the position asks for that the program could not write it says on standard error,
+# and it still ends with 1, as its list is current; else the position's "Grafik" switch is off.
 if written_by_run "$plot" "$plot_before"; then
   render "Zeichnung (SVG):   " "$run/$prefix$pos.svg" --plot "$plot"
+elif reason=$(grep -F "die Plotdatei $prefix$pos.SPF kann nicht geschrieben werden" <<< "$said"); then
+  echo "Zeichnung (SVG):    nicht geschrieben (Grund unten)"
+  unwritten+=("$run/$prefix$pos.svg nicht geschrieben: $reason")
 else
   echo "(keine Zeichnung $prefix$pos.SPF: der Schalter \"Grafik\" der Position ist aus)"
 fi

@@ -60,45 +60,69 @@ bool Is_UTF8_Title(const std::vector<std::string> &lines)
     return beyond_ascii;
 }
 
-// A line of a UTF-8 file in cp850, converted as every text of the list is: a character cp850
-// lacks becomes the list's stand-in that names it ("<U+2013>" for "–"), and a byte that is no part
-// of a character that of the replacement character; the characters they stand for are noted once
-// each.
-std::string CP850_Of_UTF8_Line(const std::string &line)
+// A character of a line as the fields hold it: its cp850 byte, or for a character of a UTF-8 file
+// that cp850 lacks the list's stand-in naming it ("<U+2013>" for "–"), which is also that of a
+// byte that is no part of a character (the replacement character's); lacking is then the character
+// in UTF-8. A cut keeps a stand-in whole or leaves it out, never "<U+20" of "<U+2013>".
+struct Title_Character {
+    std::string cp850, lacking;
+};
+using Title_Line = std::vector<Title_Character>;
+
+Title_Line Characters_Of_CP850(const std::string &line)
 {
-    std::string out;
+    Title_Line characters;
+    for (char c : line) characters.push_back({std::string(1, c), ""});
+    return characters;
+}
+
+// Converted as every text of the list is.
+Title_Line Characters_Of_UTF8(const std::string &line)
+{
+    Title_Line characters;
     for (unsigned cp : Decode_UTF8(line, Broken_Byte)) {
         std::string utf8;
         Append_UTF8(&utf8, cp == Broken_Byte ? 0xFFFD : cp);
-        out += Convert_UTF8_To_CP850(utf8);
-        if (cp != Broken_Byte && Is_CP850_Character(cp)) continue;
-        if (Title_Lacking.find(utf8) == std::string::npos) Title_Lacking += utf8;
+        const bool held = cp != Broken_Byte && Is_CP850_Character(cp);
+        characters.push_back({Convert_UTF8_To_CP850(utf8), held ? "" : utf8});
     }
-    return out;
+    return characters;
 }
 
-// At most max characters of a line; a NUL byte ends its text, as it ends the fields it fills.
-std::string Cut_Line(const std::string &line, int max)
+// The characters of a line that max bytes hold; a NUL byte ends its text, as it ends the fields
+// it fills.
+Title_Line Cut_Line(const Title_Line &line, size_t max)
 {
-    return line.substr(0, std::min(line.find('\0'), static_cast<size_t>(max)));
+    Title_Line cut;
+    size_t bytes = 0;
+    for (const Title_Character &c : line) {
+        if (c.cp850.front() == '\0' || bytes + c.cp850.size() > max) break;
+        bytes += c.cp850.size();
+        cut.push_back(c);
+    }
+    return cut;
 }
 
-// Copies at most max characters of a line read without its end.
-void Copy_Field(char *dest, const std::string &src, int max)
+// Copies at most max bytes of a line's characters, and notes each character cp850 lacks that the
+// field holds, once.
+void Copy_Field(char *dest, const Title_Line &line, int max)
 {
-    size_t n = std::min(src.size(), static_cast<size_t>(max));
-    std::memcpy(dest, src.data(), n);
-    dest[n] = '\0';
+    std::string text;
+    for (const Title_Character &c : Cut_Line(line, static_cast<size_t>(max))) {
+        text += c.cp850;
+        if (!c.lacking.empty() && Title_Lacking.find(c.lacking) == std::string::npos) Title_Lacking += c.lacking;
+    }
+    std::memcpy(dest, text.data(), text.size());
+    dest[text.size()] = '\0';
 }
 
 // "number:title": the number takes at most 6 characters before the first colon, the title what
 // follows the colon (its blank included) up to the line's end, at most 50.
-void Split_One_Line(const std::string &line)
+void Split_One_Line(const Title_Line &line)
 {
-    const size_t colon = line.find(':');
-    Copy_Field(Position_Text.number, line.substr(0, colon), POSITION_NUMBER_MAX);
-    if (colon != std::string::npos)
-        Copy_Field(Position_Text.title, line.substr(colon + 1), POSITION_TITLE_MAX);
+    const auto colon = std::find_if(line.begin(), line.end(), [](const Title_Character &c) { return c.cp850 == ":"; });
+    Copy_Field(Position_Text.number, Title_Line(line.begin(), colon), POSITION_NUMBER_MAX);
+    if (colon != line.end()) Copy_Field(Position_Text.title, Title_Line(colon + 1, line.end()), POSITION_TITLE_MAX);
 }
 
 // Number and title from the file's bytes: a byte-order mark is no part of the text and says
@@ -108,12 +132,13 @@ int Read_Position_Lines(std::string_view bytes)
 {
     const bool marked = bytes.substr(0, Byte_Order_Mark.size()) == Byte_Order_Mark;
     if (marked) bytes.remove_prefix(Byte_Order_Mark.size());
-    std::vector<std::string> lines = Split_Title_Lines(bytes);
-    Title_Lines = static_cast<int>(lines.size());
-    if (marked || Is_UTF8_Title(lines))
-        for (std::string &line : lines) line = CP850_Of_UTF8_Line(line);
-    const int max[3] = {Line_1_Max, Line_2_Max, Line_3_Max};
-    for (size_t i = 0; i < lines.size(); ++i) lines[i] = Cut_Line(lines[i], max[i]);
+    const std::vector<std::string> raw = Split_Title_Lines(bytes);
+    Title_Lines = static_cast<int>(raw.size());
+    const bool utf8 = marked || Is_UTF8_Title(raw);
+    const size_t max[3] = {Line_1_Max, Line_2_Max, Line_3_Max};
+    std::vector<Title_Line> lines;
+    for (const std::string &line : raw)
+        lines.push_back(Cut_Line(utf8 ? Characters_Of_UTF8(line) : Characters_Of_CP850(line), max[lines.size()]));
     if (lines.empty())
         return 1;
     if (lines.size() == 1) {

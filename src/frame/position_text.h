@@ -19,13 +19,15 @@ extern Position_Text_Record Position_Text;
 void Make_Position_Text_File_Name(char *buffer, int size, const char *identifier,
                                   const char *suffix);
 // Number and title in cp850, from a file in cp850 or in UTF-8 (with or without a byte-order mark;
-// a character cp850 lacks is the list's stand-in "<U+XXXX>"), its lines ended by LF, CR LF or a lone CR. 0 when read, 1 when
+// a character cp850 lacks is the list's stand-in "<U+XXXX>", which the limits of 6 and 50 bytes
+// keep whole or leave out), its lines ended by LF, CR LF or a lone CR. 0 when read, 1 when
 // missing or ended before the lines its layout needs.
 int Read_Position_Text(const char *identifier);
 int Read_Position_Text_File(const char *path);
 // The lines the last reading found (0 to 3: one is the layout "number: title").
 int Get_Position_Text_Lines();
-// The characters of a UTF-8 title file that cp850 lacks, each once, in UTF-8 ("" when none).
+// The characters cp850 lacks that the number and title of a UTF-8 title file hold, each once, in
+// UTF-8 ("" when none).
 const char *Get_Position_Text_Lacking();
 // The title file's name and why it was refused when something other than a regular file within
 // the size limit stands under it ("TV01_01.TXT ist keine gewöhnliche Datei, sondern eine benannte Pipe");

@@ -337,7 +337,7 @@ std::string Find_Impossible_Relation(const float* v, int letter) {
 }
 
 std::string Refused_Range(const float* v, int index, const Value_Range& range) {
-  return Show_Profile_Value(v, index) + " (zulässig: " + Value_Range_Text(range) + ")";
+  return Show_Profile_Value(v, index, &range) + " (zulässig: " + Value_Range_Text(range) + ")";
 }
 
 // The slopes (%) of sloping flanges and stems: 0 for parallel faces, up to 20 % (DIN 1025-1 IPN has
@@ -350,7 +350,7 @@ std::string Find_Impossible_Slope(const float* v, int letter, const float* slope
   const char* names[2] = {"Flanschneigung s_f", "Stegneigung s_w"};
   for (int i = 0; i < 2; ++i)
     if (!Is_In_Value_Range(Slope_Range, slopes[i]))
-      return std::string(names[i]) + " = " + Value_Range_Number(slopes[i]) + " % (zulässig: " +
+      return std::string(names[i]) + " = " + Value_Range_Refused_Number(Slope_Range, slopes[i]) + " % (zulässig: " +
              Value_Range_Text(Slope_Range) + ")";
   const double s_f = slopes[0] / 100.0, s_w = slopes[1] / 100.0, h = v[H], b = v[B], t_w = v[T_W], t_f = v[T_F];
   const bool channel = letter == 'U';

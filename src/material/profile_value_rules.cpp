@@ -284,10 +284,11 @@ Shape_Misfits Misfits_As(const float* v, const Letter_Shapes& letter, const Shap
 
 }  // namespace
 
-std::string Show_Profile_Value(const float* v, int index) {
-  if (const Named_Value* n = Name_Of(index))
-    return std::string(n->name) + " = " + Value_Range_Number(double(v[index]) * n->factor) + n->unit;
-  return "Tabellenwert " + std::to_string(index) + " = " + Value_Range_Number(v[index]);
+std::string Show_Profile_Value(const float* v, int index, const Value_Range* refused) {
+  const Named_Value* n = Name_Of(index);
+  const double value = n ? double(v[index]) * n->factor : v[index];
+  const std::string shown = refused ? Value_Range_Refused_Number(*refused, value) : Value_Range_Number(value);
+  return n ? std::string(n->name) + " = " + shown + n->unit : "Tabellenwert " + std::to_string(index) + " = " + shown;
 }
 
 bool Is_Profile_Shape_Letter(int letter) { return Shapes_Of(letter) != nullptr; }

@@ -4,9 +4,13 @@
 
 #include <string>
 
+#include "text/value_range.h"
+
 // A value of a record (cm units) as a refusal names it, in mm: "Breite b = 150 mm",
-// "Fläche A = 5381 mm²"; a value without a name by its index: "Tabellenwert 5 = 42.2".
-std::string Show_Profile_Value(const float* values, int index);
+// "Fläche A = 5381 mm²"; a value without a name by its index: "Tabellenwert 5 = 42.2". With
+// refused, the range that refuses the figure, the figure has the digits that put it outside
+// ("Breite b = 5000.0003 mm", never the bound 5000 it exceeds).
+std::string Show_Profile_Value(const float* values, int index, const Value_Range* refused = nullptr);
 // The values of a record whose sizes fit its shape letter (D, U, T, L, Z, R, K, E, F, O) against the
 // record those sizes give (Calc_Profile_Table_Values). slopes: the slopes (%) of the flanges' inner
 // faces and of a tee's stem faces when the record carries them (the profile manager's numbers 37

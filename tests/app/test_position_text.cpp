@@ -136,6 +136,15 @@ TEST(PositionText, TitleFilesOfOtherEditors)
         {"a broken byte after a mark", "\xEF\xBB\xBF" "7: Sto\xE1\n", 1, "7", " Sto<U+FFFD>", "\uFFFD"},
         {"NUL in the title", std::string("ZEB-Position\n7\nHalle\0 3\n", 24), 3, "7", "Halle", ""},
         {"NUL in the number", std::string("ZEB-Position\n7\0" "8\nTitel\n", 23), 3, "7", "Titel", ""},
+        // A stand-in is cut whole or not at all: "7" and its 8 bytes "<U+2013>" exceed the 6 of a
+        // number, 45 characters and the stand-in the 50 of a title, which 42 and it fill. The
+        // characters named are those the fields hold, not those of the unread first line.
+        {"stand-in beyond the number", "ZEB–Position\n7–8\nT\n", 3, "7", "T", ""},
+        {"stand-in beyond the title", "ZEB-Position\n7\n" + std::string(45, 'x') + "–Süd\n", 3, "7",
+         std::string(45, 'x'), ""},
+        {"stand-in that ends the title", "ZEB-Position\n7\n" + std::string(42, 'x') + "–Süd\n", 3, "7",
+         std::string(42, 'x') + "<U+2013>", "–"},
+        {"stand-in beyond the number of one line", "7–8: Titel\n", 1, "7", " Titel", ""},
     };
     const std::string path = Scratch_Path("editor.TXT");
     for (const Editor_Case &c : cases) {

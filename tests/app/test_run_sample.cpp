@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -287,6 +288,32 @@ TEST_F(Run_Sample, MissingSampleNamesTheSamples)
     EXPECT_EQ(unbuilt.out, cases[0].said + listing);
 }
 
+// The list of samples names each shipped sample's title before the first build as the program's
+// reader does after it: the third line of the title file, which the script reads itself while
+// there is no list renderer, is the title the reader gives for every sample shipped.
+TEST_F(Run_Sample, SampleTitlesBeforeTheBuildAreTheReadersTitles)
+{
+    int samples = 0;
+    for (const auto &entry : fs::directory_iterator(PROJECT_DATA_DIR "/sample")) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 11 || name.rfind("TV01_", 0) != 0) continue;
+        Write_File(root + "/data/sample/" + name, Read_File(entry.path().string()));
+        samples += entry.path().extension() == ".TXT";
+    }
+    ASSERT_GE(samples, 4);
+    const Script_Run built = Run_Script(root, {"--check"}, "99");
+    fs::remove(build + "/tools/olirender/olirender");
+    const Script_Run unbuilt = Run_Script(root, {"--check"}, "99");
+    EXPECT_EQ(built.exit_code, 2);
+    EXPECT_EQ(unbuilt.out, built.out);
+    // Each sample's line names a title: "  FILE_ID=n   title".
+    int titled = 0;
+    std::istringstream lines(built.out);
+    for (std::string line; std::getline(lines, line);)
+        titled += line.rfind("  FILE_ID=", 0) == 0 && line.find("   ") + 3 < line.size();
+    EXPECT_EQ(titled, samples) << built.out;
+}
+
 // The window needs a display: without one the run folder is left alone, and make window asks
 // before it builds (--check-window). The message points to make run, which needs none, and, for
 // make window, says that make ends there (make's own code for a failed step is 2).
@@ -340,8 +367,9 @@ TEST_F(Run_Sample, WindowWithoutDisplaySuggestsACommandToPaste)
 
 // A run ends with a failure code and the reason when a file it promises is not written: the list's
 // PDF or the plot's picture that the renderer could not write (its reason shown, where the path
-// would stand "nicht geschrieben"), and the program's messages file on a full disk (here /dev/full
-// under its name), whose messages still reach the terminal.
+// would stand "nicht geschrieben"), the picture of a plot file the program could not write, and the
+// program's messages file on a full disk (here /dev/full under its name), whose messages still
+// reach the terminal.
 TEST_F(Run_Sample, SaysWhatItCouldNotWrite)
 {
     const std::string folder = root + "/Eigene Positionen";
@@ -378,6 +406,23 @@ TEST_F(Run_Sample, SaysWhatItCouldNotWrite)
     }
     // Every file written: the run ends with 0.
     EXPECT_EQ(Run_Bash(root, "run-sample.sh", {build}, own).exit_code, 0);
+
+    // A drawing the position asks for that the program could not write: the program says so and
+    // ends with 1, its list being current; the run says the picture is not written and why, where
+    // it said the position's "Grafik" switch were off, and ends with 1.
+    const std::string plot_refused = "typverb_im: die Plotdatei TV010005.SPF kann nicht geschrieben werden (Is a directory)";
+    Write_Program(build + "/app/typverb_im/typverb_im",
+                  "cp ../ok.OLI TV01_05.OLI\necho '" + plot_refused + "' >&2\nexit 1\n");
+    fs::remove(folder + "/TV010005.SPF");
+    const Script_Run without_plot = Run_Bash(root, "run-sample.sh", {build}, own);
+    EXPECT_EQ(without_plot.exit_code, 1) << without_plot.out;
+    EXPECT_NE(without_plot.out.find("\n" + pdf + folder + "/TV01_05.pdf\n" + svg + "nicht geschrieben (Grund unten)\n"),
+              std::string::npos)
+        << without_plot.out;
+    EXPECT_NE(without_plot.out.find("\nrun-sample: " + folder + "/TV010005.svg nicht geschrieben: " + plot_refused + "\n"),
+              std::string::npos)
+        << without_plot.out;
+    EXPECT_EQ(without_plot.out.find("Grafik"), std::string::npos) << without_plot.out;
 
     // The program's reason reaches the terminal although its messages file cannot be written.
     Write_Program(build + "/app/typverb_im/typverb_im",

@@ -79,6 +79,8 @@ const Bad_Value Bad_Values[] = {
     {"IPE300", 'D', 1, 1e30f, "Breite b = 1e+31 mm (zulässig: über 0 bis 5000 mm)"},
     {"IPE300", 'D', 1, 0.0f, "Breite b = 0 mm (zulässig: über 0 bis 5000 mm)"},
     {"IPE300", 'D', 2, -0.71f, "Stegdicke t_w = -7.1 mm (zulässig: über 0 bis 5000 mm)"},
+    // The float next above 500 cm, 500.0000305 cm: 5000 mm in six digits, the bound it exceeds.
+    {"IPE300", 'D', 0, 500.00003f, "Höhe h = 5000.0003 mm (zulässig: über 0 bis 5000 mm)"},
     // 2 t_f = 300 mm leaves no web in h = 300 mm.
     {"IPE300", 'D', 3, 15.0f,
      "Flanschdicke t_f = 150 mm passt nicht in den Querschnitt: 2·t_f = 300 mm ist nicht kleiner als h = 300 mm"},
@@ -357,9 +359,12 @@ TEST(Profile_Plausibility, Sloping_Flanges_Are_Those_The_Record_Carries) {
 // -3.4 mm.
 TEST(Profile_Plausibility, Slopes_Are_Refused_Beyond_Their_Range) {
   std::vector<float> ipe = Shipped_Values("IPE300");
-  const float steep[2] = {25, 0}, upward[2] = {-1, 0};
+  const float steep[2] = {25, 0}, upward[2] = {-1, 0}, above[2] = {20.000002f, 0};
   EXPECT_EQ(Find_Impossible_Profile_Value(ipe.data(), 'D', steep), "Flanschneigung s_f = 25 % (zulässig: 0 bis 20 %)");
   EXPECT_EQ(Find_Impossible_Profile_Value(ipe.data(), 'D', upward), "Flanschneigung s_f = -1 % (zulässig: 0 bis 20 %)");
+  // The float next above 20, 20.0000019: 20 in six digits, the bound it exceeds.
+  EXPECT_EQ(Find_Impossible_Profile_Value(ipe.data(), 'D', above),
+            "Flanschneigung s_f = 20.000002 % (zulässig: 0 bis 20 %)");
   std::vector<float> tee = Shipped_Values("T100");
   const float stem[2] = {2, 20};
   EXPECT_EQ(Find_Impossible_Profile_Value(tee.data(), 'T', stem),

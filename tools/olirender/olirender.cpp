@@ -16,8 +16,9 @@
 //
 // --title reads a position's title file as the program reads it and writes, in UTF-8, one item a
 // line: the lines it found (0 to 3, 1 for the layout "number: title"), the number, the title, and
-// the characters of a UTF-8 title that cp850 lacks (each shown as "?"). So the scripts show the
-// title the list heads, whatever editor saved the file. Exit 1 when the title file is refused.
+// the characters cp850 lacks that they hold (each shown as its stand-in "<U+XXXX>"). So the scripts
+// show the title the list heads, whatever editor saved the file. Exit 1 when the title file is
+// refused.
 //
 // Every input is read as the program reads its own: a named file only when it is a regular file
 // (a pipe would wait for a writer, a device such as /dev/zero never ends), and no input beyond the
