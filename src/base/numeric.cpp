@@ -319,11 +319,10 @@ Printed_Pair Get_Printed_Pair(double a, int a_decimals, double b, int b_decimals
 
 namespace {
 
-// Decimals a quotient's figures take beyond those their line prints them with, and beyond which
-// no figure is printed: six more leave five significant digits to a figure of a thousandth of its
-// unit (about 1 N printed in kN), which give U's third decimal but within a rounding step.
+// Decimals a quotient's figures take beyond those their line prints them with: six more leave five
+// significant digits to a figure of a thousandth of its unit (about 1 N printed in kN), which give
+// U's third decimal but within a rounding step.
 constexpr int QUOTIENT_MOST_EXTRA_DECIMALS = 6;
-constexpr int QUOTIENT_MOST_DECIMALS = 15;
 
 // Whether the figures a and b (as printed) give the figure u of U at u_decimals.
 bool Gives_Figure(double a, double b, double u, int u_decimals)
@@ -351,7 +350,7 @@ Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_deci
             for (int turn = 0; turn < (fewer == most ? 1 : 2); ++turn) {
                 const bool a_most = (turn == 0) == a_coarser;
                 const int d_a = a_decimals + (a_most ? most : fewer), d_b = b_decimals + (a_most ? fewer : most);
-                if (std::max(d_a, d_b) > QUOTIENT_MOST_DECIMALS) continue;
+                if (std::max(d_a, d_b) > MOST_PRINTED_DECIMALS) continue;
                 const Printed_Pair p = most == 0 ? given : Get_Printed_Pair(a, d_a, b, d_b);
                 if (Gives_Figure(Get_Printed_Value(a, p.a_decimals), Get_Printed_Value(b, p.b_decimals), u, u_decimals))
                     return p;

@@ -48,6 +48,9 @@ const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width,
 // The figure the list shows for value with "%.<decimals>lf", read back to the last bit: two
 // values that print alike give the same figure. NaN and the infinities stay as they are.
 double Get_Printed_Value(double value, int decimals);
+// Decimals beyond these part no two values the list compares: a double holds no more that matter,
+// and a load above 0.001 N against nothing prints apart from 0 at 9 decimals in kNm (scale 1e-6).
+constexpr int MOST_PRINTED_DECIMALS = 15;
 // -1, 0 or 1: the figure of a ("%.<a_decimals>lf") below, equal to or above that of b.
 int Compare_Printed_Values(double a, int a_decimals, double b, int b_decimals);
 // Two figures printed side by side with the order of their values as far as the finer decimals

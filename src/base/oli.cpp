@@ -468,9 +468,6 @@ const char* Get_Printed_Sign_GE(double a, int a_decimals, double b, int b_decima
 
 namespace {
 
-// Decimals beyond these part no two values a check compares.
-constexpr int MOST_CHECK_DECIMALS = 15;
-
 // side: the order of the figures that reads "beyond" (1: a above b, -1: a below b). The figures
 // must not say other than the check decided: beyond, they part on that side; within, they do not
 // stand on it. From the decimals given, each figure the same number more, the first figures that
@@ -481,7 +478,7 @@ Printed_Check Get_Decided_Check(double a, int a_decimals, double b, int b_decima
 {
     const auto decided = [&](int order) { return beyond ? order == side : order != side; };
     const bool widen = beyond && (a - b) * side > 0.0;
-    for (int extra = 0; a_decimals + extra <= MOST_CHECK_DECIMALS && b_decimals + extra <= MOST_CHECK_DECIMALS; ++extra) {
+    for (int extra = 0; a_decimals + extra <= MOST_PRINTED_DECIMALS && b_decimals + extra <= MOST_PRINTED_DECIMALS; ++extra) {
         const int d_a = a_decimals + extra, d_b = b_decimals + extra;
         const Printed_Pair pair = Get_Printed_Pair(a, d_a, b, d_b);
         if (decided(pair.order)) return {pair.a_decimals, pair.b_decimals, ""};

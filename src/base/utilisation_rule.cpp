@@ -30,10 +30,6 @@ constexpr double SMALLEST_FAILING_FIGURE = 1.001;
 // A load or a resistance of 0.001 or less (N, N/mm²) is none.
 constexpr double NO_FORCE = 0.001;
 
-// Decimals beyond these part no two values a proof compares: a load above 0.001 against nothing
-// prints apart from 0 at 9 decimals in kNm (scale 1e-6).
-constexpr int MOST_DECIMALS = 15;
-
 }  // namespace
 
 double Get_Utilisation_Figure(double U)
@@ -92,7 +88,7 @@ Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_de
     else p.U = std::isnan(E / R) ? U_NO_RESISTANCE : Round_Utilisation(E / R);
     const bool above_one = Get_Utilisation_Figure(p.U) > 1.0;
     const double e = E * scale, r = R * scale;
-    for (int extra = 0; E_decimals + extra <= MOST_DECIMALS && R_decimals + extra <= MOST_DECIMALS; ++extra) {
+    for (int extra = 0; E_decimals + extra <= MOST_PRINTED_DECIMALS && R_decimals + extra <= MOST_PRINTED_DECIMALS; ++extra) {
         // The figures keep the order of the values; the sign follows them, and the verdict the sign.
         const Printed_Pair pair = Get_Printed_Pair(e, E_decimals + extra, r, R_decimals + extra);
         p.E_decimals = pair.a_decimals, p.R_decimals = pair.b_decimals;
