@@ -61,15 +61,5 @@ struct Printed_Pair {
     int order;
 };
 Printed_Pair Get_Printed_Pair(double a, int a_decimals, double b, int b_decimals);
-// Two figures printed beside the figure of U = |a|/b (u_decimals): the decimals given, as they
-// stand, where the quotient of the two figures gives that figure; else the fewest decimals more
-// (each figure at most six more, never beyond 15; of as many, the coarser figure's first), with the
-// order of the finer decimals (Get_Printed_Pair), whose quotient gives it ("0.125 / 0.438" beside
-// 0.285, not "0.13 / 0.438"). A quotient gives U's figure as U is rounded: one less than 0.1 % above
-// 1 counts as 1 (Round_Utilisation); where a's figure lies above b's it may also give the smallest
-// figure above 1, which a load printed above its resistance shows. The given decimals where none do
-// (U is not the quotient of a and b, or lies within a millionth of a rounding step of its last
-// decimal). order is that of the figures chosen.
-Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_decimals, double U, int u_decimals);
 // The number as printf's "%-<width>d" prints it. Returns text.
 const char *Format_Int_Left(char (&text)[32], int value, int width);
