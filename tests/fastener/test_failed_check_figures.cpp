@@ -110,6 +110,9 @@ TEST_F(FailedCheckFigures, PartOnTheFailingSide)
       // Slot weld in t = 10: d >= 4 t = 40 mm (4.3.4); d = 39.96 fails.
       {"slot hole", [] { return Hole_Weld_Text(WELD_SLOT, 10, 39.96, 5); },
        "Lochdurchmesser d = 39.96 mm < 4\xCE/.\xCErt = 40.00 mm"},
+      // Plug weld in t = 10: d >= 8 mm + t = 18 mm (4.3.5); d = 17.96 fails.
+      {"plug hole", [] { return Hole_Weld_Text(WELD_PLUG, 10, 17.96, 10); },
+       "Lochdurchmesser d = 17.96 mm < 8 mm + t = 18.00 mm"},
       // Plug weld in t = 20: a >= max(t/2, 16) = 16 mm (4.3.5); a = 15.96 fails.
       {"plug throat", [] { return Hole_Weld_Text(WELD_PLUG, 20, 28, 15.96); },
        Cp850("Dicke der Lochschweißung für t > 16 mm:  a = 15.96 mm < 16.00 mm")},
@@ -214,6 +217,7 @@ TEST_F(FailedCheckFigures, MessageBoxReadsAsTheListLine)
        },
        "Nahtdicke a = 8.04 mm > (t-"},
       {"slot hole", [] { Hole_Weld_Text(WELD_SLOT, 10, 39.96, 5, 1); }, "Lochdurchmesser d = 39.96 mm < erf d = 40.00 mm"},
+      {"plug hole", [] { Hole_Weld_Text(WELD_PLUG, 10, 17.96, 10, 1); }, "Lochdurchmesser d = 17.96 mm < erf d = 18.00 mm"},
       {"plug throat", [] { Hole_Weld_Text(WELD_PLUG, 20, 28, 15.96, 1); }, "a = 15.96 mm < erf a = 16.00 mm"},
       {"plug throat equal to t", [] { Hole_Weld_Text(WELD_PLUG, 10, 28, 10.04, 1); }, "a = 10.04 mm != erf a = 10.00 mm"},
   };
