@@ -2,7 +2,6 @@
 // decimals show: the figures take more decimals until they part on the failing side, so that the
 // sign agrees with the mark or the branch the check chose.
 #include <gtest/gtest.h>
-#include <cmath>
 #include <functional>
 #include <string>
 #include "fastener/bolt_calc.h"
@@ -175,14 +174,7 @@ TEST_F(FailedCheckFigures, PartOnTheFailingSide)
          Weld_Conn_Record c;
          Gamma_M_Record g = Make_Gamma(1.0, 1.25, 1.25, 1.1);
          Set_Test_Weld_Conn(&c, &g);
-         c.Side = 1;
-         c.Weld.A = 4;
-         c.Packing = 1;
-         c.T_Packing = 5;
-         c.Proofs = 1;
-         c.Options = 0;
-         c.Load_Kind = 1;
-         c.F_w_Ed = 0.749 * 1000 * 4 * 360 / std::sqrt(3.0);
+         Set_Test_Packing_Weld(&c, 0.749);
          Test_List list;
          Calc_Weld_Conn(&c, list.file, 2, 0, "");
          return list.Text();
