@@ -317,48 +317,6 @@ Printed_Pair Get_Printed_Pair(double a, int a_decimals, double b, int b_decimals
     return {d, d, order};
 }
 
-namespace {
-
-// Decimals a quotient's figures take beyond those their line prints them with, and beyond which
-// no figure is printed: six more leave five significant digits to a figure of a thousandth of its
-// unit (about 1 N printed in kN), which give U's third decimal but within a rounding step.
-constexpr int QUOTIENT_MOST_EXTRA_DECIMALS = 6;
-constexpr int QUOTIENT_MOST_DECIMALS = 15;
-
-// Whether the figures a and b (as printed) give the figure u of U at u_decimals.
-bool Gives_Figure(double a, double b, double u, int u_decimals)
-{
-    if (!(b > 0.0)) return false;
-    const double q = std::fabs(a) / b;
-    const double figure = Get_Printed_Value(Round_Utilisation(q), u_decimals);
-    if (figure == u) return true;
-    const double above_one = Get_Printed_Value(1.0 + std::pow(10.0, -u_decimals), u_decimals);
-    return figure == 1.0 && q > 1.0 && u == above_one;
-}
-
-}  // namespace
-
-Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_decimals, double U, int u_decimals)
-{
-    const Printed_Pair given{a_decimals, b_decimals, Compare_Printed_Values(a, a_decimals, b, b_decimals)};
-    const double u = Get_Printed_Value(Round_Utilisation(U), u_decimals);
-    if (!std::isfinite(u)) return given;
-    // The fewest decimals more first, and of as many the coarser figure's first: "12.34 / 45.67"
-    // rather than "12.3 / 45.670".
-    const bool a_coarser = a_decimals <= b_decimals;
-    for (int most = 0; most <= QUOTIENT_MOST_EXTRA_DECIMALS; ++most)
-        for (int fewer = 0; fewer <= most; ++fewer)
-            for (int turn = 0; turn < (fewer == most ? 1 : 2); ++turn) {
-                const bool a_most = (turn == 0) == a_coarser;
-                const int d_a = a_decimals + (a_most ? most : fewer), d_b = b_decimals + (a_most ? fewer : most);
-                if (std::max(d_a, d_b) > QUOTIENT_MOST_DECIMALS) continue;
-                const Printed_Pair p = most == 0 ? given : Get_Printed_Pair(a, d_a, b, d_b);
-                if (Gives_Figure(Get_Printed_Value(a, p.a_decimals), Get_Printed_Value(b, p.b_decimals), u, u_decimals))
-                    return p;
-            }
-    return given;
-}
-
 const char *Format_Int_Left(char (&text)[32], int value, int width)
 {
     const std::to_chars_result r = std::to_chars(text, text + 16, value);

@@ -48,6 +48,9 @@ const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width,
 // The figure the list shows for value with "%.<decimals>lf", read back to the last bit: two
 // values that print alike give the same figure. NaN and the infinities stay as they are.
 double Get_Printed_Value(double value, int decimals);
+// Decimals beyond these part no two values the list compares: a double holds no more that matter,
+// and a load above 0.001 N against nothing prints apart from 0 at 9 decimals in kNm (scale 1e-6).
+constexpr int MOST_PRINTED_DECIMALS = 15;
 // -1, 0 or 1: the figure of a ("%.<a_decimals>lf") below, equal to or above that of b.
 int Compare_Printed_Values(double a, int a_decimals, double b, int b_decimals);
 // Two figures printed side by side with the order of their values as far as the finer decimals
@@ -58,15 +61,5 @@ struct Printed_Pair {
     int order;
 };
 Printed_Pair Get_Printed_Pair(double a, int a_decimals, double b, int b_decimals);
-// Two figures printed beside the figure of U = |a|/b (u_decimals): the decimals given, as they
-// stand, where the quotient of the two figures gives that figure; else the fewest decimals more
-// (each figure at most six more, never beyond 15; of as many, the coarser figure's first), with the
-// order of the finer decimals (Get_Printed_Pair), whose quotient gives it ("0.125 / 0.438" beside
-// 0.285, not "0.13 / 0.438"). A quotient gives U's figure as U is rounded: one less than 0.1 % above
-// 1 counts as 1 (Round_Utilisation); where a's figure lies above b's it may also give the smallest
-// figure above 1, which a load printed above its resistance shows. The given decimals where none do
-// (U is not the quotient of a and b, or lies within a millionth of a rounding step of its last
-// decimal). order is that of the figures chosen.
-Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_decimals, double U, int u_decimals);
 // The number as printf's "%-<width>d" prints it. Returns text.
 const char *Format_Int_Left(char (&text)[32], int value, int width);

@@ -468,25 +468,25 @@ const char* Get_Printed_Sign_GE(double a, int a_decimals, double b, int b_decima
 
 namespace {
 
-// Decimals beyond these part no two values a check compares.
-constexpr int MOST_CHECK_DECIMALS = 15;
-
 // side: the order of the figures that reads "beyond" (1: a above b, -1: a below b). The figures
 // must not say other than the check decided: beyond, they part on that side; within, they do not
-// stand on it. From the decimals given, each figure the same number more, the first figures that
-// say it: those in the order of the values (Get_Printed_Pair), else those at the decimals reached.
-// Within, no decimals beyond the finer of the two show more; beyond, none help where the values
-// themselves do not lie so.
+// stand on it. From the decimals given, the first figures that say it: those in the order of the
+// values (Get_Printed_Pair), else those at the decimals reached. Where the values lie as the check
+// decided, no other decimals show more than the finer of the two. Where they do not, each figure
+// takes the same number of decimals more (beyond: figures that print alike part) or fewer (within
+// by the check's tolerance, as a c/t held by the 1.001 rule: 14.008 against 14.00 prints 14.0
+// against 14.0, not 14.01 > 14.00); where none help, the figures keep their decimals.
 Printed_Check Get_Decided_Check(double a, int a_decimals, double b, int b_decimals, bool beyond, int side)
 {
     const auto decided = [&](int order) { return beyond ? order == side : order != side; };
-    const bool widen = beyond && (a - b) * side > 0.0;
-    for (int extra = 0; a_decimals + extra <= MOST_CHECK_DECIMALS && b_decimals + extra <= MOST_CHECK_DECIMALS; ++extra) {
-        const int d_a = a_decimals + extra, d_b = b_decimals + extra;
+    const bool values_beyond = (a - b) * side > 0.0;
+    const int step = beyond ? 1 : -1;
+    for (int d_a = a_decimals, d_b = b_decimals;
+         std::min(d_a, d_b) >= 0 && std::max(d_a, d_b) <= MOST_PRINTED_DECIMALS; d_a += step, d_b += step) {
         const Printed_Pair pair = Get_Printed_Pair(a, d_a, b, d_b);
         if (decided(pair.order)) return {pair.a_decimals, pair.b_decimals, ""};
         if (decided(Compare_Printed_Values(a, d_a, b, d_b))) return {d_a, d_b, ""};
-        if (!widen) break;
+        if (!values_beyond) break;
     }
     return {a_decimals, b_decimals, ""};
 }

@@ -163,10 +163,8 @@ const char* Get_OLI_Check_Sign_GE(double a, double b)
 
 int Get_OLI_Check_Sign_Decimals(double a, double b, double scale, int decimals, double tolerance)
 {
-    // Beyond these no two doubles of a check print apart that did not at fewer.
-    constexpr int most_decimals = 15;
     const int relation = a < b - tolerance ? -1 : a > b + tolerance ? 1 : 0;
-    for (int d = std::max(decimals, 0); d <= most_decimals; ++d) {
+    for (int d = std::max(decimals, 0); d <= MOST_PRINTED_DECIMALS; ++d) {
         if (Compare_Printed_Values(a * scale, d, b * scale, d) == relation) return d;
     }
     return decimals;

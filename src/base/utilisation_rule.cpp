@@ -30,9 +30,10 @@ constexpr double SMALLEST_FAILING_FIGURE = 1.001;
 // A load or a resistance of 0.001 or less (N, N/mm²) is none.
 constexpr double NO_FORCE = 0.001;
 
-// Decimals beyond these part no two values a proof compares: a load above 0.001 against nothing
-// prints apart from 0 at 9 decimals in kNm (scale 1e-6).
-constexpr int MOST_DECIMALS = 15;
+// Decimals a quotient's figures take beyond those their line prints them with: six more leave five
+// significant digits to a figure of a thousandth of its unit (about 1 N printed in kN), which give
+// U's third decimal but within a rounding step.
+constexpr int QUOTIENT_MOST_EXTRA_DECIMALS = 6;
 
 }  // namespace
 
@@ -82,6 +83,39 @@ std::string Get_Utilisation_Proof_Text(double U) { return Get_Utilisation_Proof_
 
 double Get_Utilisation_Tolerance() { return Lent_Tolerance; }
 
+namespace {
+
+// Whether the figures a and b (as printed) give u, the figure of U.
+bool Gives_Figure(double a, double b, double u)
+{
+    if (!(b > 0.0)) return false;
+    const double q = std::fabs(a) / b;
+    const double figure = Get_Utilisation_Figure(q);
+    return figure == u || (figure == 1.0 && q > 1.0 && u == SMALLEST_FAILING_FIGURE);
+}
+
+}  // namespace
+
+Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_decimals, double U)
+{
+    const Printed_Pair given{a_decimals, b_decimals, Compare_Printed_Values(a, a_decimals, b, b_decimals)};
+    const double u = Get_Utilisation_Figure(U);
+    if (!std::isfinite(u)) return given;
+    // The fewest decimals more first, and of as many the coarser figure's first: "12.34 / 45.67"
+    // rather than "12.3 / 45.670".
+    const bool a_coarser = a_decimals <= b_decimals;
+    for (int most = 0; most <= QUOTIENT_MOST_EXTRA_DECIMALS; ++most)
+        for (int fewer = 0; fewer <= most; ++fewer)
+            for (int turn = 0; turn < (fewer == most ? 1 : 2); ++turn) {
+                const bool a_most = (turn == 0) == a_coarser;
+                const int d_a = a_decimals + (a_most ? most : fewer), d_b = b_decimals + (a_most ? fewer : most);
+                if (std::max(d_a, d_b) > MOST_PRINTED_DECIMALS) continue;
+                const Printed_Pair p = most == 0 ? given : Get_Printed_Pair(a, d_a, b, d_b);
+                if (Gives_Figure(Get_Printed_Value(a, p.a_decimals), Get_Printed_Value(b, p.b_decimals), u)) return p;
+            }
+    return given;
+}
+
 Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_decimals, int R_decimals,
                                       double tolerance)
 {
@@ -92,7 +126,7 @@ Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_de
     else p.U = std::isnan(E / R) ? U_NO_RESISTANCE : Round_Utilisation(E / R);
     const bool above_one = Get_Utilisation_Figure(p.U) > 1.0;
     const double e = E * scale, r = R * scale;
-    for (int extra = 0; E_decimals + extra <= MOST_DECIMALS && R_decimals + extra <= MOST_DECIMALS; ++extra) {
+    for (int extra = 0; E_decimals + extra <= MOST_PRINTED_DECIMALS && R_decimals + extra <= MOST_PRINTED_DECIMALS; ++extra) {
         // The figures keep the order of the values; the sign follows them, and the verdict the sign.
         const Printed_Pair pair = Get_Printed_Pair(e, E_decimals + extra, r, R_decimals + extra);
         p.E_decimals = pair.a_decimals, p.R_decimals = pair.b_decimals;
@@ -103,7 +137,7 @@ Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_de
     if (p.sign[0] == '>' && !above_one) p.U = SMALLEST_FAILING_FIGURE;
     if (resistance && std::isfinite(E / R)) {
         // A reader divides the two figures: they give U's figure, on the side of 1 the sign shows.
-        const Printed_Pair q = Get_Printed_Quotient(e, p.E_decimals, r, p.R_decimals, p.U, UTILISATION_DECIMALS);
+        const Printed_Pair q = Get_Printed_Quotient(e, p.E_decimals, r, p.R_decimals, p.U);
         assert(q.order <= 0 || Get_Utilisation_Figure(p.U) > 1.0);
         p.E_decimals = q.a_decimals, p.R_decimals = q.b_decimals;
         p.sign = q.order < 0 ? "<" : q.order > 0 ? ">" : SYM_LE;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "base/numeric.h"
+
 // The decimals of every figure of U the list prints.
 constexpr int UTILISATION_DECIMALS = 3;
 
@@ -94,6 +96,17 @@ struct Proof_Relation {
 Proof_Relation Get_Proof_Relation(double E, double R, double scale, int E_decimals, int R_decimals);
 Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_decimals, int R_decimals,
                                       double tolerance);
+
+// Two figures printed beside the figure of U = |a|/b: the decimals given, as they stand, where the
+// quotient of the two figures gives that figure; else the fewest decimals more (each figure at most
+// six more, never beyond MOST_PRINTED_DECIMALS; of as many, the coarser figure's first), with the
+// order of the finer decimals (Get_Printed_Pair), whose quotient gives it ("0.125 / 0.438" beside
+// 0.285, not "0.13 / 0.438"). A quotient gives U's figure as U is rounded: one less than 0.1 % above
+// 1 counts as 1 (Get_Utilisation_Figure); where a's figure lies above b's it may also give the
+// smallest figure above 1, which a load printed above its resistance shows. The given decimals where
+// none do (U is not the quotient of a and b, or lies within a millionth of a rounding step of its
+// last decimal). order is that of the figures chosen.
+Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_decimals, double U);
 
 // For its lifetime, every verdict of the library (Is_Utilisation_Ok, Get_Utilisation_Proof_Text)
 // is given with the tolerance of the computation that writes the list; afterwards with the one in

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -78,13 +79,25 @@ void End_Line(FILE *out, bool failed)
   Printf_OLI(out, "  %s\n", failed ? Get_OLI_Mark_Not_Ok() : Get_OLI_Mark_Ok());
 }
 
-// Slot and plug welds, EN 1993-1-8 4.3.4 and 4.3.5, in the plate of thickness t = t1.
-// The box of a hole diameter below its least: its figures and sign as the list line prints them.
-void Show_Hole_Message(int messages, double d, double d_req, const Printed_Check &c, const char *sign)
+// A slot's or plug's hole diameter d against its least d_req, the formula text naming it: the list
+// line (with all, also where it holds) and, where it fails, the box with the line's figures and
+// sign. A minimum: a failing d parts below d_req; the sign is that of the two figures. 1 where it fails.
+int Check_Hole_Diameter(FILE *out, int messages, int all, double d, double d_req, const char *formula)
 {
-  Show_Fastener_Message(messages, "Lochdurchmesser d = %.*lf mm %s erf d = %.*lf mm", c.a_decimals, d, sign, c.b_decimals, d_req);
+  const bool failed = d < d_req - EPS;
+  const Printed_Check c = Get_Printed_Check_GE(d, 1, d_req, 1, failed);
+  const char *sign = Get_Printed_Sign_LE(d, c.a_decimals, d_req, c.b_decimals);
+  if (out && (failed || all)) {
+    Printf_OLI(out, "%sLochdurchmesser d = %.*lf mm %s %s = %.*lf mm", OLI_Line_Prefix, c.a_decimals, d, sign, formula, c.b_decimals,
+               d_req);
+    End_Line(out, failed);
+  }
+  if (failed)
+    Show_Fastener_Message(messages, "Lochdurchmesser d = %.*lf mm %s erf d = %.*lf mm", c.a_decimals, d, sign, c.b_decimals, d_req);
+  return failed ? 1 : 0;
 }
 
+// Slot and plug welds, EN 1993-1-8 4.3.4 and 4.3.5, in the plate of thickness t = t1.
 int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, int all)
 {
   const Weld_Record &w = rec->Weld;
@@ -92,29 +105,9 @@ int Check_Slot_And_Plug(const Weld_Conn_Record *rec, FILE *out, int messages, in
   const char *P = OLI_Line_Prefix;
   int err = 0;
   if (w.Type == WELD_SLOT) {
-    const double d_req = 4.0 * t;
-    const bool failed = d < d_req - EPS;
-    // A minimum: a failing d parts below 4t; the sign is that of the two figures.
-    const Printed_Check c = Get_Printed_Check_GE(d, 1, d_req, 1, failed);
-    const char *sign = Get_Printed_Sign_LE(d, c.a_decimals, d_req, c.b_decimals);
-    if (out && (failed || all)) {
-      Printf_OLI(out, "%sLochdurchmesser d = %.*lf mm %s 4%st = %.*lf mm", P, c.a_decimals, d, sign, OLI_Times_Sign, c.b_decimals,
-                 d_req);
-      End_Line(out, failed);
-    }
-    if (failed) Show_Hole_Message(messages, d, d_req, c, sign);
-    err |= failed;
+    err |= Check_Hole_Diameter(out, messages, all, d, 4.0 * t, (std::string("4") + OLI_Times_Sign + "t").c_str());
   } else {
-    const double d_req = t + 8.0;
-    const bool failed = d < d_req - EPS;
-    const Printed_Check c = Get_Printed_Check_GE(d, 1, d_req, 1, failed);
-    const char *sign = Get_Printed_Sign_LE(d, c.a_decimals, d_req, c.b_decimals);
-    if (out && (failed || all)) {
-      Printf_OLI(out, "%sLochdurchmesser d = %.*lf mm %s 8 mm + t = %.*lf mm", P, c.a_decimals, d, sign, c.b_decimals, d_req);
-      End_Line(out, failed);
-    }
-    if (failed) Show_Hole_Message(messages, d, d_req, c, sign);
-    err |= failed;
+    err |= Check_Hole_Diameter(out, messages, all, d, t + 8.0, "8 mm + t");
     if (t <= 16.0) {
       const bool wrong = std::fabs(a - t) > EPS;
       // a must equal t: a throat off by more than EPS prints apart from t.

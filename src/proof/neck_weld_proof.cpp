@@ -104,7 +104,7 @@ Printed_Check Get_Neck_Weld_Throat_Check(double a)
     const double U = Calc_Neck_Weld_Throat_U(a);
     const Printed_Check c = Get_Printed_Check_GE(a, 1, NECK_WELD_A_MIN, 1, U != 0.0 && Get_Utilisation_Figure(U) != 1.0);
     if (!(U > 0.0)) return c;
-    const Printed_Pair q = Get_Printed_Quotient(NECK_WELD_A_MIN, c.b_decimals, a, c.a_decimals, U, UTILISATION_DECIMALS);
+    const Printed_Pair q = Get_Printed_Quotient(NECK_WELD_A_MIN, c.b_decimals, a, c.a_decimals, U);
     return {q.b_decimals, q.a_decimals, Get_Printed_Sign_GE(a, q.b_decimals, NECK_WELD_A_MIN, q.a_decimals)};
 }
 

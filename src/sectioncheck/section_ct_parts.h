@@ -5,8 +5,6 @@
 #include <cstdio>
 
 #include "material/profile.h"
-#include "sectioncheck/classify.h"
-
 
 int Check_Section_CT_Parts(const Profile_Record* p, double gamma_M0, int no_raise, int fire, double fire_factor,
                            int plastic, double N, double M_y, double M_z, double V_y, double V_z, double T_t,

@@ -31,7 +31,7 @@ float Control(int k) { return static_cast<float>(k * 65536 + k + 0.1); }
 Printed_Check Rel(double a, double b, double U)
 {
   const Printed_Check c = Get_Printed_Check_LE(a, 2, b, 2, Get_Utilisation_Figure(U) > 1.0);
-  const Printed_Pair q = Get_Printed_Quotient(a, c.a_decimals, b, c.b_decimals, U, UTILISATION_DECIMALS);
+  const Printed_Pair q = Get_Printed_Quotient(a, c.a_decimals, b, c.b_decimals, U);
   return {q.a_decimals, q.b_decimals, Get_Printed_Sign_LE(a, q.a_decimals, b, q.b_decimals)};
 }
 

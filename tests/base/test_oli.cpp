@@ -305,7 +305,13 @@ TEST(RelationSigns, PrintedFiguresGiveTheSign)
 // a failed check whose figures already part keeps its decimals (40.5 > 40.0). Figures of one and
 // two decimals: 2.64 >= 2.63 holds but "2.6" stands below 2.63, 2.58 <= 2.59 holds but "2.6" stands
 // above 2.59; both print with two decimals (2.64 > 2.63, 2.58 < 2.59), and so do 2.64 > 2.63 and
-// 2.63 < 2.64 where the check fails, which need no third decimal.
+// 2.63 < 2.64 where the check fails, which need no third decimal. A check that holds by its
+// tolerance though its values lie beyond (a c/t less than 0.1 % above its limit, which the 1.001
+// rule holds) brings its figures together, each the same number of decimals fewer: 14.008 against
+// 14.00 (1.00057) prints 14.01 > 14.00, at one decimal 14.0 and 14.0; 72.07 against 72.00 (1.00097)
+// prints 72.07 > 72.00 and 72.1 > 72.0, at none 72 and 72; a minimum held at 13.992 against 14.00
+// prints 13.99 < 14.00, at one decimal 14.0 and 14.0. Figures that cannot lose a decimal keep theirs
+// (15.6 against 15.4 with none: 16 > 15), and so do figures that already stand together (14.004).
 TEST(RelationSigns, FailedCheckPartsItsFiguresOnTheFailingSide)
 {
     const struct {
@@ -328,6 +334,11 @@ TEST(RelationSigns, FailedCheckPartsItsFiguresOnTheFailingSide)
         {true, 2.58, 1, 2.59, 2, false, 2, 2, "<"},
         {true, 2.64, 1, 2.63, 2, true, 2, 2, ">"},
         {false, 2.63, 2, 2.64, 1, true, 2, 2, "<"},
+        {true, 14.008, 2, 14.0, 2, false, 1, 1, "\xF3"},
+        {true, 72.07, 2, 72.0, 2, false, 0, 0, "\xF3"},
+        {false, 13.992, 2, 14.0, 2, false, 1, 1, "\xF2"},
+        {true, 15.6, 0, 15.4, 0, false, 0, 0, ">"},
+        {true, 14.004, 2, 14.0, 2, false, 2, 2, "\xF3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a);

@@ -216,4 +216,64 @@ TEST(UtilisationRule, ProofLineTrueOfItsPrintedFigures)
     EXPECT_EQ(Get_Proof_Relation(275270, 275210, 0.001, 2, 2).text, "1.001  >  1  " + Ok + "  (1% Toleranz)");
 }
 
+// The two figures of a line "E  sign  R  → U" take the decimals whose quotient gives U's figure.
+// Hand values (printf's rounding of the binary value, ties to even):
+// - 0.12504 kNm against 0.438 kNm, U = 0.285479 → 0.285; printed 0.13 / 0.438 = 0.29680 → 0.297;
+//   E with a decimal more: 0.125 / 0.438 = 0.285388 → 0.285 (R keeps its three).
+// - 12.34 kN (one decimal) against 45.67 kN (two): U = 0.270199 → 0.270; 12.3 / 45.67 = 0.269323
+//   → 0.269; 12.34 / 45.67 at two each.
+// - 100.0 / 275.27 = 0.363280 → 0.363 as printed: the decimals given.
+// - 10.06 kN against 10.0 kN: U = 1.006; 10.1 / 10.00 = 1.010; 10.06 / 10.00 = 1.006.
+// - Within the 1.001 rule: 5.06 against 5.055 (1.000989, counted as 1) printed 5.1 > 5.05, so the
+//   line shows the smallest figure above 1, 1.001. 5.1 / 5.05 = 1.0099 → 1.010, 5.06 / 5.05 =
+//   1.00198 → 1.002, 5.1 / 5.055 = 1.00890 → 1.009; 5.06 / 5.055 = 1.000989 lies below 1.001 and
+//   above 1: it gives 1.001 beside figures that part, and 1.000 by the rule as well.
+//   1000.6 > 1000.00 (1.0006): 1.001 and 1.000 both as they stand. 100.04 printed 100.0 like
+//   100.00 gives 1.000 as it stands; beside 1.001 (figures alike give exactly 1) both take the
+//   decimal that parts them, 100.04 / 100.00 = 1.0004.
+// - Large: 57100.01 kN against 200000 kN, no decimals: U = 0.28550005 → 0.286; 57100 / 200000 is
+//   0.2855, whose double lies below the half and prints 0.285; one more decimal each still gives
+//   57100.0 / 200000.0; two on E: 57100.01 / 200000 = 0.28550005 → 0.286.
+// - Small: 0.0012 kNm (two decimals: 0.00) against 0.0041 kNm (three: 0.004): U = 0.292683 → 0.293;
+//   0.001 / 0.004 = 0.250, 0.0012 / 0.004 = 0.300, 0.001 / 0.0041 = 0.244; 0.0012 / 0.0041 at four.
+// - A U that is not the quotient (50 / 100 beside 0.700), a resistance printed 0 at every decimal,
+//   and a U of no figure keep the decimals given; a negative load counts by its amount.
+TEST(UtilisationRule, PrintedQuotientGivesItsFigure)
+{
+    const struct {
+        double a;
+        int a_decimals;
+        double b;
+        int b_decimals;
+        double U;
+        const char* figures;  // a and b as the line prints them
+        int order;
+    } cases[] = {
+        {0.12504, 2, 0.438, 3, 0.12504 / 0.438, "0.125 0.438", -1},
+        {12.34, 1, 45.67, 2, 12.34 / 45.67, "12.34 45.67", -1},
+        {100.0, 1, 275.27, 2, 100.0 / 275.27, "100.0 275.27", -1},
+        {10.06, 1, 10.0, 2, 1.006, "10.06 10.00", 1},
+        {5.06, 1, 5.055, 2, 1.001, "5.06 5.055", 1},
+        {5.06, 1, 5.055, 2, 5.06 / 5.055, "5.06 5.055", 1},
+        {1000.6, 1, 1000.0, 2, 1.001, "1000.6 1000.00", 1},
+        {1000.6, 1, 1000.0, 2, 1000.6 / 1000.0, "1000.6 1000.00", 1},
+        {100.04, 1, 100.0, 2, 100.04 / 100.0, "100.0 100.00", 0},
+        {100.04, 1, 100.0, 2, 1.001, "100.04 100.00", 1},
+        {57100.01, 0, 200000.0, 0, 57100.01 / 200000.0, "57100.01 200000", -1},
+        {0.0012, 2, 0.0041, 3, 0.0012 / 0.0041, "0.0012 0.0041", -1},
+        {50.0, 2, 100.0, 2, 0.7, "50.00 100.00", -1},
+        {5.0, 2, 1e-9, 2, 1000.0, "5.00 0.00", 1},
+        {5.0, 2, 3.0, 2, NAN, "5.00 3.00", 1},
+        {-12.34, 1, 45.67, 2, 12.34 / 45.67, "-12.34 45.67", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " / " << c.b << " beside " << c.U);
+        const Printed_Pair p = Get_Printed_Quotient(c.a, c.a_decimals, c.b, c.b_decimals, c.U);
+        char figures[64];
+        std::snprintf(figures, sizeof figures, "%.*lf %.*lf", p.a_decimals, c.a, p.b_decimals, c.b);
+        EXPECT_STREQ(figures, c.figures);
+        EXPECT_EQ(p.order, c.order);
+    }
+}
+
 }  // namespace

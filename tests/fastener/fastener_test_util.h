@@ -2,6 +2,7 @@
 // back, and the records of small bolted and welded connections in S235 plates.
 #pragma once
 #include <gtest/gtest.h>
+#include <cmath>
 #include <string>
 #include "annex/nad_active.h"
 #include "annex/nad_ec3.h"
@@ -86,6 +87,21 @@ inline void Set_Test_Weld_Conn(Weld_Conn_Record *c, Gamma_M_Record *g)
   c->Proofs = 1;
   c->Summary = 1;
   c->N = 100000;   // two welds at 90°: F_N = 100 kN / 200 mm = 500 N/mm
+}
+
+// The weld of Set_Test_Weld_Conn made a one-sided fillet weld a = 4 mm over a packing plate of
+// 5 mm with its proofs, loaded by the line force F_w,Ed = U x 4 mm x 360/3^1/2 N/mm² (N/m), U times
+// the resistance of that throat: the computation finds U_max = U and asks a_erf = U x 4 mm.
+inline void Set_Test_Packing_Weld(Weld_Conn_Record *c, double U)
+{
+  c->Side = 1;
+  c->Weld.A = 4;
+  c->Packing = 1;
+  c->T_Packing = 5;
+  c->Proofs = 1;
+  c->Options = 0;
+  c->Load_Kind = 1;
+  c->F_w_Ed = U * 1000 * 4 * 360 / std::sqrt(3.0);
 }
 
 // Pin d = 30 in d0 = 31 of S235 (f_yp 235, f_up 360); eye-bar 1 t1 = 20, eye-bars 2 t2 = 12, gap

@@ -2,7 +2,6 @@
 // decimals show: the figures take more decimals until they part on the failing side, so that the
 // sign agrees with the mark or the branch the check chose.
 #include <gtest/gtest.h>
-#include <cmath>
 #include <functional>
 #include <string>
 #include "fastener/bolt_calc.h"
@@ -110,6 +109,9 @@ TEST_F(FailedCheckFigures, PartOnTheFailingSide)
       // Slot weld in t = 10: d >= 4 t = 40 mm (4.3.4); d = 39.96 fails.
       {"slot hole", [] { return Hole_Weld_Text(WELD_SLOT, 10, 39.96, 5); },
        "Lochdurchmesser d = 39.96 mm < 4\xCE/.\xCErt = 40.00 mm"},
+      // Plug weld in t = 10: d >= 8 mm + t = 18 mm (4.3.5); d = 17.96 fails.
+      {"plug hole", [] { return Hole_Weld_Text(WELD_PLUG, 10, 17.96, 10); },
+       "Lochdurchmesser d = 17.96 mm < 8 mm + t = 18.00 mm"},
       // Plug weld in t = 20: a >= max(t/2, 16) = 16 mm (4.3.5); a = 15.96 fails.
       {"plug throat", [] { return Hole_Weld_Text(WELD_PLUG, 20, 28, 15.96); },
        Cp850("Dicke der Lochschweißung für t > 16 mm:  a = 15.96 mm < 16.00 mm")},
@@ -172,14 +174,7 @@ TEST_F(FailedCheckFigures, PartOnTheFailingSide)
          Weld_Conn_Record c;
          Gamma_M_Record g = Make_Gamma(1.0, 1.25, 1.25, 1.1);
          Set_Test_Weld_Conn(&c, &g);
-         c.Side = 1;
-         c.Weld.A = 4;
-         c.Packing = 1;
-         c.T_Packing = 5;
-         c.Proofs = 1;
-         c.Options = 0;
-         c.Load_Kind = 1;
-         c.F_w_Ed = 0.749 * 1000 * 4 * 360 / std::sqrt(3.0);
+         Set_Test_Packing_Weld(&c, 0.749);
          Test_List list;
          Calc_Weld_Conn(&c, list.file, 2, 0, "");
          return list.Text();
@@ -214,6 +209,7 @@ TEST_F(FailedCheckFigures, MessageBoxReadsAsTheListLine)
        },
        "Nahtdicke a = 8.04 mm > (t-"},
       {"slot hole", [] { Hole_Weld_Text(WELD_SLOT, 10, 39.96, 5, 1); }, "Lochdurchmesser d = 39.96 mm < erf d = 40.00 mm"},
+      {"plug hole", [] { Hole_Weld_Text(WELD_PLUG, 10, 17.96, 10, 1); }, "Lochdurchmesser d = 17.96 mm < erf d = 18.00 mm"},
       {"plug throat", [] { Hole_Weld_Text(WELD_PLUG, 20, 28, 15.96, 1); }, "a = 15.96 mm < erf a = 16.00 mm"},
       {"plug throat equal to t", [] { Hole_Weld_Text(WELD_PLUG, 10, 28, 10.04, 1); }, "a = 10.04 mm != erf a = 10.00 mm"},
   };

@@ -342,16 +342,8 @@ TEST_F(WeldConn, GivenLineForceIsCheckedByPlugAndButtWelds)
 
 TEST_F(WeldConn, PackingPlate)
 {
-  c.Side = 1;
-  c.Weld.A = 4;
-  c.Packing = 1;
-  c.T_Packing = 5;
-  c.Options = WC_OPT_CHECK_ONLY;
-  c.Proofs = 1;
   // U_max = 0.5 needs a computation; reproduce it with the line-force form.
-  c.Options = 0;
-  c.Load_Kind = 1;
-  c.F_w_Ed = 0.5 * 1000 * 4 * 360 / std::sqrt(3.0);
+  Set_Test_Packing_Weld(&c, 0.5);
   {
     Test_List list;
     EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, ""), 0);

@@ -224,6 +224,19 @@ TEST_F(ClassPrint, LimitLineAgreesWithTheClassAndItsFigures)
   }
 }
 
+// Outstand in S235 pure compression (eps = 1, class-3 limit 14.00): c/t = 14.008 is 1.00057 times the
+// limit, below 1.001, so class 3 holds with U = 1.000. With two decimals it would read 14.01 > 14.00
+// beside class 3; the figures take one decimal, 14.0 and 14.0, and the sign of two alike figures.
+TEST_F(ClassPrint, ClassHeldByTheRuleReadsAsItsFigures)
+{
+  const std::string T = OLI_Times_Sign;
+  double U = 0.0;
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_OUTSTAND, 3, &U, 14.008, 235, 0, 1000, 0, 0, list.file, 2, nullptr), 3);
+  EXPECT_DOUBLE_EQ(U, 1.0);
+  End_OLI_Paragraph(list.file);
+  EXPECT_TRUE(Has(list.Bytes(), "Q-Klasse 3 für c/t = 14.0 (einseitig gestützt) \xF3 14.00" + T + "\xBE = 14.0\n")) << list.Bytes();
+}
+
 TEST_F(ClassPrint, RaisedClass3LimitIsShownAgainstClass3)
 {
   // internal part c/t = 60 in S355 (eps 0.8136) under sigma_com = 100, gamma_M0 = 1:

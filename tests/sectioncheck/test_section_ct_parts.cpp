@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "sectioncheck/classify.h"
 #include "sectioncheck/section_ct_parts.h"
-#include "support/oli_capture.h"
 #include "support/oli_capture.h"
 #include "test_class_support.h"
 #include "thinwall/dwqb.h"
