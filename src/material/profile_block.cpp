@@ -390,7 +390,10 @@ void Run_Manager(Block_Instance* b, const int* types)
   const char* chosen = Start_Profile_Manager(1);
   if (chosen != nullptr) {
     Find_Profile_By_Name(&b->handle, chosen);
+    // The profile named so takes an HE name in the tables' spelling (HEB200 as HE200B), as a name
+    // typed into the field does.
     std::snprintf(b->handle.Name, sizeof b->handle.Name, "%s", chosen);
+    Normalize_HE_Profile_Name(b->handle.Name);
     Pad_String_To_Width(b->handle.Name, PROFILE_NAME_WIDTH);
   }
   b->button = 0;
@@ -612,7 +615,8 @@ int Add_Profile_Block_to_PS(Profile_Record* p, int area, int x, int* y, int row,
                                       active_text, (flags & 6) | 0x40);
   }
   // The section's values for whoever reads the record; its weld throats stay as typed, also where
-  // the section is computed with a thicker one.
-  Check_Profile_Keeping_Throats(p, nullptr, 0, "");
+  // the section is computed with a thicker one, and its name as it came or was typed: the name the
+  // field shows at the next build is the one it showed, until the engineer names the profile.
+  Check_Profile_As_Given(p, nullptr, 0, "");
   return *y;
 }
