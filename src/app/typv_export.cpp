@@ -20,6 +20,11 @@ int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record)
 {
     Init_Joint(&Export_Joint);
     if (record->row.id != 0) Build_TypV_IM_Joint(record, &Export_Joint);
+    // The joint's check computes a welded column's section with fillet neck welds of at least 3 mm
+    // and raises its profile's throat so; the file holds the throat the engineer gave, the one the
+    // neck welds are proved with (EN 1993-1-8 4.5.2(2) fails a thinner one).
+    Joint_Column_Record &column = Export_Joint.geometry.column;
+    if (column.neck_weld_throat > 0.0) column.profile.A_O = column.profile.A_U = column.neck_weld_throat;
     if (record->loads.kind == LOAD_KIND_NONE) Export_Joint.splice_shear_proof = 0;
     else Copy_Load_Cases(&record->loads, &Export_Joint.load_cases);
     return Write_Joint(file, &Export_Joint);

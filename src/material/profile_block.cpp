@@ -390,7 +390,10 @@ void Run_Manager(Block_Instance* b, const int* types)
   const char* chosen = Start_Profile_Manager(1);
   if (chosen != nullptr) {
     Find_Profile_By_Name(&b->handle, chosen);
+    // The profile named so takes an HE name in the tables' spelling (HEB200 as HE200B), as a name
+    // typed into the field does.
     std::snprintf(b->handle.Name, sizeof b->handle.Name, "%s", chosen);
+    Normalize_HE_Profile_Name(b->handle.Name);
     Pad_String_To_Width(b->handle.Name, PROFILE_NAME_WIDTH);
   }
   b->button = 0;
@@ -475,20 +478,6 @@ bool Is_Name_Chosen(const Block_Instance* b, const Profile_Record* p)
   return b->name_typed || (b->shown && std::strcmp(b->shown_name, Trim_Text_Static(p->Name)) != 0);
 }
 
-// Sizes the profile had before its name was looked up again that are the table's within the
-// tolerance a refresh run accepts stay: the block is built anew after every event, and the
-// position's own sizes (a file keeps six decimals) are what a refresh run computes and a save
-// writes back.
-void Keep_Given_Sizes(const Profile_Record& given, Profile_Record* p)
-{
-  static double Profile_Record::*const sizes[] = {&Profile_Record::H,    &Profile_Record::B_FO, &Profile_Record::B_FU,
-                                                  &Profile_Record::T_W,  &Profile_Record::T_FO, &Profile_Record::T_FU,
-                                                  &Profile_Record::R,    &Profile_Record::R2};
-  for (double Profile_Record::*size : sizes)
-    if (std::fabs(given.*size - p->*size) > PROFILE_TABLE_SIZE_TOLERANCE) return;
-  for (double Profile_Record::*size : sizes) p->*size = given.*size;
-}
-
 void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance* b, const int* types, int count,
                  int name_width, int layout, const char* heading, int radio_top, bool keep_sizes)
 {
@@ -518,7 +507,9 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
   if (by_name) Find_Profile_By_Name(&b->handle, p->Name);
   const bool looked_up = by_button || by_name;
   if (looked_up && Take_Library_Type(b, p, types, count)) {
-    Keep_Given_Sizes(given, p);
+    // The block is built anew after every event: sizes the profile had that are the table's within
+    // the tolerance a refresh run accepts stay, so that the record computes and saves its file's.
+    Keep_Sizes_Within_Table(&given, p);
   } else if (looked_up) {
     if (!Message_Shown) Show_Profile_Type_Message(count, types, p->Kind, heading);
     b->handle.Name[0] = '\0';
@@ -624,7 +615,8 @@ int Add_Profile_Block_to_PS(Profile_Record* p, int area, int x, int* y, int row,
                                       active_text, (flags & 6) | 0x40);
   }
   // The section's values for whoever reads the record; its weld throats stay as typed, also where
-  // the section is computed with a thicker one.
-  Check_Profile_Keeping_Throats(p, nullptr, 0, "");
+  // the section is computed with a thicker one, and its name as it came or was typed: the name the
+  // field shows at the next build is the one it showed, until the engineer names the profile.
+  Check_Profile_As_Given(p, nullptr, 0, "");
   return *y;
 }

@@ -627,18 +627,25 @@ void Put_Back_Throats(Profile_Record* p, const Given_Throats& given) {
   p->A_U = Is_I_Profile_Type(p->Shape_Type) || p->Shape_Type == 16 ? given.a_u : given.a_o;
 }
 
+// A rolled profile's name checked: at least three characters besides blanks. as_given: the record
+// keeps its spelling, which the tables' look-ups read alike; else an HE name gets its series letter
+// behind the digits.
+bool Check_Profile_Name(Profile_Record* p, bool as_given) {
+  if (!as_given) Normalize_HE_Profile_Name(p->Name);
+  char name[PROFILE_NAME_WIDTH];
+  std::memcpy(name, p->Name, sizeof name);
+  Remove_All_Blanks(name);
+  return std::strlen(name) >= 3;
+}
+
 // The check of the dimensions and the section values, everything but the material (which no
 // step of it reads): 1 when the section fails, -1 when it is sound and the material comes next.
-// keep_throats: the section is computed with the throats the weld check gives (a fillet weld below
-// 3 mm as one of 3 mm, a butt weld's as t_w/2), and the record keeps the ones it came with.
-int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* prefix, bool keep_throats = false) {
+// as_given: the section is computed with the throats the weld check gives (a fillet weld below 3 mm
+// as one of 3 mm, a butt weld's as t_w/2), and the record keeps the ones it came with, and its name.
+int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* prefix, bool as_given = false) {
   ++Section_Checks;
   if (p->Kind == 1) {
-    Normalize_HE_Profile_Name(p->Name);
-    char name[PROFILE_NAME_WIDTH];
-    std::memcpy(name, p->Name, sizeof name);
-    Remove_All_Blanks(name);
-    if (std::strlen(name) < 3) {
+    if (!Check_Profile_Name(p, as_given)) {
       if (file) Printf_OLI(file, "%s%sFehler bei der Profilauswahl %s\n", OLI_Line_Prefix, prefix, Get_OLI_Mark_Red_Alert());
       if (show) {
         char text[200];
@@ -679,7 +686,7 @@ int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* p
                         std::fabs(p->A_O - p->A_U) < 0.01;
   // I_w stays as the table or the section model gave it: a zero warping constant would be a wrong
   // value for every open section that reaches the stability checks.
-  if (keep_throats) Put_Back_Throats(p, given);
+  if (as_given) Put_Back_Throats(p, given);
   if (refusal.empty()) return -1;
   Report(p, file, show, prefix, "Profil kann nicht verwendet werden: " + refusal);
   return 1;
@@ -693,10 +700,10 @@ int Check_Profile_Material(Profile_Record* p, FILE* file, int show, const char* 
 
 namespace {
 
-int Check_Profile_With(Profile_Record* p, FILE* file, int show, const char* prefix, bool keep_throats) {
+int Check_Profile_With(Profile_Record* p, FILE* file, int show, const char* prefix, bool as_given) {
   if (!Has_Section_To_Check(p)) return 0;
   if (!prefix) prefix = "";
-  const int section = Check_Profile_Section(p, file, show, prefix, keep_throats);
+  const int section = Check_Profile_Section(p, file, show, prefix, as_given);
   return section >= 0 ? section : Check_Profile_Material(p, file, show, prefix);
 }
 
@@ -706,7 +713,7 @@ int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix) {
   return Check_Profile_With(p, file, show, prefix, false);
 }
 
-int Check_Profile_Keeping_Throats(Profile_Record* p, FILE* file, int show, const char* prefix) {
+int Check_Profile_As_Given(Profile_Record* p, FILE* file, int show, const char* prefix) {
   return Check_Profile_With(p, file, show, prefix, true);
 }
 

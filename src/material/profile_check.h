@@ -16,9 +16,10 @@ constexpr double PROFILE_E_SPANDREL = 0.22337;         // spandrel centroid / r 
 int Check_Profile(Profile_Record* p, FILE* file, int show, const char* prefix);
 // Check_Profile of a record the engineer edits: its section values are computed as Check_Profile
 // computes them, a fillet weld below 3 mm as one of 3 mm and a butt weld with the throat t_w/2, but
-// the record keeps the weld throats it came with, so that the throat typed is the one shown, proved
-// and saved.
-int Check_Profile_Keeping_Throats(Profile_Record* p, FILE* file, int show, const char* prefix);
+// the record keeps the weld throats it came with and a rolled profile's name as it came (HEB300,
+// which Check_Profile writes HE300B), so that what was typed or read is what is shown, proved and
+// saved.
+int Check_Profile_As_Given(Profile_Record* p, FILE* file, int show, const char* prefix);
 
 // Section values kept for the run. A computation of many load cases, and a run or a search of
 // many computations, checks the same column and beam profiles again and again (every component

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "base/datafile.h"
@@ -323,15 +324,28 @@ int Get_Profile_Table_Record(const Profile_Record* p, Profile_Record* table) {
   return 1;
 }
 
-double Profile_Record::*Find_Profile_Size_Off_Table(const Profile_Record* p, const Profile_Record* table) {
-  // The checks of the other shapes reset or swap the lower flange and the radii of their records.
+namespace {
+
+// The sizes of p that the tables' record of its name fixes. The checks of the other shapes than the
+// I-group reset or swap the lower flange and the radii of their records: their first four only.
+std::span<double Profile_Record::* const> Get_Table_Sizes(const Profile_Record* p) {
   static double Profile_Record::*const sizes[] = {&Profile_Record::H,    &Profile_Record::B_FO, &Profile_Record::T_W,
                                                   &Profile_Record::T_FO, &Profile_Record::B_FU, &Profile_Record::T_FU,
                                                   &Profile_Record::R};
-  const size_t count = Is_I_Profile_Type(p->Shape_Type) ? std::size(sizes) : 4;
-  for (size_t i = 0; i < count; ++i)
-    if (std::fabs(p->*sizes[i] - table->*sizes[i]) > PROFILE_TABLE_SIZE_TOLERANCE) return sizes[i];
+  return {sizes, Is_I_Profile_Type(p->Shape_Type) ? std::size(sizes) : 4};
+}
+
+}  // namespace
+
+double Profile_Record::*Find_Profile_Size_Off_Table(const Profile_Record* p, const Profile_Record* table) {
+  for (double Profile_Record::*size : Get_Table_Sizes(p))
+    if (std::fabs(p->*size - table->*size) > PROFILE_TABLE_SIZE_TOLERANCE) return size;
   return nullptr;
+}
+
+void Keep_Sizes_Within_Table(const Profile_Record* given, Profile_Record* p) {
+  if (Find_Profile_Size_Off_Table(p, given)) return;
+  for (double Profile_Record::*size : Get_Table_Sizes(p)) p->*size = given->*size;
 }
 
 int Get_Profile_Table_Constants(const Profile_Record* p, double* I_T, double* I_w) {

@@ -43,6 +43,10 @@ constexpr double PROFILE_TABLE_SIZE_TOLERANCE = 0.01;
 // I section also b and t_f of the lower flange and the root radius r; null when p has the table's
 // sizes.
 double Profile_Record::*Find_Profile_Size_Off_Table(const Profile_Record* p, const Profile_Record* table);
+// p just filled from the tables' record of its name: where given, the record p was before, is that
+// record as Find_Profile_Size_Off_Table judges it, p takes back the sizes it judges (a file's six
+// decimals rather than the tables' single floats); else p keeps the table's.
+void Keep_Sizes_Within_Table(const Profile_Record* given, Profile_Record* p);
 // Torsion and warping constants of a kind-1 profile as its table entry holds them (mm⁴, mm⁶): 1 with
 // them; 0 when the name is not in the table, there is no table (Is_Profile_Table_Missing) or the
 // record's sizes are not the entry's (Find_Profile_Size_Off_Table); -1 when the look-up refuses the

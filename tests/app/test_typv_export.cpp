@@ -69,6 +69,34 @@ TEST_F(Export, ColumnOfItsOwnGradeKeepsItInTheExport)
     Free_Print_Control(&joint.print_control);
 }
 
+// A welded column's neck welds are exported with the throat the engineer gave, as the position
+// holds it and its list proves it: the column's section is computed with 3 mm where the throat is
+// thinner (EN 1993-1-8 4.5.2(2)), but the general program is handed the welds as they are, 2.5 and
+// 2.999 mm, not the 3 mm that would carry them; a throat of 3 mm or more is its own. Row 10049 on a
+// column welded at HE 300 B's sizes (h = b = 300, t_w = 11, t_f = 19 mm).
+TEST_F(Export, WeldedColumnKeepsItsNeckWeldThroat)
+{
+    for (const double a : {2.5, 2.999, 4.0}) {
+        SCOPED_TRACE(a);
+        Choose_Row(10049);
+        record.connection_type = 0;
+        Profile_Record &c = record.column;
+        ASSERT_EQ(Set_Profile_By_Name(&c, "HEB300"), 0);
+        Weld_Column(c, a);
+        const std::string path = Scratch_Path("export_neck_welds.dat");
+        FILE *file = std::fopen(path.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Export_TypV_IM_Joint(file, &record), 0);
+        std::fclose(file);
+        char line[160];
+        std::snprintf(line, sizeof line, " 0 %d 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 0 0.000000 %lf %lf\n",
+                      c.Shape_Type, a, a);
+        const std::string exported = Read_File(path);
+        EXPECT_NE(exported.find(line), std::string::npos) << exported;
+        EXPECT_EQ(c.A_O, a);
+    }
+}
+
 // The export file of a TEMP folder of its own, holding "last good" from an earlier export.
 std::string Last_Good_Export(const char *folder)
 {

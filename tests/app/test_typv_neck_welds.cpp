@@ -32,12 +32,7 @@ protected:
         ASSERT_EQ(c.H, 300.0);
         ASSERT_EQ(c.T_W, 11.0);
         ASSERT_EQ(c.T_FO, 19.0);
-        c.Kind = 0;
-        c.Name[0] = '\0';
-        c.Rolled = 0;
-        c.R = 0.0;
-        c.Full_Pen_O = c.Full_Pen_U = 0;
-        c.A_O = c.A_U = a;
+        Weld_Column(c, a);
         if (scale <= 0.0) {
             record.loads.kind = LOAD_KIND_NONE;
             return;

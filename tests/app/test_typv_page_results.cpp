@@ -543,13 +543,7 @@ TEST_F(Results_Page, NeckWeldsGiveTheirCombinationItsRedLine)
 {
     Load_Sample(1);
     TypV_IM_Record& r = TypV_IM_Input;
-    Profile_Record& c = r.column;
-    c.Kind = 0;
-    c.Name[0] = '\0';
-    c.Rolled = 0;
-    c.R = 0.0;
-    c.Full_Pen_O = c.Full_Pen_U = 0;
-    c.A_O = c.A_U = 3.0;
+    Weld_Column(r.column, 3.0);
     for (double& v : r.loads.plane_cases[0].values) v *= 0.7875;
     Calc_TypV_IM_Connection(&r, nullptr);
     EXPECT_NEAR(r.max_utilisation, 1.0012, 3e-4);

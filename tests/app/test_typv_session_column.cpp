@@ -45,8 +45,9 @@ struct Box {
 constexpr Box U_Max = {690, 140, 1000, 160};
 
 // The rolled columns of the first sample that are not their name's record in the shipped table:
-// HE 300 A of EN 10365 is h = 290, t_w = 8.5, b = 300, t_f = 14, r = 27 mm, and HE 300 B's flanges
-// are 19 mm thick, beyond the table's 0.01 mm from 19.02 mm.
+// HE 300 A of EN 10365 is h = 290, t_w = 8.5, b = 300, t_f = 14, r = 27 mm (named so, or HEA300 as
+// the name field takes it), and HE 300 B's flanges are 19 mm thick, beyond the table's 0.01 mm from
+// 19.02 mm.
 struct Off_Table_Column {
     std::string name, column_line, reason;
 };
@@ -55,6 +56,8 @@ std::vector<Off_Table_Column> Off_Table_Columns()
     const std::string table = PROJECT_DATA_DIR "/data/PROFIL";
     return {{"HE300A", Column_Line,
              "Stützenprofil \"HE300A\" hat in der Profiltabelle " + table + " Höhe h = 290 mm, die Eingabedatei nennt 300 mm"},
+            {"HEA300", Column_Line,
+             "Stützenprofil \"HEA300\" hat in der Profiltabelle " + table + " Höhe h = 290 mm, die Eingabedatei nennt 300 mm"},
             {"HE300B",
              " 1 5 300.000000 11.000000 300.000000 19.020000 300.000000 19.020000 1 27.000000 0.000000 0.000000\n",
              "Stützenprofil \"HE300B\" hat in der Profiltabelle " + table +
@@ -217,22 +220,27 @@ TEST_F(Sheet_Session, NeckWeldThroatTypedBelowThreeMillimetresStaysAsTyped)
 }
 
 // A column named "HE 300 B", as the name field takes it and its box for an unknown name suggests
-// it, is the table's HE 300 B for the sheet as for the refresh run: no box on opening, the page
-// computes it (U_max 0.851 in green, looked at), and saved without an edit the position is byte for
-// byte as it was, computed by the refresh run.
+// it, or in another spelling it takes ("HEB300", "heb 300"), is the table's HE 300 B for the sheet
+// as for the refresh run: no box on opening, the page computes it (U_max 0.851 in green, looked at),
+// and saved without an edit the position is byte for byte as it was, its name too, computed by the
+// refresh run.
 TEST_F(Sheet_Session, ColumnNamedAsTheFieldTakesItIsReadAsTheRefreshReadsIt)
 {
-    Prepare(1);
-    Replace_Line(Input(), Name_Line, Name_Line_Of("HE 300 B"));
-    original = Read_File(Input());
-    const Gui_Session_Result r = Run("screenshot spelled_opened\n" + Menu_End + Finish_Save);
-    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-    EXPECT_EQ(r.err.find("[Meldung]"), std::string::npos) << r.err;
-    EXPECT_EQ(Red_Pixels(Shot("spelled_opened"), U_Max.x1, U_Max.y1, U_Max.x2, U_Max.y2), 0);
-    EXPECT_EQ(Read_File(Input()), original);
-    int status = -1;
-    const std::string list = Convert_CP850_To_UTF8(Refresh_List(&status));
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(list.find(" Stütze: Profil  HE 300 B\n"), std::string::npos);
-    EXPECT_NE(list.find("max U = 0.851  <  1"), std::string::npos);
+    for (const std::string name : {"HE 300 B", "HEB300", "heb 300"}) {
+        SCOPED_TRACE(name);
+        Prepare(1);
+        Replace_Line(Input(), Name_Line, Name_Line_Of(name));
+        original = Read_File(Input());
+        const Gui_Session_Result r = Run("screenshot spelled_opened\n" + Tab_Results + Tab_Connection + Menu_End +
+                                         Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        EXPECT_EQ(r.err.find("[Meldung]"), std::string::npos) << r.err;
+        EXPECT_EQ(Red_Pixels(Shot("spelled_opened"), U_Max.x1, U_Max.y1, U_Max.x2, U_Max.y2), 0);
+        EXPECT_EQ(Read_File(Input()), original);
+        int status = -1;
+        const std::string list = Convert_CP850_To_UTF8(Refresh_List(&status));
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(list.find(" Stütze: Profil  " + name + "\n"), std::string::npos);
+        EXPECT_NE(list.find("max U = 0.851  <  1"), std::string::npos);
+    }
 }

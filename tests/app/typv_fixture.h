@@ -19,6 +19,17 @@
 #include "support/files.h"
 #include "support/profile_records.h"
 
+// The column made a parametrised welded one of its own sizes, with fillet neck welds of throat a (mm).
+inline void Weld_Column(Profile_Record &c, double a)
+{
+    c.Kind = 0;
+    c.Name[0] = '\0';
+    c.Rolled = 0;
+    c.R = 0.0;
+    c.Full_Pen_O = c.Full_Pen_U = 0;
+    c.A_O = c.A_U = a;
+}
+
 class TypV_Test : public testing::Test {
 protected:
     void SetUp() override

@@ -398,11 +398,12 @@ TEST_F(Block_Rules, UnknownNameIsRefusedWithTheNamesNearIt)
   EXPECT_EQ(once.find("bisherige"), std::string::npos);
 }
 
-// A block that keeps a named profile's sizes (instances 8 and 9, which have shown none) keeps those
+// A block that keeps a named profile's sizes (instances 6, 8 and 9, which have shown none) keeps those
 // a record comes with, HE 300 A's name with HE 300 B's sizes (h = b = 300, t_w = 11, t_f = 19 mm),
-// build after build. A name the engineer leaves in the field ("he 300 a") takes the table's record
-// in its spelling: HE 300 A, h = 290, t_w = 8.5, t_f = 14 mm (EN 10365). A name the table does not
-// hold is refused, and the profile in use comes back as it was, with the sizes it came with.
+// and the name as it came, also in another spelling the tables take (HEA300), build after build. A
+// name the engineer leaves in the field ("he 300 a") takes the table's record in its spelling: HE
+// 300 A, h = 290, t_w = 8.5, t_f = 14 mm (EN 10365). A name the table does not hold is refused, and
+// the profile in use comes back as it was, with the sizes it came with.
 TEST_F(Block_Rules, KeptSizesStayUntilTheProfileIsNamed)
 {
   const auto build = [this](Profile_Record* p, int instance) {
@@ -411,21 +412,26 @@ TEST_F(Block_Rules, KeptSizesStayUntilTheProfileIsNamed)
     Add_Profile_Block_to_PS(p, area, BLOCK_X, &y, ROW, RADIO_ROW, 100, 1, I_Group, PROFILE_BLOCK_KEEP_SIZES, instance,
                             0, 12, 0, "");
   };
-  const auto as_read = [] {
-    Profile_Record p = Named("HE300A");
+  const auto as_read = [](const char* name = "HE300A") {
+    Profile_Record p = Named(name);
     p.Shape_Type = 5;
     p.H = 300, p.T_W = 11, p.B_FO = p.B_FU = 300, p.T_FO = p.T_FU = 19, p.R = 27;
     return p;
   };
+  const auto built_as_read = [&](Profile_Record* p, int instance, const char* name) {
+    for (int pass = 0; pass < 3; ++pass) {
+      build(p, instance);
+      EXPECT_STREQ(Trim_Text_Static(p->Name), name);
+      EXPECT_EQ(p->H, 300);
+      EXPECT_EQ(p->T_W, 11);
+      EXPECT_EQ(p->T_FO, 19);
+      EXPECT_GT(p->A, 0);   // the section values are computed with the build
+    }
+  };
+  Profile_Record spelled = as_read("HEA300");
+  built_as_read(&spelled, 6, "HEA300");
   Profile_Record p = as_read();
-  for (int pass = 0; pass < 2; ++pass) {
-    build(&p, 8);
-    EXPECT_STREQ(Trim_Text_Static(p.Name), "HE300A");
-    EXPECT_EQ(p.H, 300);
-    EXPECT_EQ(p.T_W, 11);
-    EXPECT_EQ(p.T_FO, 19);
-    EXPECT_GT(p.A, 0);   // the section values are computed with the build
-  }
+  built_as_read(&p, 8, "HE300A");
   std::snprintf(p.Name, sizeof p.Name, "%s", "he 300 a");
   build(&p, 8);
   EXPECT_STREQ(Trim_Text_Static(p.Name), "HE300A");

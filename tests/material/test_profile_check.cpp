@@ -199,7 +199,7 @@ TEST_F(Profile_Check_Test, Record_The_Engineer_Edits_Keeps_Its_Throats) {
     SCOPED_TRACE(testing::Message() << c.a << " mm, butt weld " << c.full_penetration);
     Profile_Record p = Make(5, 300, 11, 300, 19, 300, 19, 0, 0, c.a);
     p.Full_Pen_O = p.Full_Pen_U = c.full_penetration;
-    ASSERT_EQ(Check_Profile_Keeping_Throats(&p, nullptr, 0, ""), 0);
+    ASSERT_EQ(Check_Profile_As_Given(&p, nullptr, 0, ""), 0);
     EXPECT_DOUBLE_EQ(p.A_O, c.a);
     EXPECT_DOUBLE_EQ(p.A_U, c.a);
     EXPECT_NEAR(p.D_W, c.d_w, 0.001);
@@ -208,6 +208,28 @@ TEST_F(Profile_Check_Test, Record_The_Engineer_Edits_Keeps_Its_Throats) {
     ASSERT_EQ(Check_Profile(&checked, nullptr, 0, ""), 0);
     EXPECT_DOUBLE_EQ(p.I_Y, checked.I_Y);
     EXPECT_DOUBLE_EQ(p.C_FO, checked.C_FO);
+  }
+}
+
+// A rolled profile the engineer edits keeps the name it came with, in any spelling the tables
+// take ("HEB300", "heb 300"), while Check_Profile writes an HE name with its series letter behind
+// the digits (HE300B, "HE 300B"); both compute HE 300 B of the tables (I_t = 185 cm⁴, EN 10365).
+TEST_F(Profile_Check_Test, Record_The_Engineer_Edits_Keeps_Its_Name) {
+  const struct {
+    const char *name, *checked;
+  } cases[] = {{"HEB300", "HE300B"}, {"heb 300", "HE 300B"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Profile_Record p = Make(5, 300, 11, 300, 19, 300, 19, 1, 27);
+    p.Kind = 1;
+    std::snprintf(p.Name, sizeof p.Name, "%s", c.name);
+    Profile_Record checked = p;
+    ASSERT_EQ(Check_Profile_As_Given(&p, nullptr, 0, ""), 0);
+    ASSERT_EQ(Check_Profile(&checked, nullptr, 0, ""), 0);
+    EXPECT_STREQ(p.Name, c.name);
+    EXPECT_STREQ(checked.Name, c.checked);
+    EXPECT_NEAR(p.I_T, 185e4, 1e3);
+    EXPECT_DOUBLE_EQ(p.I_T, checked.I_T);
   }
 }
 
