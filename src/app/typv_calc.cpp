@@ -300,8 +300,10 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
     }
     const Neck_Weld_Strength s = Get_Neck_Weld_Strength(built);
     const bool loaded = !report.compression.source.empty() || !report.tension.source.empty();
-    Printf_OLI(f, "%sHalsnähte der Stütze: je Flansch zwei Kehlnähte a = %.1lf mm, nachgewiesen nach EN 1993-1-8 4.5.3.2\n",
-               P(), s.a);
+    // The throat as its limit decides it, as the lines below print it: 2.96 mm is not "3.0 mm".
+    const Printed_Check throat = Get_Neck_Weld_Throat_Check(s.a);
+    Printf_OLI(f, "%sHalsnähte der Stütze: je Flansch zwei Kehlnähte a = %.*lf mm, nachgewiesen nach EN 1993-1-8 4.5.3.2\n",
+               P(), throat.a_decimals, s.a);
     Printf_OLI(f, "%sfür die Flanschkräfte F quer zur Nahtachse, über die Breite b bis zu den Nähten (ohne 5%ss darunter)%s\n",
                P(), OLI_Times_Sign, loaded ? ", am größten:" : ":");
     Set_OLI_Para_Tabs(2, nullptr, NECK_WELD_TABS, 2);
@@ -312,7 +314,6 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
     // A throat of 3 mm or more meets the limit and is no utilisation of the joint; a thinner one
     // carries no load and fails by the ratio of the limit to it.
     const double U_a = Calc_Neck_Weld_Throat_U(s.a);
-    const Printed_Check throat = Get_Neck_Weld_Throat_Check(s.a);
     Printf_OLI(f, "%s \xCEtNahtdicke: \xCEta = %.*lf mm %s a\xCE\\min\xCEr = %.*lf mm (EN 1993-1-8 4.5.2(2))", P(),
                throat.a_decimals, s.a, throat.sign, throat.b_decimals, NECK_WELD_A_MIN);
     if (U_a == 0.0) {

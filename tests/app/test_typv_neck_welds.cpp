@@ -165,6 +165,13 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
         if (c.a == 2.94) {
             EXPECT_NE(text.find("a = 2.94 mm (s. Stütze):  U = 1.020"), std::string::npos) << text;
         }
+        // The column's heading names the throat as its check prints it: 2.96 and 2.94 mm, not 3.0 and
+        // 2.9 mm.
+        if (c.a == 2.96 || c.a == 2.94) {
+            const std::string heading = std::string("Halsnähte der Stütze: je Flansch zwei Kehlnähte a = ") +
+                                        (c.a == 2.96 ? "2.96" : "2.94") + " mm, nachgewiesen";
+            EXPECT_NE(Neck_Block(text).find(heading), std::string::npos) << Neck_Block(text);
+        }
         const std::string section = c.a == 3.0 ? "Querschnittswerte"
                                                : std::string("Querschnitt: ╬tQuerschnittswerte der Stütze mit a = 3.0 mm "
                                                              "gerechnet, nachgewiesen ist a = ") +
