@@ -91,6 +91,8 @@ Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Li
     return w;
 }
 
+bool Neck_Weld_Throat_Carried_Apart = false;
+
 double Calc_Neck_Weld_Throat_U(double a)
 {
     if (a >= NECK_WELD_A_MIN - 1e-9) return 0.0;
@@ -115,7 +117,8 @@ void Check_Neck_Welds(const Joint_Record* joint, int side, Load_Case_Result_Reco
     const Neck_Weld_Loads loads = Get_Neck_Weld_Loads(*r);
     const Neck_Weld_Stress c = Calc_Neck_Weld_Stress(s, loads.compression), t = Calc_Neck_Weld_Stress(s, loads.tension);
     r->U_Neck_Welds = 0.0;
-    for (double U : {c.U, t.U, Calc_Neck_Weld_Throat_U(s.a)}) Merge_Utilisation(&r->U_Neck_Welds, U);
+    const double U_throat = Neck_Weld_Throat_Carried_Apart ? 0.0 : Calc_Neck_Weld_Throat_U(s.a);
+    for (double U : {c.U, t.U, U_throat}) Merge_Utilisation(&r->U_Neck_Welds, U);
     if (!list) return;
     End_OLI_Paragraph(list);
     Print_OLI_Heading(list, Joint_Heading_Level, "Nachweis der Halsnähte der Stütze");

@@ -47,6 +47,11 @@ Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Li
 
 // a_min/a of a throat below 3 mm (a weld that thin carries no load), else 0.
 double Calc_Neck_Weld_Throat_U(double a);
+// Set while the largest load the proofs carry is searched, where the final result carries the
+// throat's own ratio (a throat less than 0.1 % below 3 mm, or one the engineer's tolerance carries):
+// that ratio does not change with the load, and the search brackets the checks that do. Otherwise
+// the throat's ratio counts in the welds' utilisation, as it counts for the verdict.
+extern bool Neck_Weld_Throat_Carried_Apart;
 // The throat a beside its limit a_min as every line prints them (a first, one decimal each or more):
 // the decimals and sign as the limit decides them ("2.96 < 3.00", not "3.0 < 3.0"; 2.999 counted as
 // 3 by the 1.001 rule "3.0 >= 3.0"), and below it those that give U = a_min/a ("2.94 < 3.0" beside

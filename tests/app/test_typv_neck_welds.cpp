@@ -210,6 +210,31 @@ TEST_F(Neck_Welds, ResistancesAloneAreProvedAtTheResistanceWithNoEarlierFigure)
     EXPECT_NE(text.find("begrenzt durch U╬\\hn╬r: Ausnutzung der Halsnähte der Stütze"), std::string::npos);
 }
 
+// A throat the final result carries limits no resistance: 2.999 mm is 3/2.999 = 1.0003 of its limit,
+// counted as 1 by the 1.001 rule, and 2.9 mm is 1.034, carried by a tolerance of 5 %. Neither
+// changes with the load, so the resistances are those of the checks that grow with it, each
+// carried below 1: the compression of the welds' stress (condition 1 of 4.1 governs, 1/√2 against
+// 0.9/(2√2·0.8)), both flanges over b = 142.771 mm, N = 2·b·√2·a·f_1w,d = 2·142.771·√2·a·360:
+// 435.98 kN for 2.999 mm, 421.59 kN for 2.9 mm, stated rounded down to 0.1 kN.
+TEST_F(Neck_Welds, ThroatTheFinalResultCarriesLimitsNoResistance)
+{
+    const struct {
+        double a, tolerance, N_jc_Rd;
+    } cases[] = {{2.999, 0.0, 435.9}, {2.9, 5.0, 421.5}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " mm, tolerance " << c.tolerance << " %");
+        Restart_OLI_Writer();
+        Load_Sample(c.a, 0.0);
+        record.print_control.tolerance = c.tolerance;
+        const std::string text = Listed();
+        const std::string final = text.substr(text.rfind("Endergebnis╬r"));
+        EXPECT_EQ(final.find("nicht bestimmbar"), std::string::npos) << final;
+        EXPECT_EQ(final.find("Grund:"), std::string::npos) << final;
+        EXPECT_NEAR(record.N_jc_Rd, c.N_jc_Rd, 1e-9);
+        EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+    }
+}
+
 // The resistances alone judge no load: in no result mode does the list say "Nachweis erbracht".
 // 2.5 mm neck welds fail whatever the load (EN 1993-1-8 4.5.2(2): U = 3/2.5 = 1.200 in every unit
 // case, the first governing): the unit cases' result names them and says that the joint carries
