@@ -19,6 +19,13 @@ namespace {
 const double Powers_Of_Ten[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
 
+// The same powers as whole numbers, for a figure's units counted exactly.
+constexpr std::uint64_t Ten_To_The[19] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
+                                          10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
+                                          100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+                                          100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+                                          100000000000000000ULL, 1000000000000000000ULL};
+
 bool Tie(double a, double b) { return a - b > -NUMERIC_TIE_TOLERANCE && a - b < NUMERIC_TIE_TOLERANCE; }
 
 // Strict order with the tie tolerance; stable_sort stays within the array even though ties
@@ -240,27 +247,39 @@ double Power_Positive(double x, double y)
     return std::pow(x, y);
 }
 
-// The value is m * 2^-shift exactly (m the 53-bit mantissa, 13 <= shift <= 72), so value * 10^d
-// is exact in 128 bits; it is rounded to the nearest integer, ties to even, as printf rounds the
-// exact binary value in the default rounding mode.
+namespace {
+
+// The units of the last decimal that "%.<decimals>f" prints for a finite magnitude below 2^52 (0
+// to 18 decimals): the magnitude is m * 2^-shift exactly (m the 53-bit mantissa), so m * 10^d holds
+// in 53 + 60 bits; it is rounded to the nearest whole number, ties to even, as printf rounds the
+// exact binary value in the default rounding mode. A shift of 128 or more leaves less than half a
+// unit.
+unsigned __int128 Count_Printed_Units(double magnitude, int decimals)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    constexpr std::uint64_t Hidden_Bit = std::uint64_t{1} << 52;
+    const std::uint64_t mantissa = biased == 0 ? bits : (bits & (Hidden_Bit - 1)) | Hidden_Bit;
+    const int shift = biased == 0 ? 1074 : 1075 - biased;
+    if (shift >= 128) return 0;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * Ten_To_The[decimals];
+    unsigned __int128 units = scaled >> shift;
+    const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (units & 1) != 0)) ++units;
+    return units;
+}
+
+}  // namespace
+
 unsigned Format_Fixed_Fast(char *out, double value, int decimals)
 {
-    static const std::uint64_t Scales[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     const double magnitude = std::fabs(value);
     if (decimals < 0 || decimals > 6 || !(magnitude < 0x1p40) || (magnitude != 0 && magnitude < 0x1p-20))
         return 0;
-    // A normal double: the stored 52 bits with the hidden bit, the biased exponent 1075 - shift.
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    constexpr std::uint64_t Hidden_Bit = std::uint64_t{1} << 52;
-    const std::uint64_t mantissa = magnitude == 0 ? 0 : (bits & (Hidden_Bit - 1)) | Hidden_Bit;
-    const int shift = magnitude == 0 ? 1 : 1075 - static_cast<int>(bits >> 52);
-    const std::uint64_t scale = Scales[decimals];
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * scale;
-    auto units = static_cast<std::uint64_t>(scaled >> shift);
-    const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-    if (rest > half || (rest == half && (units & 1) != 0))
-        ++units;
+    // Below 2^40 with at most six decimals the units hold in 64 bits.
+    const std::uint64_t scale = Ten_To_The[decimals];
+    const auto units = static_cast<std::uint64_t>(Count_Printed_Units(magnitude, decimals));
     char *end = out;
     if (std::signbit(value))
         *end++ = '-';
@@ -298,9 +317,22 @@ const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width,
 
 double Get_Printed_Value(double value, int decimals)
 {
-    if (!std::isfinite(value)) return value;
-    char text[FIXED_TEXT_ROOM];
-    return std::strtod(Format_Fixed(text, value, 0, decimals), nullptr);
+    // printf takes a negative precision as none given: six decimals.
+    if (decimals < 0) decimals = 6;
+    const double magnitude = std::fabs(value);
+    // A magnitude of 2^52 or more is a whole number, printed as it is at any decimals.
+    if (!(magnitude < 0x1p52) || value == 0.0) return value;
+    if (decimals > PRINTED_VALUE_EXACT_DECIMALS) {
+        char text[FIXED_TEXT_ROOM];
+        return std::strtod(Format_Fixed(text, value, 0, decimals), nullptr);
+    }
+    // Below 2^53 units and 10^d are exact doubles, and their quotient is rounded once, to the double
+    // nearest the figure, as strtod reads it. From 2^53 units on, the figure lies closer to value than
+    // half the step between doubles there: strtod reads value back.
+    const unsigned __int128 units = Count_Printed_Units(magnitude, decimals);
+    if (units >= (static_cast<unsigned __int128>(1) << 53)) return value;
+    const double figure = static_cast<double>(units) / Powers_Of_Ten[decimals];
+    return std::signbit(value) ? -figure : figure;
 }
 
 int Compare_Printed_Values(double a, int a_decimals, double b, int b_decimals)

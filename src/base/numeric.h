@@ -45,9 +45,14 @@ unsigned Format_Fixed_Fast(char *out, double value, int decimals);
 // The value as printf's "%<width>.<decimals>lf" prints it: std::to_chars rounds as printf does;
 // "inf" and "nan" as printf has them. Returns text.
 const char *Format_Fixed(char (&text)[FIXED_TEXT_ROOM], double value, int width, int decimals);
-// The figure the list shows for value with "%.<decimals>lf", read back to the last bit: two
-// values that print alike give the same figure. NaN and the infinities stay as they are.
+// The figure the list shows for value with "%.<decimals>lf", as strtod reads that text back, to
+// the last bit and the sign of a zero ("-0.00"): two values that print alike give the same figure.
+// Counted on the number (the exact binary value rounded half to even, as printf rounds it) up to
+// PRINTED_VALUE_EXACT_DECIMALS; beyond, through the text. NaN and the infinities stay as they are.
 double Get_Printed_Value(double value, int decimals);
+// The most decimals whose figure Get_Printed_Value counts without text: 10^18 is the largest power
+// of ten a 64-bit count holds.
+constexpr int PRINTED_VALUE_EXACT_DECIMALS = 18;
 // Decimals beyond these part no two values the list compares: a double holds no more that matter,
 // and a load above 0.001 N against nothing prints apart from 0 at 9 decimals in kNm (scale 1e-6).
 constexpr int MOST_PRINTED_DECIMALS = 15;

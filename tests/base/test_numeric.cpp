@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -170,4 +173,46 @@ TEST(Numeric, FixedTextsAreThoseOfPrintf)
             std::snprintf(expected, sizeof expected, "%-*d", width, v);
             EXPECT_STREQ(Format_Int_Left(text, v, width), expected) << v;
         }
+}
+
+// The figure a line prints is counted on the number, and it is the list's own text read back, bit
+// for bit and with the sign of a zero, at every count of decimals the list prints with (0 to the
+// most a figure widens to, and beyond, where the count goes through the text): halves of the last
+// decimal exact in binary (0.125, 2.5, 0.375), the doubles just beside them, values whose text
+// rounds up across a power of ten (9.9995, 999999.9999995), negative values that print "-0.00",
+// whole numbers of 2^52 and more, the smallest doubles and the largest.
+TEST(Numeric, PrintedValueIsTheListsTextReadBack)
+{
+    const double special[] = {0.0, -0.0, 0.125, -0.125, 2.5, -2.5, 0.375, 1.005, 2.675, 0.0005, -0.0004999,
+                              -0.004, 9.9995, 999999.9999995, 1e-320, 5e-324, 0x1p-1022, 0x1p52, 0x1p52 + 1,
+                              0x1p53 - 1, 0x1.fffffffffffffp51, 123456789012.345, 4503599627370495.5, 1e16,
+                              1e300, -1.7976931348623157e308, 4.35, 0.001, 1.0005, 360.05, 275.265, 0.1 + 0.2};
+    std::mt19937_64 random(133);
+    std::vector<double> values;
+    for (double v : special) {
+        values.push_back(v);
+        values.push_back(std::nextafter(v, INFINITY));
+        values.push_back(std::nextafter(v, -INFINITY));
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-9, 17)(random));
+        values.push_back((i % 2 ? -1 : 1) * magnitude);
+        // A half of the last decimal at some count of decimals, and the doubles beside it.
+        const double scale = std::pow(10.0, static_cast<double>(i % 12));
+        const double half = (std::round(magnitude * scale) + 0.5) / scale;
+        for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, INFINITY)}) values.push_back(v);
+    }
+    for (int decimals = 0; decimals <= PRINTED_VALUE_EXACT_DECIMALS + 3; ++decimals)
+        for (double v : values) {
+            char text[FIXED_TEXT_ROOM], formatted[FIXED_TEXT_ROOM];
+            std::snprintf(text, sizeof text, "%.*lf", decimals, v);
+            const double read = std::strtod(text, nullptr), figure = Get_Printed_Value(v, decimals);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(figure), std::bit_cast<std::uint64_t>(read))
+                << std::hexfloat << v << " at " << decimals << " decimals: " << text;
+            if (decimals <= 17) {
+                ASSERT_STREQ(Format_Fixed(formatted, v, 0, decimals), text) << v;
+            }
+        }
+    for (double v : {INFINITY, -INFINITY}) EXPECT_EQ(Get_Printed_Value(v, 2), v);
+    EXPECT_TRUE(std::isnan(Get_Printed_Value(NAN, 3)));
 }
