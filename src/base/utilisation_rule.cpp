@@ -116,14 +116,30 @@ Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_deci
     return given;
 }
 
+Proof_Verdict Get_Proof_Verdict(double E, double R, double scale, int E_decimals, int R_decimals)
+{
+    const bool load = E > NO_FORCE, resistance = R > NO_FORCE;
+    if (!resistance) return {load, load ? U_NO_RESISTANCE : 0.0};
+    const double q = E / R;
+    if (std::isnan(q)) return {true, U_NO_RESISTANCE};
+    const double U = Round_Utilisation(q);
+    // The rule counts the load as its resistance; the line's figures, at the finer decimals of the
+    // two where the coarser would turn their order, may still print it above: then it fails.
+    if (U == 1.0 && q > 1.0) {
+        const int d = std::max(E_decimals, R_decimals);
+        if (Compare_Printed_Values(E * scale, d, R * scale, d) > 0) return {true, SMALLEST_FAILING_FIGURE};
+    }
+    return {true, U};
+}
+
 Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_decimals, int R_decimals,
                                       double tolerance)
 {
     Proof_Relation p{E_decimals, R_decimals, SYM_LE, true, 0.0, ""};
-    const bool load = E > NO_FORCE, resistance = R > NO_FORCE;
-    p.judged = load || resistance;
-    if (!resistance) p.U = load ? U_NO_RESISTANCE : 0.0;
-    else p.U = std::isnan(E / R) ? U_NO_RESISTANCE : Round_Utilisation(E / R);
+    const Proof_Verdict verdict = Get_Proof_Verdict(E, R, scale, E_decimals, R_decimals);
+    p.judged = verdict.judged;
+    p.U = verdict.U;
+    const bool resistance = R > NO_FORCE;
     const bool above_one = Get_Utilisation_Figure(p.U) > 1.0;
     const double e = E * scale, r = R * scale;
     for (int extra = 0; E_decimals + extra <= MOST_PRINTED_DECIMALS && R_decimals + extra <= MOST_PRINTED_DECIMALS; ++extra) {
@@ -134,7 +150,8 @@ Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_de
         if (pair.order > 0) p.sign = ">";
         if (pair.order != 0 || !above_one) break;
     }
-    if (p.sign[0] == '>' && !above_one) p.U = SMALLEST_FAILING_FIGURE;
+    // The verdict has already counted a load printed above its resistance as failing.
+    assert(p.sign[0] != '>' || above_one);
     if (resistance && std::isfinite(E / R)) {
         // A reader divides the two figures: they give U's figure, on the side of 1 the sign shows.
         const Printed_Pair q = Get_Printed_Quotient(e, p.E_decimals, r, p.R_decimals, p.U);

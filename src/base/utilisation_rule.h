@@ -94,6 +94,15 @@ struct Proof_Relation {
 // printed unit (0.001 for kN); E_decimals and R_decimals are those the line prints them with. The
 // verdict with the tolerance in force, or with the one given.
 Proof_Relation Get_Proof_Relation(double E, double R, double scale, int E_decimals, int R_decimals);
+
+// What such a line judges, without its figures' decimals and words: the same judged and U as
+// Get_Proof_Relation, for a check that prints no line. Only a load above its resistance by less
+// than the rule counts (1 < E/R < 1.001) asks for the two figures.
+struct Proof_Verdict {
+    bool judged;
+    double U;
+};
+Proof_Verdict Get_Proof_Verdict(double E, double R, double scale, int E_decimals, int R_decimals);
 Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_decimals, int R_decimals,
                                       double tolerance);
 

@@ -197,12 +197,13 @@ static void Prove(TStub_Compr_Record &r, FILE *list, int level)
     r.Status |= 2;
   } else {
     // A load against a resistance of nothing (no bearing strength) fails.
-    const Proof_Relation proof = Get_Proof_Relation(r.F_C_Ed, r.F_C_Rd, 0.001, 1, 2);
-    if (list)
+    if (list) {
+      const Proof_Relation proof = Get_Proof_Relation(r.F_C_Ed, r.F_C_Rd, 0.001, 1, 2);
       Printf_OLI(list, "%sF" SUB("C,Ed") " = %.*lf kN  %s  F" SUB("C,Rd") " = %.*lf kN  " SYM_ARROW "  Ausnutzung U = %s\n", p,
                  proof.E_decimals, r.F_C_Ed * 0.001, proof.sign, proof.R_decimals, r.F_C_Rd * 0.001, proof.text.c_str());
-    r.U = proof.U;
-    if (!Is_Utilisation_Ok(proof.U)) r.Status |= 2;
+    }
+    r.U = Get_Proof_Verdict(r.F_C_Ed, r.F_C_Rd, 0.001, 1, 2).U;
+    if (!Is_Utilisation_Ok(r.U)) r.Status |= 2;
   }
   if (list && level >= 1) Add_OLI_Para_Indent(-0.3);
 }

@@ -199,9 +199,10 @@ void Prove_TStub(TStub_Record &r, FILE *out, int level)
     r.Error_Bits |= 1;
   } else {
     // A load against a resistance of nothing fails.
-    const Proof_Relation proof = Get_Proof_Relation(F_Ed, F_Rd, 0.001, 1, 2);
-    r.U_Max = std::max(r.U_Max, proof.U);
+    const double U = Get_Proof_Verdict(F_Ed, F_Rd, 0.001, 1, 2).U;
+    r.U_Max = std::max(r.U_Max, U);
     if (out) {
+      const Proof_Relation proof = Get_Proof_Relation(F_Ed, F_Rd, 0.001, 1, 2);
       Printf_OLI(out, "%sF" SUB("T,Ed") " = ", OLI_Line_Prefix);
       if (level >= 1) Printf_OLI(out, "%d%s%sF" SUB("t,Ed") " = ", one_bolt ? 1 : n_sr, OLI_Times_Sign, rows > 1 ? SYM_SUM : "");
       Printf_OLI(out, "%.*lf kN", proof.E_decimals, F_Ed * 0.001);
@@ -209,7 +210,7 @@ void Prove_TStub(TStub_Record &r, FILE *out, int level)
       if (one_bolt && level >= 1) Printf_OLI(out, "/%d = ", n_sr);
       Printf_OLI(out, " = %.*lf kN  " SYM_ARROW "  Ausnutzung U = %s\n", proof.R_decimals, F_Rd * 0.001, proof.text.c_str());
     }
-    if (!Is_Utilisation_Ok(proof.U)) r.Error_Bits |= 1;
+    if (!Is_Utilisation_Ok(U)) r.Error_Bits |= 1;
   }
   Add_OLI_Para_Indent(-0.3);
 }

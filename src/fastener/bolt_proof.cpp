@@ -523,6 +523,11 @@ Proof_Relation Get_Proof_Check_Relation(const Proof_Check &check, double E, doub
   return Get_Proof_Relation(E, R, check.scale, Value_Format_Decimals(check.e_format), Value_Format_Decimals(check.r_format));
 }
 
+Proof_Verdict Get_Proof_Check_Verdict(const Proof_Check &check, double E, double R)
+{
+  return Get_Proof_Verdict(E, R, check.scale, Value_Format_Decimals(check.e_format), Value_Format_Decimals(check.r_format));
+}
+
 void Begin_Proof_Check(FILE *out, int level, const char *label, const char *suffix)
 {
   if (!out) return;
@@ -555,21 +560,22 @@ void Compare_Proof_Check(Bolt_Conn_Record *rec, FILE *out, int level, const Proo
     return;
   }
   // A load against a resistance of nothing fails; no load against none is no proof.
-  const Proof_Relation proof = Get_Proof_Check_Relation(check, E, R);
-  if (!proof.judged) {
+  const Proof_Verdict verdict = Get_Proof_Check_Verdict(check, E, R);
+  if (!verdict.judged) {
     if (out)
       Printf_OLI(out, "%s%s = 0  " SYM_ARROW "  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, check.r_symbol,
                  Get_OLI_Mark_Blue_Alert());
     return;
   }
-  if (proof.U > U_Max(rec)) U_Max(rec) = proof.U;
+  if (verdict.U > U_Max(rec)) U_Max(rec) = verdict.U;
   if (out) {
+    const Proof_Relation proof = Get_Proof_Check_Relation(check, E, R);
     const std::string line = std::string("%s") + check.e_label + " = " + Value_Format_With_Decimals(check.e_format) + "  %s  " +
                              check.r_symbol + " = " + Value_Format_With_Decimals(check.r_format) + "  " SYM_ARROW "  U = %s\n";
     Printf_OLI(out, line.c_str(), OLI_Line_Prefix, proof.E_decimals, E * check.scale, proof.sign, proof.R_decimals,
                R * check.scale, proof.text.c_str());
   }
-  if (!Is_Utilisation_Ok(proof.U)) rec->Error_Bits |= check.bits;
+  if (!Is_Utilisation_Ok(verdict.U)) rec->Error_Bits |= check.bits;
 }
 
 int Calc_Bolt_Conn_Proof(Bolt_Conn_Record *rec, FILE *out, int level)

@@ -34,6 +34,8 @@ struct Proof_Check {
 // E against R as the check's proof line prints them: its figures' decimals, sign, U and verdict
 // (Get_Proof_Relation with the decimals of its formats).
 Proof_Relation Get_Proof_Check_Relation(const Proof_Check &check, double E, double R);
+// What it judges alone (Get_Proof_Verdict), where no line is printed.
+Proof_Verdict Get_Proof_Check_Verdict(const Proof_Check &check, double E, double R);
 
 // The check protocol shared by the bolt and pin proofs: label line (level 1 and up underlined, at
 // level 0 followed by ": "), and at level 2 the indent of the check's block.

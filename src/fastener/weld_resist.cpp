@@ -87,16 +87,17 @@ int Print_Stress_Proof(Weld_Conn_Record *rec, double E, double R, const char *R_
     if (out) Printf_OLI(out, "%s" OLI_HEAD "Fehler" OLI_RST ": %s < 0 %s\n", OLI_Line_Prefix, R_name, Get_OLI_Mark_Red_Alert());
     return 1;
   }
-  const Proof_Relation proof = Get_Proof_Relation(E, R, scale, 2, 2);
-  if (!proof.judged) {
+  const Proof_Verdict verdict = Get_Proof_Verdict(E, R, scale, 2, 2);
+  if (!verdict.judged) {
     if (out) Printf_OLI(out, "%s%s = 0  " SYM_ARROW "  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, R_name,
                         Get_OLI_Mark_Blue_Alert());
     return 0;
   }
-  if (proof.U > rec->U_Max) rec->U_Max = proof.U;
-  if (out)
-    Printf_OLI(out, E_line, OLI_Line_Prefix, proof.E_decimals, E * scale, proof.sign, proof.R_decimals, R * scale, label,
-               proof.text.c_str());
+  if (verdict.U > rec->U_Max) rec->U_Max = verdict.U;
+  if (!out) return 0;
+  const Proof_Relation proof = Get_Proof_Relation(E, R, scale, 2, 2);
+  Printf_OLI(out, E_line, OLI_Line_Prefix, proof.E_decimals, E * scale, proof.sign, proof.R_decimals, R * scale, label,
+             proof.text.c_str());
   return 0;
 }
 

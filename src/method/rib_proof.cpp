@@ -43,11 +43,12 @@ void Take_Utilisation(Rib_Utilisation* U, double printed, double plain)
 void Print_Proof_Line(FILE* list, double F_Ed, double F_Rd, const char* unit, double scale, Rib_Utilisation* U)
 {
     if (F_Ed <= 0.001) return;
-    const Proof_Relation p = Get_Proof_Relation(F_Ed, F_Rd, scale, 2, 2);
-    if (list)
+    if (list) {
+        const Proof_Relation p = Get_Proof_Relation(F_Ed, F_Rd, scale, 2, 2);
         Printf_OLI(list, "%sF╬\\Ed╬r = %.*lf %s  %s  F╬\\Rd╬r = %.*lf %s  ê  U = %s\n", OLI_Line_Prefix, p.E_decimals,
                    F_Ed * scale, unit, p.sign, p.R_decimals, F_Rd * scale, unit, p.text.c_str());
-    Take_Utilisation(U, p.U, F_Rd <= 0.001 ? U_NO_RESISTANCE : Ratio_Utilisation(F_Ed, F_Rd));
+    }
+    Take_Utilisation(U, Get_Proof_Verdict(F_Ed, F_Rd, scale, 2, 2).U, F_Rd <= 0.001 ? U_NO_RESISTANCE : Ratio_Utilisation(F_Ed, F_Rd));
 }
 
 // width: the plate width the cross-section check takes, named after the heading (symbol and value;

@@ -80,7 +80,7 @@ int Check_Plate(Flange_Splice& c, const Plate_Record& plate, int outer, double s
     }
     const double F_Rd = Calc_Cover_Plate(c, plate, b_net, tension);
     if (F_Rd < 0) return 1;
-    double U = share > 0.001 ? Get_Splice_Force_Proof(std::fabs(c.N_f), F_Rd / share).U : 0.0;
+    double U = share > 0.001 ? Get_Splice_Force_U(std::fabs(c.N_f), F_Rd / share) : 0.0;
     if (F_Rd <= 0.001) U = -1.0;
     if (c.list && F_Rd > 0.001)
         Print_Splice_Force_Proof(c.list, "F╬\\Ed╬r", std::fabs(c.N_f),
@@ -124,8 +124,7 @@ void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
         }
     }
     const double sigma_Rd = m.Fy / c.gamma_M0;
-    const Proof_Relation proof = Get_Proof_Relation(sigma_x, sigma_Rd, 1.0, 2, 2);
-    const double U = proof.U;
+    const double U = Get_Proof_Verdict(sigma_x, sigma_Rd, 1.0, 2, 2).U;
     c.result->U_Sigma = U;
     c.result->U_Tau = c.result->U_SigmaV = 0;
     c.result->U_Section = U;
@@ -134,6 +133,7 @@ void Check_Beam_Flange(Flange_Splice& c, double sigma_net)
         if (gross) Printf_OLI(c.list, "%smaximale Normalspannung:  ╠╬\\x╬r = N/A = %.2lf N/mm²\n", P, sigma_x);
         else Printf_OLI(c.list, "%smaximale Normalspannung:  ╠╬\\x╬r = %.2lf N/mm² (s.o.)\n", P, sigma_x);
         if (c.detail >= 2) Printf_OLI(c.list, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", P, sigma_Rd);
+        const Proof_Relation proof = Get_Proof_Relation(sigma_x, sigma_Rd, 1.0, 2, 2);
         Printf_OLI(c.list, "%sNachweis: ╬t╠╬\\x╬r = %.*lf N/mm²  %s  ╠╬\\Rd╬r = %.*lf N/mm²  ê  U╬\\╠x╬r = %s\n",
                    P, proof.E_decimals, sigma_x, proof.sign, proof.R_decimals, sigma_Rd, proof.text.c_str());
     } else {
@@ -196,7 +196,7 @@ int Check_Bolts(Flange_Splice& c, int side, int intermediate)
                                                  c.gamma_M2, c.gamma_M3, c.list, c.detail,
                                                  c.sketches ? &c.sketch_scale : nullptr);
     if (F_v_Rd <= 0.001) return 1;
-    const double U_v = Get_Splice_Force_Proof(T[i_max], F_v_Rd).U;
+    const double U_v = Get_Splice_Force_U(T[i_max], F_v_Rd);
     c.result->U_Bolt_Shear = U_v;
     if (c.list) {
         Printf_OLI(c.list, "%sNachweis: ", P);
@@ -253,7 +253,7 @@ int Check_Bolts(Flange_Splice& c, int side, int intermediate)
     for (int i = 0; i < n; i++) {
         F_b_min = std::min(F_b_min, F_b[i]);
         if (F_b[i] <= 0.001) return 1;
-        const double U = Get_Splice_Force_Proof(T[i], F_b[i]).U;
+        const double U = Get_Splice_Force_U(T[i], F_b[i]);
         if (U > U_b) {
             U_b = U;
             i_gov = i;
@@ -271,7 +271,19 @@ int Check_Bolts(Flange_Splice& c, int side, int intermediate)
 
 } // namespace
 
-Proof_Relation Get_Splice_Force_Proof(double E, double R) { return Get_Proof_Relation(E, R, 0.001, 2, 2); }
+namespace {
+constexpr int SPLICE_FORCE_DECIMALS = 2;
+}
+
+Proof_Relation Get_Splice_Force_Proof(double E, double R)
+{
+    return Get_Proof_Relation(E, R, 0.001, SPLICE_FORCE_DECIMALS, SPLICE_FORCE_DECIMALS);
+}
+
+double Get_Splice_Force_U(double E, double R)
+{
+    return Get_Proof_Verdict(E, R, 0.001, SPLICE_FORCE_DECIMALS, SPLICE_FORCE_DECIMALS).U;
+}
 
 void Print_Splice_Force_Proof(FILE* list, const char* action, double E, const char* resistance, double R)
 {

@@ -15,6 +15,8 @@ constexpr int SPLICE_MAX_BOLTS = 100;
 // A force of a splice against its resistance as the splice's proof lines print them (kN, two
 // decimals), and the line "╬t<action> = ... kN  <sign>  <resistance> = ... kN  ê  U = ..." of it.
 Proof_Relation Get_Splice_Force_Proof(double E, double R);
+// Its U alone (Get_Proof_Verdict), where no line is printed.
+double Get_Splice_Force_U(double E, double R);
 void Print_Splice_Force_Proof(FILE* list, const char* action, double E, const char* resistance, double R);
 
 // Packing under the cover plate of the beam of one side (0 left, 1 right): the record's signed

@@ -308,9 +308,9 @@ int Check_Deflection_Forces(Joint_Record* joint, int side, Load_Case_Result_Reco
                 const double F = j == 1 ? N : (1.0 - s) * N;
                 const double F_Rd = Calc_Bolt_Group_Resistance(19, j, &joint->geometry, side, r, nullptr, 0);
                 if (F <= 0.001 || F_Rd <= 0.001) continue;
-                const Proof_Relation proof = Get_Proof_Relation(F, F_Rd, 0.001, 1, 1);
-                const double U = proof.U;
+                const double U = Get_Proof_Verdict(F, F_Rd, 0.001, 1, 1).U;
                 if (list) {
+                    const Proof_Relation proof = Get_Proof_Relation(F, F_Rd, 0.001, 1, 1);
                     Printf_OLI(list, "%s%s", OLI_Line_Prefix, j == 1 ? "Zugflansch: " : "Druckflansch: ");
                     if (depth >= 1) {
                         Calc_Bolt_Group_Resistance(19, j, &joint->geometry, side, r, list, 0);

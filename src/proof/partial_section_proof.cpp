@@ -224,9 +224,9 @@ int Check_Part(const Partial_Run& p, int gk, int j, bool* labelled)
         if (l) Printf_OLI(l, "%s  " SYM_LE "  0   " OLI_HEAD "kein Nachweis\n", p.depth == 0 ? "F" OLI_SUB "Ed" OLI_RST : "");
         return 0;
     }
-    const Proof_Relation proof = Get_Proof_Relation(E, R, 0.001, 1, 1);
-    const double U = proof.U;
+    const double U = Get_Proof_Verdict(E, R, 0.001, 1, 1).U;
     if (l) {
+        const Proof_Relation proof = Get_Proof_Relation(E, R, 0.001, 1, 1);
         if (p.depth >= 1) Printf_OLI(l, "\n%s " OLI_TAB "%s", OLI_Line_Prefix, (gk == 12 && p.cleats) ? OLI_TAB OLI_TAB : (gk == 7 || gk == 19) ? OLI_TAB : "");
         Printf_OLI(l, "F" OLI_SUB "Ed" OLI_RST " = %.*lf kN  %s  F" OLI_SUB "Rd" OLI_RST " = %.*lf kN  " SYM_ARROW "  U = %s\n",
                    proof.E_decimals, E * 0.001, proof.sign, proof.R_decimals, R * 0.001, proof.text.c_str());

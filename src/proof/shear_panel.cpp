@@ -115,9 +115,9 @@ constexpr double DEG = M_PI / 180.0;
 // the printed stress exceeds the printed strength, so that line and result agree. Returns it.
 double Print_Verification(FILE* list, int detail, const char* title, const char* symbol, double E, double R, double U)
 {
-    const Proof_Relation p = Get_Proof_Relation(E, R, 1.0, 1, 1);
-    if (U >= 0) U = std::max(U, p.U);
+    if (U >= 0) U = std::max(U, Get_Proof_Verdict(E, R, 1.0, 1, 1).U);
     if (!list) return U;
+    const Proof_Relation p = Get_Proof_Relation(E, R, 1.0, 1, 1);
     if (detail >= 1) Printf_OLI(list, "%s%s\n", OLI_Line_Prefix, title);
     Printf_OLI(list, "%smax %s╬\\Ed╬r = %.*lf N/mm²  %s  %s╬\\Rd╬r = %.*lf N/mm²  ê  U = %s\n", OLI_Line_Prefix, symbol,
                p.E_decimals, E, p.sign, symbol, p.R_decimals, R, Get_Utilisation_Proof_Text(U).c_str());

@@ -129,8 +129,8 @@ int Store_Plate_Utilisation(const Plate_Check& c, double U, int calc_error)
 // The proof line of the plate, a load against a resistance of nothing failing; returns its U.
 double Print_Plate_Proof(const Plate_Check& c, const char* symbol, double E, double R)
 {
+    if (!c.list) return Get_Proof_Verdict(E, R, 0.001, 1, 1).U;
     const Proof_Relation p = Get_Proof_Relation(E, R, 0.001, 1, 1);
-    if (!c.list) return p.U;
     if (c.depth > 0) Printf_OLI(c.list, "%sNachweis:  ", OLI_Line_Prefix);
     Printf_OLI(c.list, "%s" OLI_SUB "zp,Ed" OLI_RST " = %.*lf kN  %s  %s" OLI_SUB "zp,Rd" OLI_RST " = %.*lf kN  " SYM_ARROW
                "  U" OLI_SUB "zp" OLI_RST " = %s\n",

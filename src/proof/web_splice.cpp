@@ -58,13 +58,13 @@ void Check_Stresses(Web_Splice& c, double sigma_x, double tau, const char* area,
     const double sigma_Rd = f_y / c.gamma_M0;
     const double tau_Rd = f_y / (std::sqrt(3.0) * c.gamma_M0);
     // Each stress against its strength as its line prints them (N/mm², two decimals).
-    const Proof_Relation s = Get_Proof_Relation(sigma_x, sigma_Rd, 1.0, 2, 2), t = Get_Proof_Relation(tau, tau_Rd, 1.0, 2, 2),
-                         v = Get_Proof_Relation(sigma_v, sigma_Rd, 1.0, 2, 2);
-    *U_s = s.U;
-    *U_t = t.U;
-    *U_v = v.U;
+    *U_s = Get_Proof_Verdict(sigma_x, sigma_Rd, 1.0, 2, 2).U;
+    *U_t = Get_Proof_Verdict(tau, tau_Rd, 1.0, 2, 2).U;
+    *U_v = Get_Proof_Verdict(sigma_v, sigma_Rd, 1.0, 2, 2).U;
     *U_section = std::max(*U_s, std::max(*U_t, *U_v));
     if (!c.list) return;
+    const Proof_Relation s = Get_Proof_Relation(sigma_x, sigma_Rd, 1.0, 2, 2), t = Get_Proof_Relation(tau, tau_Rd, 1.0, 2, 2),
+                         v = Get_Proof_Relation(sigma_v, sigma_Rd, 1.0, 2, 2);
     const bool shear = tau > 0.001;
     Printf_OLI(c.list, "%smaximale Normal%sspannung:  ╠╬\\x╬r = %.2lf N/mm² (s.o.)", P, shear ? "-, Schub" : "", sigma_x);
     if (shear) Printf_OLI(c.list, ",  Í = |V|/%s = %.2lf N/mm²", area, tau);
@@ -157,7 +157,7 @@ int Check_As_Plates(Web_Splice& c, const Material_Record& m, double t, double b,
                             : 1;
         const double R = Calc_Plate(c, m, t, b, b_net, load, cls);
         if (R < 0) return 1;
-        const double U = R > 0.001 ? Get_Splice_Force_Proof(std::fabs(c.N), fa * R).U : -1.0;
+        const double U = R > 0.001 ? Get_Splice_Force_U(std::fabs(c.N), fa * R) : -1.0;
         Print_Proof(c.list, &first, "F╬\\Ed╬r", std::fabs(c.N),
                     plates ? (load == WEB_TENSION ? "F╬\\t,Rd╬r/f╬\\a╬r" : "F╬\\c,Rd╬r/f╬\\a╬r")
                            : (load == WEB_TENSION ? "F╬\\t,Rd╬r" : "F╬\\c,Rd╬r"),
@@ -167,7 +167,7 @@ int Check_As_Plates(Web_Splice& c, const Material_Record& m, double t, double b,
     if (shear) {
         const double R = Calc_Plate(c, m, t, b, b, WEB_SHEAR, 1);
         if (R < 0) return 1;
-        const double U = R > 0.001 ? Get_Splice_Force_Proof(std::fabs(c.V), fa * R).U : -1.0;
+        const double U = R > 0.001 ? Get_Splice_Force_U(std::fabs(c.V), fa * R) : -1.0;
         Print_Proof(c.list, &first, "V╬\\Ed╬r", std::fabs(c.V), plates ? "V╬\\Rd╬r/f╬\\a╬r" : "V╬\\Rd╬r", fa * R);
         Merge_Utilisation(&U_max, U);
     }
@@ -226,10 +226,9 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
                                                  c.gamma_M2, c.gamma_M3, c.list, c.detail,
                                                  c.sketches ? &c.sketch_scale : nullptr);
     if (F_v_Rd <= 0.001) return 1;
-    const Proof_Relation shear = Get_Splice_Force_Proof(T_max, F_v_Rd);
-    const double U_v = shear.U;
-    Raise(&c.result->U_Bolt_Shear, U_v);
+    Raise(&c.result->U_Bolt_Shear, Get_Splice_Force_U(T_max, F_v_Rd));
     if (c.list) {
+        const Proof_Relation shear = Get_Splice_Force_Proof(T_max, F_v_Rd);
         Printf_OLI(c.list, "%sNachweis: ╬tF╬\\Ed╬r", P);
         if (intermediate) Printf_OLI(c.list, " = T╬\\%d╬r", i_max + 1);
         Printf_OLI(c.list, " = %.*lf kN  %s  F╬\\v,Rd╬r = %.*lf kN  ê  U = %s\n", shear.E_decimals, T_max * 0.001, shear.sign,
@@ -294,7 +293,7 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
             F_h_i[i] = F_h;
             F_v_i[i] = F_v;
             const double U =
-                std::max(Get_Splice_Force_Proof(std::fabs(T_y[i]), F_h).U, Get_Splice_Force_Proof(std::fabs(T_z[i]), F_v).U);
+                std::max(Get_Splice_Force_U(std::fabs(T_y[i]), F_h), Get_Splice_Force_U(std::fabs(T_z[i]), F_v));
             if (U > U_b) {
                 U_b = U;
                 i_gov = i;

@@ -390,7 +390,7 @@ bool Corners_Within(const Proof& p) {
 
 // A stress against its strength (N/mm²) as the elastic proof lines print them, with two decimals:
 // a printed stress above its printed strength is never carried as 1.
-double Elastic_Utilisation(double stress, double strength) { return Get_Proof_Relation(stress, strength, 1.0, 2, 2).U; }
+double Elastic_Utilisation(double stress, double strength) { return Get_Proof_Verdict(stress, strength, 1.0, 2, 2).U; }
 
 void Elastic_Checks(Proof& p) {
   double u_s = 0, u_t = 0, u_v = 0, u_s750 = 0, u_v750 = 0, sigma_R = p.f_yd;

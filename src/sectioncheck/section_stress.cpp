@@ -62,8 +62,16 @@ struct Closed_Result {
   double sigma_Rd, sigma_max, sigma_min, tau, sigma_v, U, U_ct;
 };
 
-// σ_v against σ_v,Rd as the proof line prints them (N/mm², two decimals).
-Proof_Relation Comparison_Stress_Proof(const Closed_Result& r) { return Get_Proof_Relation(r.sigma_v, r.sigma_Rd, 1.0, 2, 2); }
+// σ_v against σ_v,Rd as the proof line prints them (N/mm², two decimals), and its U alone.
+constexpr int COMPARISON_STRESS_DECIMALS = 2;
+Proof_Relation Comparison_Stress_Proof(const Closed_Result& r)
+{
+  return Get_Proof_Relation(r.sigma_v, r.sigma_Rd, 1.0, COMPARISON_STRESS_DECIMALS, COMPARISON_STRESS_DECIMALS);
+}
+double Comparison_Stress_U(const Closed_Result& r)
+{
+  return Get_Proof_Verdict(r.sigma_v, r.sigma_Rd, 1.0, COMPARISON_STRESS_DECIMALS, COMPARISON_STRESS_DECIMALS).U;
+}
 
 Closed_Result Closed_Form_Values(const Profile_Record* p, double gamma_M0, int no_raise, int material_E, Forces& f,
                                  bool want_ct, FILE* list, int detail) {
@@ -96,7 +104,7 @@ Closed_Result Closed_Form_Values(const Profile_Record* p, double gamma_M0, int n
   if (want_ct)
     Calc_Section_Class(p, -1000 * f.N, -1e6 * f.M_y, -1e6 * f.M_z, gamma_M0, no_raise, material_E, nullptr, nullptr,
                        nullptr, 3, &r.U_ct, list, detail, "");
-  r.U = Comparison_Stress_Proof(r).U;
+  r.U = Comparison_Stress_U(r);
   r.U_ct = Round_Utilisation(r.U_ct);
   return r;
 }

@@ -277,3 +277,29 @@ TEST(UtilisationRule, PrintedQuotientGivesItsFigure)
 }
 
 }  // namespace
+
+namespace {
+
+// Where no line is printed, the verdict alone is asked: it judges every load as the line would, at
+// and around the rule's limit (E/R from 0.998 to 1.002 in steps of 0.0001), for loads whose figures
+// part or print alike at the line's decimals (275.21 kN, 0.0100 kN, 360 N/mm²), for no resistance,
+// no load and both, and for figures of different decimals.
+TEST(UtilisationRule, TheVerdictAloneIsTheLinesVerdict)
+{
+    const struct {
+        double R, scale;
+        int E_decimals, R_decimals;
+    } lines[] = {{275210, 0.001, 2, 2}, {275210, 0.001, 1, 2}, {10.0, 0.001, 2, 2}, {360.0, 1.0, 1, 1},
+                 {360.0, 1.0, 2, 2}, {5055, 0.001, 1, 2}, {0.0, 0.001, 2, 2}, {0.0005, 0.001, 2, 2}};
+    for (const auto& l : lines)
+        for (int k = -20; k <= 20; ++k)
+            for (double E : {l.R * (1.0 + k * 1e-4), 5000.0, 0.0, 0.0004}) {
+                SCOPED_TRACE(testing::Message() << E << " against " << l.R);
+                const Proof_Relation p = Get_Proof_Relation_For(E, l.R, l.scale, l.E_decimals, l.R_decimals, 0.0);
+                const Proof_Verdict v = Get_Proof_Verdict(E, l.R, l.scale, l.E_decimals, l.R_decimals);
+                EXPECT_EQ(v.judged, p.judged);
+                EXPECT_EQ(v.U, p.U);
+            }
+}
+
+}  // namespace
