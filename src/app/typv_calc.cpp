@@ -269,18 +269,24 @@ void Print_Neck_Weld_Zone(FILE *f, const char *zone, const char *F, const Neck_W
     const Neck_Weld_Stress w = Calc_Neck_Weld_Stress(s, z.force);
     Printf_OLI(f, "%s \xCEt%s \xCEtb", P(), zone);
     Print_Junction_Width(f, z.force.width);
-    Printf_OLI(f, "\n%s \xCEt \xCEtq = %s/b = %.2lf kN / %.1lf mm = %.3lf kN/mm  (%s)\n", P(), F, z.force.F_Ed * 0.001,
-               z.force.width.b, w.q * 0.001, z.source.c_str());
+    // F and b with the decimals that give q's figure; each stress with those that give its U beside
+    // its strength as the strength's line prints it.
+    Printed_Term t[2] = {{z.force.F_Ed * 0.001, 2}, {z.force.width.b, 1}};
+    Choose_Term_Decimals(2, t, [](const double *v) { return v[0] / v[1]; }, w.q * 0.001, 3);
+    Printf_OLI(f, "\n%s \xCEt \xCEtq = %s/b = %.*lf kN / %.*lf mm = %.3lf kN/mm  (%s)\n", P(), F, t[0].decimals, t[0].value,
+               t[1].decimals, t[1].value, w.q * 0.001, z.source.c_str());
     Printf_OLI(f, "%s \xCEt \xCEt", P());
     if (w.U < U_FAILED_LIMIT) {
         Print_Neck_Weld_U(f, w.U);
         return;
     }
-    Printf_OLI(f, "\xCC\xCE\\1,w,Ed\xCEr = (\xCC\xCE\\%s\xCEr² + 3%s\xD6\xCE\\%s\xCEr²)\xCE/1/2\xCEr = q/(2\xCE/1/2\xCEr%sa) = %.1lf N/mm²:  "
+    const int d_1 = Get_Printed_Load_Decimals(w.sigma_1, NECK_WELD_STRESS_DECIMALS, s.f_1w_d, NECK_WELD_STRENGTH_DECIMALS, w.U_1);
+    const int d_2 = Get_Printed_Load_Decimals(w.sigma_perp, NECK_WELD_STRESS_DECIMALS, s.f_2w_d, NECK_WELD_STRENGTH_DECIMALS, w.U_2);
+    Printf_OLI(f, "\xCC\xCE\\1,w,Ed\xCEr = (\xCC\xCE\\%s\xCEr² + 3%s\xD6\xCE\\%s\xCEr²)\xCE/1/2\xCEr = q/(2\xCE/1/2\xCEr%sa) = %.*lf N/mm²:  "
                   "U = \xCC\xCE\\1,w,Ed\xCEr/f\xCE\\1w,d\xCEr = %s\n",
-               perp, ts, perp, ts, w.sigma_1, Get_Utilisation_Proof_Text(w.U_1).c_str());
-    Printf_OLI(f, "%s \xCEt \xCEt\xCC\xCE\\2,w,Ed\xCEr = \xCC\xCE\\%s\xCEr = %.1lf N/mm²:  U = \xCC\xCE\\2,w,Ed\xCEr/f\xCE\\2w,d\xCEr = %s\n", P(),
-               perp, w.sigma_perp, Get_Utilisation_Proof_Text(w.U_2).c_str());
+               perp, ts, perp, ts, d_1, w.sigma_1, Get_Utilisation_Proof_Text(w.U_1).c_str());
+    Printf_OLI(f, "%s \xCEt \xCEt\xCC\xCE\\2,w,Ed\xCEr = \xCC\xCE\\%s\xCEr = %.*lf N/mm²:  U = \xCC\xCE\\2,w,Ed\xCEr/f\xCE\\2w,d\xCEr = %s\n", P(),
+               perp, d_2, w.sigma_perp, Get_Utilisation_Proof_Text(w.U_2).c_str());
 }
 
 // Tab stops of the neck welds' zone lines: the zone, its figures.

@@ -116,6 +116,17 @@ Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_deci
     return given;
 }
 
+int Get_Printed_Load_Decimals(double E, int E_decimals, double R, int R_decimals, double U)
+{
+    const double u = Get_Utilisation_Figure(U), r = Get_Printed_Value(R, R_decimals);
+    if (!std::isfinite(u)) return E_decimals;
+    for (int d = E_decimals; d <= E_decimals + QUOTIENT_MOST_EXTRA_DECIMALS && d <= MOST_PRINTED_DECIMALS; ++d) {
+        const double e = Get_Printed_Value(E, d);
+        if ((e <= r || u > 1.0) && Gives_Figure(e, r, u)) return d;
+    }
+    return E_decimals;
+}
+
 Proof_Verdict Get_Proof_Verdict(double E, double R, double scale, int E_decimals, int R_decimals)
 {
     const bool load = E > NO_FORCE, resistance = R > NO_FORCE;

@@ -117,6 +117,12 @@ Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_de
 // last decimal). order is that of the figures chosen.
 Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_decimals, double U);
 
+// The decimals of a load E printed beside U whose resistance R another line prints with R_decimals
+// ("σ1,w,Ed = 103.53 N/mm²: U = σ1,w,Ed/f1w,d = 0.288" beside "f1w,d = 360.0 N/mm²"): the fewest more
+// than E_decimals whose figure, divided by R's figure, gives U's figure as Get_Printed_Quotient's do,
+// never printing E above R beside a U that the rule carries; else E_decimals.
+int Get_Printed_Load_Decimals(double E, int E_decimals, double R, int R_decimals, double U);
+
 // For its lifetime, every verdict of the library (Is_Utilisation_Ok, Get_Utilisation_Proof_Text)
 // is given with the tolerance of the computation that writes the list; afterwards with the one in
 // force before it. Gates never see it.

@@ -4,6 +4,7 @@
 #include "component/gk2_web_compression.h"
 #include <algorithm>
 #include <cmath>
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -576,8 +577,12 @@ int Print_GK2_Web_Compression(const GK2_Web_Compression_Record *record, FILE *li
     else if (r.A_B > 0.1)
       Printf_OLI(list, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a" SUB("b") " = %.1lf mm\n", p, r.A_B);
     Add_OLI_Para_Indent(-0.3);
-    if (r.Kind == 1)
-      Printf_OLI(list, "%sAusbreitungsmaß durch das Stirnblech:  s" SUB("p") " = 2%s%.1lf = %.1lf mm\n", p, OLI_Times_Sign, 0.5 * r.S_P, r.S_P);
+    if (r.Kind == 1) {
+      Printed_Term half{0.5 * r.S_P, 1};
+      Choose_Term_Decimals(1, &half, [](const double* v) { return 2 * v[0]; }, r.S_P, 1);
+      Printf_OLI(list, "%sAusbreitungsmaß durch das Stirnblech:  s" SUB("p") " = 2%s%.*lf = %.1lf mm\n", p, OLI_Times_Sign, half.decimals,
+                 half.value, r.S_P);
+    }
   }
   Print_GK_Web_Plates(r.N_S, &r.Web_Plate, r.A_S, "Nahtdicke um das Stegblech herum", list, option);
   if (r.Stiffeners) {

@@ -3,6 +3,7 @@
 // thesis method, modes 1 to 3 of the three methods and the check of the beam flange.
 #include <algorithm>
 #include <cmath>
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -279,8 +280,11 @@ void Print_Four_Bolt_Term_Values(const TStub_Four_Bolt_Terms &t, FILE *out)
   else
     Printf_OLI(out, "M" SUB("pl,1,Rd") " = %.3lf kNm,  M" SUB("pl,2,Rd") " = %.3lf kNm", t.M_pl_1 * 1e-6, t.M_pl_2 * 1e-6);
   if (t.M_st_1 > 0.001) Printf_OLI(out, ",  M" SUB("pl,st,1,Rd") " = %.3lf kNm,  M" SUB("pl,st,2,Rd") " = %.3lf kNm", t.M_st_1 * 1e-6, t.M_st_2 * 1e-6);
-  Printf_OLI(out, ",  " SYM_SUM "F" SUB("t,Rd") " = %d%sn" SUB("b") "%sF" SUB("t,Rd") " = %d%s%d%s%.2lf = %.2lf kN", t.n_sr, ts, ts,
-             t.n_sr, ts, t.n_b, ts, t.F_t_Rd * 0.001, t.Sum_F_t_Rd * 0.001);
+  Printed_Term F_t{t.F_t_Rd * 0.001, 2};
+  const int n = t.n_sr * t.n_b;
+  Choose_Term_Decimals(1, &F_t, [n](const double* v) { return n * v[0]; }, t.Sum_F_t_Rd * 0.001, 2);
+  Printf_OLI(out, ",  " SYM_SUM "F" SUB("t,Rd") " = %d%sn" SUB("b") "%sF" SUB("t,Rd") " = %d%s%d%s%.*lf = %.2lf kN", t.n_sr, ts, ts,
+             t.n_sr, ts, t.n_b, ts, F_t.decimals, F_t.value, t.Sum_F_t_Rd * 0.001);
   const double F[3] = {t.F_1, t.F_2, t.F_3_limited};
   Printf_OLI(out, "\n%sübrige Modi: ", OLI_Line_Prefix);
   for (int k = 1, first = 1; k <= 3; ++k)
@@ -459,7 +463,10 @@ void Check_Four_Bolt_Beam_Flange(TStub_Record *record, const TStub_Calc_Work *w,
       } else {
         Printf_OLI(out, "%s  mit  A" SUB("F") " = b" SUB("st") "%st" SUB("st") "%s = %.1lf mm²,  A" SUB("S") " = l" SUB("eff") "%s\xBD" SUB("S") "%st" SUB("w") "%s = %.1lf mm²",
                    p, ts, l_stub ? "/2" : "", A_F, ts, ts, l_stub ? "/2" : "", A_S);
-        Printf_OLI(out, ",  l" SUB("eff") "%s\xBD" SUB("S") " = %.1lf%s%.3lf = %.1lf mm\n", ts, r.L_Eff_Used, ts, w->psi_S, r.L_Eff_Used * w->psi_S);
+        Printed_Term l[2] = {{r.L_Eff_Used, 1}, {w->psi_S, 3}};
+        Choose_Term_Decimals(2, l, [](const double* v) { return v[0] * v[1]; }, r.L_Eff_Used * w->psi_S, 1);
+        Printf_OLI(out, ",  l" SUB("eff") "%s\xBD" SUB("S") " = %.*lf%s%.*lf = %.1lf mm\n", ts, l[0].decimals, r.L_Eff_Used, ts, l[1].decimals,
+                   w->psi_S, r.L_Eff_Used * w->psi_S);
         Printf_OLI(out, "%s    b" SUB("st") " = %.1lf mm,  t" SUB("st") " = %.1lf mm,  f" SUB("y,st") " = %.1lf N/mm²,  t" SUB("w") " = %.1lf mm\n", p, r.B_St,
                    r.Stiffener.T, f_y, r.T_W);
       }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "joint/lever_arm.h"
@@ -58,8 +59,10 @@ double Calc_Row_Sum(const Row_Sum_Input& in, const Joint_Geometry_Record* g, int
     }
     const double F_Rd = S / z;
     if (list && derivation && group) {
-        Printf_OLI(list, "%s╬tGesamt: ▓(F╬\\Rd,i╬r%sh╬\\i╬r)/z = %.2lf/%.1lf = %.2lf kN\n", OLI_Line_Prefix,
-                   OLI_Times_Sign, S * 0.001, z, F_Rd * 0.001);
+        Printed_Term t[2] = {{S * 0.001, 2}, {z, 1}};
+        Choose_Term_Decimals(2, t, [](const double* v) { return v[0] / v[1]; }, F_Rd * 0.001, 2);
+        Printf_OLI(list, "%s╬tGesamt: ▓(F╬\\Rd,i╬r%sh╬\\i╬r)/z = %.*lf/%.*lf = %.2lf kN\n", OLI_Line_Prefix,
+                   OLI_Times_Sign, t[0].decimals, t[0].value, t[1].decimals, z, F_Rd * 0.001);
         Printf_OLI(list, "%s╬t", OLI_Line_Prefix);
     }
     if (list && F_Rd > 0.001) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -186,16 +187,20 @@ void Check_Haunch(Joint_Side_Record* s, const Profile_Record* p, const char* pre
     if (!s->haunch_present) return;
     const double diff = s->haunch_angle - s->beam_angle;
     if (diff < 0.001) {
+        // The two angles with the decimals whose difference gives the one printed.
+        Printed_Term a[2] = {{s->haunch_angle, 1}, {s->beam_angle, 1}};
+        Choose_Term_Decimals(2, a, [](const double* v) { return v[0] - v[1]; }, diff, 1);
         if (msg)
             PrintMessage(Format_Line("Voute: Differenzwinkel negativ (" SYM_DELTA SYM_ALPHA "v = " SYM_ALPHA "v-" SYM_ALPHA
-                                     "b = %.1lf - %.1lf = %.1lf < 0)\nDie Voute wird ignoriert!",
-                                     s->haunch_angle, s->beam_angle, diff)
+                                     "b = %.*lf - %.*lf = %.1lf < 0)\nDie Voute wird ignoriert!",
+                                     a[0].decimals, s->haunch_angle, a[1].decimals, s->beam_angle, diff)
                              .c_str());
         if (list)
             Printf_OLI(list,
                        "%s%sVoute: Differenzwinkel negativ (" SYM_DELTA SYM_ALPHA "v = " SYM_ALPHA "v-" SYM_ALPHA
-                       "b = %.1lf - %.1lf = %.1lf < 0)  " SYM_ARROW "  Die Voute wird ignoriert %s\n",
-                       OLI_Line_Prefix, prefix, s->haunch_angle, s->beam_angle, diff, Get_OLI_Mark_Blue_Alert());
+                       "b = %.*lf - %.*lf = %.1lf < 0)  " SYM_ARROW "  Die Voute wird ignoriert %s\n",
+                       OLI_Line_Prefix, prefix, a[0].decimals, s->haunch_angle, a[1].decimals, s->beam_angle, diff,
+                       Get_OLI_Mark_Blue_Alert());
         Remove_Haunch(s);
         return;
     }

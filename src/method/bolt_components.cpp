@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -262,6 +263,15 @@ void Print_Row_Plate(FILE* list, const Bearing_Plate_View& v, double V, double e
 // Summary of component 12 at detail level 0: each shear row's bearing as the bolts that take shear
 // times the bearing of its weakest bolt on the plate that governs (EN 1993-1-8 3.7(1)), or the block
 // that tears out, so that the F_b,Rd of the shear resistances stands here with its plate.
+// "n·F kN = n F kN" of the bolts of a row, each with F: F with the decimals more that make the
+// figure of the row's resistance printed beside it (2·228.375 kN = 456.75 kN, not 2·228.38).
+void Print_Row_Multiple(FILE* list, int n, double F, int decimals)
+{
+    Printed_Term term{F * 0.001, decimals};
+    Choose_Term_Decimals(1, &term, [n](const double* f) { return n * f[0]; }, n * F * 0.001, decimals);
+    Printf_OLI(list, "%d%s%.*lf kN = %.*lf kN", n, OLI_Times_Sign, term.decimals, term.value, decimals, n * F * 0.001);
+}
+
 void Print_Bearing_Summary(FILE* list, const Joint_Record* joint, const Joint_Side_Record* s,
                            const Joint_Side_Result_Record* r, int first, int rows)
 {
@@ -275,7 +285,10 @@ void Print_Bearing_Summary(FILE* list, const Joint_Record* joint, const Joint_Si
         const int plate = r->bearing_plate_row[i];
         Printf_OLI(list, "%s  Reihe %d:  ▓F╬\\b,Rd,%d╬r = ", OLI_Line_Prefix, i + 1, i + 1);
         if (plate & BEARING_BLOCK_TEARING) Printf_OLI(list, "V╬\\eff,Rd╬r = %.1lf kN  (", F * 0.001);
-        else Printf_OLI(list, "%d%s%.1lf kN = %.1lf kN  (", n_v, OLI_Times_Sign, F / n_v * 0.001, F * 0.001);
+        else {
+            Print_Row_Multiple(list, n_v, F / n_v, 1);
+            Printf_OLI(list, "  (");
+        }
         if (n_v != n_r) Printf_OLI(list, "%d von %d Schrauben, ", n_v, n_r);
         Printf_OLI(list, "%s maßgebend)\n", Get_Bearing_Plate_Name(plate));
     }
@@ -506,9 +519,11 @@ int Calc_Joint_GK12(const Joint_Record* joint, int side, Joint_Side_Result_Recor
             // bearing resistance of any of them.
             double F_k = n_v * rec.F_b_Rd;
             int code = v.kind;
-            if (P)
-                Printf_OLI(list, "%s%d%sF╬\\b,Rd╬r = %d%s%.2lf kN = %.2lf kN\n", OLI_Line_Prefix, n_v, OLI_Times_Sign, n_v,
-                           OLI_Times_Sign, rec.F_b_Rd * 0.001, F_k * 0.001);
+            if (P) {
+                Printf_OLI(list, "%s%d%sF╬\\b,Rd╬r = ", OLI_Line_Prefix, n_v, OLI_Times_Sign);
+                Print_Row_Multiple(list, n_v, rec.F_b_Rd, 2);
+                Printf_OLI(list, "\n");
+            }
             if (g->block_tearing == 0 && e1 > 0.001) {
                 const double d_0 = rec.Bolt.D + rec.Bolt.Delta_D;
                 const double V_eff = Calc_Row_Block_Tearing(joint, &v.plate, v.kind == BEARING_COLUMN_FLANGE, n_r, e1,

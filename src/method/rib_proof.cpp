@@ -209,8 +209,12 @@ void Print_Rib_Width(FILE* list, const Plate_Record* plate, const Rib_Dimensions
 // Lever arm e_F of the rib force at the flange: the middle of the width b_1 welded to the flange.
 void Print_Lever_F(FILE* list, const Rib_Dimensions_Record& d, bool values)
 {
-    if (values)
-        Printf_OLI(list, "e╬\\F╬r = b╬\\R╬r - b╬\\1╬r/2 = %.2lf - %.2lf/2 = %.1lf mm", d.b_R, d.b_1, d.e_F);
+    if (values) {
+        Printed_Term t[2] = {{d.b_R, 2}, {d.b_1, 2}};
+        Choose_Term_Decimals(2, t, [](const double* v) { return v[0] - v[1] / 2; }, d.e_F, 1);
+        Printf_OLI(list, "e╬\\F╬r = b╬\\R╬r - b╬\\1╬r/2 = %.*lf - %.*lf/2 = %.1lf mm", t[0].decimals, d.b_R, t[1].decimals, d.b_1,
+                   d.e_F);
+    }
     else
         Printf_OLI(list, "e╬\\F╬r = b╬\\R╬r-0.5%sb╬\\1╬r = %.1lf mm", OLI_Times_Sign, d.e_F);
 }
@@ -221,17 +225,27 @@ void Print_Lever_H(FILE* list, const Profile_Record* p, const Rib_Dimensions_Rec
 {
     if (!d.three_sided) {
         Printf_OLI(list, "e╬\\H╬r = l╬\\R╬r-l╬\\1╬r/3 = ");
-        if (values) Printf_OLI(list, "%.1lf - %.1lf/3 = ", d.l_R, d.l_1);
+        if (values) {
+            Printed_Term t[2] = {{d.l_R, 1}, {d.l_1, 1}};
+            Choose_Term_Decimals(2, t, [](const double* v) { return v[0] - v[1] / 3; }, d.e_H, 1);
+            Printf_OLI(list, "%.*lf - %.*lf/3 = ", t[0].decimals, d.l_R, t[1].decimals, d.l_1);
+        }
         Printf_OLI(list, "%.1lf mm", d.e_H);
         return;
     }
     Printf_OLI(list, "e╬\\H╬r = l╬\\R╬r = ");
     // A rib between both flanges as long as the member's web between them: that height it is.
     if (values && std::fabs(d.l_R - (p->H - p->T_FO - p->T_FU)) < 0.01) {
-        if (std::fabs(p->T_FO - p->T_FU) < 0.001)
-            Printf_OLI(list, "h - 2%st╬\\f╬r = %.1lf - 2%s%.1lf = ", OLI_Times_Sign, p->H, OLI_Times_Sign, p->T_FO);
-        else
-            Printf_OLI(list, "h - t╬\\f,o╬r - t╬\\f,u╬r = %.1lf - %.1lf - %.1lf = ", p->H, p->T_FO, p->T_FU);
+        Printed_Term t[3] = {{p->H, 1}, {p->T_FO, 1}, {p->T_FU, 1}};
+        if (std::fabs(p->T_FO - p->T_FU) < 0.001) {
+            Choose_Term_Decimals(2, t, [](const double* v) { return v[0] - 2 * v[1]; }, d.e_H, 1);
+            Printf_OLI(list, "h - 2%st╬\\f╬r = %.*lf - 2%s%.*lf = ", OLI_Times_Sign, t[0].decimals, p->H, OLI_Times_Sign,
+                       t[1].decimals, p->T_FO);
+        } else {
+            Choose_Term_Decimals(3, t, [](const double* v) { return v[0] - v[1] - v[2]; }, d.e_H, 1);
+            Printf_OLI(list, "h - t╬\\f,o╬r - t╬\\f,u╬r = %.*lf - %.*lf - %.*lf = ", t[0].decimals, p->H, t[1].decimals, p->T_FO,
+                       t[2].decimals, p->T_FU);
+        }
     }
     Printf_OLI(list, "%.1lf mm", d.e_H);
 }
@@ -383,8 +397,10 @@ int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_metho
             // The simplified method names the connection over its own weld forces below.
             if (weld_method == 1)
                 Printf_OLI(list, "%s%s Rippenanschluss:\n", P, d.three_sided ? "dreiseitiger" : "zweiseitiger");
-            Printf_OLI(list, "%sb╬\\1╬r = b╬\\R╬r - r╬\\R╬r = %.2lf - %.2lf = %.2lf mm,  l╬\\1╬r = l╬\\R╬r - %s%sr╬\\R╬r = %.1lf mm\n",
-                       P, d.b_R, d.r_R, d.b_1, d.three_sided ? "2" : "", d.three_sided ? X : "", d.l_1);
+            Printed_Term t[2] = {{d.b_R, 2}, {d.r_R, 2}};
+            Choose_Term_Decimals(2, t, [](const double* v) { return v[0] - v[1]; }, d.b_1, 2);
+            Printf_OLI(list, "%sb╬\\1╬r = b╬\\R╬r - r╬\\R╬r = %.*lf - %.*lf = %.2lf mm,  l╬\\1╬r = l╬\\R╬r - %s%sr╬\\R╬r = %.1lf mm\n",
+                       P, t[0].decimals, d.b_R, t[1].decimals, d.r_R, d.b_1, d.three_sided ? "2" : "", d.three_sided ? X : "", d.l_1);
             Printf_OLI(list, "%smit  ", P);
             Print_Snipe(list, profile, r_st, d);
             Printf_OLI(list, "\n");

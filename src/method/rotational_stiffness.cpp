@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "joint/kept_components.h"
@@ -201,10 +202,13 @@ void Print_Moment_At_Compression_Centre(const Joint_Side_Result_Record* r, doubl
         Printf_OLI(list, "%sMoment bzgl. des Druckpunkts: M╬\\j,Ed╬r = M╬\\d╬r = %.2lf kNm\n", OLI_Line_Prefix, r->M_d * 1e-6);
         return;
     }
-    Printf_OLI(list, "%sMoment bzgl. des Druckpunkts: M╬\\j,Ed╬r = M╬\\d╬r - N╬\\d╬r%sz╬\\bu╬r = %.2lf - (%.2lf)%s%.4lf = %.2lf kNm,"
+    const double M_j_Ed = (r->M_d - z_bu * r->N_d) * 1e-6;
+    Printed_Term t[3] = {{r->M_d * 1e-6, 2}, {r->N_d * 0.001, 2}, {z_bu * 0.001, 4}};
+    Choose_Term_Decimals(3, t, [](const double* v) { return v[0] - v[1] * v[2]; }, M_j_Ed, 2);
+    Printf_OLI(list, "%sMoment bzgl. des Druckpunkts: M╬\\j,Ed╬r = M╬\\d╬r - N╬\\d╬r%sz╬\\bu╬r = %.*lf - (%.*lf)%s%.*lf = %.2lf kNm,"
                      "  z╬\\bu╬r = %.1lf mm\n",
-               OLI_Line_Prefix, OLI_Times_Sign, r->M_d * 1e-6, r->N_d * 0.001, OLI_Times_Sign, z_bu * 0.001,
-               (r->M_d - z_bu * r->N_d) * 1e-6, z_bu);
+               OLI_Line_Prefix, OLI_Times_Sign, t[0].decimals, t[0].value, t[1].decimals, t[1].value, OLI_Times_Sign,
+               t[2].decimals, t[2].value, M_j_Ed, z_bu);
 }
 
 // The stiffness model holds for a normal force up to 5 % of N_pl,Rd of the beam (EN 1993-1-8 6.3.1(4)).

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
@@ -175,13 +176,20 @@ void Print_Row_Shear_Derivation(FILE* list, const Joint_Record* joint, const Joi
     const double F_v = Computed(r, 11) ? r->F_v_Rd_row_bolts / bpr : 1e10;
     const bool bearing = Computed(r, 12) && r->F_b_Rd_row[i] < n_v * F_v - 0.001;
     const bool block = bearing && (r->bearing_plate_row[i] & BEARING_BLOCK_TEARING);
+    // The factor and the bolt's resistance with the decimals whose product gives F_vr,Rd as its line
+    // prints it.
+    const bool reduced = r->F_vr_Rd[i] < F_0 - 0.001;
+    const int n = block ? 1 : n_v;
+    Printed_Term t[2] = {{r->F_vr_Rd[i] / F_0, 3}, {F_0 / n * 0.001, 1}};
+    Choose_Term_Decimals(reduced ? 2 : 1, reduced ? t : t + 1,
+                         [=](const double* v) { return reduced ? v[0] * n * v[1] : n * v[0]; }, r->F_vr_Rd[i] * 0.001, 1);
     Printf_OLI(list, "╬t= ");
-    if (r->F_vr_Rd[i] < F_0 - 0.001) Printf_OLI(list, "%.3lf%s", r->F_vr_Rd[i] / F_0, OLI_Times_Sign);
+    if (reduced) Printf_OLI(list, "%.*lf%s", t[0].decimals, t[0].value, OLI_Times_Sign);
     if (block) Printf_OLI(list, "V╬\\eff,Rd╬r = ");
     else Printf_OLI(list, "%d%s%s = ", n_v, OLI_Times_Sign, bearing ? "F╬\\b,Rd╬r" : "F╬\\v,Rd╬r");
-    if (r->F_vr_Rd[i] < F_0 - 0.001) Printf_OLI(list, "%.3lf%s", r->F_vr_Rd[i] / F_0, OLI_Times_Sign);
-    if (block) Printf_OLI(list, "%.1lf kN  (", F_0 * 0.001);
-    else Printf_OLI(list, "%d%s%.1lf kN  (", n_v, OLI_Times_Sign, F_0 / n_v * 0.001);
+    if (reduced) Printf_OLI(list, "%.*lf%s", t[0].decimals, t[0].value, OLI_Times_Sign);
+    if (block) Printf_OLI(list, "%.*lf kN  (", t[1].decimals, t[1].value);
+    else Printf_OLI(list, "%d%s%.*lf kN  (", n_v, OLI_Times_Sign, t[1].decimals, t[1].value);
     if (n_v != n_r) Printf_OLI(list, "%d von %d Schrauben, ", n_v, n_r);
     else Printf_OLI(list, "%d Schraube%s, ", n_v, n_v == 1 ? "" : "n");
     if (bearing) Printf_OLI(list, block ? "%s)" : "Lochleibung %s)", Get_Bearing_Plate_Name(r->bearing_plate_row[i]));
@@ -263,23 +271,32 @@ void Print_V_j_Rd(const Joint_Side_Record* s, const Joint_Side_Result_Record* r,
     Add_OLI_Para_Space(0.3);
 }
 
-// The terms of V_p,Rd = tau_Rd t d_w, the end plate in shear over the beam web's depth, with their
-// values (" = tau_Rd·t·d_w = 135.7·20.0·248.6").
+// " = tau_Rd·t·d_w = 135.68·20.0·248.6 = 674.59 kN": V_p,Rd, the end plate in shear over the beam
+// web's depth, with its terms, each with the decimals that give the figure of V_p,Rd.
 void Print_Plate_Shear_Terms(FILE* list, double tau_Rd, double t_p, double d_w)
 {
     const char* x = OLI_Times_Sign;
-    Printf_OLI(list, " = Í╬\\Rd╬r%st%sd╬\\w╬r = %.1lf%s%.1lf%s%.1lf", x, x, tau_Rd, x, t_p, x, d_w);
+    const double V_p_Rd = tau_Rd * t_p * d_w * 0.001;
+    Printed_Term t[3] = {{tau_Rd, 1}, {t_p, 1}, {d_w, 1}};
+    Choose_Term_Decimals(3, t, [](const double* v) { return v[0] * v[1] * v[2] * 0.001; }, V_p_Rd, 2);
+    Printf_OLI(list, " = Í╬\\Rd╬r%st%sd╬\\w╬r = %.*lf%s%.*lf%s%.*lf = %.2lf kN", x, x, t[0].decimals, tau_Rd, x, t[1].decimals,
+               t_p, x, t[2].decimals, d_w, V_p_Rd);
 }
 
-// The terms of F_w,Rd of the two web welds over d_w with their values: the design shear strength
-// f_vw,d of the simplified method, or f_1w,d/sqrt 3 of the directional method's first condition for
-// welds in shear along their axis (EN 1993-1-8 4.5.3), f_1w,d and the root written as they stand;
-// f_w is f_vw,d or f_1w,d.
+// F_w,Rd of the two web welds over d_w with its terms, each with the decimals that give its figure:
+// the design shear strength f_vw,d of the simplified method, or f_1w,d/sqrt 3 of the directional
+// method's first condition for welds in shear along their axis (EN 1993-1-8 4.5.3), f_1w,d and the
+// root written as they stand; f_w is f_vw,d or f_1w,d.
 void Print_Weld_Shear_Terms(FILE* list, bool simplified, double a, double d_w, double f_w)
 {
     const char* x = OLI_Times_Sign;
-    Printf_OLI(list, " = 2%sa%sd╬\\w╬r%s%s = 2%s%.1lf%s%.1lf%s%.1lf%s", x, x, x,
-               simplified ? "f╬\\vw,d╬r" : "f╬\\1w,d╬r/3╬/1/2╬r", x, a, x, d_w, x, f_w, simplified ? "" : "/3╬/1/2╬r");
+    const double root = simplified ? 1.0 : std::sqrt(3.0);
+    const double F_w_Rd = 2.0 * a * d_w * f_w / root * 0.001;
+    Printed_Term t[3] = {{a, 1}, {d_w, 1}, {f_w, 1}};
+    Choose_Term_Decimals(3, t, [root](const double* v) { return 2.0 * v[0] * v[1] * v[2] / root * 0.001; }, F_w_Rd, 2);
+    Printf_OLI(list, " = 2%sa%sd╬\\w╬r%s%s = 2%s%.*lf%s%.*lf%s%.*lf%s = %.2lf kN", x, x, x,
+               simplified ? "f╬\\vw,d╬r" : "f╬\\1w,d╬r/3╬/1/2╬r", x, t[0].decimals, a, x, t[1].decimals, d_w, x, t[2].decimals,
+               f_w, simplified ? "" : "/3╬/1/2╬r", F_w_Rd);
 }
 
 // V_ep,Rd of the end plate in shear over the beam web depth, limited by the web welds.
@@ -300,7 +317,6 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
         Printf_OLI(list, full_route ? "%sStirnblech:  V╬\\p,Rd╬r" : "%sBlech:  V╬\\p,Rd╬r", OLI_Line_Prefix);
         if (detail == 1) {
             Print_Plate_Shear_Terms(list, tau_Rd, t_p, d_w);
-            Printf_OLI(list, " = %.2lf kN", r->V_ep_Rd * 0.001);
         }
         if (detail >= 2) {
             Printf_OLI(list, " = Í╬\\Rd╬r%st%sl╬\\eff╬r", OLI_Times_Sign, OLI_Times_Sign);
@@ -333,12 +349,12 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
         weld_governs = F_w_Rd < r->V_ep_Rd - 0.01;
         if (list && detail >= 1) {
             Printf_OLI(list, "%sSchweißnähte:  F╬\\w,Rd╬r", OLI_Line_Prefix);
-            if (detail == 1)
-                Print_Weld_Shear_Terms(list, simplified, a, d_w, f_w);
-            if (detail >= 2)
+            if (detail == 1) Print_Weld_Shear_Terms(list, simplified, a, d_w, f_w);
+            if (detail >= 2) {
                 Printf_OLI(list, simplified ? " = 2%sa%sl╬\\eff╬r%sf╬\\vw,d╬r" : " = 2%sa%sl╬\\eff╬r%sf╬\\1w,d╬r/3╬/1/2╬r",
                            OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign);
-            Printf_OLI(list, " = %.2lf kN", F_w_Rd * 0.001);
+                Printf_OLI(list, " = %.2lf kN", F_w_Rd * 0.001);
+            }
             if (!weld_governs) {
                 Printf_OLI(list, "  (‗ V╬\\p,Rd╬r = %.2lf kN, nicht maßgebend)\n", r->V_ep_Rd * 0.001);
             } else {
@@ -365,11 +381,9 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
         // in shear and the web's two welds over the plate's shear length d_w.
         Printf_OLI(list, "%s  = min(V╬\\p,Rd╬r, F╬\\w,Rd╬r):  V╬\\p,Rd╬r", OLI_Line_Prefix);
         Print_Plate_Shear_Terms(list, tau_Rd, t_p, d_w);
-        Printf_OLI(list, " = %.2lf kN", tau_Rd * t_p * d_w * 0.001);
         if (a > 0.1) {
             Printf_OLI(list, ",  F╬\\w,Rd╬r");
             Print_Weld_Shear_Terms(list, simplified, a, d_w, f_w);
-            Printf_OLI(list, " = %.2lf kN", F_w_Rd * 0.001);
         }
         Printf_OLI(list, "\n");
     }

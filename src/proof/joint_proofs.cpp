@@ -279,10 +279,14 @@ int Check_Bending(const Proof_Run& p, Proof_Forces& f)
     const double U = r->U_Bending, N_part = U_t > 0.001 ? U_t : U_c;
     // The tension resistance of the case is the sum of its rows' F_tr,Rd*, as its resistance lines name it.
     const std::string N_ratio = std::string("N" OLI_SUB "Ed" OLI_RST "/") + (U_t > 0.001 ? SYM_F_TR_RD_SUM : "N" OLI_SUB "j,c,Rd" OLI_RST);
-    if (N_part > 0.001 && U_M > 0.001)
-        Printf_OLI(p.list, "%s%s + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST " = %.3lf + %.3lf = %s%s\n",
-                   OLI_Line_Prefix, N_ratio.c_str(), N_part, U_M, Get_Utilisation_Proof_Text(U).c_str(),
-                   Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));
+    if (N_part > 0.001 && U_M > 0.001) {
+        // The two ratios with the decimals whose sum gives U's figure ("0.2546 + 0.746 = 1.000").
+        Printed_Term t[2] = {{N_part, UTILISATION_DECIMALS}, {U_M, UTILISATION_DECIMALS}};
+        Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, U, Get_Utilisation_Figure);
+        Printf_OLI(p.list, "%s%s + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST " = %.*lf + %.*lf = %s%s\n",
+                   OLI_Line_Prefix, N_ratio.c_str(), t[0].decimals, N_part, t[1].decimals, U_M,
+                   Get_Utilisation_Proof_Text(U).c_str(), Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));
+    }
     else if (U_M > 0.001)
         Print_Ratio_Line(p, "M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST, U, CLAUSE_BENDING);
     else

@@ -31,6 +31,13 @@ Plate_Record Column_Plate(const Profile_Record& c, double t)
 
 Web_Line_Force Zone(double F, const Junction_Width& w) { return Web_Line_Force{F > 0.001 ? F : 0.0, w, 0}; }
 
+// A stress on the throat against its strength as their lines print them; below 0.001 none.
+double Rate_Throat_Stress(double sigma, double f)
+{
+    const double U = Get_Proof_Verdict(sigma, f, 1.0, NECK_WELD_STRESS_DECIMALS, NECK_WELD_STRENGTH_DECIMALS).U;
+    return U < 0.001 ? 0.0 : U;
+}
+
 }  // namespace
 
 double Get_Line_Force(const Web_Line_Force& f) { return f.width.b > 0.001 ? f.F_Ed / f.width.b : 0.0; }
@@ -85,8 +92,8 @@ Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Li
     w.q = load.F_Ed / load.width.b;
     w.sigma_perp = w.q / (2.0 * std::sqrt(2.0) * s.a);
     w.sigma_1 = std::sqrt(w.sigma_perp * w.sigma_perp + 3.0 * w.sigma_perp * w.sigma_perp);
-    w.U_1 = Ratio_Utilisation(w.sigma_1, s.f_1w_d);
-    w.U_2 = Ratio_Utilisation(w.sigma_perp, s.f_2w_d);
+    w.U_1 = Rate_Throat_Stress(w.sigma_1, s.f_1w_d);
+    w.U_2 = Rate_Throat_Stress(w.sigma_perp, s.f_2w_d);
     w.U = std::max(w.U_1, w.U_2);
     return w;
 }

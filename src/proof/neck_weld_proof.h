@@ -40,9 +40,13 @@ double Get_Line_Force(const Web_Line_Force& f);
 // sigma_1,w = (sigma_perp² + 3 tau_perp²)^1/2 = q/(sqrt2 a) against f_1w,d, condition 2
 // sigma_perp against f_2w,d; U the larger ratio (0 without load, -1 for a load with no width or
 // no strength to take it).
+// U_1 and U_2 are those of the lines that print each stress with NECK_WELD_STRESS_DECIMALS beside
+// its strength printed with NECK_WELD_STRENGTH_DECIMALS (Get_Proof_Verdict): a stress printed above
+// its strength fails however little it exceeds it.
 struct Neck_Weld_Stress {
     double q, sigma_perp, sigma_1, U_1, U_2, U;
 };
+constexpr int NECK_WELD_STRESS_DECIMALS = 1, NECK_WELD_STRENGTH_DECIMALS = 1;
 Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Line_Force& load);
 
 // a_min/a of a throat below 3 mm (a weld that thin carries no load), else 0.

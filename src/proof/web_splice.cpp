@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
@@ -355,8 +356,10 @@ int Check_Bolts(Web_Splice& c, int side, double M_group, double z_0, int interme
                 Printf_OLI(c.list, "%s%s: ╬t", P, "je Lasche");
                 V_pl(m_plate, t_p, c.list);
             }
-            Printf_OLI(c.list, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n", P,
-                       V_web * 0.001, OLI_Times_Sign, V_plate * 0.001, V_Rd * 0.001);
+            Printed_Term t[2] = {{V_web * 0.001, 2}, {V_plate * 0.001, 2}};
+            Choose_Term_Decimals(2, t, [](const double* v) { return std::min(v[0], 2 * v[1]); }, V_Rd * 0.001, 2);
+            Printf_OLI(c.list, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.*lf, 2%s%.*lf) = %.2lf kN\n", P,
+                       t[0].decimals, t[0].value, OLI_Times_Sign, t[1].decimals, t[1].value, V_Rd * 0.001);
             Printf_OLI(c.list, "%sNachweis: ╬tmax V╬\\Ed╬r = %.*lf kN  %s  min V╬\\Rd╬r = %.*lf kN  ê  U = %s\n", P,
                        centre.E_decimals, V_max * 0.001, centre.sign, centre.R_decimals, V_Rd * 0.001, centre.text.c_str());
         }

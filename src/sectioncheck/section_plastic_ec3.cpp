@@ -673,7 +673,12 @@ void Bending(Check& c) {
       c.Any("(|M" OLI_SUB "y,Ed" OLI_RST "|/M" OLI_SUB "%sy,Rd" OLI_RST ")" OLI_SUP SYM_ALPHA OLI_RST " + (|M" OLI_SUB "z,Ed" OLI_RST
             "|/M" OLI_SUB "%sz,Rd" OLI_RST ")" OLI_SUP SYM_BETA OLI_RST,
             c.lMy.c_str(), c.lMz.c_str());
-    if (c.detail >= 1) c.Any(" = %.3lf + %.3lf", ty, tz);
+    if (c.detail >= 1) {
+      // The two terms with the decimals whose sum gives U's figure.
+      Printed_Term t[2] = {{ty, UTILISATION_DECIMALS}, {tz, UTILISATION_DECIMALS}};
+      Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, u, Get_Utilisation_Figure);
+      c.Any(" = %.*lf + %.*lf", t[0].decimals, ty, t[1].decimals, tz);
+    }
     c.Any(" = %s" OLI_RST "\n", Get_Utilisation_Proof_Text(u).c_str());
     if (c.detail >= 1 && !c.flat) {
       c.Any("%s  mit " SYM_ALPHA " = %.2lf,  " SYM_BETA " = %.2lf", OLI_Line_Prefix, a, b);

@@ -324,13 +324,19 @@ void Limit_Moment_Lines(const Stress_Proof& s) {
   const double M_N = m.N * m.N / (4 * m.xi * m.f_y * m.t);  // kNcm
   Printf_OLI(f, "%s " OLI_TAB "M" OLI_SUB "y,max" OLI_RST " = -M" OLI_SUB "y,min" OLI_RST " = f" OLI_SUB "y" OLI_RST "%sW" OLI_SUB
                 "pl,V" OLI_RST, OLI_Line_Prefix, X);
-  if (m.N != 0)
-    Printf_OLI(f, " - N²/(4%s" XI_S "%sf" OLI_SUB "y" OLI_RST "%st" OLI_SUB "%s" OLI_RST ") = %.2lf - %.2lf", X, X, X, web,
-               m.f_y * W * 0.01, M_N * 0.01);
+  // Each line's terms with the decimals that give the result it prints.
+  if (m.N != 0) {
+    Printed_Term d[2] = {{m.f_y * W * 0.01, 2}, {M_N * 0.01, 2}};
+    Choose_Term_Decimals(2, d, [](const double* v) { return v[0] - v[1]; }, t.M_max_s * 0.01, 2);
+    Printf_OLI(f, " - N²/(4%s" XI_S "%sf" OLI_SUB "y" OLI_RST "%st" OLI_SUB "%s" OLI_RST ") = %.*lf - %.*lf", X, X, X, web,
+               d[0].decimals, d[0].value, d[1].decimals, d[1].value);
+  }
   Printf_OLI(f, " = %.2lf kNm\n", t.M_max_s * 0.01);
+  Printed_Term w[3] = {{m.W_f, 2}, {m.xi, 3}, {m.W_v, 2}};
+  Choose_Term_Decimals(3, w, [](const double* v) { return v[0] + v[1] * v[2]; }, W, 2);
   Printf_OLI(f, "%s " OLI_TAB "mit W" OLI_SUB "pl,V" OLI_RST " = W" OLI_SUB "pl,f" OLI_RST " + " XI_S "%sW" OLI_SUB "pl,v" OLI_RST
-                " = %.2lf + %.3lf%s%.2lf = %.2lf cm" SYM_CUBED ",  f" OLI_SUB "y" OLI_RST " = %.1lf N/mm²",
-             OLI_Line_Prefix, X, m.W_f, m.xi, X, m.W_v, W, m.f_y * 10);
+                " = %.*lf + %.*lf%s%.*lf = %.2lf cm" SYM_CUBED ",  f" OLI_SUB "y" OLI_RST " = %.1lf N/mm²",
+             OLI_Line_Prefix, X, w[0].decimals, m.W_f, w[1].decimals, m.xi, X, w[2].decimals, m.W_v, W, m.f_y * 10);
   if (m.N != 0 && m.real) Printf_OLI(f, ",  t" OLI_SUB "w" OLI_RST " = %.1lf mm", m.t * 10);
   // The equivalent plates' web keeps A_v and W_pl,v: its thickness follows from them.
   if (m.N != 0 && !m.real)

@@ -233,14 +233,14 @@ TEST(Sample_Lists, EverySymbolIsWhatItsValueIs)
         {"TV01_01",
          {"0.5.Vpl,Rd = 174.2 kN (Bedingung der typisierten Anschlüsse, s. Quelle der Katalogdatei)", "VEd/(0.5.Vpl,Rd) = 0.545",
           "Ftr, Fc, Fvr: Kräfte der Verteilung unter der Grenzlast", "Ftr = 289.0 kN", "unten: Fc = 510.4 kN",
-          "Fvr = 111.6 kN", "Stirnblech: Vp,Rd = τRd.t.dw = 135.7.20.0.248.6 = 674.59 kN", "Vep,Rd = Fw,Rd = 413.36 kN",
+          "Fvr = 111.6 kN", "Stirnblech: Vp,Rd = τRd.t.dw = 135.677.20.0.248.6 = 674.59 kN", "Vep,Rd = Fw,Rd = 413.36 kN",
           "mit Nc = 0.00 kN, Vc = 0.00 kN, Mc = 0.00 kNm", "e1 = 150.0 mm, e3 = 144.6 mm, e6 = 289.3 mm"},
          {"Ftr,Rd", "Fc,Rd", "Fvr,Rd", "Vep,Rd = 674.59"}},
         {"TV01_02", {"0.5.Vpl,Rd = 174.2 kN", "Ftr = 264.6 kN"}, {"Ftr,Rd", "Fvr,Rd"}},
         {"TV01_03", {"0.5.Vpl,Rd = 474.7 kN (Bedingung der typisierten Anschlüsse, s. Quelle der Katalogdatei)"}, {}},
         {"TV01_04",
          {"0.5.Vpl,Rd = 437.5 kN", "eF = bR - b1/2 = 127.25 - 86.75/2 = 83.9 mm, eH = lR = h - 2.tf = 400.0 - 2.24.0 = 352.0 mm",
-          "Stirnblech: Vp,Rd = τRd.t.dw = 205.0.20.0.331.0 = 1356.83 kN"},
+          "Stirnblech: Vp,Rd = τRd.t.dw = 204.959.20.0.331.0 = 1356.83 kN"},
          {"Ftr,Rd =", "Vep,Rd = 1356.83"}},
     };
     const std::regex bare_V_pl(R"((^|[\s(/])Vpl,Rd = )");
@@ -579,11 +579,14 @@ TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
         const std::regex result(R"(Ergebnis Lk \d: \S+ = [\d.]+ kNm? \(Komponentenmethode; im Endergebnis neben [^)]+\))");
         EXPECT_EQ(std::distance(std::sregex_iterator(cases.begin(), cases.end(), result), std::sregex_iterator()), 6);
         std::smatch m;
-        const std::regex v_ep(R"(Vep,Rd = ([\d.]+) kN\n = min\(Vp,Rd, Fw,Rd\): Vp,Rd = τRd.t.dw = (\d+\.\d).(\d+\.\d).(\d+\.\d) = ([\d.]+) kN, Fw,Rd = 2.a.dw.\S+ = 2.(\d+\.\d).(\d+\.\d).(\d+\.\d)/31/2 = ([\d.]+) kN)");
-        ASSERT_TRUE(std::regex_search(cases, m, v_ep));
+        // The line of V_p,Rd and F_w,Rd may run over two lines of the page.
+        const std::string flowing = Flowing_Text(cases);
+        const std::regex v_ep(R"(Vep,Rd = ([\d.]+) kN = min\(Vp,Rd, Fw,Rd\): Vp,Rd = τRd.t.dw = (\d+\.\d+).(\d+\.\d+).(\d+\.\d+) = ([\d.]+) kN, Fw,Rd = 2.a.dw.\S+ = 2.(\d+\.\d+). ?(\d+\.\d+). ?(\d+\.\d+)/31/2 = ([\d.]+) kN)");
+        ASSERT_TRUE(std::regex_search(flowing, m, v_ep));
         const auto v = [&](int k) { return std::stod(m[k]); };
-        EXPECT_NEAR(v(2) * v(3) * v(4) / 1000, v(5), 0.001 * v(5));
-        EXPECT_NEAR(2 * v(6) * v(7) * v(8) / std::sqrt(3.0) / 1000, v(9), 0.001 * v(9));
+        // Each figure again from its printed terms, within its last digit.
+        EXPECT_NEAR(v(2) * v(3) * v(4) / 1000, v(5), 0.005);
+        EXPECT_NEAR(2 * v(6) * v(7) * v(8) / std::sqrt(3.0) / 1000, v(9), 0.005);
         EXPECT_NEAR(std::min(v(5), v(9)), v(1), 0.005);
         const std::regex stiffness(R"(Sj,ini = \(E.z²\) / Σ\(1/ki\) = ([\d.]+) kNm/rad, z = zeq = ([\d.]+) mm, Σ\(1/ki\) = ([\d.]+) mm)");
         int stiff = 0;
@@ -1089,7 +1092,7 @@ TEST(Sample_Lists, RowsOfFourBoltsNameTheirSourceAndEveryRowItsLimit)
         EXPECT_NEAR(std::stod(g[1]), F_b, 0.05);
         EXPECT_NEAR(std::stod(g[2]), 2.0 * F_b, 0.05);
         // The shear of row 1 that takes it stands after it.
-        const std::size_t shear = text.find("Reihe 1: Fvr,Rd = 91.1 kN = 0.286.2.Fb,Rd = 0.286.2.159.5 kN");
+        const std::size_t shear = text.find("Reihe 1: Fvr,Rd = 91.1 kN = 0.2857.2.Fb,Rd = 0.2857.2.159.5 kN");
         ASSERT_NE(shear, std::string::npos);
         EXPECT_LT(static_cast<std::size_t>(g.position()), shear);
     }
@@ -1256,10 +1259,11 @@ TEST(Sample_Lists, EndPlateShearAndItsWeldsStandWithTheirTerms)
     const Hand hands[] = {{"TV01_01", 235, 360, 0.8, 20, 248.6, 4},
                           {"TV01_02", 235, 360, 0.8, 20, 248.6, 4},
                           {"TV01_04", 355, 490, 0.9, 20, 331, 5}};
-    // The raised dot of a product reads as "." in the text; each factor has one decimal.
-    const std::string factors = R"((\d+\.\d)\.(\d+\.\d)\.(\d+\.\d) = (\d+\.\d\d) kN)";
+    // The raised dot of a product reads as "." in the text; each factor has the decimals that give the
+    // product's figure.
+    const std::string factors = R"((\d+\.\d+)\.(\d+\.\d+)\.(\d+\.\d+) = (\d+\.\d\d) kN)";
     const std::regex terms("(Stirnblech: V ?p,Rd = τ ?Rd.t.d ?w = " + factors + "|= min\\(V ?p,Rd, F ?w,Rd\\): V ?p,Rd = τ ?Rd.t.d ?w = " +
-                           factors + ",) (Schweißnähte: )?F ?w,Rd = 2.a.d ?w.f ?1w,d/31/2 = 2\\.(\\d+\\.\\d)\\.(\\d+\\.\\d)\\.(\\d+\\.\\d)/31/2 = (\\d+\\.\\d\\d) kN");
+                           factors + ",) (Schweißnähte: )?F ?w,Rd = 2.a.d ?w.f ?1w,d/31/2 = 2\\.(\\d+\\.\\d+)\\.(\\d+\\.\\d+)\\.(\\d+\\.\\d+)/31/2 = (\\d+\\.\\d\\d) kN");
     int seen = 0;
     for (const Sample &s : Sample_Positions())
         for (const Hand &h : hands) {
@@ -1280,9 +1284,10 @@ TEST(Sample_Lists, EndPlateShearAndItsWeldsStandWithTheirTerms)
             EXPECT_NEAR(std::stod(m[12]), h.d_w, 1e-9) << s.stem;
             EXPECT_NEAR(std::stod(m[13]), f_1w, 0.05) << s.stem;
             EXPECT_NEAR(std::stod(m[14]), F_w, 0.005) << s.stem;
-            // The figure again from its printed terms (f_1w,d to 0.05 N/mm²: 0.1 kN).
+            // Each figure again from its printed terms, within its last digit.
+            EXPECT_NEAR(std::stod(m[k]) * std::stod(m[k + 1]) * std::stod(m[k + 2]) * 0.001, std::stod(m[k + 3]), 0.005) << s.stem;
             EXPECT_NEAR(2.0 * std::stod(m[11]) * std::stod(m[12]) * std::stod(m[13]) / std::sqrt(3.0) * 0.001, std::stod(m[14]),
-                        0.1) << s.stem;
+                        0.005) << s.stem;
         }
     EXPECT_EQ(seen, 3);
 }
@@ -1314,7 +1319,7 @@ TEST(Sample_Lists, SectionLimitsSayTheyAreReducedForShear)
     const std::string number = R"((-?[\d.]+))";
     // M_y,max with its terms, then the model, as the list gives them.
     const std::regex limit(R"(M ?y,max = -M ?y,min = f ?y.W ?pl,V( - N²/\(4.ξ ?y,τ,S.f ?y.t ?w\) = )" + number + " - " + number +
-                           R"()? = ([\d.]+) kNm mit W ?pl,V = W ?pl,f \+ ξ ?y,τ,S.W ?pl,v = (\d+\.\d\d) \+ (\d\.\d{3}).(\d+\.\d\d) = (\d+\.\d\d) cm³, f ?y = ([\d.]+) N/mm²(, t ?w = ([\d.]+) mm)? W ?pl,f: Gurte außerhalb der Schubfläche, W ?pl,v: Schubfläche A ?v = ([\d.]+) cm² \(EC 3-1-1, 6.2.6\(3\)a\) Grenzwerte für Querkraft abgemindert: ξ ?y,τ.f ?y in den Schubflächen nach von Mises, eigene Abminderung auf der sicheren Seite \(EC 3-1-1, 6.2.8\(2\): bei V ?Ed ≤ V ?pl,Rd/2 keine; hier U ?τ ≤ 0.5\))");
+                           R"()? = ([\d.]+) kNm mit W ?pl,V = W ?pl,f \+ ξ ?y,τ,S.W ?pl,v = (\d+\.\d{2,}) \+ (\d\.\d{3,}).(\d+\.\d{2,}) = (\d+\.\d\d) cm³, f ?y = ([\d.]+) N/mm²(, t ?w = ([\d.]+) mm)? W ?pl,f: Gurte außerhalb der Schubfläche, W ?pl,v: Schubfläche A ?v = ([\d.]+) cm² \(EC 3-1-1, 6.2.6\(3\)a\) Grenzwerte für Querkraft abgemindert: ξ ?y,τ.f ?y in den Schubflächen nach von Mises, eigene Abminderung auf der sicheren Seite \(EC 3-1-1, 6.2.8\(2\): bei V ?Ed ≤ V ?pl,Rd/2 keine; hier U ?τ ≤ 0.5\))");
     int seen = 0;
     for (const Sample &s : Sample_Positions())
         for (const Hand &k : hands) {
@@ -1342,14 +1347,14 @@ TEST(Sample_Lists, SectionLimitsSayTheyAreReducedForShear)
             EXPECT_NEAR(v(7), W_v * 1e-3, 0.005) << k.stem;
             EXPECT_NEAR(v(9), k.f_y, 1e-9) << k.stem;
             EXPECT_NEAR(v(12), A_v * 1e-2, 0.005) << k.stem;
-            // The figure again from the printed terms (their rounding: ξ to 0.0005 of W_v).
-            EXPECT_NEAR(v(5) + v(6) * v(7), v(8), 0.0006 * v(7) + 0.01) << k.stem;
+            // The figure again from the printed terms, within its last digit.
+            EXPECT_NEAR(v(5) + v(6) * v(7), v(8), 0.005) << k.stem;
             if (k.N != 0) {
                 ASSERT_TRUE(m[1].matched && m[10].matched) << k.stem;
                 EXPECT_NEAR(v(11), k.t_w, 1e-9) << k.stem;
                 EXPECT_NEAR(v(2), v(9) * v(8) * 1e-3, 0.01) << k.stem;
                 EXPECT_NEAR(v(3), k.N * k.N / (4 * v(6) * v(9) * v(11)) * 1e-6, 0.005) << k.stem;
-                EXPECT_NEAR(v(2) - v(3), v(4), 0.01) << k.stem;
+                EXPECT_NEAR(v(2) - v(3), v(4), 0.005 + 1e-9) << k.stem;
             } else {
                 EXPECT_FALSE(m[1].matched) << k.stem;
                 EXPECT_NEAR(v(9) * v(8) * 1e-3, v(4), 0.01) << k.stem;

@@ -625,12 +625,13 @@ TEST_F(Component_Values, SampleThreeShearOfEachRow)
     EXPECT_NEAR(plus.V_j_Rd, F_vr_1 + 4 * F_vr_2, 1e-3 * plus.V_j_Rd);
     EXPECT_NEAR(Case(1).V_j_Rd, F_vr_1 + 4 * F_vr_2, 1e-3 * plus.V_j_Rd);
     EXPECT_NEAR(Case(1).F_vr_Rd[4], F_vr_1, 1e-3 * F_vr_1);
-    // How each value is formed, beside it.
+    // How each value is formed, beside it, with the digits whose product gives it: 0.2857·2·159.5 =
+    // 91.14 and 0.2857·2·217.1 = 124.05 (with 0.286: 91.23 and 124.18, a tenth off).
     const std::string text = list.Text();
-    EXPECT_NE(text.find(Convert_UTF8_To_CP850("= 91.1 kN\xCEt= 0.286\xCE/.\xCEr" "2\xCE/.\xCErF\xCE\\b,Rd\xCEr = 0.286\xCE/.\xCEr" "2\xCE/.\xCEr"
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("= 91.1 kN\xCEt= 0.2857\xCE/.\xCEr" "2\xCE/.\xCErF\xCE\\b,Rd\xCEr = 0.2857\xCE/.\xCEr" "2\xCE/.\xCEr"
                               "159.5 kN  (2 von 4 Schrauben, Lochleibung Stirnblech)")),
               std::string::npos);
-    EXPECT_NE(text.find(Convert_UTF8_To_CP850("= 124.1 kN\xCEt= 0.286\xCE/.\xCEr" "2\xCE/.\xCErF\xCE\\v,Rd\xCEr = 0.286\xCE/.\xCEr" "2\xCE/.\xCEr"
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850("= 124.1 kN\xCEt= 0.2857\xCE/.\xCEr" "2\xCE/.\xCErF\xCE\\v,Rd\xCEr = 0.2857\xCE/.\xCEr" "2\xCE/.\xCEr"
                               "217.1 kN  (2 Schrauben, Abscheren)")),
               std::string::npos);
 }

@@ -400,7 +400,7 @@ TEST_F(Whole_List, WeldedColumnProvesItsNeckWeldsBesideIt)
               std::string::npos)
         << head;
     EXPECT_NE(head.find("  ╬tDruckzone: ╬tb = t╬\\fb╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra╬\\p╬r + 5╬/.╬rt╬\\fc╬r + s╬\\p╬r = 10.7 + "
-                        "2╬/.╬r2╬/1/2╬r╬/.╬r5.0 + 5╬/.╬r19.0 + 22.9 = 142.8 mm\n"
+                        "2╬/.╬r2╬/1/2╬r╬/.╬r5.0 + 5╬/.╬r19.0 + 22.93 = 142.8 mm\n"
                         "  ╬t ╬tq = F╬\\c,Ed╬r/b = 277.25 kN / 142.8 mm = 1.942 kN/mm  (Lk 1)\n"),
               std::string::npos)
         << head;

@@ -66,8 +66,9 @@ protected:
 // b_eff,c,wc = 156.9 mm; q = 221.80/142.77 = 1.554 kN/mm. Two welds, each q/2 at 45° to its throat:
 // σ⊥ = τ⊥ = q/(2√2·a), σ_1,w = (σ⊥² + 3τ⊥²)^½ = q/(√2·a); f_1w,d = 360/(0.8·1.25) = 360 N/mm²,
 // f_2w,d = 0.9·360/1.25 = 259.2 N/mm². a = 2 mm: σ_1,w = 1553.5/2.828 = 549.2 N/mm², U = 1.526;
-// σ⊥ = 274.6 N/mm², U = 1.060; and the throat is below 3 mm: U = 3/2 = 1.500. The joint fails with
-// max U = 1.526 in combination 1.
+// σ⊥ = 274.6 N/mm², U = 1.0595 = 1.060, printed with the digits that give it beside f_2w,d =
+// 259.2 (274.6/259.2 = 1.0594 would give 1.059); and the throat is below 3 mm: U = 3/2 = 1.500.
+// The joint fails with max U = 1.526 in combination 1.
 TEST_F(Neck_Welds, TwoMillimetreWeldsOfSampleOneFail)
 {
     Load_Sample(2.0, 0.8);
@@ -77,10 +78,10 @@ TEST_F(Neck_Welds, TwoMillimetreWeldsOfSampleOneFail)
     EXPECT_EQ(block.find("nicht nachgewiesen"), std::string::npos) << block;
     for (const char *line :
          {"Druckzone: ╬tb = t╬\\fb╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra╬\\p╬r + 5╬/.╬rt╬\\fc╬r + s╬\\p╬r = 10.7 + 2╬/.╬r2╬/1/2╬r╬/.╬r5.0 + "
-          "5╬/.╬r19.0 + 22.9 = 142.8 mm\n",
-          "q = F╬\\c,Ed╬r/b = 221.80 kN / 142.8 mm = 1.554 kN/mm  (Lk 1)\n",
+          "5╬/.╬r19.0 + 22.93 = 142.8 mm\n",
+          "q = F╬\\c,Ed╬r/b = 221.80 kN / 142.77 mm = 1.554 kN/mm  (Lk 1)\n",
           "= q/(2╬/1/2╬r╬/.╬ra) = 549.2 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 1.526",
-          "╠╬\\2,w,Ed╬r = ╠╬\\s╬r = 274.6 N/mm²:  U = ╠╬\\2,w,Ed╬r/f╬\\2w,d╬r = 1.060",
+          "╠╬\\2,w,Ed╬r = ╠╬\\s╬r = 274.624 N/mm²:  U = ╠╬\\2,w,Ed╬r/f╬\\2w,d╬r = 1.060",
           "a = 2.0 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.500"})
         EXPECT_NE(block.find(line), std::string::npos) << line << "\n" << block;
     EXPECT_NEAR(record.max_utilisation, 1.526, 0.0005);
@@ -104,8 +105,8 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
     const std::string text = Listed();
     const std::string block = Neck_Block(text);
     ASSERT_FALSE(block.empty()) << text.substr(0, 5000);
-    for (const char *line : {"= 10.7 + 2╬/.╬r2╬/1/2╬r╬/.╬r5.0 + 5╬/.╬r19.0 + 22.9 = 142.8 mm\n",
-                             "q = F╬\\c,Ed╬r/b = 221.80 kN / 142.8 mm = 1.554 kN/mm  (Lk 1)\n",
+    for (const char *line : {"= 10.7 + 2╬/.╬r2╬/1/2╬r╬/.╬r5.0 + 5╬/.╬r19.0 + 22.93 = 142.8 mm\n",
+                             "q = F╬\\c,Ed╬r/b = 221.80 kN / 142.77 mm = 1.554 kN/mm  (Lk 1)\n",
                              "= q/(2╬/1/2╬r╬/.╬ra) = 183.1 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 0.509",
                              "╠╬\\2,w,Ed╬r = ╠╬\\s╬r = 91.5 N/mm²:  U = ╠╬\\2,w,Ed╬r/f╬\\2w,d╬r = 0.353",
                              "q = F╬\\t,Ed╬r/b = 237.80 kN / 403.9 mm = 0.589 kN/mm  (Lk 1)\n",

@@ -303,3 +303,31 @@ TEST(UtilisationRule, TheVerdictAloneIsTheLinesVerdict)
 }
 
 }  // namespace
+
+namespace {
+
+// A load printed beside U whose resistance stands on another line: the load's decimals give U's
+// figure with the resistance's figure as printed, and never show the load above it beside a U the
+// rule carries. Hand values against f = 360.0 N/mm² (one decimal):
+// - 103.53 N/mm², U = 0.28758 → 0.288: 103.5/360.0 = 0.28750 → 0.287 (a tie printed below);
+//   103.53/360.0 = 0.28758 → 0.288: two decimals.
+// - 360.13 N/mm², U = 1.001 (printed 360.1 above 360.0): 360.1/360.0 = 1.00028, which beside 1.001
+//   is the smallest figure above 1 of figures that part: one decimal.
+// - 359.98 N/mm² against 360.04 (printed 360.0), U = 0.99983 → 1.000: 360.0/360.0 gives it.
+// - 180.013 N/mm² against 259.2, U = 0.694495 → 0.694: 180.0/259.2 = 0.69444 → 0.694.
+TEST(UtilisationRule, ALoadBesideAResistanceOfAnotherLine)
+{
+    const struct {
+        double E, R, U;
+        int decimals;
+    } cases[] = {{103.53, 360.0, 103.53 / 360.0, 2},
+                 {360.13, 360.0, 1.001, 1},
+                 {359.98, 360.04, 359.98 / 360.04, 1},
+                 {180.013, 259.2, 180.013 / 259.2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.E << " against " << c.R);
+        EXPECT_EQ(Get_Printed_Load_Decimals(c.E, 1, c.R, 1, c.U), c.decimals);
+    }
+}
+
+}  // namespace
