@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "base/printed_terms.h"
 #include "frame/utilisation_cells.h"
 #include "annex/nad_active.h"
 #include "annex/nad_apps.h"

@@ -94,6 +94,8 @@ struct Proof_Relation {
 // printed unit (0.001 for kN); E_decimals and R_decimals are those the line prints them with. The
 // verdict with the tolerance in force, or with the one given.
 Proof_Relation Get_Proof_Relation(double E, double R, double scale, int E_decimals, int R_decimals);
+Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_decimals, int R_decimals,
+                                      double tolerance);
 
 // What such a line judges, without its figures' decimals and words: the same judged and U as
 // Get_Proof_Relation, for a check that prints no line. Only a load above its resistance by less
@@ -103,8 +105,6 @@ struct Proof_Verdict {
     double U;
 };
 Proof_Verdict Get_Proof_Verdict(double E, double R, double scale, int E_decimals, int R_decimals);
-Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_decimals, int R_decimals,
-                                      double tolerance);
 
 // Two figures printed beside the figure of U = |a|/b: the decimals given, as they stand, where the
 // quotient of the two figures gives that figure; else the fewest decimals more (each figure at most

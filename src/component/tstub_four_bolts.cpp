@@ -3,7 +3,7 @@
 // thesis method, modes 1 to 3 of the three methods and the check of the beam flange.
 #include <algorithm>
 #include <cmath>
-#include "base/numeric.h"
+#include "base/printed_terms.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"

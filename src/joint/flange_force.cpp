@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "base/numeric.h"
+#include "base/printed_terms.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "joint/lever_arm.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/numeric.h"
+#include "base/printed_terms.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"

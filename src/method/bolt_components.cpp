@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/numeric.h"
+#include "base/printed_terms.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "base/printed_terms.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/quoted.h"

@@ -22,6 +22,7 @@
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
 #include "proof/proof_options.h"
+#include "base/printed_terms.h"
 #include "base/utilisation_rule.h"
 #include "proof/web_shear_proof.h"
 
