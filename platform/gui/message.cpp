@@ -8,6 +8,7 @@
 #include "gui/px.h"
 #include "gui/sheet_model.h"
 #include "render/screen_fonts.h"
+#include "text/cp850.h"
 
 #include <algorithm>
 
@@ -97,11 +98,11 @@ int Run_Box(bool question)
 void Write_Box(const char *kind)
 {
     if (!Box.title.empty())
-        std::fprintf(stderr, "[%s] %s\n", kind, Box.title.c_str());
+        Print_Visible(stderr, "[%s] %s\n", kind, Box.title.c_str());
     else
         std::fprintf(stderr, "[%s]\n", kind);
     for (const std::string& line : Box.lines)
-        std::fprintf(stderr, "  %s\n", line.c_str());
+        Print_Visible(stderr, "  %s\n", line.c_str());
 }
 }
 
@@ -117,7 +118,7 @@ void PrintMessage(const char *text)
     for (;;) {
         const char *end = std::strchr(line, '\n');
         int n = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
-        std::fprintf(stderr, "  %.*s\n", n, line);
+        Print_Visible(stderr, "  %.*s\n", n, line);
         if (static_cast<int>(shown.lines.size()) < ZEB_MESSAGE_MAX_LINES) shown.lines.emplace_back(line, n);
         if (end == nullptr || end[1] == '\0')
             break;

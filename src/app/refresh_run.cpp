@@ -23,6 +23,7 @@
 #include "joint/joint_datacheck.h"
 #include "joint/load_cases.h"
 #include "proof/proof_driver.h"
+#include "text/cp850.h"
 
 namespace {
 std::string Component_File_Name(const char *suffix)
@@ -112,7 +113,7 @@ void Remove_Stale_Output(const Position_Output &o)
     const File_Stamp now = Get_File_Stamp(o.name);
     if (!Same_File_Stamp(now, o.found) && !Same_File_Stamp(now, o.committed)) return;
     if (std::remove(o.name.c_str()) != 0)
-        std::fprintf(stderr, "typverb_im: die alte %s %s ist nicht aktuell und kann nicht entfernt werden\n", o.what,
+        Print_Visible(stderr, "typverb_im: die alte %s %s ist nicht aktuell und kann nicht entfernt werden\n", o.what,
                      o.name.c_str());
 }
 
@@ -124,7 +125,7 @@ void Remove_Stale_List()
 
 int Fail(const std::string &message)
 {
-    std::fprintf(stderr, "typverb_im: %s\n", message.c_str());
+    Print_Visible(stderr, "typverb_im: %s\n", message.c_str());
     Remove_Stale_List();
     return TYPV_IM_REFRESH_FAILED;
 }
@@ -242,7 +243,7 @@ int Refresh_Position()
     // A drawing the print control asked for and that could not be written leaves no plot file
     // under its name, and the desktop is told why it is missing.
     if (Joint_Plot_File_State == JOINT_PLOT_FAILED) {
-        std::fprintf(stderr, "typverb_im: die Plotdatei %s kann nicht geschrieben werden%s\n",
+        Print_Visible(stderr, "typverb_im: die Plotdatei %s kann nicht geschrieben werden%s\n",
                      TypV_IM_Start.plot_file_name, File_Error_Note(Get_Plot_File_Error()).c_str());
         Remove_Stale_Output(Outputs[1]);
     }
@@ -257,7 +258,7 @@ int Refresh_Position()
     // why some case has none stays for the engineer to read.
     const std::string missing = Find_TypV_IM_Cases_Without_Result();
     if (!missing.empty()) {
-        std::fprintf(stderr, "typverb_im: die Liste enthält kein Ergebnis für %s (s. Liste)\n", missing.c_str());
+        Print_Visible(stderr, "typverb_im: die Liste enthält kein Ergebnis für %s (s. Liste)\n", missing.c_str());
         return TYPV_IM_REFRESH_FAILED;
     }
     return TYPV_IM_REFRESH_DONE;

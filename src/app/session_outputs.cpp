@@ -15,6 +15,7 @@
 #include "gui/oli_render.h"
 #include "gui/plot_reader.h"
 #include "gui/zeb.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ bool Remove_If_Not_Of_Input(const Kept_File &kept)
     const File_Stamp now = Get_File_Stamp(kept.name);
     if (!Same_File_Stamp(now, kept.found) && !Same_File_Stamp(now, kept.written)) return true;
     const bool removed = std::remove(kept.name.c_str()) == 0;
-    std::fprintf(stderr, "typverb_im: %s gehört nicht zur Eingabedatei, die ein anderes Programm während der "
+    Print_Visible(stderr, "typverb_im: %s gehört nicht zur Eingabedatei, die ein anderes Programm während der "
                          "Bearbeitung gespeichert hat, %s\n",
                  kept.name.c_str(), removed ? "und wurde entfernt" : ("und kann nicht entfernt werden" + File_Error_Note(errno)).c_str());
     return removed;
@@ -201,7 +202,7 @@ int Restore_Session_Outputs()
         }
         std::string told;
         if (Restore(kept, &told)) continue;
-        std::fprintf(stderr, "typverb_im: %s kann nicht wiederhergestellt werden%s\n", kept.name.c_str(), told.c_str());
+        Print_Visible(stderr, "typverb_im: %s kann nicht wiederhergestellt werden%s\n", kept.name.c_str(), told.c_str());
         ++failed;
     }
     return failed;
@@ -223,9 +224,9 @@ void Drop_Outputs_Of_Former_Position(const std::string &reason)
         std::error_code error;
         if (std::filesystem::symlink_status(kept.name, error).type() == std::filesystem::file_type::regular) {
             if (std::remove(kept.name.c_str()) == 0)
-                std::fprintf(stderr, "typverb_im: %s wurde entfernt: %s\n", kept.name.c_str(), reason.c_str());
+                Print_Visible(stderr, "typverb_im: %s wurde entfernt: %s\n", kept.name.c_str(), reason.c_str());
             else
-                std::fprintf(stderr, "typverb_im: %s gehört nicht zur gespeicherten Position und kann nicht entfernt "
+                Print_Visible(stderr, "typverb_im: %s gehört nicht zur gespeicherten Position und kann nicht entfernt "
                                      "werden%s: %s\n", kept.name.c_str(), File_Error_Note(errno).c_str(), reason.c_str());
         }
         // From now on the position as saved has none: an end without saving leaves it so.
@@ -242,7 +243,7 @@ int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reas
     const bool removed = std::remove(pdf.c_str()) == 0;
     const std::string cause = removed ? std::string() : File_Error_Note(errno);
     if (removed && !say_removed) return 1;
-    std::fprintf(stderr, "typverb_im: %s %s: %s\n", pdf.c_str(),
+    Print_Visible(stderr, "typverb_im: %s %s: %s\n", pdf.c_str(),
                  removed ? "wurde entfernt"
                          : ("gehört nicht zur gespeicherten Position und kann nicht entfernt werden" + cause).c_str(),
                  reason.c_str());

@@ -13,6 +13,7 @@
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "toolkit/message.h"
+#include "text/cp850.h"
 
 #include <climits>
 #include <cstdio>
@@ -33,7 +34,7 @@ bool Read_Id_Argument(const char *text, const char *name, int *value, std::strin
     char said[120];
     std::snprintf(said, sizeof said, "%s \"%.40s\" ist keine ganze Zahl von 0 bis %d", name, text, INT_MAX);
     *refusal = said;
-    std::fprintf(stderr, "typverb_im: %s\n", said);
+    Print_Visible(stderr, "typverb_im: %s\n", said);
     return false;
 }
 

@@ -29,6 +29,7 @@
 #include "base/stdio_table.h"
 #include "base/utilisation_rule.h"
 #include "graphics/plot_file.h"
+#include "joint/force_print.h"
 #include "joint/joint_record.h"
 #include "material/profile_check.h"
 #include "material/profile_print.h"
@@ -383,9 +384,10 @@ void Print_Load_Lines(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Reco
     for (int i = 0; i < r->loads.count; ++i) {
         Set_OLI_Para_Tabs(2, nullptr, tabs, 3);
         Printf_OLI(f, "%sLk %d", P(), i + 1);
-        const std::string label = Trimmed(cases[i].label);
-        if (r->print_control.result_mode == 3 || label.empty()) Printf_OLI(f, ":");
-        else Printf_OLI(f, ": \xCEt%s\n%s", Get_OLI_Text_Grey(label.c_str()), P());
+        char label[LIST_LABEL_SIZE];
+        Make_List_Label(cases[i].label, label, sizeof label);
+        if (r->print_control.result_mode == 3 || !*label) Printf_OLI(f, ":");
+        else Printf_OLI(f, ": \xCEt%s\n%s", Get_OLI_Text_Grey(label), P());
         double v[3];
         Case_Values(cases[i], v);
         if (!Is_Load_Case_Nonzero(&r->loads, i)) {
@@ -440,8 +442,9 @@ void Print_Load_Table(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Reco
                 if (std::fabs(v[k]) > 0.001) io->fprintf(f, "%s ", Format_Fixed(value, v[k], 9, 2));
                 else io->fprintf(f, "     ---  ");
             }
-        const std::string label = Trimmed(cases[i].label);
-        if (!label.empty()) io->fprintf(f, "  %s", label.c_str());
+        char label[LIST_LABEL_SIZE];
+        Make_List_Label(cases[i].label, label, sizeof label);
+        if (*label) io->fprintf(f, "  %s", label);
         io->fprintf(f, "\n");
     }
     io->fprintf(f, "#END_OF_TEXT\n");

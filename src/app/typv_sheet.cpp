@@ -45,6 +45,7 @@
 #include "widgets/desktop_tools.h"
 #include "base/text_time.h"
 #include "widgets/view_area.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -458,7 +459,7 @@ int End_Without_Saving()
 {
     Restore_Session_Outputs();
     if (!Saved_Without_List) return TYPV_IM_END_WITHOUT_SAVING;
-    std::fprintf(stderr, "typverb_im: beendet ohne zu speichern; die Eingabedatei %s hält die in dieser Bearbeitung "
+    Print_Visible(stderr, "typverb_im: beendet ohne zu speichern; die Eingabedatei %s hält die in dieser Bearbeitung "
                          "gespeicherten Eingaben, ihre Ausgabeliste wurde nicht geschrieben\n",
                  Component_File(TypV_IM_Start.input_suffix).c_str());
     return TYPV_IM_END_SAVED_WITHOUT_LIST;

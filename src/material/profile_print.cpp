@@ -12,6 +12,7 @@
 #include "base/oli_marks.h"
 #include "material/profile_check.h"
 #include "material/plate_assembly.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -340,7 +341,7 @@ int Print_Profile(Profile_Record* p, FILE* file, int long_form, int detail, int 
     std::snprintf(name, sizeof name, "%s", p->Name);
     for (int n = int(std::strlen(name)); n > 0 && name[n - 1] == ' '; --n) name[n - 1] = '\0';
     const char* lead = name + std::strspn(name, " ");
-    t("%sProfil  %s%s", OLI_Line_Prefix, lead, detail == 0 && material ? ",  " : "\n");
+    t("%sProfil  %s%s", OLI_Line_Prefix, Make_Text_Visible(lead).c_str(), detail == 0 && material ? ",  " : "\n");
   }
   bool block = p->Kind == 0 || detail;
   if (block) {

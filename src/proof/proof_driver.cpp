@@ -372,16 +372,14 @@ void Print_Case_Heading(const Run_State& r, int k, bool governing)
     End_OLI_Paragraph(l);
     OLI_reserveSpaceCM(l, 3.0);
     OLI_setBookmark(l, 0x13, nullptr);
-    char text[160];
+    char text[LIST_LABEL_SIZE + 160];
     snprintf(text, sizeof text, "Lk %d", k + 1);
     const Load_Case_Row_Record* rows = Case_Rows(r.model);
     if (governing) {
         std::strcat(text, " (maßgebend)");
     } else if (rows) {
-        char label[LOAD_CASE_LABEL_SIZE];
-        std::memcpy(label, rows[k].label, sizeof label);
-        label[sizeof label - 1] = '\0';
-        Trim_String(label);
+        char label[LIST_LABEL_SIZE];
+        Make_List_Label(rows[k].label, label, sizeof label);
         if (*label) snprintf(text + std::strlen(text), sizeof text - std::strlen(text), ": %s", Get_OLI_Text_Grey(label));
     }
     Print_OLI_Heading_Flags(l, 1, 0x10, "%s", text);

@@ -190,7 +190,7 @@ TEST(LoadsTextImport, LabelsCannotStartAListEscape)
 {
     Table t(TYPED_JOINT);
     ASSERT_EQ(Import_Fixture("loads_escape.txt", t, TYPED_JOINT, 0), 1);
-    EXPECT_EQ(Trimmed(t.Rows()[0].label), "Lk +H fett \"Marke\"");
+    EXPECT_EQ(Trimmed(t.Rows()[0].label), "Lk <U+256C>H fett \"Marke\"");
     Loads_Table_Row_Record row{};
     Set_Loads_Row_Label(&row, "äöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöü");   // 42 umlauts, 84 bytes
     EXPECT_LT(std::strlen(row.label), static_cast<size_t>(LOAD_CASE_LABEL_SIZE));
