@@ -69,6 +69,15 @@ void Show_Start_Refusal(const std::string &refusal)
     Exit_Grafik_Mode();
 }
 
+// The program's own name for its usage line: the last part of the path it was started by, as a
+// person types it ("typverb_im", not "/home/…/build/app/typverb_im/typverb_im").
+std::string Program_Name(const char *started_as)
+{
+    const std::string path = started_as ? started_as : "";
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    return name.empty() ? "typverb_im" : name;
+}
+
 // The fifth argument is read into a field of its own width: a longer word cannot overrun it.
 int Is_Refresh_Option(const char *text)
 {
@@ -83,8 +92,7 @@ int Start_TypV_IM_Program(int argc, const char *const *argv, int *result)
     *result = 0;
     Register_Memory_Shortage_Report();
     if (argc < 5) {
-        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n",
-                    (argc > 0 && argv[0]) ? argv[0] : "typverb_im");
+        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", Program_Name(argc > 0 ? argv[0] : nullptr).c_str());
         return 0;
     }
     TypV_IM_Start_Record &start = TypV_IM_Start;
