@@ -374,7 +374,7 @@ constexpr const char *RATIO_BASE = "5f8f3899";
 constexpr double RATIO_TARGET = 1.03, RATIO_TARGET_10000 = 0.85;
 // Pairs of runs in turn of a group of in-process figures, of a refresh run of 1 and of more
 // combinations, and of sample 1's refresh run with one combination.
-constexpr int GROUP_PAIRS = 7, ONE_RUN_PAIRS = 15, RUN_PAIRS = 7, SAMPLE_1_PAIRS = 41;
+constexpr int GROUP_PAIRS = 9, ONE_RUN_PAIRS = 21, RUN_PAIRS = 9, SAMPLE_1_PAIRS = 41;
 
 // Figure k of a comparison beside its target (a ratio of processor times, this build over the
 // earlier one) with the builds' medians in the figure's unit (seconds times `scale`) and the
