@@ -20,14 +20,15 @@ const std::string Material = " 0.800000 210000.000000 0.300000 80769.230769 1.20
 struct Unread_Case {
     const char *what;
     std::string from, to;  // the line part replaced in the sample
-    const char *reason;    // what the question says of it
+    const char *reason;    // why the reader refused it, as the question says
 };
 const Unread_Case Unread_Cases[] = {
     {"a negative shear modulus", Material, " 0.800000 210000.000000 0.300000 -1.000000 1.200000",
-     "Zeile 7: Material: Schubmodul G = -1 N/mm²"},
+     "Zeile 7: Material: Schubmodul G = -1 N/mm² (zulässig: ab 0 N/mm²)"},
     {"Poisson's ratio 0.5", Material, " 0.800000 210000.000000 0.500000 80769.230769 1.200000",
-     "Zeile 7: Material: Querdehnzahl"},
-    {"a newer version of the file", std::string(" 1\n 0 6 0 0\n"), std::string(" 99\n 0 6 0 0\n"), "99"},
+     "Zeile 7: Material: Querdehnzahl nu = 0.5 (zulässig: 0 bis unter 0.5)"},
+    {"a newer version of the file", std::string(" 1\n 0 6 0 0\n"), std::string(" 99\n 0 6 0 0\n"),
+     "Zeile 1: Version der Eingabedatei = 99 (zulässig: 0 bis 1; die Datei ist neuer als das Programm)"},
 };
 
 // Sample 1's column is "HE300B", the example's another one.
@@ -56,9 +57,8 @@ TEST_F(Sheet_Session, UnreadInputIsReplacedOnlyWhenConfirmedAndKeptAside)
             const std::string answer = confirmed ? "answer yes\n" : "key Enter\n" + Menu_End + Finish_Without_Saving;
             const Gui_Session_Result r = Run("key Enter\n" + Menu_End + Finish_Save + answer);
             EXPECT_EQ(r.status, confirmed ? 1 : 0) << r.err << r.transcript;
-            const size_t asked = r.err.find(Question);
+            const size_t asked = r.err.find(Question + "  " + c.reason + "\n");
             ASSERT_NE(asked, std::string::npos) << r.err;
-            EXPECT_NE(r.err.find(c.reason, asked), std::string::npos) << r.err;
             EXPECT_NE(r.err.find(Aside_Line + "  Trotzdem speichern und beenden?\n  -> " +
                                      (confirmed ? "Ja" : "Nein") + "\n",
                                  asked),
