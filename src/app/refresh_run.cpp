@@ -79,6 +79,7 @@ void Show_Input_Read_Error()
     if (*Get_Read_Error()) Fill_Message(Get_Read_Error());
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
+    Fill_Message("Die Eingabedatei wird nicht ohne Rückfrage überschrieben.");
     Draw_Message();
 }
 
@@ -161,6 +162,8 @@ int Load_TypV_IM_Input_File()
         if (!file) Note_Read_Error(nullptr, "%s %s", name.c_str(), refusal.reason.c_str());
         if (!Refresh_Mode) {
             Show_Input_Read_Error();
+            // The file stays as it is: a save asks before it replaces what the sheet could not read.
+            Note_Session_Input_Unread(Get_Read_Error());
             Reset_TypV_IM_Record_Example(&TypV_IM_Input);
             // The engineer goes on with the example, under the annex set the position names: it is
             // the one saved with the position again.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "graphics/screen_draw.h"
+#include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
@@ -338,11 +340,10 @@ int Write_Sheet_List()
 }
 
 // The list shown in the viewer or given to the printer: the PDF they write beside it is the
-// session's as well.
+// session's as well, noted as it is written (Keep_Session_Outputs).
 void Show_Sheet_List(int (*show)(const char *prefix, const char *list_name))
 {
     show(Get_Component_Prefix(), Component_File(TypV_IM_Start.list_suffix).c_str());
-    Note_Session_PDF_Written();
 }
 
 // The input file and the active national annex, written beside and renamed over the old file.
@@ -396,6 +397,26 @@ bool Overwrite_Of_Other_Save_Is_Confirmed()
     return Answer_is_Yes(0) != 0;
 }
 
+// The input file the sheet could not read at its start (a read error, a newer version) is replaced
+// only when the engineer says so, and kept aside first under the name the question gives (*aside);
+// the default answer keeps it and goes back to the sheet. Another program's save since the start is
+// asked about as such (Overwrite_Of_Other_Save_Is_Confirmed).
+bool Overwrite_Of_Unread_Is_Confirmed(std::string *aside)
+{
+    std::string reason;
+    if (!Is_Session_Input_Unread(&reason)) return true;
+    const std::string name = Component_File(TypV_IM_Start.input_suffix);
+    *aside = Free_Aside_Name(Link_Target_Of(name), "ungelesen");
+    Init_Message();
+    Set_Message_Title("Eingabedatei nicht gelesen");
+    Fill_Message(("Die Eingabedatei " + name + " konnte beim Öffnen nicht gelesen werden:").c_str());
+    if (!reason.empty()) Fill_Message(reason.c_str());
+    Fill_Message("Diese Bearbeitung begann mit voreingestellten Werten; Speichern ersetzt die Datei durch sie.");
+    Fill_Message(("Die nicht gelesene Datei wird als " + *aside + " aufbewahrt.").c_str());
+    Fill_Message("Trotzdem speichern und beenden?");
+    return Answer_is_Yes(0) != 0;
+}
+
 // Set when the input file holds an edit of this session whose list could not be written.
 bool Saved_Without_List = false;
 
@@ -419,9 +440,32 @@ int Save_Position()
         Show_Box("Eingabefehler", {"Die Position kann so nicht gespeichert werden:", problem});
         return GO_ON;
     }
-    if (!Without_Loads_Is_Confirmed() || !Overwrite_Of_Other_Save_Is_Confirmed()) return GO_ON;
+    // A write-protected input is not replaced (the rename would replace it all the same): the
+    // engineer is told why, as an editor tells it, and goes on editing.
+    const std::string input = Component_File(TypV_IM_Start.input_suffix);
+    if (const int protection = Find_Write_Protection(Link_Target_Of(input))) {
+        Show_Box("Schreibgeschützt", {"Die Eingabedatei " + input + " ist schreibgeschützt" + File_Error_Note(protection) +
+                                          " und wird nicht ersetzt.",
+                                      "Heben Sie den Schreibschutz auf und speichern Sie erneut, oder beenden Sie "
+                                      "ohne zu speichern; die Bearbeitung geht weiter."});
+        return GO_ON;
+    }
+    std::string aside;
+    if (!Without_Loads_Is_Confirmed() || !Overwrite_Of_Unread_Is_Confirmed(&aside) ||
+        !Overwrite_Of_Other_Save_Is_Confirmed())
+        return GO_ON;
+    if (!aside.empty()) {
+        if (const int error = Keep_File_Aside(Link_Target_Of(input), aside)) {
+            Show_Box("Schreibfehler", {"Die nicht gelesene Eingabedatei kann nicht als " + aside + " aufbewahrt werden" +
+                                           File_Error_Note(error) + "; sie wird nicht ersetzt.",
+                                       "Die Bearbeitung geht weiter."});
+            return GO_ON;
+        }
+    }
     int cause = 0;
     if (Write_Input_File(&cause) != 0) {
+        // The file that was not read stays where it was: the copy kept aside goes again.
+        if (!aside.empty()) std::remove(aside.c_str());
         Show_Box("Schreibfehler", {"Die Eingabedaten können nicht gespeichert werden!",
                                    Component_File(TypV_IM_Start.input_suffix) + File_Error_Note(cause),
                                    "Die zuletzt gespeicherte Datei bleibt erhalten; die Bearbeitung geht weiter."});
@@ -470,9 +514,40 @@ int Finish()
     if (choice < 0) return GO_ON;
     const int result = choice == 1 ? Save_Position() : End_Without_Saving();
     if (result == GO_ON) return GO_ON;
+    Release_Session_Lock();
     Delete_View_Area(Sheet.view);
     Undefine_Prop_Sheet();
     return result;
+}
+
+// The opening says where another sheet holds the position, and what a sheet that was killed left of
+// edits not saved beside the input and was removed now.
+void Tell_Session_Opening(const Session_Opening &opening)
+{
+    const std::string input = Component_File(TypV_IM_Start.input_suffix);
+    if (opening.held) {
+        std::string who = "in einer anderen Bearbeitung geöffnet";
+        if (opening.held_by.process > 0) {
+            char since[64] = "";
+            const std::time_t t = static_cast<std::time_t>(opening.held_by.opened);
+            std::tm local{};
+            if (localtime_r(&t, &local)) std::strftime(since, sizeof since, " seit %d.%m.%Y %H:%M", &local);
+            who += " (Prozess " + std::to_string(opening.held_by.process) + since + ")";
+        }
+        Show_Box("Position in Bearbeitung",
+                 {"Die Position " + input + " ist bereits " + who + ".",
+                  "Vorschau und Druck schreiben Liste und PDF neben die Eingabedatei; beendet ohne zu speichern, "
+                  "entfernt diese Bearbeitung nur, was sie selbst geschrieben hat.",
+                  "Wer zuletzt speichert, wird gefragt, bevor er die Eingaben der anderen Bearbeitung ersetzt."});
+    }
+    if (opening.removed.empty() && opening.kept_back.empty()) return;
+    std::vector<std::string> lines = {"Eine Bearbeitung dieser Position (Prozess " + std::to_string(opening.gone_process) +
+                                      ") wurde abgebrochen, ohne aufzuräumen."};
+    if (!opening.removed.empty()) lines.push_back("Aus ihren nicht gespeicherten Eingaben berechnet und jetzt entfernt:");
+    for (const std::string &name : opening.removed) lines.push_back("  " + name);
+    if (!opening.kept_back.empty()) lines.push_back("Nicht zu entfernen (sie gehören nicht zur Eingabedatei):");
+    for (const std::string &name : opening.kept_back) lines.push_back("  " + name);
+    Show_Box("Abgebrochene Bearbeitung", lines);
 }
 
 void Set_Up_Screen()
@@ -523,7 +598,7 @@ void Set_Up_Screen()
     Set_View_Area_Activity(Sheet.view, 0);
 
     Init_Screen_Colours();
-    Keep_Session_Outputs();
+    Tell_Session_Opening(Keep_Session_Outputs());
     Load_TypV_IM_Input_File();
     Loads_Table_Kind = -1;  // the kind read is the one the loads were typed for
     // The pages show the record as read.
@@ -545,10 +620,16 @@ void Set_Up_Screen()
 
 int Ask_Close_Request()
 {
-    Init_Message();
-    Fill_Message("Aktuelle Bearbeitung abbrechen?");
-    if (!Answer_is_Yes(1)) return 0;
+    // "Ja" throws the edit away: the default, which Return answers, goes on with it. Without a
+    // screen nobody could answer, and the library ends the process whatever the answer: the sheet
+    // ends without saving, as "Ja" does.
+    if (Current_Event_Source().has_screen()) {
+        Init_Message();
+        Fill_Message("Aktuelle Bearbeitung abbrechen?");
+        if (!Answer_is_Yes(0)) return 0;
+    }
     const int result = End_Without_Saving();
+    Release_Session_Lock();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     // The desktop ends the process with 0 after the close: an input that holds a saved edit is told

@@ -130,15 +130,18 @@ TEST_F(Sheet_Session, PositionWithoutLoadsIsSavedOnlyWhenConfirmed)
 }
 
 // "Nein" to the question leaves the work to go on: ended without saving, the position is as it was.
+// Return answers the box's default button, "Nein", as well.
 TEST_F(Sheet_Session, PositionWithoutLoadsNotConfirmedStaysAsItWas)
 {
-    Prepare(1);
-    const Gui_Session_Result r =
-        Run(Tab_Loads + Clear_Table + "answer yes\n" + Menu_End + Finish_Save + "answer no\n" + Menu_End +
-            Finish_Without_Saving);
-    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
-    EXPECT_NE(r.err.find(Save_Question + "  -> Nein\n"), std::string::npos) << r.err;
-    EXPECT_EQ(Read_File(Input()), original);
+    for (const std::string &answer : {std::string("answer no\n"), std::string("key Enter\n")}) {
+        SCOPED_TRACE(answer);
+        Prepare(1);
+        const Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\n" + Menu_End + Finish_Save + answer +
+                                         Menu_End + Finish_Without_Saving);
+        EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+        EXPECT_NE(r.err.find(Save_Question + "  -> Nein\n"), std::string::npos) << r.err;
+        EXPECT_EQ(Read_File(Input()), original);
+    }
 }
 
 // The first sample's column HE 300 B parametrised and made a welded one: its fillet neck welds

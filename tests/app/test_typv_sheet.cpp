@@ -336,18 +336,21 @@ TEST_F(Sheet_Steps, ColumnBlockAndSketch)
     Delete_View_Area(area);
 }
 
-// The close request asks "Aktuelle Bearbeitung abbrechen?": "no" goes on (0), "yes" leaves the
-// sheets and the graphics mode and lets the desktop end the process (0x8000).
+// The close request asks "Aktuelle Bearbeitung abbrechen?": "no" goes on (0), and so does Return,
+// which answers the default "Nein" ("Ja" throws the edit away); "yes" leaves the sheets and the
+// graphics mode and lets the desktop end the process (0x8000).
 TEST_F(Sheet_Steps, CloseRequestAsksFirst)
 {
     std::string error;
-    auto source = Make_Script_Source("answer no\nanswer yes\n", Tmp_Dir(), &error);
+    auto source = Make_Script_Source("answer no\nkey Enter\nanswer yes\n", Tmp_Dir(), &error);
     ASSERT_TRUE(source) << error;
     Set_Event_Source(std::move(source));
+    EXPECT_EQ(Ask_Close_Request(), 0);
     EXPECT_EQ(Ask_Close_Request(), 0);
     EXPECT_EQ(Ask_Close_Request(), 0x8000);
     const std::string log = Read_File(Log());
     EXPECT_NE(log.find("box Frage  -> Nein\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("> key Enter\nsheet -> 2\nbox Frage  -> Nein\n"), std::string::npos) << log;
     EXPECT_NE(log.find("box Frage  -> Ja\n"), std::string::npos) << log;
 }
 
