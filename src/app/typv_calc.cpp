@@ -764,13 +764,21 @@ std::string Open_List_Temp_Name;
 // errno of the last list that could not be opened or completed.
 int List_Error = 0;
 
+// Why the input check refuses the position being computed (Calc_TypV_IM_Position), empty when it
+// takes it or when a record alone is computed.
+std::string Input_Problem;
+
 // Why the record makes no joint before it is built: a member whose profile the tables refuse, or a
 // column that makes no section (a neck weld without throat among them), is never computed as if it
-// were sound.
+// were sound; nor is a position that the input check refuses, which a refresh run does not compute
+// (a row whose fields are not its catalogue row's, a lower flange of its own): the sheet computes
+// what a refresh run computes.
 Page_Text Find_Build_Problem(const TypV_IM_Record *r)
 {
     if (r->row.id == 0) return Page_Words("keine Verbindung aus dem Katalog gewählt");
-    return Find_TypV_IM_Member_Problem(r);
+    const Page_Text member = Find_TypV_IM_Member_Problem(r);
+    if (!member.text.empty() || Input_Problem.empty()) return member;
+    return Page_Words(Input_Problem);
 }
 }
 
@@ -863,6 +871,14 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
         Print_Final_Result(list, r, summary);
         End_OLI_Paragraph(list);
     }
+}
+
+void Calc_TypV_IM_Position(TypV_IM_Record *r, FILE *list, bool every_result_row)
+{
+    std::string problem;
+    if (Check_TypV_IM_Input(r, &problem)) Input_Problem = problem;
+    Calc_TypV_IM_Connection(r, list, every_result_row);
+    Input_Problem.clear();
 }
 
 TypV_IM_Resistance_Limit Get_TypV_IM_Resistance_Limit(int action)

@@ -158,6 +158,10 @@ void Keep_Detail_Case(TypV_IM_Record &record, int count)
     pc.detail = 1;
 }
 
+// Set by an event the loads page handled (an edit of its table, a button, a kind chosen): the
+// table's rows go into the record at the next taking of the sheet's values.
+bool Loads_Edited = false;
+
 // The load kind whose table the loads were last shown or computed with (-1 none yet, kind 3 has
 // no table and leaves it): a change of kind keeps the numbers, which the engineer is told.
 int Loads_Table_Kind = -1;
@@ -175,26 +179,36 @@ Joint_Record Sketch_Joint = {};
 int Sketch_Height = 0;
 int Sketch_Box_Height = -1;  // the height of the box it was drawn into
 
-// A rolled column that is not its name's record in the profile tables is computed neither by the
-// refresh run nor here: told as the refresh run tells it once the page shows the position, with
-// what the engineer can do. The column keeps the position's values until then.
-void Tell_Column_Off_Table(const TypV_IM_Record &record)
+// A position that the input check refuses is computed neither by the refresh run nor here: told as
+// the refresh run tells it once the page shows the position, with what the engineer can do. The
+// position keeps the file's values until then (a rolled column not its name's record in the
+// profile tables, a catalogue row whose fields are not the catalogue's, a combination printed in
+// detail that the position does not have). A member that makes no joint is told where the results
+// would stand, on every page, in the same words (and a column read without a section, or a profile
+// the tables refuse, in a box of its own as well).
+void Tell_Input_Problem(const TypV_IM_Record &record)
 {
-    const Page_Text problem = Find_TypV_IM_Column_Off_Table(&record);
-    if (problem.text.empty()) return;
-    Sheet_Box = {"Eingabefehler",
-                 {"Die Position kann so nicht berechnet werden:", problem.text,
-                  "Die Werte der Eingabedatei bleiben, bis Sie wählen:",
-                  "- den Profilnamen im Feld „Profilname“ eingeben oder bestätigen (Eingabetaste): die Werte der "
-                  "Profiltabelle,",
-                  "- „parametrisiertes Stahlprofil“: die Abmessungen der Eingabedatei.",
-                  "Bis dahin werden weder Suche noch Export noch Vorschau berechnet."}};
+    std::string problem;
+    if (!Check_TypV_IM_Input(&record, &problem)) return;
+    const bool column_off_table = Find_TypV_IM_Column_Off_Table(&record).text == problem;
+    if (!column_off_table && Find_TypV_IM_Member_Problem(&record).text == problem) return;
+    std::vector<std::string> lines = {TYPV_IM_NOT_COMPUTED_HEAD, problem};
+    if (column_off_table)
+        lines.insert(lines.end(), {"Die Werte der Eingabedatei bleiben, bis Sie wählen:",
+                                   "- den Profilnamen im Feld „Profilname“ eingeben oder bestätigen (Eingabetaste): die "
+                                   "Werte der Profiltabelle,",
+                                   "- „parametrisiertes Stahlprofil“: die Abmessungen der Eingabedatei.",
+                                   "Bis dahin werden weder Suche noch Export noch Vorschau berechnet."});
+    else
+        lines.insert(lines.end(), {"Die Werte der Eingabedatei bleiben, bis Sie sie ändern.",
+                                   "Bis dahin wird die Position weder berechnet noch exportiert noch gespeichert."});
+    Sheet_Box = {"Eingabefehler", lines};
 }
 
 void Compute()
 {
     Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
-    Calc_TypV_IM_Connection(&TypV_IM_Input, nullptr);
+    Calc_TypV_IM_Position(&TypV_IM_Input, nullptr);
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     TypV_IM_Page_Fresh = 1;
 }
@@ -245,6 +259,24 @@ const char *Help_Topic_Of_Page(int page)
     }
 }
 
+// The column as it was before the event the page is serving: the fields of a parametrised I
+// column show one flange and its neck welds for both, and an edit of the upper one is the lower
+// one's too. A column read with flanges of its own keeps them until the engineer edits one.
+Profile_Record Column_Before_Edit = {};
+
+void Take_Column_Edit()
+{
+    Profile_Record &c = TypV_IM_Input.column;
+    const Profile_Record &before = Column_Before_Edit;
+    if (c.Kind == 0 && Is_I_Profile_Type(c.Shape_Type)) {
+        if (c.B_FO != before.B_FO) c.B_FU = c.B_FO;
+        if (c.T_FO != before.T_FO) c.T_FU = c.T_FO;
+        if (!c.Rolled && c.A_O != before.A_O) c.A_U = c.A_O;
+        if (!c.Rolled && c.Full_Pen_O != before.Full_Pen_O) c.Full_Pen_U = c.Full_Pen_O;
+    }
+    Column_Before_Edit = c;
+}
+
 bool Loads_Request_Waiting()
 {
     return Loads_Clear_Request || Loads_Component_Import_Request || Loads_Text_Import_Request ||
@@ -256,6 +288,7 @@ void Serve_Page_Event(int page)
 {
     if (page == TYPV_IM_PAGE_LOADS) {
         const int q = Handle_Loads_Page_Result();
+        if (q != 0) Loads_Edited = true;
         if (q == 1 || q == 2) {
             // The table stays open for its edits: its rows count the combinations.
             TypV_IM_Page_Fresh = 0;
@@ -263,6 +296,7 @@ void Serve_Page_Event(int page)
             return;
         }
         if (q == 0 && Handle_View_Area_Event(Sheet.view)) {
+            Loads_Edited = true;
             // The loads editor's buttons set their requests with this click, after the editor was
             // asked: served now, while its table is still the page's, not at the next mouse move.
             // An action button's click reaches its request when the page is built again: built
@@ -276,15 +310,17 @@ void Serve_Page_Event(int page)
             Sync_TypV_IM_Record(&TypV_IM_Input);
         }
         Compute();
-        Keep_Detail_Case(TypV_IM_Input, Count_Nonzero_Load_Cases(&TypV_IM_Input.loads));
+        Keep_Detail_Case(TypV_IM_Input, TypV_IM_Input.loads.count);
         return;
     }
+    Column_Before_Edit = TypV_IM_Input.column;
     if (Handle_View_Area_Event(Sheet.view)) {
         // A clicked button sets its request int when its page is built again.
         if (page <= TYPV_IM_PAGE_EMPTY) {
             Clear_View_Area(Sheet.view);
             Build_Page(page);
         }
+        Take_Column_Edit();
         Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
         Sync_TypV_IM_Record(&TypV_IM_Input);
     }
@@ -298,6 +334,7 @@ void Serve_Page_Event(int page)
 void Rebuild_Page_After_Field(int view, void *)
 {
     if (TypV_IM_Page != TYPV_IM_PAGE_CONNECTION) return;
+    Take_Column_Edit();
     Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
     Sync_TypV_IM_Record(&TypV_IM_Input);
     Compute();
@@ -306,16 +343,15 @@ void Rebuild_Page_After_Field(int view, void *)
     Update_View_Area(view);
 }
 
-// The print settings of the position. The combination printed in detail is one of the list's: the
-// sheet's table, as the list will take it (empty rows left out), gives their count; a position for
-// its resistances only lists none, and any number is kept.
+// The print settings of the position. The combination printed in detail is one of the list's,
+// numbered as the list numbers them (a combination without loads among them); a position for its
+// resistances only lists none, and any number is kept.
 void Edit_Sheet_Print_Control()
 {
     TypV_IM_Record &record = TypV_IM_Input;
     Copy_Radios_To_TypV_IM_Record(&record);
     Copy_TypV_IM_Record_To_Radios(&record);
-    Set_Print_Control_Combination_Count(record.loads.kind == LOAD_KIND_NONE ? -1
-                                                                            : Count_Nonzero_Load_Cases(&record.loads));
+    Set_Print_Control_Combination_Count(record.loads.kind == LOAD_KIND_NONE ? -1 : record.loads.count);
     Edit_Print_Control(&record.print_control);
 }
 
@@ -417,6 +453,26 @@ bool Overwrite_Of_Unread_Is_Confirmed(std::string *aside)
     return Answer_is_Yes(0) != 0;
 }
 
+// The end of a save whose list is written: as a refresh run of the saved position ends, the failure
+// code where the list lacks a result, said on standard error in the refresh run's words and in a box
+// where the engineer was not asked about it before saving. A list of a joint that could not be built
+// holds its head alone and goes, as a refresh run removes it.
+int End_With_List_Outcome()
+{
+    std::string reason;
+    bool keep_list = true;
+    if (Get_TypV_IM_List_Outcome(&reason, &keep_list) == TYPV_IM_REFRESH_DONE) return TYPV_IM_END_SAVED;
+    if (!keep_list) {
+        Drop_Outputs_Of_Former_Position(reason);
+        Show_Box("Liste ohne Ergebnis", {"Die Eingabedaten sind gespeichert, ihre Ausgabeliste nicht:", reason + "."});
+    } else {
+        std::fprintf(stderr, "typverb_im: %s\n", reason.c_str());
+        if (!Is_TypV_IM_Without_Loads(&TypV_IM_Input))
+            Show_Box("Liste ohne Ergebnis", {"Die Eingabedaten und die Ausgabeliste sind gespeichert, aber", reason + "."});
+    }
+    return TYPV_IM_REFRESH_FAILED;
+}
+
 // Set when the input file holds an edit of this session whose list could not be written.
 bool Saved_Without_List = false;
 
@@ -491,7 +547,7 @@ int Save_Position()
         Show_Box("Schreibfehler", {reason, pdf == 1 ? "Die alte PDF-Datei der Ausgabeliste wurde entfernt."
                                                     : "Die alte PDF-Datei der Ausgabeliste kann nicht entfernt werden; "
                                                       "sie gehört nicht zur gespeicherten Liste."});
-    return TYPV_IM_END_SAVED;
+    return End_With_List_Outcome();
 }
 
 // Ended without saving: the lists, PDFs and plots of the session's previews go, the position's own
@@ -605,12 +661,7 @@ void Set_Up_Screen()
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     Sync_TypV_IM_Record(&TypV_IM_Input);
     Compute();
-    // A position file may name a combination printed in detail that it does not have (written by
-    // hand or by another program): told once the first page shows, as where the table shrinks, and
-    // the governing one is printed in detail instead, so that the list does not leave the detail
-    // out and the position can be saved.
-    Keep_Detail_Case(TypV_IM_Input, Count_Nonzero_Load_Cases(&TypV_IM_Input.loads));
-    Tell_Column_Off_Table(TypV_IM_Input);
+    Tell_Input_Problem(TypV_IM_Input);
 
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&Sheet_Dx, &Sheet_Dy);
@@ -761,7 +812,7 @@ void Preview_TypV_IM_Combination(int n)
     FILE *list = Open_OLI_List(Position_Text.number, Position_Text.title, 1, LIST_SPACE_CM, pc.no_numbering);
     int failed = 1;
     if (list) {
-        Calc_TypV_IM_Connection(&record, list);
+        Calc_TypV_IM_Position(&record, list);
         failed = Close_OLI_List(list);
     }
     Note_Session_List_Written(Joint_Plot_File_State == JOINT_PLOT_WRITTEN);
@@ -827,7 +878,7 @@ void Copy_TypV_IM_Record_To_Radios(TypV_IM_Record *record)
     TypV_IM_Radios.connection = record->connection_type == 0 ? 1 : 0;
     TypV_IM_Radios.bolt_class = record->bolt_class_index - 5;
     TypV_IM_Radios.steel_grade = record->grade_index == 2 ? 1 : 0;
-    Decode_TypV_IM_Choice(&record->row, record->grade_index, record->bolt_class_index, record->overhang_filter);
+    Show_TypV_IM_Choice(record);
 }
 
 void Copy_Radios_To_TypV_IM_Record(TypV_IM_Record *record)
@@ -835,12 +886,12 @@ void Copy_Radios_To_TypV_IM_Record(TypV_IM_Record *record)
     record->connection_type = TypV_IM_Radios.connection == 0 ? 1 : 0;
     record->bolt_class_index = TypV_IM_Radios.bolt_class + 5;
     record->grade_index = TypV_IM_Radios.steel_grade == 1 ? 2 : 0;
-    Get_Selected_TypV_IM_Row(&record->row, record->grade_index, record->bolt_class_index);
-    // The page edits one flange width and thickness of a parametrised column: both flanges of the
-    // doubly symmetric column take them, as the computation and the saved position do.
-    Set_Profile_Symmetric(&record->column);
-    Set_Load_Cases_From_Table(&record->loads);
-    Compact_Load_Cases(&record->loads);
+    // The loads table writes its rows into the record once the engineer has worked in it; a table
+    // only looked at leaves the loads as the position holds them.
+    if (Loads_Edited) {
+        Set_Load_Cases_From_Table(&record->loads);
+        Loads_Edited = false;
+    }
 }
 
 void Sync_TypV_IM_Record(TypV_IM_Record *record)
@@ -858,10 +909,6 @@ void Sync_TypV_IM_Record(TypV_IM_Record *record)
         requests.resistance_popup = 0;
         Show_TypV_IM_Resistance_Popup(record);
     }
-    // Forces at the connection face related to the system axes have no meaning in a splice.
-    if (record->connection_type == 1 && record->loads.kind == LOAD_KIND_SECTION_STATICS)
-        record->loads.kind = LOAD_KIND_NODE;
     Tell_Load_Kind_Change(record->loads);
-    Find_TypV_IM_Efficient_Row(record);
-    Decode_TypV_IM_Choice(&record->row, record->grade_index, record->bolt_class_index, record->overhang_filter);
+    Sync_TypV_IM_Choice(record);
 }

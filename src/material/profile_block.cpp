@@ -298,7 +298,9 @@ void Weld_Pair(const Block_Style& s, int* y, int* full_pen, double* a, const cha
   *y += s.radio_row;
 }
 
-void Add_Execution_Rows(const Block_Style& s, int* y, Profile_Record* p, bool unequal)
+// keep_sizes: the record keeps its values as given; its owner makes the lower flange's throat follow
+// an edit of the upper one (a position's column).
+void Add_Execution_Rows(const Block_Style& s, int* y, Profile_Record* p, bool unequal, bool keep_sizes)
 {
   const int t = p->Shape_Type;
   const bool has_radios = t != 1 && t != 2 && t != 9 && t != 16 && t != 17;
@@ -309,7 +311,7 @@ void Add_Execution_Rows(const Block_Style& s, int* y, Profile_Record* p, bool un
       Dimension_Row(s, y, "Ausrundungsradius", "r", "", &p->R);
       const bool second = t == 3 || t == 6 || t == 8 || t == 11 || t == 12 || t == 14;
       if (second) Dimension_Row(s, y, "Ausrundungsradius", "r", "2", &p->R2);
-      else p->R2 = 0;
+      else if (!keep_sizes) p->R2 = 0;
     }
     Radio(s, 40, *y, "geschweißtes Profil", 0, &p->Rolled);
     *y += s.radio_row;
@@ -320,7 +322,7 @@ void Add_Execution_Rows(const Block_Style& s, int* y, Profile_Record* p, bool un
     const bool two = i_group && unequal;
     Weld_Pair(s, y, &p->Full_Pen_O, &p->A_O, two ? "o" : "", two ? " (oben durchgeschweißt)" : " (durchgeschweißt)");
     if (two) Weld_Pair(s, y, &p->Full_Pen_U, &p->A_U, "u", " (unten durchgeschweißt)");
-    if (i_group && !unequal) {
+    if (i_group && !unequal && !keep_sizes) {
       p->A_U = p->A_O;
       p->Full_Pen_U = p->Full_Pen_O;
     }
@@ -330,7 +332,7 @@ void Add_Execution_Rows(const Block_Style& s, int* y, Profile_Record* p, bool un
 }
 
 void Add_Parametrised(const Block_Style& s, int* y, Profile_Record* p, Block_Instance* b, const int* types,
-                      int count, bool unequal, const char* heading)
+                      int count, bool unequal, const char* heading, bool keep_sizes)
 {
   if (count > 1 || (count == 1 && types[0] == 0)) {
     Text(s, 0, *y, "Profilklasse");
@@ -354,7 +356,7 @@ void Add_Parametrised(const Block_Style& s, int* y, Profile_Record* p, Block_Ins
     *y += s.row;
   }
   Add_Dimension_Rows(s, y, p, unequal);
-  Add_Execution_Rows(s, y, p, unequal);
+  Add_Execution_Rows(s, y, p, unequal, keep_sizes);
 }
 
 // The profile of the instance's name must be of an accepted type: the family's own shape code
@@ -606,7 +608,7 @@ int Add_Profile_Block_to_PS(Profile_Record* p, int area, int x, int* y, int row,
   if (p->Kind == 1)
     Add_By_Name(s, y, p, b, types, count, name_width, layout, heading, radio_top, keep_sizes);
   else if (p->Kind == 0)
-    Add_Parametrised(s, y, p, b, types, count, unequal != 0, heading);
+    Add_Parametrised(s, y, p, b, types, count, unequal != 0, heading, keep_sizes);
   b->shown = true;
   std::snprintf(b->shown_name, sizeof b->shown_name, "%s", Trim_Text_Static(p->Name));
   if (flags & PROFILE_BLOCK_MATERIAL) {

@@ -86,7 +86,7 @@ TEST_F(Sheet_Session, ClearedTableShowsNoRow)
     Prepare(1);
     const Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\nscreenshot loads_cleared\n" + Label_1 +
                                      Menu_End + Finish_Save + "answer yes\n");
-    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.status, 2) << r.err << r.transcript;
     cairo_surface_t *s = cairo_image_surface_create_from_png(Shot("loads_cleared").c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
     int white = 0;

@@ -250,8 +250,10 @@ TEST_F(Sheet_Steps, RecordAndRadios)
     }
 }
 
-// The sync serves and clears the requests (the import is refused with its message) and turns the
-// load kind 4 of a beam splice into 1; a beam-to-column joint keeps kind 4.
+// The sync serves and clears the requests (the import is refused with its message) and keeps the
+// load kind the position holds: kind 4 of a beam splice is computed by a refresh run as it stands,
+// and the sheet computes and saves it so (turned into kind 1, its combinations in the array of
+// kind 4 were lost).
 TEST_F(Sheet_Steps, SyncServesRequestsAndFitsTheLoadKind)
 {
     TypV_IM_Requests.import_request = 1;
@@ -264,7 +266,7 @@ TEST_F(Sheet_Steps, SyncServesRequestsAndFitsTheLoadKind)
         TypV_IM_Input.connection_type = type;
         TypV_IM_Input.loads.kind = LOAD_KIND_SECTION_STATICS;
         Sync_TypV_IM_Record(&TypV_IM_Input);
-        EXPECT_EQ(TypV_IM_Input.loads.kind, type == 1 ? LOAD_KIND_NODE : LOAD_KIND_SECTION_STATICS);
+        EXPECT_EQ(TypV_IM_Input.loads.kind, LOAD_KIND_SECTION_STATICS);
     }
 }
 
