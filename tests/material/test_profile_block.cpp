@@ -253,16 +253,21 @@ TEST_F(Profile_Block_Test, ManagerButtonTakesTheChosenProfile)
 }
 
 // The manager button where no profile program can be started (none in EXEC): the box says so, and
-// after it the record is what it was, its name (HE 300 B) and sizes, byte for byte as written.
+// after it the record is what it was, byte for byte as written: its name (HE 300 B) and the sizes
+// it came with (HE 300 A's, h = 290, t_w = 8.5, t_f = 14 mm), which the block keeps until the
+// engineer names the profile; no table record is taken for a name nobody chose.
 TEST_F(Profile_Block_Test, ManagerThatGaveNoAnswerChangesNothing)
 {
   Profile_Record p = Rolled_I();
   p.Kind = 1;
   p.Shape_Type = 5;
-  p.H = 300, p.T_W = 11, p.B_FO = p.B_FU = 300, p.T_FO = p.T_FU = 19, p.R = 27;
+  p.H = 290, p.T_W = 8.5, p.B_FO = p.B_FU = 300, p.T_FO = p.T_FU = 14, p.R = 27;
   std::snprintf(p.Name, sizeof p.Name, "%s", "HE300B");
   Pad_String_To_Width(p.Name, PROFILE_NAME_WIDTH);
   const std::string written = Written(p);
+  // Shown once and cancelled: the block has shown this name, which the engineer has not chosen.
+  Use("click 30 450\n");
+  ASSERT_EQ(Run_Host(&p, I_Group, PROFILE_BLOCK_KEEP_SIZES), CANCEL);
   Use("click 135 94\nanswer ok\nclick 595 450\n");
   testing::internal::CaptureStderr();
   EXPECT_EQ(Run_Host(&p, I_Group, PROFILE_BLOCK_KEEP_SIZES), OK);
