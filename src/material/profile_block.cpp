@@ -338,9 +338,9 @@ void Add_Execution_Rows(const Block_Style& s, int* y, Profile_Record* p, bool un
     *y += s.radio_row;
     if (p->Rolled == 1) {
       Dimension_Row(s, y, "Ausrundungsradius", "r", "", &p->R);
+      // A shape with one radius has no field of the second; the check computes it without one.
       const bool second = t == 3 || t == 6 || t == 8 || t == 11 || t == 12 || t == 14;
       if (second) Dimension_Row(s, y, "Ausrundungsradius", "r", "2", &p->R2);
-      else p->R2 = 0;
     }
     Choice_Radio(s, 40, *y, "geschweißtes Profil", 0, &p->Rolled);
     *y += s.radio_row;
@@ -570,6 +570,22 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
   *y = name_y + s.row;
 }
 
+// The section's values for whoever reads the record, computed on a copy: the check normalises what
+// it computes with (a rolled I-section's second radius, a flange a shape does not have, the throats
+// it raises), and the record keeps what the position holds and the engineer typed.
+void Compute_Section_Values(Profile_Record* p)
+{
+  Profile_Record checked = *p;
+  Check_Profile_As_Given(&checked, nullptr, 0, "");
+  for (double Profile_Record::*value :
+       {&Profile_Record::D_W, &Profile_Record::C_FO, &Profile_Record::C_FU, &Profile_Record::A_Vy, &Profile_Record::A_Vz,
+        &Profile_Record::A, &Profile_Record::U, &Profile_Record::Y_S, &Profile_Record::Z_S, &Profile_Record::Y_M,
+        &Profile_Record::Z_M, &Profile_Record::I_Y, &Profile_Record::I_Z, &Profile_Record::I_YZ, &Profile_Record::I_T,
+        &Profile_Record::I_W, &Profile_Record::Alpha, &Profile_Record::W_Pl_Y, &Profile_Record::W_Pl_Z})
+    p->*value = checked.*value;
+  p->Double_Symmetric = checked.Double_Symmetric;
+}
+
 } // namespace
 
 void Set_Profile_Block_Ranges(const Profile_Block_Ranges* ranges)
@@ -662,9 +678,8 @@ int Add_Profile_Block_to_PS(Profile_Record* p, int area, int x, int* y, int row,
     Add_Steel_Grade_Rows_to_View_Area(&p->Material, area, x, y, row, radio_row, material_width, s.slot_value,
                                       active_text, (flags & 6) | 0x40);
   }
-  // The section's values for whoever reads the record; its weld throats stay as typed, also where
-  // the section is computed with a thicker one, and its name as it came or was typed: the name the
-  // field shows at the next build is the one it showed, until the engineer names the profile.
-  Check_Profile_As_Given(p, nullptr, 0, "");
+  // Its name stays as it came or was typed: the name the field shows at the next build is the one
+  // it showed, until the engineer names the profile.
+  Compute_Section_Values(p);
   return *y;
 }

@@ -330,3 +330,31 @@ TEST_F(Sheet_Session, ThroatOfTheWeldsGoesWhenTheColumnIsRolledAgain)
         EXPECT_EQ(Read_File(Input()), expected);
     }
 }
+
+// Values of the column that its section is not computed with stay as the position gives them: a
+// second root radius of 5 mm of the rolled column, named or parametrised (an I-section has one
+// radius), and a column marked hot-finished (which only hollow sections are). Saved without an
+// edit, the position is byte for byte as it was, its list the refresh run's.
+TEST_F(Sheet_Session, ColumnValuesNotComputedWithStayAsRead)
+{
+    const struct {
+        const char *why;
+        std::string column;
+        std::string from, to;
+    } cases[] = {{"named, r2", Column_Line, " 0.000000 0\n", " 5.000000 0\n"},
+                 {"parametrised, r2", Parametrised_Line, " 0.000000 0\n", " 5.000000 0\n"},
+                 {"hot-finished", Column_Line, " 0\n 6\n", " 1\n 6\n"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        Prepare(1);
+        Replace_Line(Input(), Column_Line, c.column);
+        Replace_Line(Input(), c.from, c.to);
+        original = Read_File(Input());
+        const Gui_Session_Result r = Run(Every_Register_Then_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        EXPECT_EQ(Read_File(Input()), original);
+        const std::string list = Read_File(List());
+        int status = -1;
+        EXPECT_TRUE(Refresh_List(&status) == list) << "the sheet's list differs from the refresh run's";
+    }
+}

@@ -624,7 +624,15 @@ TEST_F(Block_Rules, ParametrisedClassesAndExecution)
   Build(&p, Only_I);
   EXPECT_EQ(p.Shape_Type, 4);
   EXPECT_EQ(Count(VIEW_ITEM_TEXT_CHOICE), 0);
-  EXPECT_EQ(p.R2, 0);   // a rolled I-section has one radius
+  // A rolled I-section has one radius: it is computed without the second, which the record keeps
+  // as it came (the position's value, written back as read).
+  EXPECT_EQ(p.R2, 7);
+  Profile_Record one_radius = p;
+  one_radius.R2 = 0;
+  Build(&one_radius, Only_I);
+  EXPECT_GT(p.A, 0);
+  EXPECT_EQ(p.A, one_radius.A);
+  EXPECT_EQ(p.I_Y, one_radius.I_Y);
   EXPECT_STREQ(p.Name, std::string(39, ' ').c_str());
   // A class outside the accepted ones is said and replaced by the first accepted.
   p.Shape_Type = 8;
