@@ -285,28 +285,6 @@ TEST_F(Sheet_Session, ManagerThatCannotStartChangesNothing)
     }
 }
 
-// A parametrised column, rolled or welded, keeps the name the position gives it: saved without an
-// edit, the position is byte for byte as it was, and its list is byte for byte the refresh run's.
-TEST_F(Sheet_Session, ParametrisedColumnKeepsItsName)
-{
-    const std::string lines[] = {
-        Parametrised_Line,
-        " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 0 0.000000 5.000000 5.000000\n"};
-    for (const std::string &line : lines) {
-        SCOPED_TRACE(line);
-        Prepare(1);
-        Replace_Line(Input(), Column_Line, line);
-        original = Read_File(Input());
-        const Gui_Session_Result r = Run(Every_Register_Then_Save);
-        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-        EXPECT_EQ(Read_File(Input()), original);
-        const std::string list = Read_File(List());
-        int status = -1;
-        EXPECT_TRUE(Refresh_List(&status) == list) << "the sheet's list differs from the refresh run's";
-        EXPECT_EQ(status, 1);
-    }
-}
-
 // A throat typed while the column was welded goes with the welds: the column made rolled again,
 // named from the tables ("Profil aus …", HE 300 B as the file has it) or parametrised rolled, is
 // saved without it, as it is computed and listed (the named one byte for byte as the file was).
@@ -331,24 +309,29 @@ TEST_F(Sheet_Session, ThroatOfTheWeldsGoesWhenTheColumnIsRolledAgain)
     }
 }
 
-// Values of the column that its section is not computed with stay as the position gives them: a
-// second root radius of 5 mm of the rolled column, named or parametrised (an I-section has one
-// radius), and a column marked hot-finished (which only hollow sections are). Saved without an
-// edit, the position is byte for byte as it was, its list the refresh run's.
-TEST_F(Sheet_Session, ColumnValuesNotComputedWithStayAsRead)
+// A column is saved as the position gives it, where nothing was edited: a parametrised column,
+// rolled or welded, keeps its name (HE300B); values its section is not computed with stay, a second
+// root radius of 5 mm of the rolled column, named or parametrised (an I-section has one radius),
+// and the hot-finished mark (which only hollow sections take). Saved without an edit, the position
+// is byte for byte as it was, and its list byte for byte the refresh run's.
+TEST_F(Sheet_Session, ColumnAsTheFileGivesItIsSavedAsRead)
 {
     const struct {
         const char *why;
         std::string column;
-        std::string from, to;
-    } cases[] = {{"named, r2", Column_Line, " 0.000000 0\n", " 5.000000 0\n"},
-                 {"parametrised, r2", Parametrised_Line, " 0.000000 0\n", " 5.000000 0\n"},
-                 {"hot-finished", Column_Line, " 0\n 6\n", " 1\n 6\n"}};
+        std::string from, to;   // a line more changed, none when empty
+    } cases[] = {
+        {"parametrised, named", Parametrised_Line, "", ""},
+        {"welded, named",
+         " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 0 0.000000 5.000000 5.000000\n", "", ""},
+        {"named, r2", Column_Line, " 0.000000 0\n", " 5.000000 0\n"},
+        {"parametrised, r2", Parametrised_Line, " 0.000000 0\n", " 5.000000 0\n"},
+        {"hot-finished", Column_Line, " 0\n 6\n", " 1\n 6\n"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         Prepare(1);
         Replace_Line(Input(), Column_Line, c.column);
-        Replace_Line(Input(), c.from, c.to);
+        if (!c.from.empty()) Replace_Line(Input(), c.from, c.to);
         original = Read_File(Input());
         const Gui_Session_Result r = Run(Every_Register_Then_Save);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;
@@ -356,5 +339,6 @@ TEST_F(Sheet_Session, ColumnValuesNotComputedWithStayAsRead)
         const std::string list = Read_File(List());
         int status = -1;
         EXPECT_TRUE(Refresh_List(&status) == list) << "the sheet's list differs from the refresh run's";
+        EXPECT_EQ(status, 1);
     }
 }
