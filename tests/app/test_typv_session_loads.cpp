@@ -163,6 +163,23 @@ TEST_F(Sheet_Session, LoadsPageLookedAtWritesNothing)
     }
 }
 
+// An edit of the table writes the array of its kind alone: the first sample's M of Lk 1 typed as
+// 110 kNm, the position is saved as it was but for that value, 110,000,000 N mm in the plane
+// forces' first case; the arrays of the other kinds keep their blank cases.
+TEST_F(Sheet_Session, EditedTableWritesItsOwnArrayAlone)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Tab_Loads + Typed("click 210 251\n", "110") + "key Esc\n" + Tab_Connection +
+                                     Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    std::string expected = original;
+    const std::string from = " 0 Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~\n -20000.000000 85000000.000000 ";
+    ASSERT_EQ(expected.find(from), expected.rfind(from));
+    expected.replace(expected.find(from), from.size(),
+                     " 0 Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~\n -20000.000000 110000000.000000 ");
+    EXPECT_EQ(Read_File(Input()), expected);
+}
+
 // A label of the file's full 40 characters keeps every one of them, however many bytes its letters
 // take: the first sample's first label replaced by 40 characters with umlauts (48 and 80 bytes of
 // UTF-8) is shown whole in its field (clicked, the field's edit holds it), listed whole (in the
