@@ -112,12 +112,14 @@ struct Kept_Box {
 Kept_Box Sheet_Box;
 
 // A detail that is none of the combinations, told likewise: as the record held it (a number the
-// loads left behind, -n, or a value the file's coding does not have) and the count of combinations.
+// loads left behind, -n, or a value the file's coding does not have) and the count of combinations;
+// or the lines that say that the combination's own row went.
 struct Detail_Case_Reset {
     bool pending;
     int detail, count;
+    std::vector<std::string> lines;
 };
-Detail_Case_Reset Detail_Reset = {false, 0, 0};
+Detail_Case_Reset Detail_Reset = {false, 0, 0, {}};
 
 void Show_Box(const char *title, const std::vector<std::string> &lines)
 {
@@ -141,8 +143,9 @@ void Show_Sheet_Message()
     }
     if (!Detail_Reset.pending) return;
     const Detail_Case_Reset told = Detail_Reset;
-    Detail_Reset.pending = false;
-    Tell_Print_Control_Detail_Value_Reset(told.detail, told.count);
+    Detail_Reset = {false, 0, 0, {}};
+    if (!told.lines.empty()) Show_Box("Ausdrucksteuerung", told.lines);
+    else Tell_Print_Control_Detail_Value_Reset(told.detail, told.count);
 }
 
 // The combination printed in detail is one of the position's count: when the loads shrink below
@@ -154,7 +157,7 @@ void Keep_Detail_Case(TypV_IM_Record &record, int count)
 {
     Print_Control_Record &pc = record.print_control;
     if (record.loads.kind == LOAD_KIND_NONE || count < 0 || Is_Print_Control_Detail_Case(pc.detail, count)) return;
-    Detail_Reset = {true, pc.detail, count};
+    Detail_Reset = {true, pc.detail, count, {}};
     pc.detail = 1;
 }
 
@@ -162,15 +165,58 @@ void Keep_Detail_Case(TypV_IM_Record &record, int count)
 // table's rows go into the record at the next taking of the sheet's values.
 bool Loads_Edited = false;
 
-// The load kind whose table the loads were last shown or computed with (-1 none yet, kind 3 has
-// no table and leaves it): a change of kind keeps the numbers, which the engineer is told.
-int Loads_Table_Kind = -1;
+// The label of combination n of the record (numbered among the cases that hold a load), "" none.
+std::string Combination_Label(const Load_Cases_Record &loads, int n)
+{
+    const Load_Case_Row_Record *cases = Get_Active_Load_Cases(&loads);
+    for (int i = 0, k = 0; cases != nullptr && i < loads.count; ++i)
+        if (Is_Load_Case_Nonzero(&loads, i) && ++k == n) return Trim_Text_Static(cases[i].label);
+    return "";
+}
 
+// The combination printed in detail (-n) lost its row in the loads table, or the row its load: the
+// governing combination is printed in detail instead, and the engineer is told so once the page
+// shows the table. The record still holds the combinations as they were before the edit.
+void Lose_Detail_Case(TypV_IM_Record &record)
+{
+    Print_Control_Record &pc = record.print_control;
+    const int n = -pc.detail;
+    const std::string label = Combination_Label(record.loads, n);
+    const std::string named = label.empty() ? "" : " („" + label + "“)";
+    Detail_Reset = {true, pc.detail, 0,
+                    {"Lastkombination detailliert: Nr. " + std::to_string(n) + named,
+                     "Ihre Zeile wurde gelöscht oder enthält keine Belastung mehr.",
+                     "Detailliert ausgegeben wird nun die maßgebende Lastkombination."}};
+    pc.detail = 1;
+}
+
+// The combination printed in detail is the one the engineer chose, not a place in the table: while
+// the table is being edited, rows deleted or added before it leave it as it is (its number follows
+// when the table goes back into the record), and its own row deleted or emptied is told at once.
+void Keep_Detail_Case_In_Table(TypV_IM_Record &record)
+{
+    const int detail = record.print_control.detail;
+    if (record.loads.kind == LOAD_KIND_NONE || detail >= 0) return;
+    if (Find_Loads_Table_Combination(-detail) == 0) Lose_Detail_Case(record);
+}
+
+// An edited loads table goes back into the record: the combination printed in detail takes its new
+// number (numbers[n - 1] for combination n), or is lost with its row.
+void Follow_Detail_Case(const int *numbers, int count)
+{
+    TypV_IM_Record &record = TypV_IM_Input;
+    const int n = -record.print_control.detail;
+    if (record.loads.kind == LOAD_KIND_NONE || n < 1 || n > count) return;
+    if (numbers[n - 1] > 0) record.print_control.detail = -numbers[n - 1];
+    else Lose_Detail_Case(record);
+}
+
+// A change of kind keeps the numbers (the loads page carries them over), which the engineer is told.
 void Tell_Load_Kind_Change(const Load_Cases_Record &loads)
 {
     if (loads.kind == LOAD_KIND_NONE) return;
-    const std::string text = Get_Load_Kind_Change_Text(Loads_Table_Kind, loads.kind);
-    Loads_Table_Kind = loads.kind;
+    const std::string text = Get_Load_Kind_Change_Text(TypV_IM_Loads_Kind_Shown, loads.kind);
+    TypV_IM_Loads_Kind_Shown = loads.kind;
     if (!text.empty() && Count_Nonzero_Load_Cases(&loads) > 0) Keep_TypV_IM_Sheet_Message(text.c_str());
 }
 
@@ -290,9 +336,9 @@ void Serve_Page_Event(int page)
         const int q = Handle_Loads_Page_Result();
         if (q != 0) Loads_Edited = true;
         if (q == 1 || q == 2) {
-            // The table stays open for its edits: its rows count the combinations.
+            // The table stays open for its edits.
             TypV_IM_Page_Fresh = 0;
-            Keep_Detail_Case(TypV_IM_Input, Count_Loads_Table_Combinations());
+            Keep_Detail_Case_In_Table(TypV_IM_Input);
             return;
         }
         if (q == 0 && Handle_View_Area_Event(Sheet.view)) {
@@ -625,6 +671,7 @@ void Set_Up_Screen()
     // The fields take what the position file can hold and a refresh run can compute: the input
     // check's bounds and the file's code page, refused where they are typed.
     Set_Loads_Table_Ranges(&TypV_IM_Bounds[TYPV_IM_BOUND_FORCE], &TypV_IM_Bounds[TYPV_IM_BOUND_MOMENT]);
+    Set_Loads_Renumber_Callback(Follow_Detail_Case);
     static const Profile_Block_Ranges column_ranges = {
         &TypV_IM_Bounds[TYPV_IM_BOUND_SIDE], &TypV_IM_Bounds[TYPV_IM_BOUND_THICKNESS],
         &TypV_IM_Bounds[TYPV_IM_BOUND_RADIUS], &TypV_IM_Bounds[TYPV_IM_BOUND_NECK_WELD], Refuse_TypV_IM_Column_Value};
@@ -656,7 +703,7 @@ void Set_Up_Screen()
     Init_Screen_Colours();
     Tell_Session_Opening(Keep_Session_Outputs());
     Load_TypV_IM_Input_File();
-    Loads_Table_Kind = -1;  // the kind read is the one the loads were typed for
+    TypV_IM_Loads_Kind_Shown = -1;  // the kind read is the one the loads were typed for
     // The pages show the record as read.
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     Sync_TypV_IM_Record(&TypV_IM_Input);

@@ -191,10 +191,10 @@ TEST_F(Sheet_Session, DetailOutsideTheFilesCodingIsToldOnOpening)
 }
 
 // The combination printed in detail follows the loads: "Lastkombination detailliert: Nr. 2" of the
-// first sample's three combinations stays while row 3 is deleted (two are left); deleting row 2
-// leaves one, and a box says so where the table shrinks, in the print settings' words (looked at).
-// The governing combination is printed in detail instead: the print settings show it chosen
-// (looked at), and the position is saved with detail 1 and its one combination.
+// first sample's three combinations stays while row 3 is deleted (two are left); deleting its own
+// row 2 leaves one, and a box says so at once, naming the combination (looked at). The governing
+// combination is printed in detail instead: the print settings show it chosen (looked at), and
+// the position is saved with detail 1 and its one combination.
 TEST_F(Sheet_Session, DetailedCombinationFollowsTheLoads)
 {
     Prepare(1);
@@ -203,10 +203,11 @@ TEST_F(Sheet_Session, DetailedCombinationFollowsTheLoads)
                                      "screenshot detail_case_shrunk\nkey Esc\n" + Menu_Print_Control +
                                      "screenshot detail_case_governing\n" + Print_Ok + Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-    const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 2; die Position hat 1 "
-                             "Lastkombination.\n  Detailliert ausgegeben wird nun die maßgebende Lastkombination.\n";
+    const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 2 („Eigengewicht + "
+                             "Wind“)\n  Ihre Zeile wurde gelöscht oder enthält keine Belastung mehr.\n  Detailliert "
+                             "ausgegeben wird nun die maßgebende Lastkombination.\n";
     EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find(told), r.err.rfind(told)) << r.err;   // told once, when the table shrank below 2
+    EXPECT_EQ(r.err.find(told), r.err.rfind(told)) << r.err;   // told once, when its row went
     const Saved_Record saved(Input());
     ASSERT_TRUE(saved.read);
     EXPECT_EQ(saved.r.loads.count, 1);
@@ -214,6 +215,39 @@ TEST_F(Sheet_Session, DetailedCombinationFollowsTheLoads)
     EXPECT_EQ(saved.r.print_control.detail, 1);
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_shrunk"), "detail_case_shrunk"));
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_governing"), "detail_case_governing"));
+}
+
+// The combination printed in detail is a combination, not a place in the table: the fourth sample
+// with "Lastkombination detailliert: Nr. 3" (the row "LK 3"). Row 2 deleted, LK 3 is the second
+// combination: the position is saved with detail -2, its second combination "LK 3", without a
+// box. Row 3 deleted, LK 3 is gone: the engineer is told so and the governing combination (1) is
+// printed in detail.
+TEST_F(Sheet_Session, DetailedCombinationIsItsCombinationNotItsPlace)
+{
+    const struct {
+        std::string delete_row;
+        int saved_detail;
+        bool told;
+    } cases[] = {{Delete_Row_2, -2, false}, {Delete_Row_3, 1, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.delete_row);
+        Prepare(4);
+        const Gui_Session_Result r = Run(Menu_Print_Control + Print_Detail_Number + Typed(Print_Number, "3") + "key Esc\n" +
+                                         Print_Ok + Tab_Loads + c.delete_row + (c.told ? "key Esc\n" : "") +
+                                         Tab_Connection + Menu_End + Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 3 („LK 3“)\n  Ihre "
+                                 "Zeile wurde gelöscht oder enthält keine Belastung mehr.\n";
+        EXPECT_EQ(r.err.find(told) != std::string::npos, c.told) << r.err;
+        EXPECT_EQ(r.err.find("Ausdrucksteuerung\n") != std::string::npos, c.told) << r.err;
+        const Saved_Record saved(Input());
+        ASSERT_TRUE(saved.read);
+        EXPECT_EQ(saved.r.loads.count, 5);
+        EXPECT_EQ(saved.r.print_control.detail, c.saved_detail);
+        if (c.saved_detail < 0) {
+            EXPECT_EQ(Trimmed(saved.Case(-c.saved_detail - 1).label), "LK 3");
+        }
+    }
 }
 
 // A click that comes right after a hint appeared is taken: the pointer rests on "neue Zeile
