@@ -385,7 +385,9 @@ void TSV_Lines(const Stress_Proof& s) {
   if (sheared && (t.N != 0 || t.M_y_s != 0)) Shear_Reduction_Line(f, plates);
   // The total keeps the line that says what it comes from on its page.
   if (t.U > 0.001) Keep_OLI_Caption_With_Next(f, 1);
-  Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): max U = %s\n", OLI_Line_Prefix, Get_Utilisation_Proof_Text(t.U).c_str());
+  // The section's own symbol: "max U" names the joint's utilisation in the same list.
+  Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): U" OLI_SUB SYM_SIGMA OLI_RST " = %s\n", OLI_Line_Prefix,
+             Get_Utilisation_Proof_Text(t.U).c_str());
   Governing_TSV_Line(f, t);
   Clear_OLI_Para_Tabs();
 }

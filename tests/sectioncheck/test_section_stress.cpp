@@ -541,7 +541,8 @@ TEST_F(Section_Stress_Test, PrintedPlasticProofOfAnIPE300) {
       "\xCE" "tGrenznormalkr\x84" "fte N\xCE\\max,S\xCEr = 544.74 kN, N\xCE\\min,S\xCEr = -544.74 kN\n",
       "Hauptbieg.: \xCE" "tN = -300.00 kN, Grenznormalkr\x84" "fte N\xCE\\max\xCEr = 1205.80 kN, N\xCE\\min\xCEr = "
       "-1205.80 kN  \x88  U\xCE\\N\xCEr = 0.249\n",
-      "Gesamt (ggf. aus Laststeigerung): max U = ",
+      // The section's total under its own symbol U_sigma ("max U" is the joint's in a joint's list).
+      "Gesamt (ggf. aus Laststeigerung): U\xCE\\\xCC\xCEr = ",
   };
   size_t at = 0;
   for (const char* line : lines) {
