@@ -55,7 +55,7 @@ void Calc_Weighting_Factors(const TStub_Record &r, TStub_Calc_Work &w, FILE *out
   Printf_OLI(out, OLI_TAB "inneren Bereich " OLI_TAB SYM_RHO SUB("Fi") " = (w" SUB("1") "+w" SUB("2") ") / b" SUB("st") " = %.3lf\n", w.kappa_Fi);
   Printf_OLI(out, OLI_TAB "äußeren Bereich " OLI_TAB SYM_RHO SUB("Fa") " = (1 - " SYM_RHO SUB("Fi") ") = %.3lf\n", w.kappa_Fa);
   if (level >= 3)
-    Printf_OLI(out, OLI_TAB "mit w" SUB("1") " = b" SUB("p") "-2%s(w+e) = %.1lf mm,  w" SUB("2") " = w = %.1lf mm,  b" SUB("st") " = %.1lf mm\n",
+    Printf_OLI(out, OLI_TAB "mit w" SUB("1") " = b" SUB("p") "-2%s(w" SUB("2") "+e) = %.1lf mm,  w" SUB("2") " = %.1lf mm,  b" SUB("st") " = %.1lf mm\n",
                OLI_Times_Sign, w1, r.W, r.B_St);
 }
 
@@ -257,7 +257,7 @@ void Print_Four_Bolt_Term_Values(const TStub_Four_Bolt_Terms &t, FILE *out)
   const int thesis = t.method == TSTUB_METHOD_THESIS, extended = t.part == TSTUB_PART_EXTENDED;
   Printf_OLI(out, "%smit m = %.2lf mm", OLI_Line_Prefix, t.m);
   if (thesis && !extended && t.m_s > 0.001) Printf_OLI(out, ",  m" SUB("s") " = m" SUB("2") " = %.2lf mm", t.m_s);
-  if (!thesis && !extended) Printf_OLI(out, ",  w = %.2lf mm", t.w);
+  if (!thesis && !extended) Printf_OLI(out, ",  w" SUB("2") " = %.2lf mm", t.w);
   if (!thesis || extended) Printf_OLI(out, ",  e" SUB("min") " = %.2lf mm", t.e_min);
   if (t.table62 == 1 && !thesis) Printf_OLI(out, ",  e" SUB("w") " = d" SUB("e") "/4 = %.2lf mm", 0.25 * t.d_e);
   if (t.table62 == 1 && thesis) Printf_OLI(out, ",  e' = d" SUB("0") "/4 + (d" SUB("s") "+d" SUB("e") ")/8 = %.2lf mm", 0.25 * t.d_0 + (t.d_s + t.d_e) / 8.0);
@@ -265,7 +265,7 @@ void Print_Four_Bolt_Term_Values(const TStub_Four_Bolt_Terms &t, FILE *out)
   if (extended)
     Printf_OLI(out, "n = min(e" SUB("min") ",1.25%sm) = %.2lf mm", ts, t.n);
   else if (!thesis)
-    Printf_OLI(out, "n = min(w+e" SUB("min") ",1.25%sm) = %.2lf mm,  n" SUB("1") " = w,  n" SUB("2") " = min(e" SUB("min") ",1.25%sm+n" SUB("1") ") = %.2lf mm",
+    Printf_OLI(out, "n = min(w" SUB("2") "+e" SUB("min") ",1.25%sm) = %.2lf mm,  n" SUB("1") " = w" SUB("2") ",  n" SUB("2") " = min(e" SUB("min") ",1.25%sm+n" SUB("1") ") = %.2lf mm",
                ts, t.n, ts, t.n2);
   else {
     Printf_OLI(out, "n = 1.25%sm = %.2lf mm", ts, t.n);
@@ -337,8 +337,8 @@ void Calc_Four_Bolt_Distances(const TStub_Record *record, TStub_Calc_Work *w, FI
   w->n = std::min(1.25 * m, r.W + r.E_Min);
   w->n2 = std::min(r.E_Min, 1.25 * m + w->n1);
   if (print) {
-    Printf_OLI(out, "%sm = %.1lf mm,  n = min(w+e" SUB("min") ",1.25%sm) = %.1lf mm\n", OLI_Line_Prefix, m, OLI_Times_Sign, w->n);
-    Printf_OLI(out, "%sn" SUB("1") " = w = %.1lf mm,  n" SUB("2") " = min(e" SUB("min") ",1.25%sm+n" SUB("1") ") = %.1lf mm,  e" SUB("min") " = %.1lf mm\n",
+    Printf_OLI(out, "%sm = %.1lf mm,  n = min(w" SUB("2") "+e" SUB("min") ",1.25%sm) = %.1lf mm\n", OLI_Line_Prefix, m, OLI_Times_Sign, w->n);
+    Printf_OLI(out, "%sn" SUB("1") " = w" SUB("2") " = %.1lf mm,  n" SUB("2") " = min(e" SUB("min") ",1.25%sm+n" SUB("1") ") = %.1lf mm,  e" SUB("min") " = %.1lf mm\n",
                OLI_Line_Prefix, w->n1, OLI_Times_Sign, w->n2, r.E_Min);
   }
 }

@@ -93,7 +93,7 @@ int Check_Distances(const TStub_Record &r, int part, double d_p, const Rule_Repo
   if (four && !r.Lengths_Given && r.W < h) {
     if (rr.boxes) Show_Fastener_Message(1, "%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm",
                                         TStub_Distance_Msg_Label, r.W, 0.5 * d_p);
-    Line(rr, "%s%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < d" SUB("p") "/2 = %.1lf mm\n", r.W, 0.5 * d_p);
+    Line(rr, "%s%sAbstand der Schraubenachsen nebeneinander w" SUB("2") " = %.1lf mm < d" SUB("p") "/2 = %.1lf mm\n", r.W, 0.5 * d_p);
     bad = 1;
   }
   return bad;

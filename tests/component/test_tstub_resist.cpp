@@ -564,9 +564,11 @@ TEST_F(TStubFourBolts, TermsOfTheGoverningModeGiveTheResistanceAgain)
     EXPECT_NE(text.find("Modus " + std::to_string(k.mode) + ": "), std::string::npos) << text;
     EXPECT_NEAR(Term(text, k.formula), k.F, 0.005) << text;
     EXPECT_NEAR(Term(text, "mit m"), m, 1e-9) << text;
-    EXPECT_NEAR(Term(text, "w"), n1, 1e-9) << text;
+    // w_2, the inner to the outer bolt: w is the inner gauge of a joint's rows.
+    EXPECT_NEAR(Term(text, "w2"), n1, 1e-9) << text;
     EXPECT_NEAR(Term(text, "emin"), 40, 1e-9) << text;
-    EXPECT_NEAR(Term(text, "n = min(w+emin,1.25*m)"), n, 1e-9) << text;
+    EXPECT_NEAR(Term(text, "n = min(w2+emin,1.25*m)"), n, 1e-9) << text;
+    EXPECT_NE(text.find("n1 = w2,"), std::string::npos) << text;
     EXPECT_NEAR(Term(text, "n2 = min(emin,1.25*m+n1)"), n2, 1e-9) << text;
     EXPECT_NEAR(Term(text, "Mpl,1,Rd = Mpl,2,Rd"), M, 0.0005) << text;
     EXPECT_NEAR(Term(text, "\xB2" "Ft,Rd = 4*nb*Ft,Rd = 4*1*176.40"), sum, 0.005) << text;
