@@ -1163,13 +1163,15 @@ TEST(Sample_Lists, RowsOfFourBoltsPrintTheTermsOfTheirValue)
     const std::regex row_1("F ?t,ep,Rd,1 = " + num + R"( kN, l ?eff,1 = 150.0 mm Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs F ?T,2,Rd = \(2.M ?pl,2,Rd \+ n.ΣF ?t,Rd\) / \(m\+n\) = )" + num +
                            " kN mit m = " + num + " mm, e ?min = " + num + " mm, e ?w = d ?e/4 = " + num + R"( mm n = min\(e ?min,1.25.m\) = )" + num +
                            " mm M ?pl,1,Rd = M ?pl,2,Rd = " + num + " kNm, ΣF ?t,Rd = 4.n ?b.F ?t,Rd = 4.1." + num + " = " + num +
-                           " kN übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
+                           R"( kN mit M ?pl,Rd = 0.25.Σl ?eff.t ?f ?2.f ?y / γ ?M0: Σl ?eff = [\d.]+ mm, t ?f = 25.0 mm, f ?y = 235.0 N/mm², γ ?M0 = 1.00)"
+                           " übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
     const std::regex row_2("F ?ep,Rd,2 = " + num + R"( kN, l ?eff,2 = 242.6 mm Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs F ?T,2,p,Rd = \(2.M ?pl,2,Rd \+ 0.5.ΣF ?t,Rd.\(n ?12\+2.n ?22\+2.n ?1.n ?2\)/\(n ?1\+n ?2\)\) / \(m\+n ?1\+n ?2\) = )" +
                            num + R"( kN F ?T,2,np,Rd = \(2.M ?pl,1,Rd \+ 0.5.ΣF ?t,Rd.n ?1\) / \(m\+n ?1\) = )" + num +
                            R"( kN F ?T,2,Rd = min\(F ?T,2,p,Rd,F ?T,2,np,Rd\) = )" + num + " kN mit m = " + num + " mm, w ?2 = " + num + " mm, e ?min = " + num +
                            " mm, e ?w = d ?e/4 = " + num + R"( mm n = min\(w ?2\+e ?min,1.25.m\) = )" + num + R"( mm, n ?1 = w ?2, n ?2 = min\(e ?min,1.25.m\+n ?1\) = )" +
                            num + " mm M ?pl,1,Rd = M ?pl,2,Rd = " + num + " kNm, ΣF ?t,Rd = 4.n ?b.F ?t,Rd = 4.1." + num + " = " + num +
-                           " kN übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
+                           R"( kN mit M ?pl,Rd = 0.25.Σl ?eff.t ?f ?2.f ?y / γ ?M0: Σl ?eff = [\d.]+ mm, t ?f = 25.0 mm, f ?y = 235.0 N/mm², γ ?M0 = 1.00)"
+                           " übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
     int seen = 0;
     for (const Sample &s : Sample_Positions()) {
         if (s.stem != "TV01_03") continue;
