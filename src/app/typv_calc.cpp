@@ -490,7 +490,9 @@ void Set_Joint_Loads(TypV_IM_Record *r, Joint_Record *j)
         }
         j->splice_shear_proof = 0;
         j->print_control.design_values = 0;
-        if (r->print_control.result_mode == 3) j->print_control.result_mode = 0;
+        // Under unit loads no combination governs: neither the table of the combinations' U nor
+        // the governing combination in detail has a meaning, and every unit case is listed.
+        if (r->print_control.result_mode == 3 || r->print_control.result_mode == 4) j->print_control.result_mode = 0;
         r->loads_given = 0;
     } else {
         Copy_Active_Load_Cases(&r->loads, &j->load_cases);
@@ -822,19 +824,20 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     if (built) Set_Joint_Loads(r, j);
     // A welded column's neck welds are proved beside it, before the proofs of the joint are listed:
     // for the combinations from a run without the list, for the resistances alone at the
-    // resistances the final result states, which are found first.
+    // resistances the final result states. Those are found before the listed run, from a run
+    // without the list: the listed run ends its proof with them, before the closing sections.
     Resistance_Summary summary;
     bool summarised = false;
     Neck_Weld_Report neck{};
-    if (list && built && Has_Column_Neck_Welds(r)) {
+    const bool neck_welds = list && built && Has_Column_Neck_Welds(r);
+    if (neck_welds || (list && built && Is_Unit_Case_Run(j))) {
         Run_Proofs_Silently(j);
-        if (j->splice_shear_proof) {
-            neck = Get_Neck_Welds_Of_Combinations(j);
-        } else {
+        if (!j->splice_shear_proof) {
             Summarise_Resistances(r, j, &summary);
             summarised = true;
-            neck = Find_Neck_Welds_At_Resistances(r, summary);
         }
+        if (neck_welds)
+            neck = j->splice_shear_proof ? Get_Neck_Welds_Of_Combinations(j) : Find_Neck_Welds_At_Resistances(r, summary);
     }
     if (list) {
         Print_Title(list);
@@ -857,8 +860,10 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     const int table = Get_TypV_IM_Table_Index(r->grade_index, r->bolt_class_index);
     Joint_Catalogue_Source = table >= 0 ? Get_TypV_IM_Table_Source(table) : nullptr;
     Joint_Input_Heading_Open = input_heading ? 1 : 0;
+    if (summarised) Joint_Caller_Final_Result = [r, &summary](FILE *f) { Print_Final_Result(f, r, summary); };
     TypV_IM_Run_Proofs(j, list);
     Joint_Input_Heading_Open = 0;
+    Joint_Caller_Final_Result = nullptr;
     Refresh_Mode = refresh ? 1 : 0;
     if (j->splice_shear_proof) {
         Copy_Results_With_Loads(r, j);
@@ -867,10 +872,7 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     }
     if (!summarised) Summarise_Resistances(r, j, &summary);
     Last_Summary = summary;
-    if (list) {
-        Print_Final_Result(list, r, summary);
-        End_OLI_Paragraph(list);
-    }
+    if (list) End_OLI_Paragraph(list);
 }
 
 void Calc_TypV_IM_Position(TypV_IM_Record *r, FILE *list, bool every_result_row)
