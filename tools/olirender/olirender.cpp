@@ -81,7 +81,7 @@ bool Parse_Options(int argc, char** argv, Options* o)
 bool Read_Title_File(const std::string& file)
 {
     if (Read_Position_Text_File(file.c_str()) == 0 || !*Get_Position_Text_Refusal()) return true;
-    std::fprintf(stderr, "olirender: die Titeldatei %s\n", Get_Position_Text_Refusal());
+    Print_Visible(stderr, "olirender: die Titeldatei %s\n", Get_Position_Text_Refusal());
     return false;
 }
 
@@ -105,7 +105,7 @@ int Render_List(const Options& o)
     OLI_Document document;
     std::string error, head;
     if (Read_OLI_Document(o.input.c_str(), &document, &error) != 0) {
-        std::fprintf(stderr, "olirender: %s\n", error.c_str());
+        Print_Visible(stderr, "olirender: %s\n", error.c_str());
         return 1;
     }
     if (!Head_Title(o, &head)) return 1;
@@ -114,7 +114,7 @@ int Render_List(const Options& o)
     if (!o.png_prefix.empty()) {
         std::vector<std::string> files;
         if (Render_OLI_Pages_PNG(pages, o.png_prefix, o.dpi, &files, &error) != 0) {
-            std::fprintf(stderr, "olirender: %s\n", error.c_str());
+            Print_Visible(stderr, "olirender: %s\n", error.c_str());
             return 1;
         }
         for (const std::string& f : files) std::printf("%s\n", f.c_str());
@@ -122,7 +122,7 @@ int Render_List(const Options& o)
     if (o.png_prefix.empty() || !o.output.empty()) {
         const std::string pdf = o.output.empty() ? Replace_File_Extension(o.input, ".pdf") : o.output;
         if (Render_OLI_Pages_PDF(pages, pdf, &error) != 0) {
-            std::fprintf(stderr, "olirender: %s\n", error.c_str());
+            Print_Visible(stderr, "olirender: %s\n", error.c_str());
             return 1;
         }
         std::printf("%s\n", pdf.c_str());
@@ -138,7 +138,7 @@ int Render_Plot(const Options& o)
     std::string error;
     Plot_Document plot;
     if (Read_Plot_File(o.input.c_str(), &plot, &error) != 0 || Render_Plot_Document(plot, output, &error) != 0) {
-        std::fprintf(stderr, "olirender: %s\n", error.c_str());
+        Print_Visible(stderr, "olirender: %s\n", error.c_str());
         return 1;
     }
     std::printf("%s\n", output.c_str());
@@ -172,13 +172,13 @@ bool Read_Text_Input(const Options& o, std::string* bytes)
     std::string reason;
     if (o.input.empty()) {
         if (Read_Standard_Input(bytes, &reason)) return true;
-        std::fprintf(stderr, "olirender: die Eingabe %s\n", reason.c_str());
+        Print_Visible(stderr, "olirender: die Eingabe %s\n", reason.c_str());
         return false;
     }
     Regular_File_Refusal refusal;
     if (Read_Regular_File(o.input.c_str(), OLI_READ_FILE_MAX, bytes, &refusal) == 0) return true;
     reason = refusal.state == REGULAR_FILE_MISSING ? "kann nicht gelesen werden" : refusal.reason;
-    std::fprintf(stderr, "olirender: %s %s\n", o.input.c_str(), reason.c_str());
+    Print_Visible(stderr, "olirender: %s %s\n", o.input.c_str(), reason.c_str());
     return false;
 }
 
