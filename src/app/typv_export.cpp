@@ -25,6 +25,9 @@ int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record)
     // neck welds are proved with (EN 1993-1-8 4.5.2(2) fails a thinner one).
     Joint_Column_Record &column = Export_Joint.geometry.column;
     if (column.neck_weld_throat > 0.0) column.profile.A_O = column.profile.A_U = column.neck_weld_throat;
+    // The computation judges a joint with neck welds below 3 mm without the final result's
+    // tolerance; the file holds the tolerance the engineer gave.
+    Export_Joint.print_control.tolerance = record->print_control.tolerance;
     if (record->loads.kind == LOAD_KIND_NONE) Export_Joint.splice_shear_proof = 0;
     else Copy_Load_Cases(&record->loads, &Export_Joint.load_cases);
     return Write_Joint(file, &Export_Joint);
