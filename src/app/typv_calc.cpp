@@ -330,7 +330,7 @@ void Print_Neck_Welds(FILE *f, const TypV_IM_Record *r, const Joint_Record *buil
     // The engineer's tolerance is for a ratio of a load to a resistance: said where a throat below
     // the least one leaves the final result without it.
     if (U_a != 0.0 && r->print_control.tolerance > 0.0)
-        Printf_OLI(f, "%s \xCEt \xCEta\xCE\\min\xCEr ist ein Mindestmaß, kein Verhältnis von Last zu Widerstand: die Toleranz im Endergebnis (%s%%) gilt für diesen Anschluss nicht\n",
+        Printf_OLI(f, "%s \xCEt \xCEta\xCE\\min\xCEr ist ein Mindestmaß, keine Ausnutzung: die Toleranz im Endergebnis (%s%%) gilt für diesen Anschluss nicht\n",
                    P(), Value_Range_Number(r->print_control.tolerance).c_str());
     // The column's section is computed with the throat its check gives the welds (one below 3 mm as
     // one of 3 mm): said where that is not the throat proved above.

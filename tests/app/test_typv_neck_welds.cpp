@@ -171,7 +171,7 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
                                                : std::string("Querschnitt: ╬tQuerschnittswerte der Stütze mit a = 3.0 mm "
                                                              "gerechnet, nachgewiesen ist ") + a + "\n";
         EXPECT_EQ(block.find(section) != std::string::npos, fails) << block;
-        EXPECT_EQ(block.find("Mindestmaß, kein Verhältnis von Last zu Widerstand: die Toleranz im Endergebnis (" +
+        EXPECT_EQ(block.find("Mindestmaß, keine Ausnutzung: die Toleranz im Endergebnis (" +
                              std::string(c.tolerance == 2.0 ? "2" : "5") + "%) gilt für diesen Anschluss nicht\n") !=
                       std::string::npos,
                   c.tolerance > 0.0) << block;
