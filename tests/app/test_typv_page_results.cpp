@@ -594,6 +594,7 @@ TEST_F(Results_Page, ThinNeckWeldsFailWhateverTheTolerance)
     ASSERT_NE(combination, nullptr);
     EXPECT_EQ(combination->percent, "103.4%");
     EXPECT_TRUE(combination->red);
+    Expect_Page_Golden("results_thin_neck_welds", [&] { Draw_TypV_IM_Results_Page(area); });
 }
 
 // The c/t ratio judges the shape of a section's stresses, not their size: a column section whose
