@@ -6,6 +6,7 @@
 #include "app/refresh_run.h"
 #include "app/typv_input.h"
 #include "base/datafile.h"
+#include "base/basic_tools.h"
 #include "base/filenames.h"
 #include "base/oli.h"
 #include "base/readers.h"
@@ -17,6 +18,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -81,6 +83,9 @@ int Start_TypV_IM_Program(int argc, const char *const *argv, int *result)
 {
     *result = 0;
     Register_Memory_Shortage_Report();
+    // Memory that runs out anywhere (operator new, a file read whole) ends the run by the shortage
+    // report with its own exit code, never as a file that cannot be read or a crash.
+    std::set_new_handler(Out_Of_Memory_Exit);
     if (argc < 5) {
         std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n",
                     (argc > 0 && argv[0]) ? argv[0] : "typverb_im");

@@ -493,7 +493,9 @@ void Set_Joint_Loads(TypV_IM_Record *r, Joint_Record *j)
         }
         j->splice_shear_proof = 0;
         j->print_control.design_values = 0;
-        if (r->print_control.result_mode == 3) j->print_control.result_mode = 0;
+        // Under unit loads no combination governs: neither the table of the combinations' U nor
+        // the governing combination in detail has a meaning, and every unit case is listed.
+        if (r->print_control.result_mode == 3 || r->print_control.result_mode == 4) j->print_control.result_mode = 0;
         r->loads_given = 0;
     } else {
         Copy_Active_Load_Cases(&r->loads, &j->load_cases);
@@ -767,13 +769,21 @@ std::string Open_List_Temp_Name;
 // errno of the last list that could not be opened or completed.
 int List_Error = 0;
 
+// Why the input check refuses the position being computed (Calc_TypV_IM_Position), empty when it
+// takes it or when a record alone is computed.
+std::string Input_Problem;
+
 // Why the record makes no joint before it is built: a member whose profile the tables refuse, or a
 // column that makes no section (a neck weld without throat among them), is never computed as if it
-// were sound.
+// were sound; nor is a position that the input check refuses, which a refresh run does not compute
+// (a row whose fields are not its catalogue row's, a lower flange of its own): the sheet computes
+// what a refresh run computes.
 Page_Text Find_Build_Problem(const TypV_IM_Record *r)
 {
     if (r->row.id == 0) return Page_Words("keine Verbindung aus dem Katalog gewählt");
-    return Find_TypV_IM_Member_Problem(r);
+    const Page_Text member = Find_TypV_IM_Member_Problem(r);
+    if (!member.text.empty() || Input_Problem.empty()) return member;
+    return Page_Words(Input_Problem);
 }
 }
 
@@ -817,19 +827,20 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     if (built) Set_Joint_Loads(r, j);
     // A welded column's neck welds are proved beside it, before the proofs of the joint are listed:
     // for the combinations from a run without the list, for the resistances alone at the
-    // resistances the final result states, which are found first.
+    // resistances the final result states. Those are found before the listed run, from a run
+    // without the list: the listed run ends its proof with them, before the closing sections.
     Resistance_Summary summary;
     bool summarised = false;
     Neck_Weld_Report neck{};
-    if (list && built && Has_Column_Neck_Welds(r)) {
+    const bool neck_welds = list && built && Has_Column_Neck_Welds(r);
+    if (neck_welds || (list && built && Is_Unit_Case_Run(j))) {
         Run_Proofs_Silently(j);
-        if (j->splice_shear_proof) {
-            neck = Get_Neck_Welds_Of_Combinations(j);
-        } else {
+        if (!j->splice_shear_proof) {
             Summarise_Resistances(r, j, &summary);
             summarised = true;
-            neck = Find_Neck_Welds_At_Resistances(r, summary);
         }
+        if (neck_welds)
+            neck = j->splice_shear_proof ? Get_Neck_Welds_Of_Combinations(j) : Find_Neck_Welds_At_Resistances(r, summary);
     }
     if (list) {
         Print_Title(list);
@@ -852,8 +863,10 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     const int table = Get_TypV_IM_Table_Index(r->grade_index, r->bolt_class_index);
     Joint_Catalogue_Source = table >= 0 ? Get_TypV_IM_Table_Source(table) : nullptr;
     Joint_Input_Heading_Open = input_heading ? 1 : 0;
+    if (summarised) Joint_Caller_Final_Result = [r, &summary](FILE *f) { Print_Final_Result(f, r, summary); };
     TypV_IM_Run_Proofs(j, list);
     Joint_Input_Heading_Open = 0;
+    Joint_Caller_Final_Result = nullptr;
     Refresh_Mode = refresh ? 1 : 0;
     if (j->splice_shear_proof) {
         Copy_Results_With_Loads(r, j);
@@ -862,10 +875,15 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     }
     if (!summarised) Summarise_Resistances(r, j, &summary);
     Last_Summary = summary;
-    if (list) {
-        Print_Final_Result(list, r, summary);
-        End_OLI_Paragraph(list);
-    }
+    if (list) End_OLI_Paragraph(list);
+}
+
+void Calc_TypV_IM_Position(TypV_IM_Record *r, FILE *list, bool every_result_row)
+{
+    std::string problem;
+    if (Check_TypV_IM_Input(r, &problem)) Input_Problem = problem;
+    Calc_TypV_IM_Connection(r, list, every_result_row);
+    Input_Problem.clear();
 }
 
 TypV_IM_Resistance_Limit Get_TypV_IM_Resistance_Limit(int action)

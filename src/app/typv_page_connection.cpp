@@ -116,6 +116,7 @@ void Add_Row_Line(int area, int x, int y, int position, const Table_Columns& c, 
     TypV_IM_Row_Record& r = TypV_IM_Display_Rows[position];
     Add_Radio_Button_to_View_Area(area, x + c.radio, y, "", TYPV_FONT_NORMAL, TypV_Black(), position,
                                   &TypV_IM_Choice_State.selected_row, radio_active);
+    Set_View_Item_Callback(area, Note_TypV_IM_Row_Chosen);
     char id[16];
     std::snprintf(id, sizeof id, "%4d", r.id);
     Add_Text_to_View_Area(area, x + c.id, y, id, TYPV_FONT_NORMAL, TypV_Black(), 0);

@@ -312,6 +312,7 @@ void Print_Single_Group(Plate_Bending &c, const Group_Outcome &g, int size)
     Add_OLI_Para_Indent(0.3);
     Printf_OLI(c.out, "%sF" OLI_SUB "%s,Rd" OLI_RST " = %.2lf kN,  " SYM_SUM "l" OLI_SUB "eff" OLI_RST " = %.1lf mm\n", P, c.texts.group_symbol, g.F * 0.001,
                g.l_eff);
+    Print_TStub_Terms(c.out, Get_TStub_Terms());
     Add_OLI_Para_Indent(-0.3);
   }
   if (g.shortened) Print_Plate_Bending_Shortened_Groups(c);
@@ -333,6 +334,7 @@ void Print_Group_Table(Plate_Bending &c, int groups)
     if (r.L_Eff_Group[g] > 0.001) Printf_OLI(c.out, ",  " SYM_SUM "l" OLI_SUB "eff" OLI_RST " = %.1lf mm", r.L_Eff_Group[g]);
     if (Printing(c)) Printf_OLI(c.out, ",  %d Reihen", r.Group_Last[g] - r.Group_First[g] + 1);
     Printf_OLI(c.out, "\n");
+    if (c.level == 0) Print_TStub_Terms(c.out, c.group_terms[g]);
   }
   Print_Plate_Bending_Shortened_Groups(c);
   Add_OLI_Para_Indent(-0.3);
@@ -364,6 +366,7 @@ int Store_Group(Plate_Bending &c, int first, int last, const char *suffix, int *
   const int n = *groups_done;
   const int size = last - first + 1;
   const Group_Outcome g = Calc_Group(c, n, first, last, suffix);
+  c.group_terms[n] = Get_TStub_Terms();
   if (g.failed) return 1;
   ++*groups_done;
   r.F_Group[n] = g.F;
@@ -398,7 +401,7 @@ int Calc_Plate_Bending_Rows(Plate_Bending &c, int r0)
     if (heading) Begin_Row_Heading(c, k, c.level != 1);
     const int prepared = Prepare_Row(c, k, c.n_eff - 1, true, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
     if (prepared < 0) return Fail_Leff(c);
-    c.four_bolt_terms[k].valid = 0;
+    c.row_terms[k].valid = 0;
     if (prepared == 0) {
       if (Calc_Lengths(c, k, 0)) return Fail_Leff(c);
       T.E_Min = Check_TStub_Distance_E(c.part, c.b, c.b_other, T.E, T.E1, c.out, 0);
@@ -407,7 +410,7 @@ int Calc_Plate_Bending_Rows(Plate_Bending &c, int r0)
         Print_TStub_Resistance_Warning(c.out);
         return 1;
       }
-      if (T.N_Sr == 4) c.four_bolt_terms[k] = Get_TStub_Four_Bolt_Terms();
+      c.row_terms[k] = Get_TStub_Terms();
       c.res.F_Row[k] = T.F_T_Rd;
       c.res.L_Eff_Row[k] = T.L_Eff_Used;
       c.res.Psi_F[k] = T.Psi_F;
@@ -439,9 +442,9 @@ void Print_Plate_Bending_Row_Table(Plate_Bending &c, int r0, const char *further
       Printf_OLI(c.out, "%sF" OLI_SUB "%s,Rd,%d" OLI_RST " = %.2lf kN", P, c.texts.row_symbol, k + 1, c.res.F_Row[k] * 0.001);
       if (c.res.L_Eff_Row[k] > 0.001) Printf_OLI(c.out, ",  l" OLI_SUB "eff,%d" OLI_RST " = %.1lf mm", k + 1, c.res.L_Eff_Row[k]);
       Printf_OLI(c.out, "\n");
-      // A row of four bolts, which EN 1993-1-8 does not treat: where its T-stub was not printed, the
-      // terms of its value stand under it.
-      if (c.level == 0 && c.four_bolt_terms[k].valid) Print_TStub_Four_Bolt_Terms(c.out, c.four_bolt_terms[k]);
+      // Where its T-stub was not printed, the governing mode and the terms of the row's value stand
+      // under it.
+      if (c.level == 0) Print_TStub_Terms(c.out, c.row_terms[k]);
     }
     Add_OLI_Para_Indent(-0.3);
   }

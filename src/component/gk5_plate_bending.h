@@ -52,8 +52,9 @@ struct Plate_Bending {
   double bottom_edge;
   int L;                     // levels for m_2
   double y[PLATE_BENDING_ROWS], z[PLATE_BENDING_ROWS];
-  // Per row of four bolts: its resistance's terms, which the short list prints beside the row's value.
-  TStub_Four_Bolt_Terms four_bolt_terms[PLATE_BENDING_ROWS];
+  // Per row and per group: its resistance's terms, which the short list prints beside its value.
+  TStub_Terms row_terms[PLATE_BENDING_ROWS];
+  TStub_Terms group_terms[PLATE_BENDING_GROUPS];
   // A group computed so far whose first row took an inner row's lengths (2p, p) where they are
   // shorter than those of an end row of the group (EN 1993-1-8 Tables 6.4 and 6.6): its effective
   // length and resistance lie below the tables', which the lines that state them say.

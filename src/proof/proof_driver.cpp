@@ -60,6 +60,7 @@ int Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
 double Stop_Cases_Above_Utilisation = 0.0;
 const char* Joint_Catalogue_Source = nullptr;
 int Joint_Input_Heading_Open = 0;
+std::function<void(FILE*)> Joint_Caller_Final_Result;
 
 namespace {
 
@@ -1113,6 +1114,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     jointNMV_Release_Kept_Model();
     // The list says once what the stars of F_tr,Rd* and F_c,Rd* mean, where it first uses them.
     Reset_Resistance_Star_Notes();
+    const std::function<void(FILE*)> caller_result = std::exchange(Joint_Caller_Final_Result, nullptr);
     Load_Case_Result_Record scratch, second_scratch;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
@@ -1195,6 +1197,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     // The borrowed array stays the caller's alone: it is freed once, with the caller's joint.
     if (r.scratch) m->summaries = nullptr;
     if (!list) return;
+    if (caller_result) caller_result(list);
     Print_Closing_Sections(r);
     const int k = data_ok ? Detailed_Case(joint, m) : -1;
     if (data_ok && k < 0 && mode == 3 && pc.detail < 0) {

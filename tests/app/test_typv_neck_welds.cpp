@@ -312,8 +312,8 @@ TEST_F(Neck_Welds, ResistancesAloneNeverSayTheProofHolds)
 
 // The welded column's utilisation table (result mode "tabellarisch") under 0.8 of sample 1's loads
 // with 2 mm neck welds: combination 1 U = 1.526 by the welds' stress (worked above), starred as the
-// largest; combinations 2 and 3 U = 3/2 = 1.500 by the throat, marked "!" as cases that fail; the
-// legend explains both marks.
+// largest and, as it fails too, marked "!" as well ("*!", red as every failing cell); combinations 2
+// and 3 U = 3/2 = 1.500 by the throat, marked "!" as cases that fail; the legend explains both marks.
 TEST_F(Neck_Welds, TableOfFailingCombinationsExplainsItsMarks)
 {
     Load_Sample(2.0, 0.8);
@@ -322,7 +322,7 @@ TEST_F(Neck_Welds, TableOfFailingCombinationsExplainsItsMarks)
     const size_t table = text.find("#SHOWTABLE", text.find("Ergebnistabelle"));
     ASSERT_NE(table, std::string::npos) << text.substr(0, 3000);
     const std::string rows = text.substr(table, text.find("#END_OF_TEXT", table) - table);
-    EXPECT_NE(rows.find("  1.526╬H*╬r"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("╬{C 1 230 0 0} 1.526╬H*!╬r"), std::string::npos) << rows;
     for (const char *row : {"\n 2 ", "\n 3 "}) {
         const size_t at = rows.find(row);
         ASSERT_NE(at, std::string::npos) << rows;

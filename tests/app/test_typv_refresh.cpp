@@ -489,6 +489,12 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
         {"column's radius beyond the web", Column_Sizes,
          " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 150.000000",
          "Eingabefehler: Stütze: Ausrundungsradius r = 150 mm (zulässig: unter 131 mm, damit 2·t_f + 2·r < h)"},
+        // A parametrised column is computed doubly symmetric, as its page shows it: a lower flange of
+        // its own (300 × 19 above, 300 × 6 below) would be listed as 6 mm and computed as 19 mm.
+        {"column's own lower flange", Column_Sizes,
+         " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 6.000000 1 27.000000",
+         "Eingabefehler: Stütze: untere Flanschdicke t_f = 6 mm (zulässig: 19 mm wie oben; die Stütze wird "
+         "doppeltsymmetrisch berechnet)"},
         // The tabular list would leave out the detail of a combination the position does not have.
         {"detail of a combination the position lacks", Print_Control,
          " 1 1 1 1 3 0.000000 0 1 1 1 0 -9 0 0 0.000000\n",

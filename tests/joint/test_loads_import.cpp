@@ -194,7 +194,7 @@ TEST(LoadsTextImport, LabelsCannotStartAListEscape)
     Loads_Table_Row_Record row{};
     Set_Loads_Row_Label(&row, "äöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöü");   // 42 umlauts, 84 bytes
     EXPECT_LT(std::strlen(row.label), static_cast<size_t>(LOAD_CASE_LABEL_SIZE));
-    EXPECT_EQ(Trimmed(row.label), "äöüäöüäöüäöüäöüäöüäöüäö");   // 23 characters = 46 bytes fit
+    EXPECT_EQ(Trimmed(row.label), "äöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüä");   // the field's 40 characters
 }
 
 // 10,000 combinations are all imported, a 10,001st is not read.
