@@ -251,15 +251,19 @@ Neck_Weld_Report Get_Neck_Welds_Of_Combinations(const Joint_Record *j)
     return report;
 }
 
-// The stresses on each weld's throat from q, and f_1w,d and f_2w,d with their terms.
+// The stresses on each weld's throat from q, and f_1w,d and f_2w,d with their terms: f_u and beta_w
+// with the digits an engineer's grade gives them (beta_w = 0.875, not "0.88"), so that the
+// strengths follow from the figures printed.
 void Print_Neck_Weld_Strength(FILE *f, const Neck_Weld_Strength &s)
 {
     const char *ts = OLI_Times_Sign, *perp = OLI_Perpendicular_Sign;
+    const int f_u_decimals = Get_Shown_Decimals(s.f_u, 0);
     Printf_OLI(f, "%s \xCEt \xCEtje Naht \xCC\xCE\\%s\xCEr = \xD6\xCE\\%s\xCEr = q/(2%s2\xCE/1/2\xCEr%sa),  \xD6\xCE\\%s\xCEr = 0,  q = F/b\n",
                P(), perp, perp, ts, ts, OLI_Parallel_Sign);
-    Printf_OLI(f, "%s \xCEt \xCEtf\xCE\\1w,d\xCEr = f\xCE\\u\xCEr/(\xBB\xCE\\w\xCEr%s\xC0\xCE\\M2\xCEr) = %.0lf/(%.2lf%s%.2lf) = %.1lf N/mm²,  "
-                  "f\xCE\\2w,d\xCEr = 0.9%sf\xCE\\u\xCEr/\xC0\xCE\\M2\xCEr = 0.9%s%.0lf/%.2lf = %.1lf N/mm²\n",
-               P(), ts, s.f_u, s.beta_w, ts, s.gamma_M2, s.f_1w_d, ts, ts, s.f_u, s.gamma_M2, s.f_2w_d);
+    Printf_OLI(f, "%s \xCEt \xCEtf\xCE\\1w,d\xCEr = f\xCE\\u\xCEr/(\xBB\xCE\\w\xCEr%s\xC0\xCE\\M2\xCEr) = %.*lf/(%.*lf%s%.2lf) = %.1lf N/mm²,  "
+                  "f\xCE\\2w,d\xCEr = 0.9%sf\xCE\\u\xCEr/\xC0\xCE\\M2\xCEr = 0.9%s%.*lf/%.2lf = %.1lf N/mm²\n",
+               P(), ts, f_u_decimals, s.f_u, Get_Shown_Decimals(s.beta_w, 2), s.beta_w, ts, s.gamma_M2, s.f_1w_d, ts, ts,
+               f_u_decimals, s.f_u, s.gamma_M2, s.f_2w_d);
 }
 
 // One zone: its width at the welds, q = F/b, and the two conditions of (4.1) with their U.
@@ -286,14 +290,12 @@ void Print_Neck_Weld_Zone(FILE *f, const char *zone, const char *F, const Neck_W
 
 // Tab stops of the neck welds' zone lines: the zone, its figures.
 const double NECK_WELD_TABS[2] = {0.5, 3.0};
-// A throat is given to at most six decimals (the position file's).
-constexpr int NECK_WELD_THROAT_MOST_DECIMALS = 6;
 
 // The neck welds of a welded column, proved beside it (EN 1993-1-8 4.5.3.2): each zone's force
 // across their axis over the width at which it reaches them, of the combination (or the action at
 // its resistance) where it is largest, and the throat's lower limit (4.5.2(2)). Every case counts
 // its own U into the joint's result.
-void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report &report)
+void Print_Neck_Welds(FILE *f, const TypV_IM_Record *r, const Joint_Record *built, const Neck_Weld_Report &report)
 {
     if (!built) {
         Printf_OLI(f, "%sHalsnähte der Stütze: ohne Nachweis, der Anschluss ist nicht berechnet.\n", P());
@@ -301,7 +303,8 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
     }
     const Neck_Weld_Strength s = Get_Neck_Weld_Strength(built);
     const bool loaded = !report.compression.source.empty() || !report.tension.source.empty();
-    // The throat as its limit decides it, as the lines below print it: 2.96 mm is not "3.0 mm".
+    // The throat proved, with the digits that show it, as every line below prints it: 2.999 mm is
+    // not "3.0 mm".
     const Printed_Check throat = Get_Neck_Weld_Throat_Check(s.a);
     Printf_OLI(f, "%sHalsnähte der Stütze: je Flansch zwei Kehlnähte a = %.*lf mm, nachgewiesen nach EN 1993-1-8 4.5.3.2\n",
                P(), throat.a_decimals, s.a);
@@ -313,7 +316,7 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
     Print_Neck_Weld_Zone(f, "Zugzone:", "F\xCE\\t,Ed\xCEr", s, report.tension);
     if (!loaded) Printf_OLI(f, "%s \xCEt \xCEt%s\n", P(), report.none ? report.none : "");
     // A throat of 3 mm or more meets the limit and is no utilisation of the joint; a thinner one
-    // carries no load and fails by the ratio of the limit to it.
+    // carries no load and fails by the ratio of the limit to it, whatever the tolerance.
     const double U_a = Calc_Neck_Weld_Throat_U(s.a);
     Printf_OLI(f, "%s \xCEtNahtdicke: \xCEta = %.*lf mm %s a\xCE\\min\xCEr = %.*lf mm (EN 1993-1-8 4.5.2(2))", P(),
                throat.a_decimals, s.a, throat.sign, throat.b_decimals, NECK_WELD_A_MIN);
@@ -325,17 +328,17 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
     } else {
         Printf_OLI(f, ":  U = a\xCE\\min\xCEr/a = %s\n", Get_Utilisation_Proof_Text(U_a).c_str());
     }
+    // The engineer's tolerance is for a ratio of a load to a resistance: said where a throat below
+    // the least one leaves the final result without it.
+    if (U_a != 0.0 && r->print_control.tolerance > 0.0)
+        Printf_OLI(f, "%s \xCEt \xCEta\xCE\\min\xCEr ist ein Mindestmaß, keine Ausnutzung: die Toleranz im Endergebnis (%s%%) gilt für diesen Anschluss nicht\n",
+                   P(), Value_Range_Number(r->print_control.tolerance).c_str());
     // The column's section is computed with the throat its check gives the welds (one below 3 mm as
-    // one of 3 mm): said where that is not the throat proved above, the throat proved with the
-    // decimals that show it other than the section's (2.999 mm beside 3.0 mm).
+    // one of 3 mm): said where that is not the throat proved above.
     const double a_section = built->geometry.column.profile.A_O;
-    if (std::fabs(a_section - s.a) > 1e-9) {
-        int a_decimals = throat.a_decimals;
-        while (a_decimals < NECK_WELD_THROAT_MOST_DECIMALS && Compare_Printed_Values(a_section, 1, s.a, a_decimals) == 0)
-            ++a_decimals;
+    if (std::fabs(a_section - s.a) > 1e-9)
         Printf_OLI(f, "%s \xCEtQuerschnitt: \xCEtQuerschnittswerte der Stütze mit a = %.1lf mm gerechnet, nachgewiesen ist a = %.*lf mm\n",
-                   P(), a_section, a_decimals, s.a);
-    }
+                   P(), a_section, throat.a_decimals, s.a);
 }
 
 // The column with its stiffeners, its neck welds where they are fillet welds, and with a built
@@ -345,7 +348,7 @@ void Print_Column(FILE *f, TypV_IM_Record *r, const Joint_Record *built, const N
     Printf_OLI(f, "%sStütze: ", P());
     Print_Profile(&r->column, f, 0, 0, 0);
     if (r->stiffeners) Print_Column_Stiffeners(f, built);
-    if (Has_Column_Neck_Welds(r)) Print_Neck_Welds(f, built, neck);
+    if (Has_Column_Neck_Welds(r)) Print_Neck_Welds(f, r, built, neck);
     if (built) Print_Part_Grades(f, r, built);
 }
 
@@ -803,9 +806,9 @@ const char *Get_TypV_IM_Arrangement_Text(int code)
 void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_row)
 {
     const int refresh = Refresh_Mode;
-    // Every proof line of the list judges its U with the engineer's tolerance, as the final result
-    // does: the neck welds beside the column as well as the proofs of the joint.
-    const Utilisation_Tolerance_Scope tolerance_marks(r->print_control.tolerance);
+    // Every proof line of the list judges its U with the tolerance of the final result: the neck
+    // welds beside the column as well as the proofs of the joint.
+    const Utilisation_Tolerance_Scope tolerance_marks(Get_TypV_IM_Tolerance(r));
     // Building the joint and every load case check the same profiles: their section values are
     // computed once per computation.
     Kept_Profile_Values_Scope kept_profiles;

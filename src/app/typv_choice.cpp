@@ -9,6 +9,7 @@
 
 #include "app/typv_calc.h"
 #include "app/typv_datacheck.h"
+#include "app/typv_joint.h"
 #include "base/datafile.h"
 #include "base/utilisation_rule.h"
 #include "frame/print_control.h"
@@ -405,7 +406,7 @@ void Get_Selected_TypV_IM_Row(TypV_IM_Row_Record *row, int grade_index, int bolt
 
 double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record)
 {
-    return Get_Carried_Utilisation_Limit(record->print_control.tolerance);
+    return Get_Carried_Utilisation_Limit(Get_TypV_IM_Tolerance(record));
 }
 
 // The first of nearly equal utilisations wins; only a utilisation the final result carries counts,

@@ -21,7 +21,7 @@
 
 const Value_Range TypV_IM_Bounds[TYPV_IM_BOUNDS] = {
     {0.0, 5000.0, 1, "mm"},     {0.0, 5000.0, 0, "mm"}, {0.0, 200.0, 1, "mm"}, {0.0, 200.0, 0, "mm"},
-    {0.0, 100.0, 0, "mm"},      {0.0, 2000.0, 1, "N/mm²"}, {0.0, 1e6, 1, "N/mm²"}, {0.0, 2.0, 1, ""},
+    {0.0, 100.0, 0, "mm"},      {0.0, 2000.0, 1, "N/mm²"}, {0.0, 1e6, 1, "N/mm²"}, {FILLET_WELD_BETA_W_MIN, 2.0, 0, ""},
     {-1e6, 1e6, 0, "kN"},       {-1e6, 1e6, 0, "kNm"},  {0.0, 100.0, 1, "mm"},
 };
 
@@ -230,7 +230,8 @@ bool Check_Column_Symmetric(const Profile_Record &c, std::string *problem)
 
 // The engineer's own grade of the column is computed with as given (Get_TypV_IM_Column_Grade):
 // f_y and f_u for t <= 40 mm (the stiffeners) and for the column's thickest wall, E and beta_w
-// (EN 1993-1-8 Table 4.1; it divides the fillet welds' strength) within the bounds of a steel.
+// (EN 1993-1-8 Table 4.1, from 0.8; it divides the fillet welds' strength) within the bounds of a
+// steel.
 bool Check_Column_Grade(const TypV_IM_Record &r, std::string *problem)
 {
     Material_Record m;

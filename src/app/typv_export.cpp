@@ -33,6 +33,9 @@ int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record)
         column.A_U = record->column.A_U;
         column.R2 = record->column.R2;
     }
+    // The computation judges a joint with neck welds below 3 mm without the final result's
+    // tolerance; the file holds the tolerance the engineer gave.
+    Export_Joint.print_control.tolerance = record->print_control.tolerance;
     if (record->loads.kind == LOAD_KIND_NONE) Export_Joint.splice_shear_proof = 0;
     else Copy_Load_Cases(&record->loads, &Export_Joint.load_cases);
     return Write_Joint(file, &Export_Joint);

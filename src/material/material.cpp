@@ -315,8 +315,8 @@ void Print_Fu_Line(const Material_Record* m, FILE* list, const char* index) {
 
 void Print_Beta_W_Line(const Material_Record* m, FILE* list, int flags, const char* index) {
   if (flags & 2)
-    Printf_OLI(list, "%sKorrelationsbeiwert für Kehlnähte \xBB\xCE\\w%s\xCEr = %.2lf\n", OLI_Line_Prefix,
-               index, m->Beta_W);
+    Printf_OLI(list, "%sKorrelationsbeiwert für Kehlnähte \xBB\xCE\\w%s\xCEr = %.*lf\n", OLI_Line_Prefix,
+               index, Get_Shown_Decimals(m->Beta_W, 2), m->Beta_W);
 }
 
 void Print_E_Line(const Material_Record* m, FILE* list, int flags, const char* index) {
