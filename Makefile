@@ -12,8 +12,8 @@
 # make asan - the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz - fuzz every file reader for FUZZ_SECONDS (default 60) each, in parallel (FUZZ_JOBS at once, 0: all)
 # make bench - timings of the typed-connection program (joints, whole refresh runs, search), each
-#             printed with its target; BENCH_BEFORE=PROGRAM (an earlier build's typverb_im) times
-#             sample 1 with one combination by both builds in turn
+#             printed with its target; BENCH_BEFORE=PROGRAM (an earlier build's typverb_im) compares
+#             every timing with that build as a ratio of processor times, both run in turn
 BUILD ?= build
 FILE_ID ?= 1
 JOBS  ?= $(shell nproc)

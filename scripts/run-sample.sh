@@ -34,16 +34,31 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 olirender="${1:-${BUILD:-build}}/tools/olirender/olirender"
 
 # Number and title of a position as the program reads them from its title file, asked of the list
-# renderer, which reads it with the program's own reader (cp850 or UTF-8, with or without a
-# byte-order mark, lines ended by LF, CR LF or a lone CR): sets lines (the lines found: 0 to 3,
-# 1 for the layout "number: title"), number, title (UTF-8) and lacking (the characters of a UTF-8
-# title that cp850 lacks). A title file the program refuses (a folder, a pipe under its name):
-# the reason on standard error, lines=refused.
+# renderer, which reads it with the program's own reader (cp850, UTF-8 or UTF-16, with or without
+# a byte-order mark, lines ended by LF, CR LF or a lone CR): sets lines (the lines found: 0 to 3,
+# 1 for the layout "number: title"), number, title (UTF-8, a control character as its stand-in
+# "<U+001B>", so that none reaches the terminal), lacking (the characters of a UTF-8 title that
+# cp850 lacks) and written (the number as the file gives it when the list's 6 characters cut it).
+# A title file the program refuses (a folder, a pipe under its name): the reason on standard
+# error, lines=refused.
 read_title_file() {
   local said
-  lines=0 number= title= lacking=
+  lines=0 number= title= lacking= written=
   said=$("$olirender" --title "$1") || { lines=refused; return 0; }
-  { read -r lines; IFS= read -r number; IFS= read -r title; IFS= read -r lacking; } <<< "$said" || true
+  { read -r lines; IFS= read -r number; IFS= read -r title; IFS= read -r lacking; IFS= read -r written; } \
+    <<< "$said" || true
+}
+
+# cp850 text as UTF-8, a control character and the list's escape byte 0xCE ("╬") as the stand-ins
+# the program shows ("<U+001B>", "<U+256C>"): what a file holds never steers the terminal.
+visible_cp850() {
+  LC_ALL=C awk 'BEGIN { for (i = 1; i < 256; ++i) code[sprintf("%c", i)] = i }
+    { out = ""
+      for (k = 1; k <= length($0); ++k) {
+        c = substr($0, k, 1)
+        out = out (code[c] < 32 || code[c] == 127 ? sprintf("<U+%04X>", code[c]) : code[c] == 206 ? "<U+256C>" : c)
+      }
+      print out }' | iconv -f CP850 -t UTF-8
 }
 
 # The title of a shipped sample in the list of samples, which is shown before anything is built:
@@ -54,7 +69,7 @@ sample_title() {
     read_title_file "$1"
     printf '%s\n' "$title"
   else
-    sed -n '3{s/\r$//;p}' "$1" | iconv -f CP850 -t UTF-8
+    sed -n '3{s/\r$//;p}' "$1" | visible_cp850
   fi
 }
 
@@ -65,6 +80,11 @@ say_title_number() {
   [ "$lines" != 1 ] || where="in ihrer einzigen Zeile"
   if [ "$lines" = refused ]; then
     return 0
+  elif [ -n "$written" ]; then
+    local shown="über der Liste steht \"POS. $number\"."
+    [ -n "$number" ] || shown="über der Liste steht keine."
+    echo "Hinweis: die Titeldatei $name nennt $where die Positionsnummer \"$written\"; eine Nummer hat höchstens" \
+      "6 Zeichen (ein Zeichen, das die Liste als Stand-in wie \"<U+2013>\" schreibt, zählt 8): $shown"
   elif [ "$lines" = 0 ]; then
     echo "Hinweis: es gibt keine Titeldatei $name: über der Liste stehen weder Nummer noch Titel der Position."
   elif [ -z "$number" ]; then
@@ -239,7 +259,10 @@ status=${said##*x}
 said=${said%x*}
 # What the run could not write: its reasons, shown before the run ends with a failure code.
 unwritten=()
+# A messages file that could not be written whole (a full disk) is removed, never left empty or
+# cut short, where it would read as the run's messages.
 if ! reason=$(printf '%s' "$said" 2>&1 > "$messages"); then
+  rm -f "$messages"
   unwritten+=("Meldungen des Programms: $messages nicht geschrieben (${reason##*: })")
 fi
 list_written=false

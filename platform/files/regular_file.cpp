@@ -48,6 +48,9 @@ bool Accept_Status(const struct stat& status, long long limit, Regular_File_Refu
 
 void Refuse_Errno(int error, Regular_File_Refusal* r)
 {
+    if (error == ENOMEM) {
+        if (const std::new_handler shortage = std::get_new_handler()) shortage();
+    }
     if (error == ENOENT || error == ENOTDIR)
         *r = {REGULAR_FILE_MISSING, "fehlt"};
     else

@@ -25,6 +25,10 @@ struct Regular_File_Refusal {
     std::string reason;
 };
 
+// A memory shortage while a file is read is no fault of the file: the program's new handler
+// (std::set_new_handler: its memory-shortage exit) is called, as operator new calls it. Only where
+// none is set, or it returns, is the shortage the file's refusal ("Cannot allocate memory").
+
 // Opens a regular file of at most Regular_File_Limit bytes for reading. What stands under the
 // name is looked at before it is opened (a pipe would wait for a writer, /dev/zero never ends),
 // and the opened file is checked to be that regular file. Its bytes are read at once, the file

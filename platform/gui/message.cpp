@@ -8,6 +8,7 @@
 #include "gui/px.h"
 #include "gui/sheet_model.h"
 #include "render/screen_fonts.h"
+#include "text/cp850.h"
 
 #include <algorithm>
 
@@ -68,20 +69,23 @@ void Draw_Box_Lines(const Pixel_Rect& r, const std::vector<std::string>& rows)
 }
 
 // A modal box on the screen: 1 for OK or Ja, 0 for Nein (Esc, the close button); a message's Esc
-// is its OK.
-int Run_Box(bool question)
+// is its OK. A question's default answer is its default button: framed, under the pointer, and
+// the one Return presses.
+int Run_Box(bool question, bool default_yes = true)
 {
     const std::vector<std::string> rows = Box_Rows();
     const Pixel_Rect r = Box_Rect(rows);
     Define_Prop_Sheet(r.x1, r.y1, r.x2, r.y2, 1, 1, Box.title.empty() ? "Meldung" : Box.title.c_str(), 4, 1);
     const int by = r.y2 - 32, mid = (r.x1 + r.x2) / 2;
     const int yes = Add_Single_Button_to_PS(question ? mid - 50 : mid - 16, by, 1, Code_Yes, 0, SYMBOLIC_OK_RASTER, 0);
-    if (question) Add_Single_Button_to_PS(mid + 18, by, 1, Code_No, 0, SYMBOLIC_BREAK_RASTER, 0);
+    const int no = question ? Add_Single_Button_to_PS(mid + 18, by, 1, Code_No, 0, SYMBOLIC_BREAK_RASTER, 0) : 0;
     Set_Windows_OK_Button(question ? Code_No : Code_Yes);
     // Esc closes the box as its cancel or close button does; what else is typed while it stands
     // waits for the field behind it.
     Top_Sheet()->keeps_keys = true;
-    Move_Mouse_Cursor_to_Button_of_PS(yes, 0, 0);
+    const int default_button = question && !default_yes ? no : yes;
+    Set_Default_Button_PS(default_button);
+    Move_Mouse_Cursor_to_Button_of_PS(default_button, 0, 0);
     Activate_Prop_Sheet();
     Draw_Box_Lines(r, rows);
     if (question) {
@@ -97,11 +101,11 @@ int Run_Box(bool question)
 void Write_Box(const char *kind)
 {
     if (!Box.title.empty())
-        std::fprintf(stderr, "[%s] %s\n", kind, Box.title.c_str());
+        Print_Visible(stderr, "[%s] %s\n", kind, Box.title.c_str());
     else
         std::fprintf(stderr, "[%s]\n", kind);
     for (const std::string& line : Box.lines)
-        std::fprintf(stderr, "  %s\n", line.c_str());
+        Print_Visible(stderr, "  %s\n", line.c_str());
 }
 }
 
@@ -117,7 +121,7 @@ void PrintMessage(const char *text)
     for (;;) {
         const char *end = std::strchr(line, '\n');
         int n = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
-        std::fprintf(stderr, "  %.*s\n", n, line);
+        Print_Visible(stderr, "  %.*s\n", n, line);
         if (static_cast<int>(shown.lines.size()) < ZEB_MESSAGE_MAX_LINES) shown.lines.emplace_back(line, n);
         if (end == nullptr || end[1] == '\0')
             break;
@@ -193,7 +197,7 @@ int Answer_is_Yes(int default_yes)
     bool asked = true;
     if (std::optional<std::string> answer = Current_Event_Source().take_answer())
         yes = *answer == "yes" || *answer == "ok" ? 1 : 0;
-    else if (Current_Event_Source().has_screen()) yes = Run_Box(true);
+    else if (Current_Event_Source().has_screen()) yes = Run_Box(true, default_yes != 0);
     else asked = false;
     Transcript(std::string("box Frage ") + Box.title + " -> " + (!asked ? "Vorgabe" : yes ? "Ja" : "Nein"));
     std::fprintf(stderr, "  -> %s%s\n", yes ? "Ja" : "Nein", asked ? "" : " (Vorgabe)");

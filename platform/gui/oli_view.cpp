@@ -68,13 +68,18 @@ bool Render_PDF_Of(const char* prefix, const char* list_name, const char* folder
     return Render_OLI_Pages_PDF(*pages, *pdf, error) == 0;
 }
 
+OLI_PDF_Written_Fct PDF_Written = nullptr;
+
 // The same for the view and the print; false after telling the engineer why the list cannot be
 // done as asked ("angezeigt", "gedruckt").
 bool Render_PDF(const char* prefix, const char* list_name, const char* folder, std::string* pdf, OLI_Pages* pages,
                 const char* done)
 {
     std::string error;
-    if (Render_PDF_Of(prefix, list_name, folder, pdf, pages, &error)) return true;
+    if (Render_PDF_Of(prefix, list_name, folder, pdf, pages, &error)) {
+        if (PDF_Written) PDF_Written(pdf->c_str());
+        return true;
+    }
     PrintMessage((std::string("Die Ausgabeliste kann nicht ") + done + " werden:\n" + error).c_str());
     return false;
 }
@@ -93,6 +98,8 @@ void Tell_Where(const char* first_line, const std::string& pdf)
 }
 
 } // namespace
+
+void Set_OLI_PDF_Written_Fct(OLI_PDF_Written_Fct fct) { PDF_Written = fct; }
 
 int Quick_OLI_View(const char* prefix, const char* list_name)
 {

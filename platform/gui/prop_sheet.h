@@ -74,6 +74,11 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 // A button's action state: 1 (as added) lets the key of its face press it (Enter the OK face,
 // Esc the break face); 0 leaves it to the mouse. A click ends the edit with its result either way.
 void Change_Action_State_PS(int button, int state);
+// The sheet's default button: Enter presses it in place of the OK face (where its action state lets
+// the key press it), and it stands in a black frame 1 px outside it. A question whose OK would
+// replace or throw away work names its break button. Without one, Enter presses the OK face and
+// no button is framed.
+void Set_Default_Button_PS(int button);
 // Draws the button's 2-px raised frame afresh over whatever was drawn on it (on an active sheet);
 // its inside stays as it is.
 void Reset_Button_Frame(int button);

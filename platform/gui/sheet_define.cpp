@@ -297,6 +297,16 @@ void Change_Action_State_PS(int button, int state)
     if (Element* b = Button_Of(button, nullptr)) b->action = state != 0 ? 1 : 0;
 }
 
+void Set_Default_Button_PS(int button)
+{
+    Sheet* s = nullptr;
+    Element* b = Button_Of(button, &s);
+    if (b == nullptr) return;
+    for (Element& e : s->elems) e.is_default = false;
+    b->is_default = true;
+    if (s->active) Draw_Sheet(*s);
+}
+
 void Reset_Button_Frame(int button)
 {
     Sheet* s = nullptr;

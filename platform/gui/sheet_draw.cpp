@@ -235,7 +235,12 @@ void Draw_Button(const Pixel_Rect& r, const Face_Raster_Record* face, bool press
 
 void Draw_Button_Element(const Sheet& s, const Element& b, bool pressed)
 {
-    Draw_Button_With(Screen_Rect(s, b), b.face, &b.layout, pressed, b.activity > 0);
+    const Pixel_Rect r = Screen_Rect(s, b);
+    Draw_Button_With(r, b.face, &b.layout, pressed, b.activity > 0);
+    if (!b.is_default) return;
+    const int keep = pxQFgc();
+    Frame({r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1}, BLACK_CI, BLACK_CI);
+    pxFgc(keep);
 }
 
 void Draw_Button_Frame(const Pixel_Rect& r, bool pressed) { Draw_Raised(r, pressed); }

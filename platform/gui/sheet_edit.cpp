@@ -46,6 +46,26 @@ int Button_With(const Sheet& s, const Face_Raster_Record* face, bool by_key = fa
     return -1;
 }
 
+// The sheet's default button, -1 none.
+int Default_Button(const Sheet& s)
+{
+    for (std::size_t i = 0; i < s.elems.size(); ++i)
+        if (s.elems[i].kind == Elem_Kind::Button && s.elems[i].is_default) return static_cast<int>(i);
+    return -1;
+}
+
+// The button a key presses: Esc the break face; Enter the default button where the sheet names one
+// (none while Enter may not press it), else the OK face. -1 none.
+int Button_Of_Key(const Sheet& s, int key)
+{
+    if (key == ZEB_KEY_ESC) return Button_With(s, SYMBOLIC_BREAK_RASTER, true);
+    if (key != ZEB_KEY_ENTER) return -1;
+    const int d = Default_Button(s);
+    if (d < 0) return Button_With(s, SYMBOLIC_OK_RASTER, true);
+    const Element& e = s.elems[static_cast<std::size_t>(d)];
+    return Usable(e) && e.action ? d : -1;
+}
+
 // The usable button with a comment under the point, -1 none.
 int Commented_Button_At(const Sheet& s, int x, int y)
 {
@@ -251,8 +271,8 @@ std::string Help_Topic_Of(const Sheet& s)
     return s.help_topic;
 }
 
-// The sheet's own answer to a key: Esc presses its break button, Enter its OK button, F1 opens
-// its help.
+// The sheet's own answer to a key: Esc presses its break button, Enter its default button (else its
+// OK button), F1 opens its help.
 // A scroll key on a sheet whose area takes them (Set_Key_Scrolled_Area_PS): its vertical slider
 // steps, pages or goes to an end, as a click on the slider's arrows or track does. False when the
 // key is no scroll key or the area has no usable slider.
@@ -284,8 +304,7 @@ Sheet_Answer Sheet_Key(Sheet& s, int key, std::string* topic, int* result)
         *topic = Help_Topic_Of(s);
         return topic->empty() ? Sheet_Answer::None : Sheet_Answer::Help;
     }
-    const Face_Raster_Record* face = key == ZEB_KEY_ESC ? SYMBOLIC_BREAK_RASTER : key == ZEB_KEY_ENTER ? SYMBOLIC_OK_RASTER : nullptr;
-    const int b = face ? Button_With(s, face, true) : -1;
+    const int b = Button_Of_Key(s, key);
     if (b >= 0) {
         *result = s.elems[static_cast<std::size_t>(b)].code;
         return Sheet_Answer::Button;

@@ -34,6 +34,7 @@ struct Element {
     bool stepped = false;
     double min = 0.0, step = 1.0, max = 0.0;
     int action = 1;          // button: its face's key (Enter, Esc) presses it
+    bool is_default = false; // button: the sheet's default, which Enter presses
     std::string comment;     // button: the hint shown while the pointer rests on it (UTF-8)
     Pixel_Block layout;      // button: a coloured face inside its frame, r relative to the button
 };

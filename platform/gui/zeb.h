@@ -115,6 +115,11 @@ int Quick_OLI_Print(const char *prefix, const char *list_name);
 // The PDF beside a closed output list as the view and the print write it, without showing or
 // printing it. 0 written; 1 with the German reason in error (the last good PDF stays).
 int Write_OLI_List_PDF(const char *prefix, const char *list_name, std::string *error);
+// Called with the PDF's path each time the view or the print has written it, before the viewer or
+// the print command is started or waited for (the list viewer's own print too): what stands
+// under the name afterwards may be another program's. None by default.
+using OLI_PDF_Written_Fct = void (*)(const char *pdf);
+void Set_OLI_PDF_Written_Fct(OLI_PDF_Written_Fct fct);
 
 // ---- screen, fonts, text extents ------------------------------------------------------------
 extern int NPIXEL_X;

@@ -5,6 +5,7 @@
 #include "gui/zeb_stdio.h"
 #include "render/dejavu_widths.h"
 #include "gui/zeb.h"
+#include "text/cp850.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -225,8 +226,8 @@ void deleteOLITable(OLI_Table_Record* table)
 int OLITablePropSheet(const OLI_Table_Record* table, const char* title, const OLI_Table_Sheet_Params*)
 {
     if (!table) return -1;
-    std::fprintf(stderr, "[Tabelle] %s\n", title ? title : "");
-    for (const std::string& row : table->rows) std::fprintf(stderr, "  %s\n", row.c_str());
+    Print_Visible(stderr, "[Tabelle] %s\n", title ? title : "");
+    for (const std::string& row : table->rows) Print_Visible(stderr, "  %s\n", row.c_str());
     std::fflush(stderr);
     return 0;
 }

@@ -1,10 +1,14 @@
-// Code page 850 conversion of UTF-8 texts for the output list and the data files.
-// The table gives the Unicode code point of each cp850 byte 0x80..0xFF.
+// Code page 850 conversion of UTF-8 texts for the output list and the data files, and text from a
+// file made visible for a terminal and the list. The table gives the Unicode code point of each
+// cp850 byte 0x80..0xFF.
 #include "text/cp850.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -66,8 +70,13 @@ void Append_UTF8(std::string& out, std::uint32_t cp)
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
@@ -75,12 +84,7 @@ void Append_UTF8(std::string& out, std::uint32_t cp)
 
 // A character cp850 lacks, named by its code point: a file in cp850 cannot hold it, and its UTF-8
 // bytes read as cp850 would show three other letters ("–" as "ÔÇô").
-void Append_Stand_In(std::string& out, std::uint32_t cp)
-{
-    char name[16];
-    std::snprintf(name, sizeof name, "<U+%04X>", static_cast<unsigned>(cp));
-    out += name;
-}
+void Append_Stand_In(std::string& out, std::uint32_t cp) { out += Stand_In_Of(cp); }
 
 } // namespace
 
@@ -123,3 +127,57 @@ std::string Convert_CP850_To_UTF8(std::string_view text)
 }
 
 bool Is_CP850_Character(unsigned code_point) { return CP850_Byte(code_point) >= 0; }
+
+bool Is_Shown_By_Stand_In(unsigned code_point)
+{
+    return code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F) || code_point == 0x256C;
+}
+
+std::string Stand_In_Of(unsigned code_point)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "<U+%04X>", code_point);
+    return name;
+}
+
+std::string Make_Text_Visible(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::uint32_t cp = 0;
+        std::size_t n = Decode_UTF8(text, i, cp);
+        if (n == 0) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            cp = c < 0x80 ? c : CP850_High[c - 0x80];
+            n = 1;
+        }
+        if (Is_Shown_By_Stand_In(cp)) out += Stand_In_Of(cp);
+        else out.append(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+int Print_Visible(std::FILE* stream, const char* format, ...)
+{
+    va_list args, copy;
+    va_start(args, format);
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::vector<char> text(n > 0 ? static_cast<std::size_t>(n) + 1 : 1, '\0');
+    if (n > 0) std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    if (n < 0) return -1;
+    std::string visible;
+    const std::string_view formatted(text.data(), static_cast<std::size_t>(n));
+    for (std::size_t start = 0; start < formatted.size();) {
+        const std::size_t end = std::min(formatted.find('\n', start), formatted.size());
+        visible += Make_Text_Visible(formatted.substr(start, end - start));
+        if (end < formatted.size()) visible += '\n';
+        start = end + 1;
+    }
+    return std::fwrite(visible.data(), 1, visible.size(), stream) == visible.size() ? static_cast<int>(visible.size()) : -1;
+}

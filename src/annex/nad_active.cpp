@@ -16,6 +16,7 @@
 #include "base/quoted.h"
 #include "gui/zeb.h"
 #include "base/text_time.h"
+#include "text/cp850.h"
 
 NAD_Record Active_NAD = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
 NAD_Set_List_Record NAD_Set_List;
@@ -41,7 +42,7 @@ bool Set_List_Overflow_Told = false;
 void Report_NAD(const std::string& text)
 {
     if (Refresh_Mode)
-        fprintf(stderr, "%s\n", text.c_str());
+        Print_Visible(stderr, "%s\n", text.c_str());
     else
         PrintMessage(text.c_str());
 }

@@ -23,6 +23,7 @@
 #include "joint/joint_datacheck.h"
 #include "joint/load_cases.h"
 #include "proof/proof_driver.h"
+#include "text/cp850.h"
 
 namespace {
 std::string Component_File_Name(const char *suffix)
@@ -79,6 +80,7 @@ void Show_Input_Read_Error()
     if (*Get_Read_Error()) Fill_Message(Get_Read_Error());
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
+    Fill_Message("Die Eingabedatei wird nicht ohne Rückfrage überschrieben.");
     Draw_Message();
 }
 
@@ -112,7 +114,7 @@ void Remove_Stale_Output(const Position_Output &o)
     const File_Stamp now = Get_File_Stamp(o.name);
     if (!Same_File_Stamp(now, o.found) && !Same_File_Stamp(now, o.committed)) return;
     if (std::remove(o.name.c_str()) != 0)
-        std::fprintf(stderr, "typverb_im: die alte %s %s ist nicht aktuell und kann nicht entfernt werden\n", o.what,
+        Print_Visible(stderr, "typverb_im: die alte %s %s ist nicht aktuell und kann nicht entfernt werden\n", o.what,
                      o.name.c_str());
 }
 
@@ -124,7 +126,7 @@ void Remove_Stale_List()
 
 int Fail(const std::string &message)
 {
-    std::fprintf(stderr, "typverb_im: %s\n", message.c_str());
+    Print_Visible(stderr, "typverb_im: %s\n", message.c_str());
     Remove_Stale_List();
     return TYPV_IM_REFRESH_FAILED;
 }
@@ -161,6 +163,8 @@ int Load_TypV_IM_Input_File()
         if (!file) Note_Read_Error(nullptr, "%s %s", name.c_str(), refusal.reason.c_str());
         if (!Refresh_Mode) {
             Show_Input_Read_Error();
+            // The file stays as it is: a save asks before it replaces what the sheet could not read.
+            Note_Session_Input_Unread(Get_Read_Error());
             Reset_TypV_IM_Record_Example(&TypV_IM_Input);
             // The engineer goes on with the example, under the annex set the position names: it is
             // the one saved with the position again.
@@ -191,7 +195,7 @@ int Write_TypV_IM_List(bool every_result_row)
     const double space = pc.graphics ? 16.0 : 6.0;
     FILE *list = Open_OLI_List(Position_Text.number, Position_Text.title, 1, space, pc.no_numbering);
     if (!list) return 1;
-    Calc_TypV_IM_Connection(&TypV_IM_Input, list, every_result_row);
+    Calc_TypV_IM_Position(&TypV_IM_Input, list, every_result_row);
     const int failed = Close_OLI_List(list);
     // The plot file is moved over its name before the list: should the list then fail, the plot
     // file is this run's own and goes with it.
@@ -231,38 +235,52 @@ int Refresh_Position()
     case 2: return Fail("die Ausgabeliste kann nicht geschrieben werden" + File_Error_Note(Get_OLI_List_Error()));
     default: break;
     }
+    std::string reason;
+    bool keep_list = true;
+    const int outcome = Get_TypV_IM_List_Outcome(&reason, &keep_list);
     // A joint that could not be built leaves a list head without any result: it goes, as a
     // stale list would.
-    if (!TypV_IM_Joint.summaries) {
+    if (!keep_list) {
         // The joint's data check once more with its message boxes, which a run without a
         // screen writes to standard error: they name what is wrong.
         Check_Joint_Data(&TypV_IM_Joint.geometry, 0, nullptr, 0, 1);
-        return Fail("der Anschluss kann aus den Eingabedaten nicht gebildet werden; es wurde keine Liste geschrieben");
+        return Fail(reason + "; es wurde keine Liste geschrieben");
     }
     // A drawing the print control asked for and that could not be written leaves no plot file
     // under its name, and the desktop is told why it is missing.
     if (Joint_Plot_File_State == JOINT_PLOT_FAILED) {
-        std::fprintf(stderr, "typverb_im: die Plotdatei %s kann nicht geschrieben werden%s\n",
+        Print_Visible(stderr, "typverb_im: die Plotdatei %s kann nicht geschrieben werden%s\n",
                      TypV_IM_Start.plot_file_name, File_Error_Note(Get_Plot_File_Error()).c_str());
         Remove_Stale_Output(Outputs[1]);
+    }
+    if (outcome != TYPV_IM_REFRESH_DONE) Print_Visible(stderr, "typverb_im: %s\n", reason.c_str());
+    return outcome;
+}
+}  // namespace
+
+int Get_TypV_IM_List_Outcome(std::string *reason, bool *keep_list)
+{
+    *keep_list = TypV_IM_Joint.summaries != nullptr;
+    if (!*keep_list) {
+        *reason = "der Anschluss kann aus den Eingabedaten nicht gebildet werden";
+        return TYPV_IM_REFRESH_FAILED;
     }
     // Combinations that all carry no load leave nothing to prove: the list says so in its final
     // result, and the run does not report success for it.
     if (Is_TypV_IM_Without_Loads(&TypV_IM_Input)) {
-        std::fprintf(stderr, "typverb_im: keine Lastkombination enthält eine Belastung (alle Schnittgrößen 0): es "
-                             "wurde kein Nachweis geführt (s. Liste)\n");
+        *reason = "keine Lastkombination enthält eine Belastung (alle Schnittgrößen 0): es wurde kein Nachweis geführt "
+                  "(s. Liste)";
         return TYPV_IM_REFRESH_FAILED;
     }
     // Success is reported only for a list with a result for every load case; a list that says
     // why some case has none stays for the engineer to read.
     const std::string missing = Find_TypV_IM_Cases_Without_Result();
     if (!missing.empty()) {
-        std::fprintf(stderr, "typverb_im: die Liste enthält kein Ergebnis für %s (s. Liste)\n", missing.c_str());
+        *reason = "die Liste enthält kein Ergebnis für " + missing + " (s. Liste)";
         return TYPV_IM_REFRESH_FAILED;
     }
     return TYPV_IM_REFRESH_DONE;
 }
-}  // namespace
 
 int Run_TypV_IM_Refresh()
 {

@@ -15,6 +15,7 @@
 #include "gui/oli_render.h"
 #include "gui/plot_reader.h"
 #include "gui/zeb.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ struct Input_Bytes {
 std::string Input_Name;
 Input_Bytes Input_Read;     // as the sheet read it last (at its start, or after its own save)
 Input_Bytes Input_Of_Kept;  // the input the kept files stood beside
+// The reader refused the input as read at the start; its reason.
+bool Input_Unread = false;
+std::string Unread_Reason;
+
+std::string Lock_Name;
+// The sheet holds the position: it took the lock, or none can be had.
+bool Holds_Position = true;
 
 // The largest list or plot file the viewers read; a PDF as large is kept likewise.
 constexpr long long Kept_File_Limit = std::max(OLI_READ_FILE_MAX, PLOT_READ_FILE_MAX);
@@ -98,7 +106,10 @@ bool Restore(const Kept_File &kept, std::string *told)
         *told = File_Error_Note(errno);
         return false;
     }
-    if (found == Found::Bytes && now == kept.bytes) return true;
+    // The file found, untouched, stays. Any other file under the name is replaced by the kept bytes,
+    // also one that holds the same bytes: a sheet that does not hold the position removes the file
+    // it wrote where that still stands, whatever it holds.
+    if (Same_File_Stamp(Get_File_Stamp(kept.name), kept.found)) return true;
     if (Put_Back(kept)) return true;
     *told = File_Error_Note(errno);
     if (found != Found::Bytes || std::remove(kept.name.c_str()) != 0) return false;
@@ -115,7 +126,7 @@ bool Remove_If_Not_Of_Input(const Kept_File &kept)
     const File_Stamp now = Get_File_Stamp(kept.name);
     if (!Same_File_Stamp(now, kept.found) && !Same_File_Stamp(now, kept.written)) return true;
     const bool removed = std::remove(kept.name.c_str()) == 0;
-    std::fprintf(stderr, "typverb_im: %s gehört nicht zur Eingabedatei, die ein anderes Programm während der "
+    Print_Visible(stderr, "typverb_im: %s gehört nicht zur Eingabedatei, die ein anderes Programm während der "
                          "Bearbeitung gespeichert hat, %s\n",
                  kept.name.c_str(), removed ? "und wurde entfernt" : ("und kann nicht entfernt werden" + File_Error_Note(errno)).c_str());
     return removed;
@@ -130,18 +141,96 @@ bool Is_PDF_Beside(const std::string &list_name)
            std::filesystem::file_type::regular;
 }
 
+// The files of edits not saved that stand as the session wrote them, into its lock: a sheet that
+// takes the lock over after this one was killed removes them.
+void Record_Written_In_Lock()
+{
+    if (!Holds_Position) return;
+    std::vector<std::pair<std::string, File_Stamp>> written;
+    for (const Kept_File &kept : Kept)
+        if (!kept.name.empty() && kept.written.exists) written.emplace_back(kept.name, kept.written);
+    Write_Position_Lock(written);
+}
+
 void Note_Written(Kept_File &kept)
 {
-    if (!kept.name.empty()) kept.written = Get_File_Stamp(kept.name);
+    if (kept.name.empty()) return;
+    kept.written = Get_File_Stamp(kept.name);
+    Record_Written_In_Lock();
+}
+
+// The files that a sheet which is gone wrote of edits not saved and that still stand as it wrote
+// them are removed; what it left in any other state is the position's or another program's.
+void Remove_Left_By_Gone_Sheet(const Position_Lock_Record &gone, Session_Opening *opening)
+{
+    opening->gone_process = gone.process;
+    for (const auto &[name, stamp] : gone.written) {
+        if (!Same_File_Stamp(Get_File_Stamp(name), stamp)) continue;
+        if (std::remove(name.c_str()) == 0) {
+            opening->removed.push_back(name);
+            Print_Visible(stderr, "typverb_im: %s gehört zu nicht gespeicherten Eingaben einer abgebrochenen "
+                                 "Bearbeitung (Prozess %lld) und wurde entfernt\n", name.c_str(), gone.process);
+        } else {
+            opening->kept_back.push_back(name + File_Error_Note(errno));
+            Print_Visible(stderr, "typverb_im: %s gehört zu nicht gespeicherten Eingaben einer abgebrochenen "
+                                 "Bearbeitung (Prozess %lld) und kann nicht entfernt werden%s\n", name.c_str(),
+                         gone.process, File_Error_Note(errno).c_str());
+        }
+    }
+}
+
+// A sheet that opened the position while another held it takes the lock once that one has ended:
+// what stands beside the input then is the position's (the other sheet put back what it found, or
+// saved), but for what this session wrote itself, which goes at its end.
+void Take_Over_Position()
+{
+    Position_Lock_Record gone;
+    if (Take_Position_Lock(Lock_Name, &gone) != POSITION_LOCK_TAKEN) return;
+    Holds_Position = true;
+    Session_Opening told;
+    Remove_Left_By_Gone_Sheet(gone, &told);
+    for (Kept_File &kept : Kept) {
+        if (kept.name.empty()) continue;
+        if (Same_File_Stamp(Get_File_Stamp(kept.name), kept.written)) {
+            kept.existed = false;
+            kept.bytes.clear();
+            continue;
+        }
+        Keep_File(kept);
+    }
+    Input_Of_Kept = Read_Input_Now();
+    Record_Written_In_Lock();
+}
+
+// The session's own file where it still stands as written goes; anything else stays.
+bool Remove_If_Written(const Kept_File &kept)
+{
+    if (!Same_File_Stamp(Get_File_Stamp(kept.name), kept.written)) return true;
+    if (std::remove(kept.name.c_str()) == 0) return true;
+    Print_Visible(stderr, "typverb_im: %s kann nicht entfernt werden%s\n", kept.name.c_str(),
+                 File_Error_Note(errno).c_str());
+    return false;
 }
 
 }  // namespace
 
-void Keep_Session_Outputs()
+Session_Opening Keep_Session_Outputs()
 {
+    Session_Opening opening;
+    Release_Session_Lock();
+    Set_OLI_PDF_Written_Fct(Note_Session_PDF_Written);
     char name[START_NAME_SIZE + START_SUFFIX_SIZE];
     Make_Component_File_Name(name, TypV_IM_Start.input_suffix, sizeof name);
     Input_Name = name;
+    Input_Unread = false;
+    Unread_Reason.clear();
+    Lock_Name = Replace_File_Extension(Input_Name, ".LCK");
+    Position_Lock_Record found;
+    const Position_Lock_State lock = Take_Position_Lock(Lock_Name, &found);
+    Holds_Position = lock != POSITION_LOCK_HELD;
+    opening.held = lock == POSITION_LOCK_HELD;
+    if (opening.held) opening.held_by = found;
+    if (lock == POSITION_LOCK_TAKEN) Remove_Left_By_Gone_Sheet(found, &opening);
     Input_Read = Input_Of_Kept = Read_Input_Now();
     Make_Component_File_Name(name, TypV_IM_Start.list_suffix, sizeof name);
     List_Name = name;
@@ -152,6 +241,23 @@ void Keep_Session_Outputs()
         if (names[i].empty()) continue;
         Keep_File(Kept[i]);
     }
+    return opening;
+}
+
+void Release_Session_Lock() { Free_Position_Lock(); }
+
+void Note_Session_Input_Unread(const std::string &reason)
+{
+    Input_Unread = true;
+    Unread_Reason = reason;
+}
+
+bool Is_Session_Input_Unread(std::string *reason)
+{
+    // A file too large or not regular to be read counts as the same while it stays so.
+    if (!Input_Unread || Input_Read.found == Found::Nothing || !Same_Input(Read_Input_Now(), Input_Read)) return false;
+    *reason = Unread_Reason;
+    return true;
 }
 
 bool Is_Session_Input_Changed_Elsewhere()
@@ -160,10 +266,16 @@ bool Is_Session_Input_Changed_Elsewhere()
     return now.found != Found::Nothing && !Same_Input(now, Input_Read);
 }
 
-void Note_Session_Input_Saved() { Input_Read = Read_Input_Now(); }
+void Note_Session_Input_Saved()
+{
+    Input_Read = Read_Input_Now();
+    Input_Unread = false;
+}
 
 void Keep_Outputs_Before_Session_Writes()
 {
+    if (!Holds_Position) Take_Over_Position();
+    if (!Holds_Position) return;
     const Input_Bytes now = Read_Input_Now();
     if (Same_Input(now, Input_Of_Kept)) return;
     for (Kept_File &kept : Kept) {
@@ -187,7 +299,10 @@ void Note_Session_List_Written(bool with_plot)
     if (with_plot) Note_Written(Kept[KEPT_PLOT]);
 }
 
-void Note_Session_PDF_Written() { Note_Written(Kept[KEPT_PDF]); }
+void Note_Session_PDF_Written(const char *pdf)
+{
+    if (pdf && Kept[KEPT_PDF].name == pdf) Note_Written(Kept[KEPT_PDF]);
+}
 
 int Restore_Session_Outputs()
 {
@@ -195,13 +310,17 @@ int Restore_Session_Outputs()
     int failed = 0;
     for (const Kept_File &kept : Kept) {
         if (kept.name.empty()) continue;
+        if (!Holds_Position) {
+            failed += Remove_If_Written(kept) ? 0 : 1;
+            continue;
+        }
         if (!input_as_kept) {
             failed += Remove_If_Not_Of_Input(kept) ? 0 : 1;
             continue;
         }
         std::string told;
         if (Restore(kept, &told)) continue;
-        std::fprintf(stderr, "typverb_im: %s kann nicht wiederhergestellt werden%s\n", kept.name.c_str(), told.c_str());
+        Print_Visible(stderr, "typverb_im: %s kann nicht wiederhergestellt werden%s\n", kept.name.c_str(), told.c_str());
         ++failed;
     }
     return failed;
@@ -223,9 +342,9 @@ void Drop_Outputs_Of_Former_Position(const std::string &reason)
         std::error_code error;
         if (std::filesystem::symlink_status(kept.name, error).type() == std::filesystem::file_type::regular) {
             if (std::remove(kept.name.c_str()) == 0)
-                std::fprintf(stderr, "typverb_im: %s wurde entfernt: %s\n", kept.name.c_str(), reason.c_str());
+                Print_Visible(stderr, "typverb_im: %s wurde entfernt: %s\n", kept.name.c_str(), reason.c_str());
             else
-                std::fprintf(stderr, "typverb_im: %s gehört nicht zur gespeicherten Position und kann nicht entfernt "
+                Print_Visible(stderr, "typverb_im: %s gehört nicht zur gespeicherten Position und kann nicht entfernt "
                                      "werden%s: %s\n", kept.name.c_str(), File_Error_Note(errno).c_str(), reason.c_str());
         }
         // From now on the position as saved has none: an end without saving leaves it so.
@@ -242,7 +361,7 @@ int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reas
     const bool removed = std::remove(pdf.c_str()) == 0;
     const std::string cause = removed ? std::string() : File_Error_Note(errno);
     if (removed && !say_removed) return 1;
-    std::fprintf(stderr, "typverb_im: %s %s: %s\n", pdf.c_str(),
+    Print_Visible(stderr, "typverb_im: %s %s: %s\n", pdf.c_str(),
                  removed ? "wurde entfernt"
                          : ("gehört nicht zur gespeicherten Position und kann nicht entfernt werden" + cause).c_str(),
                  reason.c_str());

@@ -6,13 +6,39 @@
 // Another program may save the position while the session has it open (the desktop writes a changed
 // input beside and renames it over the old one, then computes its list): what the session found then
 // belongs to an input that is gone and is never put back beside the new one, and a save over it asks.
+// Two sheets may open one position: the first holds it (its lock beside the input, session_lock.h)
+// and puts back what it found; a sheet that opens a position another sheet holds is told so, and
+// at its end without saving it removes only what it wrote itself where that still stands as
+// written. A sheet that takes the lock over from one that is gone (killed) first removes the files
+// of edits not saved that the other left beside the input.
 #pragma once
 
 #include <string>
+#include <vector>
 
-// Reads the position's input file as the sheet is about to read it, and its list, plot file and PDF
-// (or notes that there is none).
-void Keep_Session_Outputs();
+#include "app/session_lock.h"
+
+// What the opening of a position found: held when another sheet holds the position (held_by names
+// it, process 0 where its record cannot be read); removed names the files of edits not saved that a sheet which is
+// gone left beside the input, and that the opening removed (gone_process: that sheet's process);
+// kept_back those it could not remove, each with its cause.
+struct Session_Opening {
+    bool held = false;
+    Position_Lock_Record held_by;
+    long long gone_process = 0;
+    std::vector<std::string> removed, kept_back;
+};
+
+// Takes the position's lock, reads the position's input file as the sheet is about to read it, and
+// its list, plot file and PDF (or notes that there is none).
+Session_Opening Keep_Session_Outputs();
+// Frees the position's lock: at every end of the sheet, once its files are as they stay.
+void Release_Session_Lock();
+// The sheet could not read the input file at its start (a read or input error, a newer version):
+// noted with the reader's reason, so that a save asks before it replaces the file.
+void Note_Session_Input_Unread(const std::string &reason);
+// The input file as it stands is the one the sheet could not read; *reason gets why.
+bool Is_Session_Input_Unread(std::string *reason);
 // Whether the input file now holds other bytes than those the sheet read last (at its start, or
 // after its own save): another program saved the position meanwhile. The bytes decide, not the
 // file's identity or time: a desktop that writes the same input anew changes nothing. A file that
@@ -25,10 +51,14 @@ void Note_Session_Input_Saved();
 // kept in their place, and what belonged to the input as it was is no longer put back.
 void Keep_Outputs_Before_Session_Writes();
 // After the session wrote the list (with the plot file where the list's print control draws it), or
-// the PDF beside the list: what stands under their names is the session's, of edits not saved.
+// a PDF (pdf: its path; one that is not the PDF beside the list is no file of the position's): what
+// stands under their names is the session's, of edits not saved. Noted the moment it is written,
+// before the viewer or the print command runs: a PDF another program writes meanwhile is not the
+// session's.
 void Note_Session_List_Written(bool with_plot);
-void Note_Session_PDF_Written();
-// Ending without saving. Where the input file is still the one the kept files belong to, puts them
+void Note_Session_PDF_Written(const char *pdf);
+// Ending without saving. A sheet that does not hold the position removes what it wrote where that
+// still stands as written, and nothing else. Where the input file is still the one the kept files belong to, puts them
 // back byte for byte where the session changed them (each written beside and renamed over) and
 // removes those it made; a file that cannot be put back (a full disk) is removed rather than left as
 // the session's. Where another program saved the input meanwhile, the session's files and those it

@@ -6,6 +6,7 @@
 #include "app/refresh_run.h"
 #include "app/typv_input.h"
 #include "base/datafile.h"
+#include "base/basic_tools.h"
 #include "base/filenames.h"
 #include "base/oli.h"
 #include "base/readers.h"
@@ -13,10 +14,12 @@
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "toolkit/message.h"
+#include "text/cp850.h"
 
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -33,7 +36,7 @@ bool Read_Id_Argument(const char *text, const char *name, int *value, std::strin
     char said[120];
     std::snprintf(said, sizeof said, "%s \"%.40s\" ist keine ganze Zahl von 0 bis %d", name, text, INT_MAX);
     *refusal = said;
-    std::fprintf(stderr, "typverb_im: %s\n", said);
+    Print_Visible(stderr, "typverb_im: %s\n", said);
     return false;
 }
 
@@ -68,6 +71,15 @@ void Show_Start_Refusal(const std::string &refusal)
     Exit_Grafik_Mode();
 }
 
+// The program's own name for its usage line: the last part of the path it was started by, as a
+// person types it ("typverb_im", not "/home/…/build/app/typverb_im/typverb_im").
+std::string Program_Name(const char *started_as)
+{
+    const std::string path = started_as ? started_as : "";
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    return name.empty() ? "typverb_im" : name;
+}
+
 // The fifth argument is read into a field of its own width: a longer word cannot overrun it.
 int Is_Refresh_Option(const char *text)
 {
@@ -81,9 +93,11 @@ int Start_TypV_IM_Program(int argc, const char *const *argv, int *result)
 {
     *result = 0;
     Register_Memory_Shortage_Report();
+    // Memory that runs out anywhere (operator new, a file read whole) ends the run by the shortage
+    // report with its own exit code, never as a file that cannot be read or a crash.
+    std::set_new_handler(Out_Of_Memory_Exit);
     if (argc < 5) {
-        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n",
-                    (argc > 0 && argv[0]) ? argv[0] : "typverb_im");
+        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", Program_Name(argc > 0 ? argv[0] : nullptr).c_str());
         return 0;
     }
     TypV_IM_Start_Record &start = TypV_IM_Start;

@@ -8,9 +8,11 @@
 // without saving (the input as it was); saved (the input and its list); or the input holds an edit
 // of the session without a list of it (saved while the list could not be written, and the session
 // then ended without saving, or saved and not readable back), as a refresh run that wrote no list
-// ends. A position or list that cannot be written ends nothing: the sheet says why and goes on with
-// the edit. A start the program refuses (a File-Id or Pos-Id that is no whole number) ends with the
-// failure code of the refresh run, which the desktop reads as a run that did not do its work.
+// ends; a save whose list lacks a result ends with that code as well, as a refresh run of the saved
+// position does (Get_TypV_IM_List_Outcome). A position or list that cannot be written ends nothing:
+// the sheet says why and goes on with the edit. A start the program refuses (a File-Id or Pos-Id
+// that is no whole number) ends with the failure code of the refresh run, which the desktop reads
+// as a run that did not do its work.
 constexpr int TYPV_IM_END_WITHOUT_SAVING = 0;
 constexpr int TYPV_IM_END_SAVED = 1;
 constexpr int TYPV_IM_END_SAVED_WITHOUT_LIST = 2;

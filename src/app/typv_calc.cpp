@@ -30,6 +30,7 @@
 #include "base/stdio_table.h"
 #include "base/utilisation_rule.h"
 #include "graphics/plot_file.h"
+#include "joint/force_print.h"
 #include "joint/joint_record.h"
 #include "material/profile_check.h"
 #include "material/profile_print.h"
@@ -251,15 +252,19 @@ Neck_Weld_Report Get_Neck_Welds_Of_Combinations(const Joint_Record *j)
     return report;
 }
 
-// The stresses on each weld's throat from q, and f_1w,d and f_2w,d with their terms.
+// The stresses on each weld's throat from q, and f_1w,d and f_2w,d with their terms: f_u and beta_w
+// with the digits an engineer's grade gives them (beta_w = 0.875, not "0.88"), so that the
+// strengths follow from the figures printed.
 void Print_Neck_Weld_Strength(FILE *f, const Neck_Weld_Strength &s)
 {
     const char *ts = OLI_Times_Sign, *perp = OLI_Perpendicular_Sign;
+    const int f_u_decimals = Get_Shown_Decimals(s.f_u, 0);
     Printf_OLI(f, "%s \xCEt \xCEtje Naht \xCC\xCE\\%s\xCEr = \xD6\xCE\\%s\xCEr = q/(2%s2\xCE/1/2\xCEr%sa),  \xD6\xCE\\%s\xCEr = 0,  q = F/b\n",
                P(), perp, perp, ts, ts, OLI_Parallel_Sign);
-    Printf_OLI(f, "%s \xCEt \xCEtf\xCE\\1w,d\xCEr = f\xCE\\u\xCEr/(\xBB\xCE\\w\xCEr%s\xC0\xCE\\M2\xCEr) = %.0lf/(%.2lf%s%.2lf) = %.1lf N/mm²,  "
-                  "f\xCE\\2w,d\xCEr = 0.9%sf\xCE\\u\xCEr/\xC0\xCE\\M2\xCEr = 0.9%s%.0lf/%.2lf = %.1lf N/mm²\n",
-               P(), ts, s.f_u, s.beta_w, ts, s.gamma_M2, s.f_1w_d, ts, ts, s.f_u, s.gamma_M2, s.f_2w_d);
+    Printf_OLI(f, "%s \xCEt \xCEtf\xCE\\1w,d\xCEr = f\xCE\\u\xCEr/(\xBB\xCE\\w\xCEr%s\xC0\xCE\\M2\xCEr) = %.*lf/(%.*lf%s%.2lf) = %.1lf N/mm²,  "
+                  "f\xCE\\2w,d\xCEr = 0.9%sf\xCE\\u\xCEr/\xC0\xCE\\M2\xCEr = 0.9%s%.*lf/%.2lf = %.1lf N/mm²\n",
+               P(), ts, f_u_decimals, s.f_u, Get_Shown_Decimals(s.beta_w, 2), s.beta_w, ts, s.gamma_M2, s.f_1w_d, ts, ts,
+               f_u_decimals, s.f_u, s.gamma_M2, s.f_2w_d);
 }
 
 // One zone: its width at the welds, q = F/b, and the two conditions of (4.1) with their U.
@@ -292,14 +297,12 @@ void Print_Neck_Weld_Zone(FILE *f, const char *zone, const char *F, const Neck_W
 
 // Tab stops of the neck welds' zone lines: the zone, its figures.
 const double NECK_WELD_TABS[2] = {0.5, 3.0};
-// A throat is given to at most six decimals (the position file's).
-constexpr int NECK_WELD_THROAT_MOST_DECIMALS = 6;
 
 // The neck welds of a welded column, proved beside it (EN 1993-1-8 4.5.3.2): each zone's force
 // across their axis over the width at which it reaches them, of the combination (or the action at
 // its resistance) where it is largest, and the throat's lower limit (4.5.2(2)). Every case counts
 // its own U into the joint's result.
-void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report &report)
+void Print_Neck_Welds(FILE *f, const TypV_IM_Record *r, const Joint_Record *built, const Neck_Weld_Report &report)
 {
     if (!built) {
         Printf_OLI(f, "%sHalsnähte der Stütze: ohne Nachweis, der Anschluss ist nicht berechnet.\n", P());
@@ -307,7 +310,8 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
     }
     const Neck_Weld_Strength s = Get_Neck_Weld_Strength(built);
     const bool loaded = !report.compression.source.empty() || !report.tension.source.empty();
-    // The throat as its limit decides it, as the lines below print it: 2.96 mm is not "3.0 mm".
+    // The throat proved, with the digits that show it, as every line below prints it: 2.999 mm is
+    // not "3.0 mm".
     const Printed_Check throat = Get_Neck_Weld_Throat_Check(s.a);
     Printf_OLI(f, "%sHalsnähte der Stütze: je Flansch zwei Kehlnähte a = %.*lf mm, nachgewiesen nach EN 1993-1-8 4.5.3.2\n",
                P(), throat.a_decimals, s.a);
@@ -319,7 +323,7 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
     Print_Neck_Weld_Zone(f, "Zugzone:", "F\xCE\\t,Ed\xCEr", s, report.tension);
     if (!loaded) Printf_OLI(f, "%s \xCEt \xCEt%s\n", P(), report.none ? report.none : "");
     // A throat of 3 mm or more meets the limit and is no utilisation of the joint; a thinner one
-    // carries no load and fails by the ratio of the limit to it.
+    // carries no load and fails by the ratio of the limit to it, whatever the tolerance.
     const double U_a = Calc_Neck_Weld_Throat_U(s.a);
     Printf_OLI(f, "%s \xCEtNahtdicke: \xCEta = %.*lf mm %s a\xCE\\min\xCEr = %.*lf mm (EN 1993-1-8 4.5.2(2))", P(),
                throat.a_decimals, s.a, throat.sign, throat.b_decimals, NECK_WELD_A_MIN);
@@ -331,17 +335,17 @@ void Print_Neck_Welds(FILE *f, const Joint_Record *built, const Neck_Weld_Report
     } else {
         Printf_OLI(f, ":  U = a\xCE\\min\xCEr/a = %s\n", Get_Utilisation_Proof_Text(U_a).c_str());
     }
+    // The engineer's tolerance is for a ratio of a load to a resistance: said where a throat below
+    // the least one leaves the final result without it.
+    if (U_a != 0.0 && r->print_control.tolerance > 0.0)
+        Printf_OLI(f, "%s \xCEt \xCEta\xCE\\min\xCEr ist ein Mindestmaß, keine Ausnutzung: die Toleranz im Endergebnis (%s%%) gilt für diesen Anschluss nicht\n",
+                   P(), Value_Range_Number(r->print_control.tolerance).c_str());
     // The column's section is computed with the throat its check gives the welds (one below 3 mm as
-    // one of 3 mm): said where that is not the throat proved above, the throat proved with the
-    // decimals that show it other than the section's (2.999 mm beside 3.0 mm).
+    // one of 3 mm): said where that is not the throat proved above.
     const double a_section = built->geometry.column.profile.A_O;
-    if (std::fabs(a_section - s.a) > 1e-9) {
-        int a_decimals = throat.a_decimals;
-        while (a_decimals < NECK_WELD_THROAT_MOST_DECIMALS && Compare_Printed_Values(a_section, 1, s.a, a_decimals) == 0)
-            ++a_decimals;
+    if (std::fabs(a_section - s.a) > 1e-9)
         Printf_OLI(f, "%s \xCEtQuerschnitt: \xCEtQuerschnittswerte der Stütze mit a = %.1lf mm gerechnet, nachgewiesen ist a = %.*lf mm\n",
-                   P(), a_section, a_decimals, s.a);
-    }
+                   P(), a_section, throat.a_decimals, s.a);
 }
 
 // The column with its stiffeners, its neck welds where they are fillet welds, and with a built
@@ -351,7 +355,7 @@ void Print_Column(FILE *f, TypV_IM_Record *r, const Joint_Record *built, const N
     Printf_OLI(f, "%sStütze: ", P());
     Print_Profile(&r->column, f, 0, 0, 0);
     if (r->stiffeners) Print_Column_Stiffeners(f, built);
-    if (Has_Column_Neck_Welds(r)) Print_Neck_Welds(f, built, neck);
+    if (Has_Column_Neck_Welds(r)) Print_Neck_Welds(f, r, built, neck);
     if (built) Print_Part_Grades(f, r, built);
 }
 
@@ -390,9 +394,10 @@ void Print_Load_Lines(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Reco
     for (int i = 0; i < r->loads.count; ++i) {
         Set_OLI_Para_Tabs(2, nullptr, tabs, 3);
         Printf_OLI(f, "%sLk %d", P(), i + 1);
-        const std::string label = Trimmed(cases[i].label);
-        if (r->print_control.result_mode == 3 || label.empty()) Printf_OLI(f, ":");
-        else Printf_OLI(f, ": \xCEt%s\n%s", Get_OLI_Text_Grey(label.c_str()), P());
+        char label[LIST_LABEL_SIZE];
+        Make_List_Label(cases[i].label, label, sizeof label);
+        if (r->print_control.result_mode == 3 || !*label) Printf_OLI(f, ":");
+        else Printf_OLI(f, ": \xCEt%s\n%s", Get_OLI_Text_Grey(label), P());
         double v[3];
         Case_Values(cases[i], v);
         if (!Is_Load_Case_Nonzero(&r->loads, i)) {
@@ -447,8 +452,9 @@ void Print_Load_Table(FILE *f, const TypV_IM_Record *r, const Load_Case_Row_Reco
                 if (std::fabs(v[k]) > 0.001) io->fprintf(f, "%s ", Format_Fixed(value, v[k], 9, 2));
                 else io->fprintf(f, "     ---  ");
             }
-        const std::string label = Trimmed(cases[i].label);
-        if (!label.empty()) io->fprintf(f, "  %s", label.c_str());
+        char label[LIST_LABEL_SIZE];
+        Make_List_Label(cases[i].label, label, sizeof label);
+        if (*label) io->fprintf(f, "  %s", label);
         io->fprintf(f, "\n");
     }
     io->fprintf(f, "#END_OF_TEXT\n");
@@ -497,7 +503,9 @@ void Set_Joint_Loads(TypV_IM_Record *r, Joint_Record *j)
         }
         j->splice_shear_proof = 0;
         j->print_control.design_values = 0;
-        if (r->print_control.result_mode == 3) j->print_control.result_mode = 0;
+        // Under unit loads no combination governs: neither the table of the combinations' U nor
+        // the governing combination in detail has a meaning, and every unit case is listed.
+        if (r->print_control.result_mode == 3 || r->print_control.result_mode == 4) j->print_control.result_mode = 0;
         r->loads_given = 0;
     } else {
         Copy_Active_Load_Cases(&r->loads, &j->load_cases);
@@ -771,13 +779,21 @@ std::string Open_List_Temp_Name;
 // errno of the last list that could not be opened or completed.
 int List_Error = 0;
 
+// Why the input check refuses the position being computed (Calc_TypV_IM_Position), empty when it
+// takes it or when a record alone is computed.
+std::string Input_Problem;
+
 // Why the record makes no joint before it is built: a member whose profile the tables refuse, or a
 // column that makes no section (a neck weld without throat among them), is never computed as if it
-// were sound.
+// were sound; nor is a position that the input check refuses, which a refresh run does not compute
+// (a row whose fields are not its catalogue row's, a lower flange of its own): the sheet computes
+// what a refresh run computes.
 Page_Text Find_Build_Problem(const TypV_IM_Record *r)
 {
     if (r->row.id == 0) return Page_Words("keine Verbindung aus dem Katalog gewählt");
-    return Find_TypV_IM_Member_Problem(r);
+    const Page_Text member = Find_TypV_IM_Member_Problem(r);
+    if (!member.text.empty() || Input_Problem.empty()) return member;
+    return Page_Words(Input_Problem);
 }
 }
 
@@ -797,9 +813,9 @@ const char *Get_TypV_IM_Arrangement_Text(int code)
 void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_row)
 {
     const int refresh = Refresh_Mode;
-    // Every proof line of the list judges its U with the engineer's tolerance, as the final result
-    // does: the neck welds beside the column as well as the proofs of the joint.
-    const Utilisation_Tolerance_Scope tolerance_marks(r->print_control.tolerance);
+    // Every proof line of the list judges its U with the tolerance of the final result: the neck
+    // welds beside the column as well as the proofs of the joint.
+    const Utilisation_Tolerance_Scope tolerance_marks(Get_TypV_IM_Tolerance(r));
     // Building the joint and every load case check the same profiles: their section values are
     // computed once per computation.
     Kept_Profile_Values_Scope kept_profiles;
@@ -821,19 +837,20 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     if (built) Set_Joint_Loads(r, j);
     // A welded column's neck welds are proved beside it, before the proofs of the joint are listed:
     // for the combinations from a run without the list, for the resistances alone at the
-    // resistances the final result states, which are found first.
+    // resistances the final result states. Those are found before the listed run, from a run
+    // without the list: the listed run ends its proof with them, before the closing sections.
     Resistance_Summary summary;
     bool summarised = false;
     Neck_Weld_Report neck{};
-    if (list && built && Has_Column_Neck_Welds(r)) {
+    const bool neck_welds = list && built && Has_Column_Neck_Welds(r);
+    if (neck_welds || (list && built && Is_Unit_Case_Run(j))) {
         Run_Proofs_Silently(j);
-        if (j->splice_shear_proof) {
-            neck = Get_Neck_Welds_Of_Combinations(j);
-        } else {
+        if (!j->splice_shear_proof) {
             Summarise_Resistances(r, j, &summary);
             summarised = true;
-            neck = Find_Neck_Welds_At_Resistances(r, summary);
         }
+        if (neck_welds)
+            neck = j->splice_shear_proof ? Get_Neck_Welds_Of_Combinations(j) : Find_Neck_Welds_At_Resistances(r, summary);
     }
     if (list) {
         Print_Title(list);
@@ -856,8 +873,10 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     const int table = Get_TypV_IM_Table_Index(r->grade_index, r->bolt_class_index);
     Joint_Catalogue_Source = table >= 0 ? Get_TypV_IM_Table_Source(table) : nullptr;
     Joint_Input_Heading_Open = input_heading ? 1 : 0;
+    if (summarised) Joint_Caller_Final_Result = [r, &summary](FILE *f) { Print_Final_Result(f, r, summary); };
     TypV_IM_Run_Proofs(j, list);
     Joint_Input_Heading_Open = 0;
+    Joint_Caller_Final_Result = nullptr;
     Refresh_Mode = refresh ? 1 : 0;
     if (j->splice_shear_proof) {
         Copy_Results_With_Loads(r, j);
@@ -866,10 +885,15 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     }
     if (!summarised) Summarise_Resistances(r, j, &summary);
     Last_Summary = summary;
-    if (list) {
-        Print_Final_Result(list, r, summary);
-        End_OLI_Paragraph(list);
-    }
+    if (list) End_OLI_Paragraph(list);
+}
+
+void Calc_TypV_IM_Position(TypV_IM_Record *r, FILE *list, bool every_result_row)
+{
+    std::string problem;
+    if (Check_TypV_IM_Input(r, &problem)) Input_Problem = problem;
+    Calc_TypV_IM_Connection(r, list, every_result_row);
+    Input_Problem.clear();
 }
 
 TypV_IM_Resistance_Limit Get_TypV_IM_Resistance_Limit(int action)

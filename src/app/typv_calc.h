@@ -17,6 +17,10 @@ const char *Get_TypV_IM_Arrangement_Text(int code);
 // typed result values of every combination for the sheet's pages; a caller that has no pages to
 // show them (the refresh run) asks for those of the first combination only.
 void Calc_TypV_IM_Connection(TypV_IM_Record *record, FILE *list, bool every_result_row = true);
+// The same for the position as the refresh run and the sheet compute and list it: a position that
+// the input check refuses is not computed, its reason standing in place of the results and in the
+// list (a refresh run writes no list of it), as where a member makes no joint.
+void Calc_TypV_IM_Position(TypV_IM_Record *record, FILE *list, bool every_result_row = true);
 // What limits a resistance of the last computation without loads (an action of typv_resistance.h),
 // as the list's final result names it: the check that fails just above the stated value, or why
 // none is carried (a list text; empty when the computation searched none), and beside it the

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 #include <cstring>
+#include <strings.h>
 
 #include "frame/print_control.h"
 #include "app/typv_choice.h"
@@ -151,7 +152,7 @@ bool Passes_Overhang(const TypV_IM_Row_Record *r, int overhang)
 
 bool Differs(const TypV_IM_Row_Record *r, const TypV_IM_Row_Record *key, int bit)
 {
-    if (bit == 2) return std::strcmp(r->bolt, key->bolt) != 0;
+    if (bit == 2) return strcasecmp(r->bolt, key->bolt) != 0;
     if (bit == 1) return r->code != key->code;
     return r->code / 10 != key->code / 10;
 }
@@ -273,11 +274,12 @@ int *Filter_TypV_IM_Rows(const TypV_IM_Row_Record *key, int grade_index, int bol
     const int k = Get_TypV_IM_Table_Index(grade_index, bolt_class_index);
     if (k < 0 || !key) return nullptr;
     const TypV_IM_Table *table = &TypV_IM_Catalogue[k];
-    // The rows of one profile, each kept with its id; a row is judged by every row of its id.
+    // The rows of one profile, each kept with its id (the table's names are upper case; a position
+    // may name its row "ipe300"); a row is judged by every row of its id.
     const TypV_IM_Row_Record *listed[TYPV_IM_FILTER_SIZE];
     int n = 0;
     for (int i = 0; i < table->count && n < TYPV_IM_FILTER_SIZE; ++i)
-        if (std::strcmp(table->rows[i].profile, key->profile) == 0) listed[n++] = &table->rows[i];
+        if (strcasecmp(table->rows[i].profile, key->profile) == 0) listed[n++] = &table->rows[i];
     int kept = 0;
     for (int j = 0; j < n; ++j) {
         const int id = listed[j]->id;

@@ -1,6 +1,7 @@
 // Choice decoding and efficient-connection search of the typed connection.
 #include "app/typv_choice.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 
 #include "app/typv_calc.h"
 #include "app/typv_datacheck.h"
+#include "app/typv_joint.h"
 #include "base/datafile.h"
 #include "base/utilisation_rule.h"
 #include "frame/print_control.h"
@@ -41,16 +43,18 @@ int Height_Index_Of(int height)
     return -1;
 }
 
-// Series and height text of a profile name such as HEAA300 or IPE80.
+// Series and height text of a profile name such as HEAA300 or IPE80, in either case: the catalogue
+// check takes "ipe300" for its row IPE300, and so does the choice.
 void Decode_Profile(const char *name, TypV_IM_Choice *c)
 {
     const char *height = "";
-    if (name[0] == 'H' && std::strlen(name) >= 3) {
-        if (name[2] == 'M') c->series = 4, height = name + 3;
-        else if (name[2] == 'B') c->series = 3, height = name + 3;
-        else if (name[3] == 'A') c->series = 1, height = name + 4;
+    const auto letter = [name](int i) { return std::toupper(static_cast<unsigned char>(name[i])); };
+    if (letter(0) == 'H' && std::strlen(name) >= 3) {
+        if (letter(2) == 'M') c->series = 4, height = name + 3;
+        else if (letter(2) == 'B') c->series = 3, height = name + 3;
+        else if (letter(3) == 'A') c->series = 1, height = name + 4;
         else c->series = 2, height = name + 3;
-    } else if (name[0] == 'I' && std::strlen(name) >= 3) {
+    } else if (letter(0) == 'I' && std::strlen(name) >= 3) {
         c->series = 0;
         height = name + 3;
     }
@@ -79,6 +83,32 @@ void Fill_Display_Rows(const int *ids, int grade_index, int bolt_class_index, co
     if (c.row_count == 0) {
         Copy_TypV_IM_Row(row, &TypV_IM_Display_Rows[0]);
         TypV_IM_Display_Rows[0].id = 0;
+    }
+}
+
+int Count_Ids(const int *ids)
+{
+    int n = 0;
+    while (ids && n < TYPV_IM_FILTER_SIZE && ids[n] > 0) ++n;
+    return n;
+}
+
+// The ids of the display list of a row: the catalogue's rows of its profile, bolt and end-plate
+// kind that pass the overhang filter, and the row itself among them where the filter leaves it out:
+// a filter chooses which rows are offered besides the connection, never the connection.
+void List_Display_Ids(const TypV_IM_Row_Record *row, int grade_index, int bolt_class_index, int overhang,
+                      int *ids)
+{
+    int passing[TYPV_IM_FILTER_SIZE] = {};
+    if (const int *found = Filter_TypV_IM_Rows(row, grade_index, bolt_class_index, overhang, 6))
+        std::memcpy(passing, found, sizeof passing);
+    const int *all = Filter_TypV_IM_Rows(row, grade_index, bolt_class_index, 3, 6);
+    const int n = Count_Ids(passing);
+    int kept = 0;
+    for (int i = 0; all && i < TYPV_IM_FILTER_SIZE && all[i] > 0; ++i) {
+        bool offered = all[i] == row->id;
+        for (int k = 0; k < n && !offered; ++k) offered = passing[k] == all[i];
+        if (offered) ids[kept++] = all[i];
     }
 }
 
@@ -186,19 +216,13 @@ int Kind_Of_Code_Colour(int code)
     return 3;
 }
 
-int Count_Ids(const int *ids)
+// The bolt and kind lists coloured by what the catalogue holds for the key's profile (and bolt),
+// and the picture of the kinds it holds.
+void Colour_Availability(const TypV_IM_Row_Record &key, int g, int b)
 {
-    int n = 0;
-    while (ids && n < TYPV_IM_FILTER_SIZE && ids[n] > 0) ++n;
-    return n;
-}
-
-void Colour_Availability(TypV_IM_Record *r)
-{
-    const int g = r->grade_index, b = r->bolt_class_index;
     TypV_IM_Row_Record row;
     int copy[TYPV_IM_FILTER_SIZE];
-    if (const int *ids = Filter_TypV_IM_Rows(&r->row, g, b, 3, 0)) {
+    if (const int *ids = Filter_TypV_IM_Rows(&key, g, b, 3, 0)) {
         std::memcpy(copy, ids, sizeof copy);
         for (TypV_IM_Choice_Entry &e : TypV_IM_Bolt_List) e.colour = TYPV_IM_RED;
         for (int i = 0; i < Count_Ids(copy); ++i) {
@@ -209,7 +233,7 @@ void Colour_Availability(TypV_IM_Record *r)
                 if (TypV_IM_Bolt_Diameters[k] == d) TypV_IM_Bolt_List[k].colour = TYPV_IM_BLACK;
         }
     }
-    if (const int *ids = Filter_TypV_IM_Rows(&r->row, g, b, 3, 2)) {
+    if (const int *ids = Filter_TypV_IM_Rows(&key, g, b, 3, 2)) {
         std::memcpy(copy, ids, sizeof copy);
         for (TypV_IM_Choice_Entry &e : TypV_IM_Kind_List) e.colour = TYPV_IM_RED;
         int kinds = 0;
@@ -222,7 +246,6 @@ void Colour_Availability(TypV_IM_Record *r)
         }
         TypV_IM_Choice_State.picture_number = Get_TypV_IM_Kind_Picture(kinds);
     }
-    r->row.code += TypV_IM_Choice_State.variant;
 }
 
 // Where a row stands in the display list that the decode builds for it (the rows of its profile,
@@ -358,20 +381,13 @@ void Decode_TypV_IM_Choice(const TypV_IM_Row_Record *row, int grade_index, int b
     const int d = Diameter_Of(row->bolt);
     for (int i = 0; i < TYPV_IM_BOLTS; ++i)
         if (TypV_IM_Bolt_Diameters[i] == d) c.bolt_index = i;
-    const int *ids = Filter_TypV_IM_Rows(row, grade_index, bolt_class_index, overhang, 6);
-    int copy[TYPV_IM_FILTER_SIZE] = {};
-    if (ids) std::memcpy(copy, ids, sizeof copy);
-    Fill_Display_Rows(ids ? copy : nullptr, grade_index, bolt_class_index, row);
-    if (!c.selection_taken) {
-        c.selected_row = c.row_count;
-        for (int i = 0; i < c.row_count; ++i)
-            if (copy[i] == row->id) {
-                c.selected_row = i;
-                break;
-            }
-        c.selection_taken = 1;
-    }
-    if (c.selected_row >= c.row_count) c.selected_row = 0;
+    int ids[TYPV_IM_FILTER_SIZE] = {};
+    List_Display_Ids(row, grade_index, bolt_class_index, overhang, ids);
+    Fill_Display_Rows(ids[0] > 0 ? ids : nullptr, grade_index, bolt_class_index, row);
+    // The selection is the row the record holds (none when it is not a row of the list).
+    c.selected_row = -1;
+    for (int i = 0; i < c.row_count; ++i)
+        if (ids[i] == row->id) c.selected_row = i;
     c.most_pitches = 0;
     for (int i = 0; i < c.row_count; ++i) {
         int n = 0;
@@ -390,7 +406,7 @@ void Get_Selected_TypV_IM_Row(TypV_IM_Row_Record *row, int grade_index, int bolt
 
 double Get_TypV_IM_Accepted_Utilisation(const TypV_IM_Record *record)
 {
-    return Get_Carried_Utilisation_Limit(record->print_control.tolerance);
+    return Get_Carried_Utilisation_Limit(Get_TypV_IM_Tolerance(record));
 }
 
 // The first of nearly equal utilisations wins; only a utilisation the final result carries counts,
@@ -412,8 +428,9 @@ void Find_TypV_IM_Efficient_Row(TypV_IM_Record *r)
     TypV_IM_Choice &c = TypV_IM_Choice_State;
     const TypV_IM_Row_Record before = r->row;
     Rebuild_Row(r);
-    Colour_Availability(r);
     const int g = r->grade_index, b = r->bolt_class_index;
+    Colour_Availability(r->row, g, b);
+    r->row.code += c.variant;
     TypV_IM_Row_Record key = r->row;
     if (!Filter_TypV_IM_Rows(&key, g, b, 3, 2)) {
         if (const int *ids = Filter_TypV_IM_Rows(&key, g, b, 3, 0)) {
@@ -445,6 +462,64 @@ void Find_TypV_IM_Efficient_Row(TypV_IM_Record *r)
     int list[TYPV_IM_FILTER_SIZE] = {};
     if (const int *ids = Filter_TypV_IM_Rows(&r->row, g, b, r->overhang_filter, mode)) std::memcpy(list, ids, sizeof list);
     Run_Search(r, list, before);
+}
+
+namespace {
+// What the choice shows of the record: the choice decoded from its row, and the grade, bolt class
+// and kind of joint it was decoded for. The pages edit the choice and the radios; a choice that
+// differs from what was shown is the engineer's.
+struct Choice_Key {
+    int series, height_index, bolt_index, kind, connection_type, grade_index, bolt_class_index;
+    bool operator==(const Choice_Key &) const = default;
+};
+Choice_Key Shown_Key = {};
+
+Choice_Key Key_Of(const TypV_IM_Record *r)
+{
+    const TypV_IM_Choice &c = TypV_IM_Choice_State;
+    return {c.series, c.height_index, c.bolt_index, c.kind, r->connection_type, r->grade_index, r->bolt_class_index};
+}
+
+// The engineer's choice into the record: the row chosen in the display list of the choice (its
+// first row where the chosen place is none of it).
+void Take_Chosen_Row(TypV_IM_Record *r)
+{
+    TypV_IM_Choice &c = TypV_IM_Choice_State;
+    const int g = r->grade_index, b = r->bolt_class_index;
+    int ids[TYPV_IM_FILTER_SIZE] = {};
+    List_Display_Ids(&r->row, g, b, r->overhang_filter, ids);
+    Fill_Display_Rows(ids[0] > 0 ? ids : nullptr, g, b, &r->row);
+    if (c.selected_row < 0 || c.selected_row >= c.row_count) c.selected_row = 0;
+    Get_Selected_TypV_IM_Row(&r->row, g, b);
+}
+}
+
+void Note_TypV_IM_Row_Chosen(int, double *) { TypV_IM_Choice_State.row_chosen = 1; }
+
+void Show_TypV_IM_Choice(TypV_IM_Record *r)
+{
+    TypV_IM_Choice &c = TypV_IM_Choice_State;
+    c.kinds_offered = r->connection_type == 0 ? 1 : 4;
+    if (!c.lists_built) Build_Lists();
+    Colour_Availability(r->row, r->grade_index, r->bolt_class_index);
+    Decode_TypV_IM_Choice(&r->row, r->grade_index, r->bolt_class_index, r->overhang_filter);
+    Shown_Key = Key_Of(r);
+}
+
+void Sync_TypV_IM_Choice(TypV_IM_Record *r)
+{
+    TypV_IM_Choice &c = TypV_IM_Choice_State;
+    const bool search = c.search_requested != 0;
+    const bool chosen = c.row_chosen != 0 || !(Key_Of(r) == Shown_Key);
+    c.row_chosen = 0;
+    if (search || chosen) {
+        const TypV_IM_Row_Record before = r->row;
+        Find_TypV_IM_Efficient_Row(r);
+        if (!search) Take_Chosen_Row(r);
+        // A search that computed no candidate leaves the connection as it was.
+        else if (r->row.id == 0) r->row = before;
+    }
+    Show_TypV_IM_Choice(r);
 }
 
 const char *Get_TypV_IM_Arrangement_Picture()

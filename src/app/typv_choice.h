@@ -24,9 +24,9 @@ struct TypV_IM_Choice {
     int bolt_index;          // into the bolt sizes M12 .. M36
     int kind;                // end-plate kind 0..3
     int variant;
-    int selected_row;
+    int selected_row;        // in the display list; -1 none (the record's row is none of it)
     int row_count;
-    int selection_taken;
+    int row_chosen;          // a row of the display list clicked since the choice was last shown
     int kinds_offered;       // 1 beam-to-column, 4 beam splice
     int most_pitches;
     int picture_number;      // "ANSCHLUSSTYP_list_%d.bmp"
@@ -45,9 +45,24 @@ extern const int TypV_IM_Bolt_Diameters[TYPV_IM_BOLTS];
 
 // Start state of the choice (a new run).
 void Init_TypV_IM_Choice();
+// The choice of a row: its series, height, bolt and kind, the display list of its profile, bolt
+// and kind that the overhang filter offers (the row itself among them), and the row selected there.
 void Decode_TypV_IM_Choice(const TypV_IM_Row_Record *row, int grade_index, int bolt_class_index, int overhang);
 void Get_Selected_TypV_IM_Row(TypV_IM_Row_Record *row, int grade_index, int bolt_class_index);
 void Find_TypV_IM_Efficient_Row(TypV_IM_Record *record);
+// The choice as the pages show it for the record: the kinds offered, the choice lists and their
+// availability colours, and the record's row decoded (Decode_TypV_IM_Choice). Nothing of the record
+// changes.
+void Show_TypV_IM_Choice(TypV_IM_Record *record);
+// After an event of the pages: where the engineer changed the choice (series, height, bolt, kind,
+// the kind of joint, the grade or the bolt class) or clicked a row of the display list, the record's
+// row becomes the row chosen (Find_TypV_IM_Efficient_Row, then the chosen display row); a requested
+// search runs (a search that computes no candidate keeps the row). Otherwise the record keeps the
+// row it holds, whatever the catalogue or the overhang filter offers. Then the choice is shown.
+void Sync_TypV_IM_Choice(TypV_IM_Record *record);
+// Change callback of the radio of a display row: the row is chosen, also the one already selected
+// (a row of the file whose values are not the catalogue's takes the catalogue's so).
+void Note_TypV_IM_Row_Chosen(int value, double *number);
 double Get_Profile_Height_By_Name(const char *name);
 // The picture of the available kinds of the current choice, "ANSCHLUSSTYP_list_%d.bmp": the
 // kinds one under the other (35 px a cell; the grey look 35 px to the right) for the choice, and

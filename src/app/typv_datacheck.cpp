@@ -21,7 +21,7 @@
 
 const Value_Range TypV_IM_Bounds[TYPV_IM_BOUNDS] = {
     {0.0, 5000.0, 1, "mm"},     {0.0, 5000.0, 0, "mm"}, {0.0, 200.0, 1, "mm"}, {0.0, 200.0, 0, "mm"},
-    {0.0, 100.0, 0, "mm"},      {0.0, 2000.0, 1, "N/mm²"}, {0.0, 1e6, 1, "N/mm²"}, {0.0, 2.0, 1, ""},
+    {0.0, 100.0, 0, "mm"},      {0.0, 2000.0, 1, "N/mm²"}, {0.0, 1e6, 1, "N/mm²"}, {FILLET_WELD_BETA_W_MIN, 2.0, 0, ""},
     {-1e6, 1e6, 0, "kN"},       {-1e6, 1e6, 0, "kNm"},  {0.0, 100.0, 1, "mm"},
 };
 
@@ -203,9 +203,35 @@ std::string Section_Problem(const Profile_Record &c, const std::vector<Section_R
            ", damit " + limit.rule->text + ")";
 }
 
+// The column is computed doubly symmetric, as the page shows it (one flange and its neck welds for
+// both): a lower flange or neck weld of its own would be listed as it stands and computed as the
+// upper one. It is refused, naming the field, until the engineer edits the flange.
+bool Check_Column_Symmetric(const Profile_Record &c, std::string *problem)
+{
+    if (c.Kind == 2 || !Is_I_Profile_Type(c.Shape_Type)) return true;
+    const std::string why = " wie oben; die Stütze wird doppeltsymmetrisch berechnet)";
+    const struct {
+        const char *name;
+        double lower, upper;
+    } sizes[] = {{"untere Flanschbreite b", c.B_FU, c.B_FO},
+                 {"untere Flanschdicke t_f", c.T_FU, c.T_FO},
+                 {"untere Halsnaht a", c.Rolled ? 0.0 : c.A_U, c.Rolled ? 0.0 : c.A_O}};
+    for (const auto &s : sizes) {
+        if (std::fabs(s.lower - s.upper) <= TYPV_IM_ROW_TOLERANCE) continue;
+        *problem = std::string("Stütze: ") + s.name + " = " + Shown(s.lower) + " mm (zulässig: " + Shown(s.upper) +
+                   " mm" + why;
+        return false;
+    }
+    const auto weld = [](int full_pen) { return full_pen ? "Stumpfnaht" : "Kehlnaht"; };
+    if (c.Rolled || (c.Full_Pen_U != 0) == (c.Full_Pen_O != 0)) return true;
+    *problem = std::string("Stütze: untere Halsnaht = ") + weld(c.Full_Pen_U) + " (zulässig: " + weld(c.Full_Pen_O) + why;
+    return false;
+}
+
 // The engineer's own grade of the column is computed with as given (Get_TypV_IM_Column_Grade):
 // f_y and f_u for t <= 40 mm (the stiffeners) and for the column's thickest wall, E and beta_w
-// (EN 1993-1-8 Table 4.1; it divides the fillet welds' strength) within the bounds of a steel.
+// (EN 1993-1-8 Table 4.1, from 0.8; it divides the fillet welds' strength) within the bounds of a
+// steel.
 bool Check_Column_Grade(const TypV_IM_Record &r, std::string *problem)
 {
     Material_Record m;
@@ -431,7 +457,8 @@ Page_Text Find_TypV_IM_Member_Problem(const TypV_IM_Record *r)
     if (!Trimmed(r->row.profile).empty() && !Check_TypV_IM_Beam_Profile(r->row, &problem)) return problem;
     if (r->connection_type != 0 || !Check_Column_Profile(r->column, &problem)) return problem;
     std::string section;
-    if (!Check_TypV_IM_Column_Section(r->column, nullptr, &section)) return Page_Words(section);
+    if (!Check_TypV_IM_Column_Section(r->column, nullptr, &section) || !Check_Column_Symmetric(r->column, &section))
+        return Page_Words(section);
     std::string grade;
     if (!Check_Column_Grade(*r, &grade)) return Page_Words(grade);
     return problem;
@@ -458,6 +485,7 @@ int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
                                                  Check_Column(r->column, problem) &&
                                                  Text_Of(Check_Column_Profile(r->column, &why), why, problem) &&
                                                  Check_TypV_IM_Column_Section(r->column, nullptr, problem) &&
+                                                 Check_Column_Symmetric(r->column, problem) &&
                                                  Check_Column_Grade(*r, problem))) &&
                     Check_Loads(r->loads, problem) && Check_Detail_Case(*r, problem);
     return ok ? 0 : 1;

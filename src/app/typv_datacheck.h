@@ -22,7 +22,7 @@ enum TypV_IM_Bound_Kind {
     TYPV_IM_BOUND_THROAT,       // fillet weld throats
     TYPV_IM_BOUND_STRENGTH,     // f_y and f_u
     TYPV_IM_BOUND_MODULUS,      // E
-    TYPV_IM_BOUND_BETA_W,       // the correlation factor of fillet welds
+    TYPV_IM_BOUND_BETA_W,       // the correlation factor of fillet welds: from 0.8 (EN 1993-1-8 Table 4.1)
     TYPV_IM_BOUND_FORCE,
     TYPV_IM_BOUND_MOMENT,
     TYPV_IM_BOUND_NECK_WELD,    // the fillet welds of a welded column's flanges: above 0

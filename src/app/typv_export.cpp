@@ -2,6 +2,7 @@
 #include "app/typv_export.h"
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "annex/nad_set.h"
@@ -20,11 +21,21 @@ int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record)
 {
     Init_Joint(&Export_Joint);
     if (record->row.id != 0) Build_TypV_IM_Joint(record, &Export_Joint);
-    // The joint's check computes a welded column's section with fillet neck welds of at least 3 mm
-    // and raises its profile's throat so; the file holds the throat the engineer gave, the one the
-    // neck welds are proved with (EN 1993-1-8 4.5.2(2) fails a thinner one).
-    Joint_Column_Record &column = Export_Joint.geometry.column;
-    if (column.neck_weld_throat > 0.0) column.profile.A_O = column.profile.A_U = column.neck_weld_throat;
+    // The joint's check puts the column's own values into the form it computes with: a welded
+    // column's section with fillet neck welds of at least 3 mm (EN 1993-1-8 4.5.2(2) fails a thinner
+    // one, and the neck welds are proved with the throat given) or a butt weld's throat of t_w/2, the
+    // name in the tables' spelling (HE 280M for "hem 280"), no second root radius for an I section.
+    // The general program is handed the position's own values, as its file holds them.
+    if (record->connection_type == 0) {
+        Profile_Record &column = Export_Joint.geometry.column.profile;
+        std::memcpy(column.Name, record->column.Name, sizeof column.Name);
+        column.A_O = record->column.A_O;
+        column.A_U = record->column.A_U;
+        column.R2 = record->column.R2;
+    }
+    // The computation judges a joint with neck welds below 3 mm without the final result's
+    // tolerance; the file holds the tolerance the engineer gave.
+    Export_Joint.print_control.tolerance = record->print_control.tolerance;
     if (record->loads.kind == LOAD_KIND_NONE) Export_Joint.splice_shear_proof = 0;
     else Copy_Load_Cases(&record->loads, &Export_Joint.load_cases);
     return Write_Joint(file, &Export_Joint);
@@ -32,10 +43,12 @@ int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record)
 
 int Export_TypV_IM_File_Of(const TypV_IM_Record *record)
 {
-    // A member that makes no section builds no joint: the general program would be handed one the
-    // computation and the save refuse. Nothing is written, and the box is the save's refusal, with
-    // the reason the save and the pages give.
-    const std::string problem = Find_TypV_IM_Member_Problem(record).text;
+    // A member that makes no section builds no joint, and a chosen row that the input check refuses
+    // is no position a refresh run computes: the general program would be handed one the computation
+    // and the save refuse. Nothing is written, and the box is the save's refusal, with the reason the
+    // save and the pages give.
+    std::string problem = Find_TypV_IM_Member_Problem(record).text;
+    if (problem.empty() && record->row.id != 0) Check_TypV_IM_Input(record, &problem);
     if (!problem.empty()) {
         Init_Message();
         Set_Message_Title("Eingabefehler");

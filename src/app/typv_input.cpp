@@ -2,6 +2,7 @@
 // and the text of the position input file.
 #include "app/typv_input.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "base/datafile.h"
@@ -32,6 +33,7 @@ void Set_Defaults(TypV_IM_Record *r)
     pc.extra_information = pc.material_factors = pc.input = pc.annex_parameters = 0;
     pc.rules = pc.intermediate_results = pc.sketches = 0;
     Reset_TypV_IM_Results(r, r->loads.count);
+    r->file_text = TypV_IM_File_Text{};
 }
 
 // A stored name is padded with '~'; it is read back bounded by its field.
@@ -71,33 +73,59 @@ int Read_Head(FILE *file, TypV_IM_Record *r)
            Read_Code_Token(file, &r->stiffeners, "Stegsteifen der Stütze", {0, 1}, "0 = ohne, 1 = mit");
 }
 
-int Read_Body(FILE *file, TypV_IM_Record *r)
+// Where a block of the file ends: after its last token and the blanks and line end that follow it
+// on its line; a block that shares its line with the next ends at its last token.
+long End_Block(FILE *file)
 {
-    int version = 0;
-    if (Read_Int_Token(file, &version)) return 1;
-    if (version < 0) {
-        // A new position that was never entered: the sheet starts it from the example; a refresh
-        // run would compute a connection that nobody chose.
-        if (Refresh_Mode) {
-            Note_Input_Error(file, "Version der Eingabedatei = %d: eine neue Position ohne Eingabe (zulässig: 0 bis %d)",
-                             version, TYPV_IM_INPUT_VERSION);
-            return 1;
-        }
-        Reset_TypV_IM_Record_Example(r);
-        return 0;
+    const long at = std::ftell(file);
+    int c = std::fgetc(file);
+    while (c == ' ' || c == '\t' || c == '\r') c = std::fgetc(file);
+    if (c == '\n') return std::ftell(file);
+    std::fseek(file, at, SEEK_SET);
+    return at;
+}
+
+// The blocks of the body, each read by one reader; ends[k + 1] is where block k ends.
+int Read_Blocks(FILE *file, TypV_IM_Record *r, int version, long *ends)
+{
+    int (*const readers[])(FILE *, TypV_IM_Record *) = {
+        Read_Head,
+        [](FILE *f, TypV_IM_Record *x) { return Read_Profile(f, &x->column); },
+        [](FILE *f, TypV_IM_Record *x) { return Read_Load_Cases(f, &x->loads); },
+        [](FILE *f, TypV_IM_Record *x) { return Read_Row(f, &x->row); },
+        [](FILE *f, TypV_IM_Record *x) { return Read_Print_Control(f, &x->print_control, PRINT_CONTROL_CODED); }};
+    for (int k = TYPV_IM_BLOCK_HEAD; k < TYPV_IM_BLOCK_TAIL; ++k) {
+        if (readers[k - TYPV_IM_BLOCK_HEAD](file, r)) return 1;
+        ends[k + 1] = End_Block(file);
     }
-    if (!Check_Block_Version(file, version, TYPV_IM_INPUT_VERSION, Data_Kind_Input, "der Eingabedatei")) return 1;
-    if (Read_Head(file, r)) return 1;
-    if (Read_Profile(file, &r->column)) return 1;
-    if (Read_Load_Cases(file, &r->loads)) return 1;
-    if (Read_Row(file, &r->row)) return 1;
-    if (Read_Print_Control(file, &r->print_control, PRINT_CONTROL_CODED)) return 1;
     if (Read_Code_Token(file, &r->mirrored, "Spiegelung", {0, 1}, "0 = nein, 1 = ja")) return 1;
     if (version >= 1 && Read_Code_Token(file, &r->overhang_filter, "Überstand", {0, 1, 2, 3},
                                         "0 = ohne Überstand, 1 = einseit. Überstand, 2 = beidseit. Überstand, "
                                         "3 = Gesamtangebot"))
         return 1;
+    ends[TYPV_IM_FILE_BLOCKS] = End_Block(file);
     return 0;
+}
+
+// Reads the body; *version is the file's version (-1 for a new position).
+int Read_Body(FILE *file, TypV_IM_Record *r, int *version, long *ends)
+{
+    ends[0] = std::ftell(file);
+    if (Read_Int_Token(file, version)) return 1;
+    if (*version < 0) {
+        // A new position that was never entered: the sheet starts it from the example; a refresh
+        // run would compute a connection that nobody chose.
+        if (Refresh_Mode) {
+            Note_Input_Error(file, "Version der Eingabedatei = %d: eine neue Position ohne Eingabe (zulässig: 0 bis %d)",
+                             *version, TYPV_IM_INPUT_VERSION);
+            return 1;
+        }
+        Reset_TypV_IM_Record_Example(r);
+        return 0;
+    }
+    if (!Check_Block_Version(file, *version, TYPV_IM_INPUT_VERSION, Data_Kind_Input, "der Eingabedatei")) return 1;
+    ends[1] = End_Block(file);
+    return Read_Blocks(file, r, *version, ends);
 }
 
 // Names are written padded to their width with every blank as '~', so that "%s" reads them.
@@ -106,6 +134,81 @@ void Format_Row_Name(const char *name, int width, char *out, int size)
     std::snprintf(out, size, "%.*s", width - 1, name);
     Pad_String_To_Width(out, width);
     Replace_Blank_By_Tilde(out);
+}
+
+int Write_Row(FILE *file, const TypV_IM_Row_Record &row)
+{
+    ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
+    char profile[TYPV_IM_PROFILE_NAME_SIZE + 1], bolt[8];
+    Format_Row_Name(row.profile, 40, profile, sizeof profile);
+    Format_Row_Name(row.bolt, 5, bolt, sizeof bolt);
+    if (io->fprintf(file, " %d %d\n", row.id, row.code) < 0) return 1;
+    if (io->fprintf(file, " %s %s\n", profile, bolt) < 0) return 1;
+    if (io->fprintf(file, " %lf %lf %lf %lf\n", row.t_p, row.b_p, row.h_p, row.e_1) < 0) return 1;
+    for (double p : row.p_1)
+        if (io->fprintf(file, " %lf", p) < 0) return 1;
+    if (io->fprintf(file, "\n") < 0) return 1;
+    return io->fprintf(file, " %lf %lf %lf %lf %lf\n", row.u_1, row.w, row.p_2, row.a_f, row.a_w) < 0 ? 1 : 0;
+}
+
+// One block as the writer writes it.
+int Write_Block(FILE *file, int block, TypV_IM_Record *r)
+{
+    ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
+    switch (block) {
+    case TYPV_IM_BLOCK_VERSION: return io->fprintf(file, " %d\n", TYPV_IM_INPUT_VERSION) < 0;
+    case TYPV_IM_BLOCK_HEAD:
+        return io->fprintf(file, " %d %d %d %d\n", r->connection_type, r->bolt_class_index, r->grade_index,
+                           r->stiffeners) < 0;
+    case TYPV_IM_BLOCK_COLUMN: return Write_Profile(file, &r->column);
+    case TYPV_IM_BLOCK_LOADS: return Write_Load_Cases(file, &r->loads);
+    case TYPV_IM_BLOCK_ROW: return Write_Row(file, r->row);
+    case TYPV_IM_BLOCK_PRINT: return Write_Print_Control(file, &r->print_control);
+    default: return io->fprintf(file, " %d %d\n", r->mirrored, r->overhang_filter) < 0;
+    }
+}
+
+// The text of one block as the writer writes it; false when it cannot be made.
+bool Write_Block_Text(int block, TypV_IM_Record *r, std::string *text)
+{
+    char *data = nullptr;
+    size_t size = 0;
+    FILE *memory = open_memstream(&data, &size);
+    if (!memory) return false;
+    const bool written = Write_Block(memory, block, r) == 0;
+    const bool closed = std::fclose(memory) == 0;
+    if (written && closed) text->assign(data, size);
+    std::free(data);
+    return written && closed;
+}
+
+// The file's bytes from one place to another; false when they cannot be read back.
+bool Read_File_Bytes(FILE *file, long from, long to, std::string *bytes)
+{
+    if (from < 0 || to < from || std::fseek(file, from, SEEK_SET) != 0) return false;
+    bytes->assign(static_cast<size_t>(to - from), '\0');
+    return std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
+}
+
+// The file's bytes of every block and the writer's text of the record as read, the writer working
+// on a copy (it trims and cuts the labels of the loads it writes). The file is left where the
+// record ends, for the annex set's entry after it.
+void Keep_File_Text(FILE *file, TypV_IM_Record *r, const long *ends)
+{
+    TypV_IM_File_Text text;
+    TypV_IM_Record copy = *r;
+    copy.loads = Load_Cases_Record{};
+    copy.print_control = Print_Control_Record{};
+    Copy_Load_Cases(&r->loads, &copy.loads);
+    Copy_Print_Control(&r->print_control, &copy.print_control);
+    copy.results = nullptr;
+    text.held = true;
+    for (int k = 0; k < TYPV_IM_FILE_BLOCKS && text.held; ++k)
+        text.held = Read_File_Bytes(file, ends[k], ends[k + 1], &text.file[k]) && Write_Block_Text(k, &copy, &text.read[k]);
+    Free_Load_Cases(&copy.loads);
+    Free_Print_Control(&copy.print_control);
+    std::fseek(file, ends[TYPV_IM_FILE_BLOCKS], SEEK_SET);
+    if (text.held) r->file_text = text;
 }
 }
 
@@ -167,25 +270,14 @@ int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
 {
     if (!file || !r) return 1;
     ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
-    if (io->fprintf(file, " %d\n", TYPV_IM_INPUT_VERSION) < 0) return 1;
-    if (io->fprintf(file, " %d %d %d %d\n", r->connection_type, r->bolt_class_index, r->grade_index,
-                    r->stiffeners) < 0)
-        return 1;
-    if (Write_Profile(file, &r->column)) return 1;
-    if (Write_Load_Cases(file, &r->loads)) return 1;
-    const TypV_IM_Row_Record &row = r->row;
-    char profile[TYPV_IM_PROFILE_NAME_SIZE + 1], bolt[8];
-    Format_Row_Name(row.profile, 40, profile, sizeof profile);
-    Format_Row_Name(row.bolt, 5, bolt, sizeof bolt);
-    if (io->fprintf(file, " %d %d\n", row.id, row.code) < 0) return 1;
-    if (io->fprintf(file, " %s %s\n", profile, bolt) < 0) return 1;
-    if (io->fprintf(file, " %lf %lf %lf %lf\n", row.t_p, row.b_p, row.h_p, row.e_1) < 0) return 1;
-    for (double p : row.p_1)
-        if (io->fprintf(file, " %lf", p) < 0) return 1;
-    if (io->fprintf(file, "\n") < 0) return 1;
-    if (io->fprintf(file, " %lf %lf %lf %lf %lf\n", row.u_1, row.w, row.p_2, row.a_f, row.a_w) < 0) return 1;
-    if (Write_Print_Control(file, &r->print_control)) return 1;
-    return io->fprintf(file, " %d %d\n", r->mirrored, r->overhang_filter) < 0 ? 1 : 0;
+    for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
+        std::string now;
+        if (!Write_Block_Text(k, r, &now)) return 1;
+        const TypV_IM_File_Text &read = r->file_text;
+        const std::string &text = read.held && now == read.read[k] ? read.file[k] : now;
+        if (io->fwrite(text.data(), 1, text.size(), file) != text.size()) return 1;
+    }
+    return 0;
 }
 
 int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
@@ -204,12 +296,15 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
     }
     // The position's read error is the first failure of its own text, not of the catalogue's.
     Clear_Read_Error();
-    const int result = file ? Read_Body(file, r) : 1;
+    int version = 0;
+    long ends[TYPV_IM_FILE_BLOCKS + 1] = {};
+    const int result = file ? Read_Body(file, r, &version, ends) : 1;
     // Forces at the connection face read as forces in the connection plane; the values move
     // with them when the plane array holds none, so that no load is lost.
     if (r->loads.kind == LOAD_KIND_SECTION) {
         r->loads.kind = LOAD_KIND_PLANE;
         if (Count_Nonzero_Load_Cases(&r->loads) == 0) Convert_Load_Cases(&r->loads, LOAD_KIND_SECTION, LOAD_KIND_PLANE);
     }
+    if (result == 0 && version == TYPV_IM_INPUT_VERSION) Keep_File_Text(file, r, ends);
     return result;
 }

@@ -16,6 +16,29 @@ constexpr int TYPV_IM_INPUT_VERSION = 1;
 constexpr int TYPV_IM_RESULT_VALUES = 27;
 constexpr int TYPV_IM_EXAMPLE_ROW_ID = 10012;
 
+// The blocks of the position file, in their order.
+enum TypV_IM_File_Block {
+    TYPV_IM_BLOCK_VERSION,
+    TYPV_IM_BLOCK_HEAD,      // connection type, bolt class, grade, stiffeners
+    TYPV_IM_BLOCK_COLUMN,
+    TYPV_IM_BLOCK_LOADS,
+    TYPV_IM_BLOCK_ROW,
+    TYPV_IM_BLOCK_PRINT,
+    TYPV_IM_BLOCK_TAIL,      // mirrored, overhang filter
+    TYPV_IM_FILE_BLOCKS
+};
+
+// The text a position was read from. The reader takes some of the file's values in the form the
+// program computes with (the strengths of a grade named by its number, forces at the connection face
+// as forces in the connection plane); the same position read twice is the same record, but the
+// file is the engineer's: a block that the writer would write as it would have written the record
+// as read was not edited, and the file's own bytes of it are written back.
+struct TypV_IM_File_Text {
+    bool held;                                   // false: no file, or one of another version
+    std::string file[TYPV_IM_FILE_BLOCKS];       // the file's bytes of each block
+    std::string read[TYPV_IM_FILE_BLOCKS];       // the writer's text of each block as read
+};
+
 // The 27 results of one combination (slots: see the results page); utilisations as fractions.
 struct TypV_IM_Result_Row {
     double v[TYPV_IM_RESULT_VALUES];
@@ -50,6 +73,7 @@ struct TypV_IM_Record {
     // the input check names it), or a joint the data check refuses. The pages say it in place of
     // results; the list prints the names and paths in it as written.
     Page_Text not_computed;
+    TypV_IM_File_Text file_text;
 };
 // The words before that reason wherever the position says it: its pages, its list, the search
 // and the export.
@@ -72,5 +96,9 @@ bool Has_TypV_IM_No_Combination(const Load_Cases_Record *loads);
 // proved. A refresh run of such a position ends with its failure code; the sheet asks before it
 // saves one.
 bool Is_TypV_IM_Without_Loads(const TypV_IM_Record *record);
+// Writes the position: each block as the file it was read from holds it where the record still
+// gives that block's text as read, else as the record holds it now. 0 written, 1 on a failed write.
 int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *record);
+// Reads the position (the file's text of each block too, for a file of the current version). 0
+// read, 1 failed; the failure's line and field in the read error (base/datafile.h).
 int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *record);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "fastener/bolt.h"
 #include "joint/joint_datacheck.h"
 #include "joint/member_checks.h"
@@ -273,7 +274,17 @@ int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j)
         result = Check_Joint_Data(g, 0, nullptr, 0, 0);
     }
     Copy_Print_Control(&r->print_control, &j->print_control);
+    j->print_control.tolerance = Get_TypV_IM_Tolerance(r);
     return result;
+}
+
+double Get_TypV_IM_Tolerance(const TypV_IM_Record *record)
+{
+    const double tolerance = record->print_control.tolerance;
+    if (record->connection_type != 0 || !Has_Fillet_Neck_Welds(record->column)) return tolerance;
+    // The throat as the joint takes it, as the position file writes it (Set_Column).
+    constexpr int written_decimals = 6;
+    return Get_Neck_Weld_Final_Tolerance(Get_Printed_Value(record->column.A_O, written_decimals), tolerance);
 }
 
 // The M-N-V interaction judges given loads; the resistances of a run without loads come from

@@ -22,6 +22,11 @@ int Get_TypV_IM_Column_Grade(const TypV_IM_Record *record, Material_Record *grad
 // as the web carries, q = t_w·f_y/gamma_M0 (EN 1993-1-8 4.5.3.2 with sigma_perp = tau_perp:
 // √2·a·f_u/(beta_w·gamma_M2) >= q), in whole mm, at least 3 mm (4.5.2(2)).
 double Get_TypV_IM_Neck_Weld_Throat(const TypV_IM_Record *record);
+// The tolerance of the final result the position grants (per cent): the engineer's "Toleranz im
+// Endergebnis", none where its welded column's neck welds are thinner than 3 mm, a least size that
+// no tolerance carries (Get_Neck_Weld_Final_Tolerance). The list, the pages and the search judge
+// with it; the joint built from the position carries it.
+double Get_TypV_IM_Tolerance(const TypV_IM_Record *record);
 // 0 when the joint's data check passes, else the check's result.
 int Build_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);
 int Make_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);

@@ -116,6 +116,7 @@ void Add_Row_Line(int area, int x, int y, int position, const Table_Columns& c, 
     TypV_IM_Row_Record& r = TypV_IM_Display_Rows[position];
     Add_Radio_Button_to_View_Area(area, x + c.radio, y, "", TYPV_FONT_NORMAL, TypV_Black(), position,
                                   &TypV_IM_Choice_State.selected_row, radio_active);
+    Set_View_Item_Callback(area, Note_TypV_IM_Row_Chosen);
     char id[16];
     std::snprintf(id, sizeof id, "%4d", r.id);
     Add_Text_to_View_Area(area, x + c.id, y, id, TYPV_FONT_NORMAL, TypV_Black(), 0);
@@ -186,7 +187,7 @@ int Add_Export_Block(int area, int x, int y)
     if (Add_TypV_IM_Not_Computed(r, area, x + 690, y + 40, &reason_bottom)) return reason_bottom;
     if (TypV_IM_Page_Fresh && r.max_utilisation > 0.01) {
         Add_TypV_IM_Max_Utilisation(area, x + 690, y + 30, "Maximale Ausnutzung", r.max_utilisation,
-                                    r.print_control.tolerance, 0);
+                                    Get_TypV_IM_Tolerance(&r), 0);
     } else if (!r.loads_given) {
         Add_TypV_IM_Panel(area, x + 660, y + 23, x + 900, y + 60);
         Add_Action_Button(area, x + 690, y + 40, &TypV_IM_Requests.resistance_popup, "Tragfähigkeiten anzeigen", 0);

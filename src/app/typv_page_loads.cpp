@@ -128,10 +128,23 @@ bool Add_Load_Buttons(int area, int x, int y)
 // every number shows inside the page.
 int Row_Number_Room() { return Get_Text_Pixel_Width_In_Font("10000:", TYPV_FONT_NORMAL); }
 
+// The engineer chose another load kind than the one whose table was shown last (with resistances
+// only between them, too): that table goes back into the record first, with its edits, and its
+// numbers become the chosen kind's cases, unchanged. Each kind keeps its own cases otherwise, as
+// the position file holds them.
+void Carry_Loads_To_Chosen_Kind(Load_Cases_Record* loads)
+{
+    const int shown = TypV_IM_Loads_Kind_Shown;
+    if (shown < 0 || shown == loads->kind) return;
+    Set_Load_Cases_From_Table(loads);
+    Carry_Load_Cases_To_Kind(loads, shown);
+}
+
 void Add_Loads_Table(int area, int page_x, int y)
 {
     const int x = page_x + Row_Number_Room();
     TypV_IM_Record& r = TypV_IM_Input;
+    Carry_Loads_To_Chosen_Kind(&r.loads);
     const Loads_Page_Layout layout = {0, 0, r.connection_type == 1 ? 1 : 0, 0, 3};
     switch (r.loads.kind) {
     case LOAD_KIND_NODE:

@@ -10,6 +10,7 @@
 
 #include "app/typv_calc.h"
 #include "app/typv_choice.h"
+#include "app/typv_joint.h"
 #include "app/typv_page_common.h"
 #include "app/startup.h"
 #include "app/typv_page_connection.h"
@@ -127,7 +128,7 @@ void Add_Combination_Lines(const TypV_IM_Record* r, int area, int x, int* y, int
         const int verdict_x = x + col[7] + 55;
         // The figure the list prints and the verdict of the final result on it: the same figure is
         // "ok" here only where the list and the other pages count it as carried.
-        const Utilisation_Verdict v = Get_Utilisation_Verdict(u, r->print_control.tolerance);
+        const Utilisation_Verdict v = Get_Utilisation_Verdict(u, Get_TypV_IM_Tolerance(r));
         Values[RESISTANCE_U][i] = v.figure;
         if (u > 0.001) {
             const int colour = v.carried ? TypV_Green() : TypV_Red();
@@ -302,7 +303,7 @@ void Draw_TypV_IM_Resistance_Page(int area, int x, int y, int right)
     if (radios.connection == 1) Add_Column_Description(r, area, x, line, inactive);
     if (TypV_IM_Page_Fresh && r->max_utilisation > 0.01)
         Add_TypV_IM_Max_Utilisation(area, x + 730, line, "Maximale Ausnutzung", r->max_utilisation,
-                                    r->print_control.tolerance, 1);
+                                    Get_TypV_IM_Tolerance(r), 1);
     line += 22;
     Add_Text_to_View_Area(area, x + 30, line, "Stahlfestigkeit", TYPV_FONT_NORMAL, TypV_Black(), 0);
     Add_Text_Choice_to_View_Area(area, x + 160, line, Grade_Choices, TYPV_FONT_NORMAL, 4, 2, &radios.steel_grade,

@@ -15,6 +15,7 @@
 #include "frame/sheet_widgets.h"
 #include "app/startup.h"
 #include "app/typv_input.h"
+#include "app/typv_joint.h"
 #include "app/typv_page_common.h"
 #include "app/typv_sheet.h"
 #include "graphics/plot_palette.h"
@@ -97,7 +98,7 @@ void Add_Column_Lines(int area, int y_top, int y_bottom)
 
 void Add_Breakdown_Line(int area, int* y, const char* label, int x, double u)
 {
-    const double tolerance = TypV_IM_Input.print_control.tolerance;
+    const double tolerance = Get_TypV_IM_Tolerance(&TypV_IM_Input);
     *y += 17;
     Add_Column_Lines(area, *y - 17, *y);
     Add_Text_to_View_Area(area, x, *y, label, TYPV_FONT_NORMAL, TypV_Black(), 0);
@@ -143,7 +144,7 @@ void Add_Breakdown(int area, int* y, const double* v)
 void Add_Heading(int area)
 {
     const TypV_IM_Record& r = TypV_IM_Input;
-    Add_TypV_IM_Max_Utilisation(area, 760, 18, "maximale Ausnutzung", r.max_utilisation, r.print_control.tolerance,
+    Add_TypV_IM_Max_Utilisation(area, 760, 18, "maximale Ausnutzung", r.max_utilisation, Get_TypV_IM_Tolerance(&r),
                                 1);
     Add_Text_to_View_Area(area, 310, 40, "Ausnutzung", TYPV_FONT_BOLD, TypV_Black(), 0);
     Add_Text_to_View_Area(area, 510, 40, "Steifigkeit", TYPV_FONT_BOLD, TypV_Black(), 0);
@@ -179,7 +180,7 @@ void Add_Preview_Button(int area, int y, int k, double u)
 void Add_Total(int area, int y, bool failed)
 {
     const TypV_IM_Record& r = TypV_IM_Input;
-    const double tolerance = r.print_control.tolerance;
+    const double tolerance = Get_TypV_IM_Tolerance(&r);
     Add_Percent(area, y, failed ? -1.0 : r.max_utilisation, TYPV_FONT_BOLD);
     Draw_Utilisation_Bar(area, BAR_X, y, failed ? -1.0 : r.max_utilisation, tolerance);
     if (r.min_stiffness > 0.001) Add_Stiffness_And_Rotation(area, y, r.min_stiffness, r.rotation, TYPV_FONT_BOLD);
@@ -277,7 +278,7 @@ void Draw_TypV_IM_Results_Page(int area)
         any_combination = true;
         failed = failed || u < -0.01;
         Add_Percent(area, y, u, TYPV_FONT_NORMAL);
-        Draw_Utilisation_Bar(area, BAR_X, y, u, r.print_control.tolerance);
+        Draw_Utilisation_Bar(area, BAR_X, y, u, Get_TypV_IM_Tolerance(&r));
         Add_Stiffness_And_Rotation(area, y, v[R_STIFFNESS], v[R_ROTATION], TYPV_FONT_NORMAL);
         if (!button_placed && (u < -0.01 || std::abs(u - r.max_utilisation) < 0.0001)) {
             Add_Preview_Button(area, y, k, u);

@@ -10,8 +10,6 @@
 #include "base/oli_marks.h"
 #include "method/joint_resistance.h"
 #include "joint/load_case_results.h"
-#include "base/utilisation_rule.h"
-#include "proof/neck_weld_proof.h"
 #include "proof/proof_driver.h"
 #include "proof/utilisation_table.h"
 
@@ -31,11 +29,9 @@ struct Probe {
 // The run-wide state that a trial computation must not leave behind for the listed run.
 struct Saved_Run_State {
     int refresh = Refresh_Mode, plot = Joint_Plot_File_State, rule_note = EC3_Rule_Note_Pending;
-    bool throat_apart = Neck_Weld_Throat_Carried_Apart;
     Saved_Run_State() { Refresh_Mode = 1; }
     ~Saved_Run_State()
     {
-        Neck_Weld_Throat_Carried_Apart = throat_apart;
         Refresh_Mode = refresh;
         Joint_Plot_File_State = plot;
         EC3_Rule_Note_Pending = rule_note;
@@ -67,13 +63,6 @@ Probe Run_Probe(const TypV_IM_Record *record, int action, double x)
         std::snprintf(p.limit, sizeof p.limit, "%s", "Fehler in den Eingabedaten");
         return p;
     }
-    // A neck-weld throat just below 3 mm that the final result carries (its ratio is 1 by the 1.001
-    // rule, or within the engineer's tolerance) limits no load: the stated resistances are those of
-    // the checks that grow with it, each carried below 1. A throat the final result fails limits
-    // every load, and is named.
-    Neck_Weld_Throat_Carried_Apart =
-        Has_Joint_Neck_Welds(j) &&
-        !Is_Utilisation_Exceeded(Calc_Neck_Weld_Throat_U(Get_Neck_Weld_Strength(j).a), record->print_control.tolerance);
     Set_TypV_IM_Load_Options(j, LOAD_KIND_PLANE);
     Init_Load_Cases(&j->load_cases, 1, LOAD_KIND_PLANE);
     Set_TypV_IM_Action_Load(action, x, j->load_cases.plane_cases[0].values);

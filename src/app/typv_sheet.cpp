@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "graphics/screen_draw.h"
+#include "gui/event_source.h"
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
@@ -45,6 +47,7 @@
 #include "widgets/desktop_tools.h"
 #include "base/text_time.h"
 #include "widgets/view_area.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -110,12 +113,14 @@ struct Kept_Box {
 Kept_Box Sheet_Box;
 
 // A detail that is none of the combinations, told likewise: as the record held it (a number the
-// loads left behind, -n, or a value the file's coding does not have) and the count of combinations.
+// loads left behind, -n, or a value the file's coding does not have) and the count of combinations;
+// or the lines that say that the combination's own row went.
 struct Detail_Case_Reset {
     bool pending;
     int detail, count;
+    std::vector<std::string> lines;
 };
-Detail_Case_Reset Detail_Reset = {false, 0, 0};
+Detail_Case_Reset Detail_Reset = {false, 0, 0, {}};
 
 void Show_Box(const char *title, const std::vector<std::string> &lines)
 {
@@ -139,8 +144,9 @@ void Show_Sheet_Message()
     }
     if (!Detail_Reset.pending) return;
     const Detail_Case_Reset told = Detail_Reset;
-    Detail_Reset.pending = false;
-    Tell_Print_Control_Detail_Value_Reset(told.detail, told.count);
+    Detail_Reset = {false, 0, 0, {}};
+    if (!told.lines.empty()) Show_Box("Ausdrucksteuerung", told.lines);
+    else Tell_Print_Control_Detail_Value_Reset(told.detail, told.count);
 }
 
 // The combination printed in detail is one of the position's count: when the loads shrink below
@@ -152,19 +158,66 @@ void Keep_Detail_Case(TypV_IM_Record &record, int count)
 {
     Print_Control_Record &pc = record.print_control;
     if (record.loads.kind == LOAD_KIND_NONE || count < 0 || Is_Print_Control_Detail_Case(pc.detail, count)) return;
-    Detail_Reset = {true, pc.detail, count};
+    Detail_Reset = {true, pc.detail, count, {}};
     pc.detail = 1;
 }
 
-// The load kind whose table the loads were last shown or computed with (-1 none yet, kind 3 has
-// no table and leaves it): a change of kind keeps the numbers, which the engineer is told.
-int Loads_Table_Kind = -1;
+// Set by an event the loads page handled (an edit of its table, a button, a kind chosen): the
+// table's rows go into the record at the next taking of the sheet's values.
+bool Loads_Edited = false;
 
+// The label of combination n of the record (numbered among the cases that hold a load), "" none.
+std::string Combination_Label(const Load_Cases_Record &loads, int n)
+{
+    const Load_Case_Row_Record *cases = Get_Active_Load_Cases(&loads);
+    for (int i = 0, k = 0; cases != nullptr && i < loads.count; ++i)
+        if (Is_Load_Case_Nonzero(&loads, i) && ++k == n) return Trim_Text_Static(cases[i].label);
+    return "";
+}
+
+// The combination printed in detail (-n) lost its row in the loads table, or the row its load: the
+// governing combination is printed in detail instead, and the engineer is told so once the page
+// shows the table. The record still holds the combinations as they were before the edit.
+void Lose_Detail_Case(TypV_IM_Record &record)
+{
+    Print_Control_Record &pc = record.print_control;
+    const int n = -pc.detail;
+    const std::string label = Combination_Label(record.loads, n);
+    const std::string named = label.empty() ? "" : " („" + label + "“)";
+    Detail_Reset = {true, pc.detail, 0,
+                    {"Lastkombination detailliert: Nr. " + std::to_string(n) + named,
+                     "Ihre Zeile wurde gelöscht oder enthält keine Belastung mehr.",
+                     "Detailliert ausgegeben wird nun die maßgebende Lastkombination."}};
+    pc.detail = 1;
+}
+
+// The combination printed in detail is the one the engineer chose, not a place in the table: while
+// the table is being edited, rows deleted or added before it leave it as it is (its number follows
+// when the table goes back into the record), and its own row deleted or emptied is told at once.
+void Keep_Detail_Case_In_Table(TypV_IM_Record &record)
+{
+    const int detail = record.print_control.detail;
+    if (record.loads.kind == LOAD_KIND_NONE || detail >= 0) return;
+    if (Find_Loads_Table_Combination(-detail) == 0) Lose_Detail_Case(record);
+}
+
+// An edited loads table goes back into the record: the combination printed in detail takes its new
+// number (numbers[n - 1] for combination n), or is lost with its row.
+void Follow_Detail_Case(const int *numbers, int count)
+{
+    TypV_IM_Record &record = TypV_IM_Input;
+    const int n = -record.print_control.detail;
+    if (record.loads.kind == LOAD_KIND_NONE || n < 1 || n > count) return;
+    if (numbers[n - 1] > 0) record.print_control.detail = -numbers[n - 1];
+    else Lose_Detail_Case(record);
+}
+
+// A change of kind keeps the numbers (the loads page carries them over), which the engineer is told.
 void Tell_Load_Kind_Change(const Load_Cases_Record &loads)
 {
     if (loads.kind == LOAD_KIND_NONE) return;
-    const std::string text = Get_Load_Kind_Change_Text(Loads_Table_Kind, loads.kind);
-    Loads_Table_Kind = loads.kind;
+    const std::string text = Get_Load_Kind_Change_Text(TypV_IM_Loads_Kind_Shown, loads.kind);
+    TypV_IM_Loads_Kind_Shown = loads.kind;
     if (!text.empty() && Count_Nonzero_Load_Cases(&loads) > 0) Keep_TypV_IM_Sheet_Message(text.c_str());
 }
 
@@ -173,26 +226,36 @@ Joint_Record Sketch_Joint = {};
 int Sketch_Height = 0;
 int Sketch_Box_Height = -1;  // the height of the box it was drawn into
 
-// A rolled column that is not its name's record in the profile tables is computed neither by the
-// refresh run nor here: told as the refresh run tells it once the page shows the position, with
-// what the engineer can do. The column keeps the position's values until then.
-void Tell_Column_Off_Table(const TypV_IM_Record &record)
+// A position that the input check refuses is computed neither by the refresh run nor here: told as
+// the refresh run tells it once the page shows the position, with what the engineer can do. The
+// position keeps the file's values until then (a rolled column not its name's record in the
+// profile tables, a catalogue row whose fields are not the catalogue's, a combination printed in
+// detail that the position does not have). A member that makes no joint is told where the results
+// would stand, on every page, in the same words (and a column read without a section, or a profile
+// the tables refuse, in a box of its own as well).
+void Tell_Input_Problem(const TypV_IM_Record &record)
 {
-    const Page_Text problem = Find_TypV_IM_Column_Off_Table(&record);
-    if (problem.text.empty()) return;
-    Sheet_Box = {"Eingabefehler",
-                 {"Die Position kann so nicht berechnet werden:", problem.text,
-                  "Die Werte der Eingabedatei bleiben, bis Sie wählen:",
-                  "- den Profilnamen im Feld „Profilname“ eingeben oder bestätigen (Eingabetaste): die Werte der "
-                  "Profiltabelle,",
-                  "- „parametrisiertes Stahlprofil“: die Abmessungen der Eingabedatei.",
-                  "Bis dahin werden weder Suche noch Export noch Vorschau berechnet."}};
+    std::string problem;
+    if (!Check_TypV_IM_Input(&record, &problem)) return;
+    const bool column_off_table = Find_TypV_IM_Column_Off_Table(&record).text == problem;
+    if (!column_off_table && Find_TypV_IM_Member_Problem(&record).text == problem) return;
+    std::vector<std::string> lines = {TYPV_IM_NOT_COMPUTED_HEAD, problem};
+    if (column_off_table)
+        lines.insert(lines.end(), {"Die Werte der Eingabedatei bleiben, bis Sie wählen:",
+                                   "- den Profilnamen im Feld „Profilname“ eingeben oder bestätigen (Eingabetaste): die "
+                                   "Werte der Profiltabelle,",
+                                   "- „parametrisiertes Stahlprofil“: die Abmessungen der Eingabedatei.",
+                                   "Bis dahin werden weder Suche noch Export noch Vorschau berechnet."});
+    else
+        lines.insert(lines.end(), {"Die Werte der Eingabedatei bleiben, bis Sie sie ändern.",
+                                   "Bis dahin wird die Position weder berechnet noch exportiert noch gespeichert."});
+    Sheet_Box = {"Eingabefehler", lines};
 }
 
 void Compute()
 {
     Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
-    Calc_TypV_IM_Connection(&TypV_IM_Input, nullptr);
+    Calc_TypV_IM_Position(&TypV_IM_Input, nullptr);
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     TypV_IM_Page_Fresh = 1;
 }
@@ -243,6 +306,24 @@ const char *Help_Topic_Of_Page(int page)
     }
 }
 
+// The column as it was before the event the page is serving: the fields of a parametrised I
+// column show one flange and its neck welds for both, and an edit of the upper one is the lower
+// one's too. A column read with flanges of its own keeps them until the engineer edits one.
+Profile_Record Column_Before_Edit = {};
+
+void Take_Column_Edit()
+{
+    Profile_Record &c = TypV_IM_Input.column;
+    const Profile_Record &before = Column_Before_Edit;
+    if (c.Kind == 0 && Is_I_Profile_Type(c.Shape_Type)) {
+        if (c.B_FO != before.B_FO) c.B_FU = c.B_FO;
+        if (c.T_FO != before.T_FO) c.T_FU = c.T_FO;
+        if (!c.Rolled && c.A_O != before.A_O) c.A_U = c.A_O;
+        if (!c.Rolled && c.Full_Pen_O != before.Full_Pen_O) c.Full_Pen_U = c.Full_Pen_O;
+    }
+    Column_Before_Edit = c;
+}
+
 bool Loads_Request_Waiting()
 {
     return Loads_Clear_Request || Loads_Component_Import_Request || Loads_Text_Import_Request ||
@@ -254,13 +335,15 @@ void Serve_Page_Event(int page)
 {
     if (page == TYPV_IM_PAGE_LOADS) {
         const int q = Handle_Loads_Page_Result();
+        if (q != 0) Loads_Edited = true;
         if (q == 1 || q == 2) {
-            // The table stays open for its edits: its rows count the combinations.
+            // The table stays open for its edits.
             TypV_IM_Page_Fresh = 0;
-            Keep_Detail_Case(TypV_IM_Input, Count_Loads_Table_Combinations());
+            Keep_Detail_Case_In_Table(TypV_IM_Input);
             return;
         }
         if (q == 0 && Handle_View_Area_Event(Sheet.view)) {
+            Loads_Edited = true;
             // The loads editor's buttons set their requests with this click, after the editor was
             // asked: served now, while its table is still the page's, not at the next mouse move.
             // An action button's click reaches its request when the page is built again: built
@@ -274,15 +357,17 @@ void Serve_Page_Event(int page)
             Sync_TypV_IM_Record(&TypV_IM_Input);
         }
         Compute();
-        Keep_Detail_Case(TypV_IM_Input, Count_Nonzero_Load_Cases(&TypV_IM_Input.loads));
+        Keep_Detail_Case(TypV_IM_Input, TypV_IM_Input.loads.count);
         return;
     }
+    Column_Before_Edit = TypV_IM_Input.column;
     if (Handle_View_Area_Event(Sheet.view)) {
         // A clicked button sets its request int when its page is built again.
         if (page <= TYPV_IM_PAGE_EMPTY) {
             Clear_View_Area(Sheet.view);
             Build_Page(page);
         }
+        Take_Column_Edit();
         Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
         Sync_TypV_IM_Record(&TypV_IM_Input);
     }
@@ -296,6 +381,7 @@ void Serve_Page_Event(int page)
 void Rebuild_Page_After_Field(int view, void *)
 {
     if (TypV_IM_Page != TYPV_IM_PAGE_CONNECTION) return;
+    Take_Column_Edit();
     Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
     Sync_TypV_IM_Record(&TypV_IM_Input);
     Compute();
@@ -304,16 +390,15 @@ void Rebuild_Page_After_Field(int view, void *)
     Update_View_Area(view);
 }
 
-// The print settings of the position. The combination printed in detail is one of the list's: the
-// sheet's table, as the list will take it (empty rows left out), gives their count; a position for
-// its resistances only lists none, and any number is kept.
+// The print settings of the position. The combination printed in detail is one of the list's,
+// numbered as the list numbers them (a combination without loads among them); a position for its
+// resistances only lists none, and any number is kept.
 void Edit_Sheet_Print_Control()
 {
     TypV_IM_Record &record = TypV_IM_Input;
     Copy_Radios_To_TypV_IM_Record(&record);
     Copy_TypV_IM_Record_To_Radios(&record);
-    Set_Print_Control_Combination_Count(record.loads.kind == LOAD_KIND_NONE ? -1
-                                                                            : Count_Nonzero_Load_Cases(&record.loads));
+    Set_Print_Control_Combination_Count(record.loads.kind == LOAD_KIND_NONE ? -1 : record.loads.count);
     Edit_Print_Control(&record.print_control);
 }
 
@@ -338,11 +423,10 @@ int Write_Sheet_List()
 }
 
 // The list shown in the viewer or given to the printer: the PDF they write beside it is the
-// session's as well.
+// session's as well, noted as it is written (Keep_Session_Outputs).
 void Show_Sheet_List(int (*show)(const char *prefix, const char *list_name))
 {
     show(Get_Component_Prefix(), Component_File(TypV_IM_Start.list_suffix).c_str());
-    Note_Session_PDF_Written();
 }
 
 // The input file and the active national annex, written beside and renamed over the old file.
@@ -396,6 +480,46 @@ bool Overwrite_Of_Other_Save_Is_Confirmed()
     return Answer_is_Yes(0) != 0;
 }
 
+// The input file the sheet could not read at its start (a read error, a newer version) is replaced
+// only when the engineer says so, and kept aside first under the name the question gives (*aside);
+// the default answer keeps it and goes back to the sheet. Another program's save since the start is
+// asked about as such (Overwrite_Of_Other_Save_Is_Confirmed).
+bool Overwrite_Of_Unread_Is_Confirmed(std::string *aside)
+{
+    std::string reason;
+    if (!Is_Session_Input_Unread(&reason)) return true;
+    const std::string name = Component_File(TypV_IM_Start.input_suffix);
+    *aside = Free_Aside_Name(Link_Target_Of(name), "ungelesen");
+    Init_Message();
+    Set_Message_Title("Eingabedatei nicht gelesen");
+    Fill_Message(("Die Eingabedatei " + name + " konnte beim Öffnen nicht gelesen werden:").c_str());
+    if (!reason.empty()) Fill_Message(reason.c_str());
+    Fill_Message("Diese Bearbeitung begann mit voreingestellten Werten; Speichern ersetzt die Datei durch sie.");
+    Fill_Message(("Die nicht gelesene Datei wird als " + *aside + " aufbewahrt.").c_str());
+    Fill_Message("Trotzdem speichern und beenden?");
+    return Answer_is_Yes(0) != 0;
+}
+
+// The end of a save whose list is written: as a refresh run of the saved position ends, the failure
+// code where the list lacks a result, said on standard error in the refresh run's words and in a box
+// where the engineer was not asked about it before saving. A list of a joint that could not be built
+// holds its head alone and goes, as a refresh run removes it.
+int End_With_List_Outcome()
+{
+    std::string reason;
+    bool keep_list = true;
+    if (Get_TypV_IM_List_Outcome(&reason, &keep_list) == TYPV_IM_REFRESH_DONE) return TYPV_IM_END_SAVED;
+    if (!keep_list) {
+        Drop_Outputs_Of_Former_Position(reason);
+        Show_Box("Liste ohne Ergebnis", {"Die Eingabedaten sind gespeichert, ihre Ausgabeliste nicht:", reason + "."});
+    } else {
+        Print_Visible(stderr, "typverb_im: %s\n", reason.c_str());
+        if (!Is_TypV_IM_Without_Loads(&TypV_IM_Input))
+            Show_Box("Liste ohne Ergebnis", {"Die Eingabedaten und die Ausgabeliste sind gespeichert, aber", reason + "."});
+    }
+    return TYPV_IM_REFRESH_FAILED;
+}
+
 // Set when the input file holds an edit of this session whose list could not be written.
 bool Saved_Without_List = false;
 
@@ -419,9 +543,32 @@ int Save_Position()
         Show_Box("Eingabefehler", {"Die Position kann so nicht gespeichert werden:", problem});
         return GO_ON;
     }
-    if (!Without_Loads_Is_Confirmed() || !Overwrite_Of_Other_Save_Is_Confirmed()) return GO_ON;
+    // A write-protected input is not replaced (the rename would replace it all the same): the
+    // engineer is told why, as an editor tells it, and goes on editing.
+    const std::string input = Component_File(TypV_IM_Start.input_suffix);
+    if (const int protection = Find_Write_Protection(Link_Target_Of(input))) {
+        Show_Box("Schreibgeschützt", {"Die Eingabedatei " + input + " ist schreibgeschützt" + File_Error_Note(protection) +
+                                          " und wird nicht ersetzt.",
+                                      "Heben Sie den Schreibschutz auf und speichern Sie erneut, oder beenden Sie "
+                                      "ohne zu speichern; die Bearbeitung geht weiter."});
+        return GO_ON;
+    }
+    std::string aside;
+    if (!Without_Loads_Is_Confirmed() || !Overwrite_Of_Unread_Is_Confirmed(&aside) ||
+        !Overwrite_Of_Other_Save_Is_Confirmed())
+        return GO_ON;
+    if (!aside.empty()) {
+        if (const int error = Keep_File_Aside(Link_Target_Of(input), aside)) {
+            Show_Box("Schreibfehler", {"Die nicht gelesene Eingabedatei kann nicht als " + aside + " aufbewahrt werden" +
+                                           File_Error_Note(error) + "; sie wird nicht ersetzt.",
+                                       "Die Bearbeitung geht weiter."});
+            return GO_ON;
+        }
+    }
     int cause = 0;
     if (Write_Input_File(&cause) != 0) {
+        // The file that was not read stays where it was: the copy kept aside goes again.
+        if (!aside.empty()) std::remove(aside.c_str());
         Show_Box("Schreibfehler", {"Die Eingabedaten können nicht gespeichert werden!",
                                    Component_File(TypV_IM_Start.input_suffix) + File_Error_Note(cause),
                                    "Die zuletzt gespeicherte Datei bleibt erhalten; die Bearbeitung geht weiter."});
@@ -447,7 +594,7 @@ int Save_Position()
         Show_Box("Schreibfehler", {reason, pdf == 1 ? "Die alte PDF-Datei der Ausgabeliste wurde entfernt."
                                                     : "Die alte PDF-Datei der Ausgabeliste kann nicht entfernt werden; "
                                                       "sie gehört nicht zur gespeicherten Liste."});
-    return TYPV_IM_END_SAVED;
+    return End_With_List_Outcome();
 }
 
 // Ended without saving: the lists, PDFs and plots of the session's previews go, the position's own
@@ -458,7 +605,7 @@ int End_Without_Saving()
 {
     Restore_Session_Outputs();
     if (!Saved_Without_List) return TYPV_IM_END_WITHOUT_SAVING;
-    std::fprintf(stderr, "typverb_im: beendet ohne zu speichern; die Eingabedatei %s hält die in dieser Bearbeitung "
+    Print_Visible(stderr, "typverb_im: beendet ohne zu speichern; die Eingabedatei %s hält die in dieser Bearbeitung "
                          "gespeicherten Eingaben, ihre Ausgabeliste wurde nicht geschrieben\n",
                  Component_File(TypV_IM_Start.input_suffix).c_str());
     return TYPV_IM_END_SAVED_WITHOUT_LIST;
@@ -470,9 +617,40 @@ int Finish()
     if (choice < 0) return GO_ON;
     const int result = choice == 1 ? Save_Position() : End_Without_Saving();
     if (result == GO_ON) return GO_ON;
+    Release_Session_Lock();
     Delete_View_Area(Sheet.view);
     Undefine_Prop_Sheet();
     return result;
+}
+
+// The opening says where another sheet holds the position, and what a sheet that was killed left of
+// edits not saved beside the input and was removed now.
+void Tell_Session_Opening(const Session_Opening &opening)
+{
+    const std::string input = Component_File(TypV_IM_Start.input_suffix);
+    if (opening.held) {
+        std::string who = "in einer anderen Bearbeitung geöffnet";
+        if (opening.held_by.process > 0) {
+            char since[64] = "";
+            const std::time_t t = static_cast<std::time_t>(opening.held_by.opened);
+            std::tm local{};
+            if (localtime_r(&t, &local)) std::strftime(since, sizeof since, " seit %d.%m.%Y %H:%M", &local);
+            who += " (Prozess " + std::to_string(opening.held_by.process) + since + ")";
+        }
+        Show_Box("Position in Bearbeitung",
+                 {"Die Position " + input + " ist bereits " + who + ".",
+                  "Vorschau und Druck schreiben Liste und PDF neben die Eingabedatei; beendet ohne zu speichern, "
+                  "entfernt diese Bearbeitung nur, was sie selbst geschrieben hat.",
+                  "Wer zuletzt speichert, wird gefragt, bevor er die Eingaben der anderen Bearbeitung ersetzt."});
+    }
+    if (opening.removed.empty() && opening.kept_back.empty()) return;
+    std::vector<std::string> lines = {"Eine Bearbeitung dieser Position (Prozess " + std::to_string(opening.gone_process) +
+                                      ") wurde abgebrochen, ohne aufzuräumen."};
+    if (!opening.removed.empty()) lines.push_back("Aus ihren nicht gespeicherten Eingaben berechnet und jetzt entfernt:");
+    for (const std::string &name : opening.removed) lines.push_back("  " + name);
+    if (!opening.kept_back.empty()) lines.push_back("Nicht zu entfernen (sie gehören nicht zur Eingabedatei):");
+    for (const std::string &name : opening.kept_back) lines.push_back("  " + name);
+    Show_Box("Abgebrochene Bearbeitung", lines);
 }
 
 void Set_Up_Screen()
@@ -494,6 +672,7 @@ void Set_Up_Screen()
     // The fields take what the position file can hold and a refresh run can compute: the input
     // check's bounds and the file's code page, refused where they are typed.
     Set_Loads_Table_Ranges(&TypV_IM_Bounds[TYPV_IM_BOUND_FORCE], &TypV_IM_Bounds[TYPV_IM_BOUND_MOMENT]);
+    Set_Loads_Renumber_Callback(Follow_Detail_Case);
     static const Profile_Block_Ranges column_ranges = {
         &TypV_IM_Bounds[TYPV_IM_BOUND_SIDE], &TypV_IM_Bounds[TYPV_IM_BOUND_THICKNESS],
         &TypV_IM_Bounds[TYPV_IM_BOUND_RADIUS], &TypV_IM_Bounds[TYPV_IM_BOUND_NECK_WELD], Refuse_TypV_IM_Column_Value};
@@ -523,19 +702,14 @@ void Set_Up_Screen()
     Set_View_Area_Activity(Sheet.view, 0);
 
     Init_Screen_Colours();
-    Keep_Session_Outputs();
+    Tell_Session_Opening(Keep_Session_Outputs());
     Load_TypV_IM_Input_File();
-    Loads_Table_Kind = -1;  // the kind read is the one the loads were typed for
+    TypV_IM_Loads_Kind_Shown = -1;  // the kind read is the one the loads were typed for
     // The pages show the record as read.
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     Sync_TypV_IM_Record(&TypV_IM_Input);
     Compute();
-    // A position file may name a combination printed in detail that it does not have (written by
-    // hand or by another program): told once the first page shows, as where the table shrinks, and
-    // the governing one is printed in detail instead, so that the list does not leave the detail
-    // out and the position can be saved.
-    Keep_Detail_Case(TypV_IM_Input, Count_Nonzero_Load_Cases(&TypV_IM_Input.loads));
-    Tell_Column_Off_Table(TypV_IM_Input);
+    Tell_Input_Problem(TypV_IM_Input);
 
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&Sheet_Dx, &Sheet_Dy);
@@ -545,10 +719,16 @@ void Set_Up_Screen()
 
 int Ask_Close_Request()
 {
-    Init_Message();
-    Fill_Message("Aktuelle Bearbeitung abbrechen?");
-    if (!Answer_is_Yes(1)) return 0;
+    // "Ja" throws the edit away: the default, which Return answers, goes on with it. Without a
+    // screen nobody could answer, and the library ends the process whatever the answer: the sheet
+    // ends without saving, as "Ja" does.
+    if (Current_Event_Source().has_screen()) {
+        Init_Message();
+        Fill_Message("Aktuelle Bearbeitung abbrechen?");
+        if (!Answer_is_Yes(0)) return 0;
+    }
     const int result = End_Without_Saving();
+    Release_Session_Lock();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     // The desktop ends the process with 0 after the close: an input that holds a saved edit is told
@@ -680,7 +860,7 @@ void Preview_TypV_IM_Combination(int n)
     FILE *list = Open_OLI_List(Position_Text.number, Position_Text.title, 1, LIST_SPACE_CM, pc.no_numbering);
     int failed = 1;
     if (list) {
-        Calc_TypV_IM_Connection(&record, list);
+        Calc_TypV_IM_Position(&record, list);
         failed = Close_OLI_List(list);
     }
     Note_Session_List_Written(Joint_Plot_File_State == JOINT_PLOT_WRITTEN);
@@ -746,7 +926,7 @@ void Copy_TypV_IM_Record_To_Radios(TypV_IM_Record *record)
     TypV_IM_Radios.connection = record->connection_type == 0 ? 1 : 0;
     TypV_IM_Radios.bolt_class = record->bolt_class_index - 5;
     TypV_IM_Radios.steel_grade = record->grade_index == 2 ? 1 : 0;
-    Decode_TypV_IM_Choice(&record->row, record->grade_index, record->bolt_class_index, record->overhang_filter);
+    Show_TypV_IM_Choice(record);
 }
 
 void Copy_Radios_To_TypV_IM_Record(TypV_IM_Record *record)
@@ -754,12 +934,12 @@ void Copy_Radios_To_TypV_IM_Record(TypV_IM_Record *record)
     record->connection_type = TypV_IM_Radios.connection == 0 ? 1 : 0;
     record->bolt_class_index = TypV_IM_Radios.bolt_class + 5;
     record->grade_index = TypV_IM_Radios.steel_grade == 1 ? 2 : 0;
-    Get_Selected_TypV_IM_Row(&record->row, record->grade_index, record->bolt_class_index);
-    // The page edits one flange width and thickness of a parametrised column: both flanges of the
-    // doubly symmetric column take them, as the computation and the saved position do.
-    Set_Profile_Symmetric(&record->column);
-    Set_Load_Cases_From_Table(&record->loads);
-    Compact_Load_Cases(&record->loads);
+    // The loads table writes its rows into the record once the engineer has worked in it; a table
+    // only looked at leaves the loads as the position holds them.
+    if (Loads_Edited) {
+        Set_Load_Cases_From_Table(&record->loads);
+        Loads_Edited = false;
+    }
 }
 
 void Sync_TypV_IM_Record(TypV_IM_Record *record)
@@ -777,10 +957,6 @@ void Sync_TypV_IM_Record(TypV_IM_Record *record)
         requests.resistance_popup = 0;
         Show_TypV_IM_Resistance_Popup(record);
     }
-    // Forces at the connection face related to the system axes have no meaning in a splice.
-    if (record->connection_type == 1 && record->loads.kind == LOAD_KIND_SECTION_STATICS)
-        record->loads.kind = LOAD_KIND_NODE;
     Tell_Load_Kind_Change(record->loads);
-    Find_TypV_IM_Efficient_Row(record);
-    Decode_TypV_IM_Choice(&record->row, record->grade_index, record->bolt_class_index, record->overhang_filter);
+    Sync_TypV_IM_Choice(record);
 }

@@ -31,6 +31,9 @@ extern TypV_IM_Request_Values TypV_IM_Requests;
 extern int TypV_IM_Page;           // active register page, 1 at start
 extern int TypV_IM_Page_Fresh;     // 1 after each computation, 0 after a loads-table event
 extern int Ask_Many_Combinations;  // 1 until the question before a long list has been asked once
+// The load kind whose table the loads were last shown or computed with (-1 none yet; kind 3 has
+// no table and leaves it): a kind the engineer chooses takes over its numbers.
+extern int TypV_IM_Loads_Kind_Shown;
 
 // Page builders into the page's view area: (view area, left x, top y, right x); the loop passes
 // the sheet's displacement as left x and top y. The results page lays itself out from the area's

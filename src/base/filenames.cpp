@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -235,16 +236,116 @@ int Remove_Leftovers_Beside(const std::string& path)
     return count;
 }
 
+namespace {
+// FNV-1a over the file's bytes, read in blocks: the digest tells files of the same size and time
+// apart without holding a large PDF in memory. The file opened is checked to be the one looked at.
+bool Digest_Of_File(const std::string& path, const struct stat& named, unsigned long long* digest)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat opened;
+    bool ok = ::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    unsigned long long h = 14695981039346656037ULL;
+    char block[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n == 0) break;
+        if (n < 0) {
+            ok = errno == EINTR;
+            continue;
+        }
+        for (ssize_t i = 0; i < n; ++i) {
+            h ^= static_cast<unsigned char>(block[i]);
+            h *= 1099511628211ULL;
+        }
+    }
+    ::close(fd);
+    *digest = h;
+    return ok;
+}
+}  // namespace
+
 File_Stamp Get_File_Stamp(const std::string& path)
 {
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0) return File_Stamp{};
-    return File_Stamp{true, static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino)};
+    File_Stamp stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<unsigned long long>(status.st_dev);
+    stamp.inode = static_cast<unsigned long long>(status.st_ino);
+    stamp.size = static_cast<long long>(status.st_size);
+    stamp.changed_ns = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
+    // Only a regular file is read: a pipe under the name would wait for a writer.
+    if (S_ISREG(status.st_mode)) stamp.readable = Digest_Of_File(path, status, &stamp.digest);
+    return stamp;
 }
 
 bool Same_File_Stamp(const File_Stamp& a, const File_Stamp& b)
 {
-    return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
+    return a.exists && b.exists && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.changed_ns == b.changed_ns && a.readable == b.readable && a.digest == b.digest;
+}
+
+std::string Format_File_Stamp(const File_Stamp& stamp)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "%d %llu %llu %lld %lld %d %016llx", stamp.exists ? 1 : 0, stamp.device,
+                  stamp.inode, stamp.size, stamp.changed_ns, stamp.readable ? 1 : 0, stamp.digest);
+    return line;
+}
+
+bool Parse_File_Stamp(const std::string& text, File_Stamp* stamp)
+{
+    int exists = 0, readable = 0, used = 0;
+    File_Stamp s;
+    if (std::sscanf(text.c_str(), "%d %llu %llu %lld %lld %d %llx%n", &exists, &s.device, &s.inode, &s.size,
+                    &s.changed_ns, &readable, &s.digest, &used) != 7 ||
+        static_cast<size_t>(used) != text.size() || (exists != 0 && exists != 1) || (readable != 0 && readable != 1))
+        return false;
+    s.exists = exists == 1;
+    s.readable = readable == 1;
+    *stamp = s;
+    return true;
+}
+
+std::string Free_Aside_Name(const std::string& path, const char* tag)
+{
+    // A name that cannot be looked at (a folder that may not be read) is given all the same: keeping
+    // the file there then fails with the cause.
+    for (int k = 1;; ++k) {
+        const std::string aside = path + "." + tag + "-" + std::to_string(k);
+        struct stat status;
+        if (::lstat(aside.c_str(), &status) != 0) return aside;
+    }
+}
+
+int Keep_File_Aside(const std::string& path, const std::string& aside)
+{
+    if (::link(path.c_str(), aside.c_str()) == 0) return 0;
+    const int link_error = errno;
+    if (link_error != EPERM && link_error != ENOTSUP && link_error != EMLINK && link_error != EXDEV) return link_error;
+    std::string bytes;
+    if (Read_Regular_File(path.c_str(), Regular_File_Limit, &bytes) != 0) return link_error;
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int error = 0;
+    for (size_t done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) done += static_cast<size_t>(n);
+        else if (n == 0 || errno != EINTR) error = n == 0 ? EIO : errno;
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) ::unlink(aside.c_str());
+    return error;
+}
+
+int Find_Write_Protection(const std::string& path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) return 0;
+    if (S_ISREG(status.st_mode) && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) return errno;
+    return 0;
 }
 
 FILE* Open_File_No_Follow(const char* name, const char* mode)

@@ -36,14 +36,37 @@ int Rename_Component_File(const char* old_suffix, const char* new_suffix);
 // Removes the temporaries beside path that no live writer holds locked: what killed runs left.
 // The count removed.
 int Remove_Leftovers_Beside(const std::string& path);
-// The identity of what stands under a name (device and inode); exists false when nothing does.
+// What stands under a name, told by what it holds: its identity (device and inode), its size, the
+// time of its last change and a digest of its bytes. A file written anew may get the inode that a
+// removed one had; its time and bytes tell it apart. A file renamed keeps all of them. exists false
+// when nothing stands under the name; a file that cannot be read has no digest (readable false).
 struct File_Stamp {
     bool exists = false;
     unsigned long long device = 0;
     unsigned long long inode = 0;
+    long long size = 0;
+    long long changed_ns = 0;  // st_mtim in nanoseconds
+    bool readable = false;
+    unsigned long long digest = 0;
 };
 File_Stamp Get_File_Stamp(const std::string& path);
+// Both stand and agree in every field: the same file holding the same bytes.
 bool Same_File_Stamp(const File_Stamp& a, const File_Stamp& b);
+// A stamp as one line of text (no line feed) and back; false for a line that is no stamp.
+std::string Format_File_Stamp(const File_Stamp& stamp);
+bool Parse_File_Stamp(const std::string& text, File_Stamp* stamp);
+
+// A file kept aside before it is replaced: "<path>.<tag>-K" with the first K from 1 under which
+// nothing stands (an earlier one is never overwritten).
+std::string Free_Aside_Name(const std::string& path, const char* tag);
+// Keeps what stands at path also under aside, made anew (never over another file): a second link
+// to the same file, or where the folder takes no link, a copy of its bytes. 0 done, else errno's
+// cause (EEXIST when aside was taken meanwhile).
+int Keep_File_Aside(const std::string& path, const std::string& aside);
+// Whether a file the program would replace is write-protected: its mode grants nobody writing (as
+// an editor takes it, whoever runs the program), or this user may not write it. 0 when it may be
+// written or nothing stands there, else the cause (EACCES, EROFS).
+int Find_Write_Protection(const std::string& path);
 
 // fopen for a final name: a writing mode never follows a symlink there (the open fails instead); a
 // reading mode takes only a regular file within the size limit (Open_Regular_File).

@@ -507,6 +507,14 @@ Printed_Check Get_Printed_Check_GE(double a, int a_decimals, double b, int b_dec
     return c;
 }
 
+int Get_Shown_Decimals(double value, int least)
+{
+    constexpr int given_most = 6;
+    int decimals = least;
+    while (decimals < given_most && Compare_Printed_Values(value, decimals, value, given_most) != 0) ++decimals;
+    return decimals;
+}
+
 const char* Format_Static_String(const char* format, ...)
 {
     static char buffer[100];

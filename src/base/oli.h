@@ -85,5 +85,8 @@ struct Printed_Check {
 };
 Printed_Check Get_Printed_Check_LE(double a, int a_decimals, double b, int b_decimals, bool beyond);
 Printed_Check Get_Printed_Check_GE(double a, int a_decimals, double b, int b_decimals, bool beyond);
+// The decimals that print a value as it was given: least, or as many more as its digits take, at
+// most the six that a file or a field gives ("2.999 mm", not "3.0 mm" at one decimal; "5.0 mm").
+int Get_Shown_Decimals(double value, int least);
 const char* Format_Static_String(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Strip_OLI_Escapes(char* text, int strip, int to_ansi);

@@ -236,6 +236,7 @@ int Calc_First_Group(Calc &c, const double *y)
     Printf_OLI(e.out, "%sF" OLI_SUB "t,fc,Rd" OLI_RST " = %.2lf kN", P, r.F_First * 0.001);
     if (r.L_Eff_First > 0.001) Printf_OLI(e.out, ",  l" OLI_SUB "eff" OLI_RST " = %.1lf mm", r.L_Eff_First);
     Printf_OLI(e.out, "\n");
+    Print_Plate_Bending_Shortened_Groups(e);
     Add_OLI_Para_Indent(-0.3);
   }
   if (Print_GK_Resistance_Status(e.out, r.F_First)) e.status = 1;

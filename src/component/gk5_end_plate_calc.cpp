@@ -136,7 +136,7 @@ int Calc_Extended_Part(Calc &c)
     Printf_OLI(c.e.out, "%sF" OLI_SUB "t,ep,Rd,%d" OLI_RST " = %.2lf kN", P, 1, T.F_T_Rd * 0.001);
     if (T.L_Eff_Used > 0.001) Printf_OLI(c.e.out, ",  l" OLI_SUB "eff,%d" OLI_RST " = %.1lf mm", 1, T.L_Eff_Used);
     Printf_OLI(c.e.out, "\n");
-    if (c.e.level == 0 && T.N_Sr == 4) Print_TStub_Four_Bolt_Terms(c.e.out, Get_TStub_Four_Bolt_Terms());
+    if (c.e.level == 0) Print_TStub_Terms(c.e.out, Get_TStub_Terms());
     Add_OLI_Para_Indent(-0.3);
   }
   if (Print_GK_Resistance_Status(c.e.out, T.F_T_Rd)) c.e.status = 1;

@@ -130,8 +130,9 @@ int Calc_Lengths(Plate_Bending &c, int k, int separate)
 // beside it, no free end before it) closes the group's yield pattern at its top: EN 1993-1-8
 // Tables 6.4 and 6.6 give it the lengths of an end row as part of a group, πm + p and
 // 2m + 0.625e + 0.5p. The group keeps the smaller of these and the inner-row lengths 2p and p; the
-// minimum length of the row for the stiffness takes the end-row values only (Table 6.11).
-int Calc_Group_Top_Row_Lengths(Plate_Bending &c, int k)
+// minimum length of the row for the stiffness takes the end-row values only (Table 6.11). The
+// end row's lengths go to end_cp and end_nc, for the tables' sum the list states beside the group's.
+int Calc_Group_Top_Row_Lengths(Plate_Bending &c, int k, double *end_cp, double *end_nc)
 {
   TStub_Record &T = c.T;
   Calc_TStub_Effective_Lengths(&T, c.part, c.d_p, nullptr, 0, 1);
@@ -143,10 +144,15 @@ int Calc_Group_Top_Row_Lengths(Plate_Bending &c, int k)
     Printf_OLI(c.out, "%sals innere Schraubenreihe kleiner:  l" OLI_SUB "eff,cp" OLI_RST " = min(%.1lf, %.1lf) mm,  l" OLI_SUB "eff,nc" OLI_RST
                       " = min(%.1lf, %.1lf) mm\n",
                OLI_Line_Prefix, T.L_Eff_1, cp_inner, T.L_Eff_2, nc_inner);
+  *end_cp = T.L_Eff_1;
+  *end_nc = T.L_Eff_2;
   T.L_Eff_1 = std::min(T.L_Eff_1, cp_inner);
   T.L_Eff_2 = std::min(T.L_Eff_2, nc_inner);
   return 0;
 }
+
+// The table of EN 1993-1-8 that gives the part's lengths of rows in groups.
+const char *Length_Table(const Plate_Bending &c) { return c.part == TSTUB_PART_COLUMN_FLANGE ? "6.4" : "6.6"; }
 
 void Begin_Row_Heading(Plate_Bending &c, int k, bool bold)
 {
@@ -180,6 +186,7 @@ double Get_Group_Spacing(Plate_Bending &c, int k, int first, int last)
 
 struct Group_Outcome {
   bool failed = false;
+  bool shortened = false;   // its first row held to an inner row's lengths below the tables'
   double F = 0, l_eff = 0;
 };
 
@@ -211,6 +218,8 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, const 
   if (c.out && (pass == 0 || Detailed(c))) Add_OLI_Para_Space(0.3);
   if (Printing(c)) Print_Group_Heading(c, pass, first, last, suffix);
   double sum_cp = 0.0, sum_nc = 0.0, e_min = 0.0, m = 0.0;
+  // The sums with the first row as the end row of the group that the tables make it.
+  double table_cp = 0.0, table_nc = 0.0;
   // A group holds no stiffener between its rows: its first row can lie beside the one above it, its
   // last row beside the one below.
   int stiffeners = 0;
@@ -223,10 +232,13 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, const 
       if ((k == first || k == last) && T.Adjacent) ++stiffeners;
       T.P = Get_Group_Spacing(c, k, first, last);
       const bool top_row = k == first && T.Inner && !T.Adjacent && T.N_Sr == 2;
-      if (top_row ? Calc_Group_Top_Row_Lengths(c, k) : Calc_Lengths(c, k, 1)) g.failed = true;
+      double end_cp = 0.0, end_nc = 0.0;
+      if (top_row ? Calc_Group_Top_Row_Lengths(c, k, &end_cp, &end_nc) : Calc_Lengths(c, k, 1)) g.failed = true;
       if (!g.failed) {
         sum_cp += T.L_Eff_1;
         sum_nc += T.L_Eff_2;
+        table_cp += top_row ? end_cp : T.L_Eff_1;
+        table_nc += top_row ? end_nc : T.L_Eff_2;
         e_min = Check_TStub_Distance_E(c.part, c.b, c.b_other, T.E, T.E1, nullptr, 0);
         m = T.M;
       }
@@ -239,6 +251,10 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, const 
   }
   T.L_Eff_1 = std::min(sum_cp, sum_nc);
   T.L_Eff_2 = sum_nc;
+  const double slack = 0.001;
+  const bool shortened = std::min(table_cp, table_nc) > T.L_Eff_1 + slack || table_nc > sum_nc + slack;
+  g.shortened = shortened;
+  if (shortened) c.group_shortened = true;
   if (Printing(c)) {
     const char *what = c.part == TSTUB_PART_COLUMN_FLANGE ? "irksame Länge des T-Stummelflanschs (Stützenflansch)" : "irksame Länge des T-Stummelflanschs (Stirnblech)";
     if (c.level == 1) {
@@ -250,6 +266,11 @@ Group_Outcome Calc_Group(Plate_Bending &c, int pass, int first, int last, const 
     Printf_OLI(c.out, "%sfür Modus 1:  " SYM_SUM "l" OLI_SUB "eff,1" OLI_RST " = min(" SYM_SUM "l" OLI_SUB "eff,nc" OLI_RST ", " SYM_SUM "l" OLI_SUB "eff,cp" OLI_RST
                       ") = %.1lf mm,  " SYM_SUM "l" OLI_SUB "eff,cp" OLI_RST " = %.1lf mm\n", P, T.L_Eff_1, sum_cp);
     Printf_OLI(c.out, "%sfür Modus 2:  " SYM_SUM "l" OLI_SUB "eff,2" OLI_RST " = " SYM_SUM "l" OLI_SUB "eff,nc" OLI_RST " = %.1lf mm\n", P, sum_nc);
+    if (shortened)
+      Printf_OLI(c.out, "%serste Reihe der Gruppe mit den Längen einer inneren Reihe (2p, p), auf der sicheren Seite; als Endreihe der Gruppe "
+                        "(EN 1993-1-8 Tab. %s): " SYM_SUM "l" OLI_SUB "eff,1" OLI_RST " = %.1lf mm,  " SYM_SUM "l" OLI_SUB "eff,2" OLI_RST
+                        " = %.1lf mm\n",
+                 P, Length_Table(c), std::min(table_cp, table_nc), table_nc);
     Add_OLI_Para_Indent(-0.3);
   }
   T.N_B = last - first + 1;
@@ -291,8 +312,10 @@ void Print_Single_Group(Plate_Bending &c, const Group_Outcome &g, int size)
     Add_OLI_Para_Indent(0.3);
     Printf_OLI(c.out, "%sF" OLI_SUB "%s,Rd" OLI_RST " = %.2lf kN,  " SYM_SUM "l" OLI_SUB "eff" OLI_RST " = %.1lf mm\n", P, c.texts.group_symbol, g.F * 0.001,
                g.l_eff);
+    Print_TStub_Terms(c.out, Get_TStub_Terms());
     Add_OLI_Para_Indent(-0.3);
   }
+  if (g.shortened) Print_Plate_Bending_Shortened_Groups(c);
 }
 
 void Print_Group_Table(Plate_Bending &c, int groups)
@@ -311,7 +334,9 @@ void Print_Group_Table(Plate_Bending &c, int groups)
     if (r.L_Eff_Group[g] > 0.001) Printf_OLI(c.out, ",  " SYM_SUM "l" OLI_SUB "eff" OLI_RST " = %.1lf mm", r.L_Eff_Group[g]);
     if (Printing(c)) Printf_OLI(c.out, ",  %d Reihen", r.Group_Last[g] - r.Group_First[g] + 1);
     Printf_OLI(c.out, "\n");
+    if (c.level == 0) Print_TStub_Terms(c.out, c.group_terms[g]);
   }
+  Print_Plate_Bending_Shortened_Groups(c);
   Add_OLI_Para_Indent(-0.3);
 }
 
@@ -341,6 +366,7 @@ int Store_Group(Plate_Bending &c, int first, int last, const char *suffix, int *
   const int n = *groups_done;
   const int size = last - first + 1;
   const Group_Outcome g = Calc_Group(c, n, first, last, suffix);
+  c.group_terms[n] = Get_TStub_Terms();
   if (g.failed) return 1;
   ++*groups_done;
   r.F_Group[n] = g.F;
@@ -375,7 +401,7 @@ int Calc_Plate_Bending_Rows(Plate_Bending &c, int r0)
     if (heading) Begin_Row_Heading(c, k, c.level != 1);
     const int prepared = Prepare_Row(c, k, c.n_eff - 1, true, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
     if (prepared < 0) return Fail_Leff(c);
-    c.four_bolt_terms[k].valid = 0;
+    c.row_terms[k].valid = 0;
     if (prepared == 0) {
       if (Calc_Lengths(c, k, 0)) return Fail_Leff(c);
       T.E_Min = Check_TStub_Distance_E(c.part, c.b, c.b_other, T.E, T.E1, c.out, 0);
@@ -384,7 +410,7 @@ int Calc_Plate_Bending_Rows(Plate_Bending &c, int r0)
         Print_TStub_Resistance_Warning(c.out);
         return 1;
       }
-      if (T.N_Sr == 4) c.four_bolt_terms[k] = Get_TStub_Four_Bolt_Terms();
+      c.row_terms[k] = Get_TStub_Terms();
       c.res.F_Row[k] = T.F_T_Rd;
       c.res.L_Eff_Row[k] = T.L_Eff_Used;
       c.res.Psi_F[k] = T.Psi_F;
@@ -416,9 +442,9 @@ void Print_Plate_Bending_Row_Table(Plate_Bending &c, int r0, const char *further
       Printf_OLI(c.out, "%sF" OLI_SUB "%s,Rd,%d" OLI_RST " = %.2lf kN", P, c.texts.row_symbol, k + 1, c.res.F_Row[k] * 0.001);
       if (c.res.L_Eff_Row[k] > 0.001) Printf_OLI(c.out, ",  l" OLI_SUB "eff,%d" OLI_RST " = %.1lf mm", k + 1, c.res.L_Eff_Row[k]);
       Printf_OLI(c.out, "\n");
-      // A row of four bolts, which EN 1993-1-8 does not treat: where its T-stub was not printed, the
-      // terms of its value stand under it.
-      if (c.level == 0 && c.four_bolt_terms[k].valid) Print_TStub_Four_Bolt_Terms(c.out, c.four_bolt_terms[k]);
+      // Where its T-stub was not printed, the governing mode and the terms of the row's value stand
+      // under it.
+      if (c.level == 0) Print_TStub_Terms(c.out, c.row_terms[k]);
     }
     Add_OLI_Para_Indent(-0.3);
   }
@@ -463,7 +489,16 @@ void Print_Plate_Bending_Governing(Plate_Bending &c)
   Printf_OLI(c.out, c.texts.governing_format, *r.F_Governing * 0.001);
   if (*r.L_Eff_Governing > 0.001) Printf_OLI(c.out, ",  " SYM_SUM "l" OLI_SUB "eff" OLI_RST " = %.1lf mm", *r.L_Eff_Governing);
   Printf_OLI(c.out, ",  %d Reihen\n", *r.Governing_Rows);
+  Print_Plate_Bending_Shortened_Groups(c);
   Add_OLI_Para_Indent(-0.3);
+}
+
+void Print_Plate_Bending_Shortened_Groups(const Plate_Bending &c)
+{
+  if (!c.out || !c.group_shortened) return;
+  Printf_OLI(c.out, "%s" SYM_SUM "l" OLI_SUB "eff" OLI_RST " mit der ersten Reihe einer Gruppe als innerer Reihe (2p, p): kürzer als nach "
+                    "EN 1993-1-8 Tab. %s mit ihr als Endreihe, auf der sicheren Seite\n",
+             OLI_Line_Prefix, Length_Table(c));
 }
 
 void Finish_Plate_Bending_Groups(Plate_Bending &c, int groups, int kept, bool distributed_table)

@@ -52,8 +52,13 @@ struct Plate_Bending {
   double bottom_edge;
   int L;                     // levels for m_2
   double y[PLATE_BENDING_ROWS], z[PLATE_BENDING_ROWS];
-  // Per row of four bolts: its resistance's terms, which the short list prints beside the row's value.
-  TStub_Four_Bolt_Terms four_bolt_terms[PLATE_BENDING_ROWS];
+  // Per row and per group: its resistance's terms, which the short list prints beside its value.
+  TStub_Terms row_terms[PLATE_BENDING_ROWS];
+  TStub_Terms group_terms[PLATE_BENDING_GROUPS];
+  // A group computed so far whose first row took an inner row's lengths (2p, p) where they are
+  // shorter than those of an end row of the group (EN 1993-1-8 Tables 6.4 and 6.6): its effective
+  // length and resistance lie below the tables', which the lines that state them say.
+  bool group_shortened;
 };
 
 // Rows r0 .. n_eff-1 alone; 1 when a T-stub step failed (the compute ends).
@@ -69,6 +74,9 @@ int Calc_Plate_Bending_Groups(Plate_Bending &c, int first, int last, const char 
 // the distributed row resistances.
 void Finish_Plate_Bending_Groups(Plate_Bending &c, int groups, int kept, bool distributed_table);
 void Print_Plate_Bending_Governing(Plate_Bending &c);
+// Beneath a group's stated resistance and length: where a group's first row was held to an inner
+// row's lengths (group_shortened), that they lie below the tables', on the safe side.
+void Print_Plate_Bending_Shortened_Groups(const Plate_Bending &c);
 
 // ---- Input services of the plate-in-bending records (checks and prints of rows and bolts) ----
 

@@ -259,6 +259,9 @@ int Calc_GK6_Flange_Cleat(GK6_Flange_Cleat_Record *record, FILE *list, int level
     Printf_OLI(list, "%s%sTragfähigkeit eines Winkels mit Biegung" OLI_RST "  ", p, level >= 2 ? OLI_HEAD : "");
     if (level == 0) {
       Printf_OLI(list, "F" SUB("a,Rd") " = %.2lf kN\n", r.F_A_Rd * 0.001);
+      // The T-stub's lines are not printed: its governing mode and terms stand under the value
+      // where the value is the T-stub's (the leg's root may give a smaller one, printed above).
+      if (r.F_A_Rd == t.F_T_Rd) Print_TStub_Terms(list, Get_TStub_Terms());
     } else {
       Printf_OLI(list, "\n");
       Add_OLI_Para_Indent(0.3);

@@ -199,7 +199,7 @@ int Check_TStub_Flange(TStub_Record *record, FILE *out, int message_flag)
       Show_Fastener_Message(message_flag, "%sAbstand 2*(e+w)+dp = %.1lf mm ‗ Flanschlänge lf = %.1lf mm", TStub_Msg_Label,
                             need, l_f);
       if (out)
-        Printf_OLI(out, "%s%sAbstand 2%s(e+w)+d" OLI_SUB "p" OLI_RST " = %.1lf mm " SYM_GE " Flanschlänge l" OLI_SUB "f" OLI_RST " = %.1lf mm\n",
+        Printf_OLI(out, "%s%sAbstand 2%s(e+w" OLI_SUB "2" OLI_RST ")+d" OLI_SUB "p" OLI_RST " = %.1lf mm " SYM_GE " Flanschlänge l" OLI_SUB "f" OLI_RST " = %.1lf mm\n",
                    OLI_Line_Prefix, TStub_List_Label, OLI_Times_Sign, need, l_f);
       err = 1;
     }
@@ -363,7 +363,7 @@ static void Print_TStub_Given_Lengths(const TStub_Record &r, FILE *out, int four
 {
   const char *p = OLI_Line_Prefix;
   if (four) {
-    Printf_OLI(out, "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n", p, r.W);
+    Printf_OLI(out, "%sAbstand der Schraubenachsen voneinander w" OLI_SUB "2" OLI_RST " = %.1lf mm\n", p, r.W);
     Printf_OLI(out, "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = %.1lf mm\n", p, r.E);
     Printf_OLI(out, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", p, r.M);
     if (r.Adjacent)
@@ -382,7 +382,7 @@ static void Print_TStub_Geometry(const TStub_Record &r, FILE *out, int four)
   if (four) {
     if (r.Part == TSTUB_PART_EXTENDED)
       Printf_OLI(out, "%sSchweißnahtdicke am Trägerzugflansch a" OLI_SUB "st" OLI_RST " = %.1lf mm\n", p, r.A_St);
-    Printf_OLI(out, "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n", p, r.W);
+    Printf_OLI(out, "%sAbstand der Schraubenachsen voneinander w" OLI_SUB "2" OLI_RST " = %.1lf mm\n", p, r.W);
   }
   if (r.Part == TSTUB_PART_EXTENDED) {
     Printf_OLI(out, "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n", p, r.E);

@@ -76,28 +76,33 @@ struct TStub_Record {
   double U_Max;             // result: highest utilisation, -1 when no resistance was found
 };
 
-// The resistance of a T-stub with four bolts per row as a list needs it where the T-stub's own lines
-// are not printed (the short list): its method and part, the governing mode and every term the
-// modes' formulas take, so that the row's value can be formed again. Kept by the last resistance of
-// a four-bolt T-stub (Calc_TStub), valid only when that resistance was found.
-struct TStub_Four_Bolt_Terms {
+// The resistance of a T-stub as a list needs it where the T-stub's own lines are not printed (the
+// short list): its rows and bolts, its method and part, the governing mode and every term the modes'
+// formulas take (EN 1993-1-8 Table 6.2, and the methods for four bolts per row), so that the value
+// can be formed again. Kept by the last resistance (Calc_TStub), valid only when it was found.
+struct TStub_Terms {
   int valid;
   int method, part, table62, l_stub, n_sr, n_b;
-  int mode;                       // governing mode 1, 2 or 3
+  int mode;                       // governing mode 1, 2 or 3 (1: mode 1-2 without prying)
+  int no_prying, prying_compared, backing;   // two bolts per row: L_b against L_b*, backing plates
+  double L_b, L_b_star;           // mm
   double m, e_min, w;             // m of the modes, e_min and w (w2, inner to outer bolt)
-  double d_e, d_0, d_s;           // the bolt's d_e (e_w), hole d_0 and d_s (e')
+  double d_e, d_0, d_s, d_p;      // the bolt's d_e (e_w of four bolts), hole d_0 and d_s (e'), washer d_p
   double n, n1, n2, n_s, m_s;
   double psi_F, psi_S, kappa_Fi, kappa_Fa;
-  double M_pl_1, M_pl_2, M_st_1, M_st_2;   // Nmm
+  double M_pl_1, M_pl_2, M_st_1, M_st_2, M_bp;   // Nmm
+  double l_eff_1, l_eff_2, t_f, t_bp, f, gamma;   // what M_pl,Rd is made of: f_y and gamma_M0 (f_u, gamma_M2)
+  int ultimate;
   double F_t_Rd, Sum_F_t_Rd;               // N
   double F_1, F_2, F_3, F_4, F_3_limited;  // modes; F_3 before and after the additional condition
   double max_F;                   // thesis method: the beam flange's limit, 0 none
+  double F_w;                     // the welds at the flange where they limit the value, 0 none
 };
 
-const TStub_Four_Bolt_Terms &Get_TStub_Four_Bolt_Terms();
-// The governing mode's lines as the T-stub prints them at level 1, then one line with its terms
+const TStub_Terms &Get_TStub_Terms();
+// The governing mode's lines as the T-stub prints them at level 1, then the lines with its terms
 // (distances, moments, bolt forces) and the other modes' values.
-void Print_TStub_Four_Bolt_Terms(FILE *out, const TStub_Four_Bolt_Terms &terms);
+void Print_TStub_Terms(FILE *out, const TStub_Terms &terms);
 
 // Labels of the messages of the T-stub operations; an empty text means no label.
 extern char TStub_Msg_Label[80];

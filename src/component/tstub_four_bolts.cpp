@@ -12,9 +12,11 @@
 
 #define SUB(x) OLI_SUB x OLI_RST
 
+TStub_Terms Kept_TStub_Terms;
+
 namespace {
 
-TStub_Four_Bolt_Terms Kept_Terms;
+TStub_Terms &Kept_Terms = Kept_TStub_Terms;
 
 // a / b where b must be positive; NaN marks a mode that cannot be found.
 double Div(double a, double b) { return b > 1e-9 ? a / b : NAN; }
@@ -56,7 +58,7 @@ void Calc_Weighting_Factors(const TStub_Record &r, TStub_Calc_Work &w, FILE *out
   Printf_OLI(out, OLI_TAB "inneren Bereich " OLI_TAB SYM_RHO SUB("Fi") " = (w" SUB("1") "+w" SUB("2") ") / b" SUB("st") " = %.3lf\n", w.kappa_Fi);
   Printf_OLI(out, OLI_TAB "äußeren Bereich " OLI_TAB SYM_RHO SUB("Fa") " = (1 - " SYM_RHO SUB("Fi") ") = %.3lf\n", w.kappa_Fa);
   if (level >= 3)
-    Printf_OLI(out, OLI_TAB "mit w" SUB("1") " = b" SUB("p") "-2%s(w+e) = %.1lf mm,  w" SUB("2") " = w = %.1lf mm,  b" SUB("st") " = %.1lf mm\n",
+    Printf_OLI(out, OLI_TAB "mit w" SUB("1") " = b" SUB("p") "-2%s(w" SUB("2") "+e) = %.1lf mm,  w" SUB("2") " = %.1lf mm,  b" SUB("st") " = %.1lf mm\n",
                OLI_Times_Sign, w1, r.W, r.B_St);
 }
 
@@ -221,100 +223,142 @@ void Print_Additional_Condition(double F_3, FILE *out)
              OLI_Line_Prefix, F_3 * 0.001);
 }
 
-// The values of the resistance just found, for a list that prints the T-stub's terms elsewhere.
-void Keep_Four_Bolt_Terms(const TStub_Record &r, const TStub_Calc_Work &w, int mode, double F_3_bolts, double F_T_Rd)
+}  // namespace
+
+void Keep_TStub_Terms(const TStub_Record &r, const TStub_Calc_Work &w, int mode, double F_3_bolts, double F_T_Rd)
 {
-  TStub_Four_Bolt_Terms &t = Kept_Terms;
+  TStub_Terms &t = Kept_Terms;
+  t = TStub_Terms{};
   t.valid = std::isfinite(F_T_Rd);
   t.method = r.Four_Bolt_Method, t.part = r.Part, t.table62 = r.Table62_Method;
   t.l_stub = Is_TStub_L_Stub(&r), t.n_sr = r.N_Sr, t.n_b = r.N_B, t.mode = mode;
   t.m = r.M_Mode, t.e_min = r.E_Min, t.w = r.W;
-  t.d_e = r.Bolt.E, t.d_0 = r.Bolt.D + r.Bolt.Delta_D, t.d_s = r.Bolt.S;
+  t.d_e = r.Bolt.E, t.d_0 = r.Bolt.D + r.Bolt.Delta_D, t.d_s = r.Bolt.S, t.d_p = r.Bolt.D_P;
   t.n = w.n, t.n1 = w.n1, t.n2 = w.n2, t.n_s = w.n_s, t.m_s = w.m_s;
   t.psi_F = w.psi_F, t.psi_S = w.psi_S, t.kappa_Fi = w.kappa_Fi, t.kappa_Fa = w.kappa_Fa;
-  t.M_pl_1 = w.M_pl_1, t.M_pl_2 = w.M_pl_2, t.M_st_1 = w.M_st_1, t.M_st_2 = w.M_st_2;
+  t.M_pl_1 = w.M_pl_1, t.M_pl_2 = w.M_pl_2, t.M_st_1 = w.M_st_1, t.M_st_2 = w.M_st_2, t.M_bp = w.M_bp;
+  t.l_eff_1 = r.L_Eff_1, t.l_eff_2 = r.L_Eff_2, t.t_f = r.Flange.T, t.t_bp = r.T_Bp, t.f = w.k, t.gamma = w.gamma;
+  t.ultimate = r.Ultimate;
   t.F_t_Rd = w.F_t_Rd, t.Sum_F_t_Rd = w.Sum_F_t_Rd;
   t.F_1 = w.F_1, t.F_2 = w.F_2, t.F_3 = F_3_bolts, t.F_4 = w.F_4, t.F_3_limited = w.F_3;
-  t.max_F = 0.0;
 }
 
+namespace {
+
 // The record and work values of kept terms, for the mode printers.
-void Restore_Four_Bolt_Terms(const TStub_Four_Bolt_Terms &t, TStub_Record *r, TStub_Calc_Work *w)
+void Restore_Terms(const TStub_Terms &t, TStub_Record *r, TStub_Calc_Work *w)
 {
   r->Four_Bolt_Method = t.method, r->Part = t.part, r->Table62_Method = t.table62;
   r->N_Sr = t.n_sr, r->N_B = t.n_b, r->M_Mode = t.m, r->E_Min = t.e_min, r->W = t.w;
-  r->Bolt.E = t.d_e, r->Bolt.D = t.d_0, r->Bolt.Delta_D = 0.0, r->Bolt.S = t.d_s;
+  r->Bolt.E = t.d_e, r->Bolt.D = t.d_0, r->Bolt.Delta_D = 0.0, r->Bolt.S = t.d_s, r->Bolt.D_P = t.d_p;
   w->n = t.n, w->n1 = t.n1, w->n2 = t.n2, w->n_s = t.n_s, w->m_s = t.m_s;
   w->psi_F = t.psi_F, w->psi_S = t.psi_S, w->kappa_Fi = t.kappa_Fi, w->kappa_Fa = t.kappa_Fa;
-  w->M_pl_1 = t.M_pl_1, w->M_pl_2 = t.M_pl_2, w->M_st_1 = t.M_st_1, w->M_st_2 = t.M_st_2;
+  w->M_pl_1 = t.M_pl_1, w->M_pl_2 = t.M_pl_2, w->M_st_1 = t.M_st_1, w->M_st_2 = t.M_st_2, w->M_bp = t.M_bp;
   w->F_t_Rd = t.F_t_Rd, w->Sum_F_t_Rd = t.Sum_F_t_Rd;
+  w->F_1 = t.F_1, w->F_2 = t.F_2, w->F_3 = t.F_3_limited, w->F_4 = t.F_4;
+  w->e_w = t.table62 == 1 ? 0.25 * t.d_p : 0.0;
 }
 
 // The terms lines: the distances with the rules that give n (n_1, n_2 or n_s), the eccentricity,
-// the weights, the moments and bolt forces of the modes, and the other modes' values.
-void Print_Four_Bolt_Term_Values(const TStub_Four_Bolt_Terms &t, FILE *out)
+// L_b against L_b* (two bolts), the weights, the moments and bolt forces of the modes, and the
+// other modes' values.
+void Print_Term_Values(const TStub_Terms &t, FILE *out)
 {
   const char *ts = OLI_Times_Sign;
-  const int thesis = t.method == TSTUB_METHOD_THESIS, extended = t.part == TSTUB_PART_EXTENDED;
+  const int four = t.n_sr == 4;
+  const int thesis = four && t.method == TSTUB_METHOD_THESIS, extended = t.part == TSTUB_PART_EXTENDED;
+  const int two_bolt_n = !four || extended;
   Printf_OLI(out, "%smit m = %.2lf mm", OLI_Line_Prefix, t.m);
   if (thesis && !extended && t.m_s > 0.001) Printf_OLI(out, ",  m" SUB("s") " = m" SUB("2") " = %.2lf mm", t.m_s);
-  if (!thesis && !extended) Printf_OLI(out, ",  w = %.2lf mm", t.w);
+  if (four && !thesis && !extended) Printf_OLI(out, ",  w" SUB("2") " = %.2lf mm", t.w);
   if (!thesis || extended) Printf_OLI(out, ",  e" SUB("min") " = %.2lf mm", t.e_min);
-  if (t.table62 == 1 && !thesis) Printf_OLI(out, ",  e" SUB("w") " = d" SUB("e") "/4 = %.2lf mm", 0.25 * t.d_e);
-  if (t.table62 == 1 && thesis) Printf_OLI(out, ",  e' = d" SUB("0") "/4 + (d" SUB("s") "+d" SUB("e") ")/8 = %.2lf mm", 0.25 * t.d_0 + (t.d_s + t.d_e) / 8.0);
-  Printf_OLI(out, "\n%s", OLI_Line_Prefix);
-  if (extended)
-    Printf_OLI(out, "n = min(e" SUB("min") ",1.25%sm) = %.2lf mm", ts, t.n);
-  else if (!thesis)
-    Printf_OLI(out, "n = min(w+e" SUB("min") ",1.25%sm) = %.2lf mm,  n" SUB("1") " = w,  n" SUB("2") " = min(e" SUB("min") ",1.25%sm+n" SUB("1") ") = %.2lf mm",
-               ts, t.n, ts, t.n2);
-  else {
-    Printf_OLI(out, "n = 1.25%sm = %.2lf mm", ts, t.n);
-    if (t.m_s > 0.001) Printf_OLI(out, ",  n" SUB("s") " = 1.25%sm" SUB("s") " = %.2lf mm", ts, t.n_s);
-    Printf_OLI(out, ",  \xBD" SUB("F") " = %.3lf,  \xBD" SUB("S") " = %.3lf,  " SYM_RHO SUB("Fi") " = %.3lf,  " SYM_RHO SUB("Fa") " = %.3lf",
-               t.psi_F, t.psi_S, t.kappa_Fi, t.kappa_Fa);
+  if (t.table62 == 1 && !t.no_prying) {
+    if (!four) Printf_OLI(out, ",  e" SUB("w") " = d" SUB("p") "/4 = %.2lf mm", 0.25 * t.d_p);
+    else if (!thesis) Printf_OLI(out, ",  e" SUB("w") " = d" SUB("e") "/4 = %.2lf mm", 0.25 * t.d_e);
+    else Printf_OLI(out, ",  e' = d" SUB("0") "/4 + (d" SUB("s") "+d" SUB("e") ")/8 = %.2lf mm", 0.25 * t.d_0 + (t.d_s + t.d_e) / 8.0);
   }
-  Printf_OLI(out, "\n%s", OLI_Line_Prefix);
+  Printf_OLI(out, "\n");
+  if (t.prying_compared) Print_Prying_Line(out, t.L_b, t.L_b_star, t.no_prying);
+  // Without prying n takes no part in the modes.
+  if (!t.no_prying) {
+    Printf_OLI(out, "%s", OLI_Line_Prefix);
+    if (two_bolt_n)
+      Printf_OLI(out, "n = min(e" SUB("min") ",1.25%sm) = %.2lf mm", ts, t.n);
+    else if (!thesis)
+      Printf_OLI(out, "n = min(w" SUB("2") "+e" SUB("min") ",1.25%sm) = %.2lf mm,  n" SUB("1") " = w" SUB("2") ",  n" SUB("2") " = min(e" SUB("min") ",1.25%sm+n" SUB("1") ") = %.2lf mm",
+                 ts, t.n, ts, t.n2);
+    else {
+      Printf_OLI(out, "n = 1.25%sm = %.2lf mm", ts, t.n);
+      if (t.m_s > 0.001) Printf_OLI(out, ",  n" SUB("s") " = 1.25%sm" SUB("s") " = %.2lf mm", ts, t.n_s);
+      Printf_OLI(out, ",  \xBD" SUB("F") " = %.3lf,  \xBD" SUB("S") " = %.3lf,  " SYM_RHO SUB("Fi") " = %.3lf,  " SYM_RHO SUB("Fa") " = %.3lf",
+                 t.psi_F, t.psi_S, t.kappa_Fi, t.kappa_Fa);
+    }
+    Printf_OLI(out, "\n");
+  }
+  Printf_OLI(out, "%s", OLI_Line_Prefix);
   if (std::fabs(t.M_pl_1 - t.M_pl_2) < 0.5)
     Printf_OLI(out, "M" SUB("pl,1,Rd") " = M" SUB("pl,2,Rd") " = %.3lf kNm", t.M_pl_1 * 1e-6);
   else
     Printf_OLI(out, "M" SUB("pl,1,Rd") " = %.3lf kNm,  M" SUB("pl,2,Rd") " = %.3lf kNm", t.M_pl_1 * 1e-6, t.M_pl_2 * 1e-6);
   if (t.M_st_1 > 0.001) Printf_OLI(out, ",  M" SUB("pl,st,1,Rd") " = %.3lf kNm,  M" SUB("pl,st,2,Rd") " = %.3lf kNm", t.M_st_1 * 1e-6, t.M_st_2 * 1e-6);
+  if (t.backing) Printf_OLI(out, ",  M" SUB("bp,Rd") " = %.3lf kNm", t.M_bp * 1e-6);
   Printed_Term F_t{t.F_t_Rd * 0.001, 2};
   const int n = t.n_sr * t.n_b;
   Choose_Term_Decimals(1, &F_t, [n](const double* v) { return n * v[0]; }, t.Sum_F_t_Rd * 0.001, 2);
   Printf_OLI(out, ",  " SYM_SUM "F" SUB("t,Rd") " = %d%sn" SUB("b") "%sF" SUB("t,Rd") " = %d%s%d%s%.*lf = %.2lf kN", t.n_sr, ts, ts,
              t.n_sr, ts, t.n_b, ts, F_t.decimals, F_t.value, t.Sum_F_t_Rd * 0.001);
-  const double F[3] = {t.F_1, t.F_2, t.F_3_limited};
+  // What the plastic moments are made of (EN 1993-1-8 Table 6.2).
+  const char *k = t.ultimate ? "u" : "y", *g = t.ultimate ? "M2" : "M0";
+  Printf_OLI(out, "\n%smit M" SUB("pl,Rd") " = 0.25%s" SYM_SUM "l" SUB("eff") "%st" SUB("f") OLI_SUP "2" OLI_RST "%sf" OLI_SUB "%s" OLI_RST
+                  " / " SYM_GAMMA OLI_SUB "%s" OLI_RST ":  ",
+             OLI_Line_Prefix, ts, ts, ts, k, g);
+  if (std::fabs(t.l_eff_1 - t.l_eff_2) < 0.05)
+    Printf_OLI(out, SYM_SUM "l" SUB("eff") " = %.1lf mm", t.l_eff_1);
+  else
+    Printf_OLI(out, SYM_SUM "l" SUB("eff,1") " = %.1lf mm,  " SYM_SUM "l" SUB("eff,2") " = %.1lf mm", t.l_eff_1, t.l_eff_2);
+  Printf_OLI(out, ",  t" SUB("f") " = %.1lf mm", t.t_f);
+  if (t.backing) Printf_OLI(out, ",  t" SUB("bp") " = %.1lf mm", t.t_bp);
+  Printf_OLI(out, ",  f" OLI_SUB "%s" OLI_RST " = %.1lf N/mm²,  " SYM_GAMMA OLI_SUB "%s" OLI_RST " = %.2lf", k, t.f, g, t.gamma);
   Printf_OLI(out, "\n%sübrige Modi: ", OLI_Line_Prefix);
-  for (int k = 1, first = 1; k <= 3; ++k)
-    if (k != t.mode) {
-      Printf_OLI(out, "%sF" OLI_SUB "T,%d,Rd" OLI_RST " = %.2lf kN", first ? "" : ",  ", k, F[k - 1] * 0.001);
-      first = 0;
-    }
+  if (t.no_prying) {
+    if (t.mode == 3) Printf_OLI(out, "F" SUB("T,1-2,Rd") " = %.2lf kN", t.F_1 * 0.001);
+    else Printf_OLI(out, "F" SUB("T,3,Rd") " = %.2lf kN", t.F_3_limited * 0.001);
+  } else {
+    const double F[3] = {t.F_1, t.F_2, t.F_3_limited};
+    for (int k = 1, first = 1; k <= 3; ++k)
+      if (k != t.mode) {
+        Printf_OLI(out, "%sF" OLI_SUB "T,%d,Rd" OLI_RST " = %.2lf kN", first ? "" : ",  ", k, F[k - 1] * 0.001);
+        first = 0;
+      }
+  }
   if (t.l_stub) Printf_OLI(out, ";  L-Stummelflansch: F" SUB("T,Rd") " halbiert");
   if (t.max_F > 0.001) Printf_OLI(out, ";  Trägerflansch: max F" SUB("T,Rd") " = %.2lf kN", t.max_F * 0.001);
+  if (t.F_w > 0.001) Printf_OLI(out, ";  Schweißnähte: F" SUB("T,w,Rd") " = %.2lf kN", t.F_w * 0.001);
   Printf_OLI(out, "\n");
 }
 
 }  // namespace
 
-const TStub_Four_Bolt_Terms &Get_TStub_Four_Bolt_Terms() { return Kept_Terms; }
+const TStub_Terms &Get_TStub_Terms() { return Kept_Terms; }
 
-void Print_TStub_Four_Bolt_Terms(FILE *out, const TStub_Four_Bolt_Terms &t)
+void Print_TStub_Terms(FILE *out, const TStub_Terms &t)
 {
   if (!out || !t.valid) return;
   TStub_Record r{};
   TStub_Calc_Work w{};
-  Restore_Four_Bolt_Terms(t, &r, &w);
+  Restore_Terms(t, &r, &w);
   Add_OLI_Para_Indent(0.3);
-  if (t.mode == 1) Calc_Mode_1(r, w, out, 1);
-  if (t.mode == 2) Calc_Mode_2(r, w, out, 1);
-  if (t.mode == 3) {
-    Print_Mode_3(r, t.F_3, t.F_4, out);
-    if (t.F_4 > 0.001) Print_Additional_Condition(t.F_3_limited, out);
+  if (t.n_sr != 4) {
+    Print_Two_Bolt_Mode(r, w, t.mode, t.no_prying, t.backing, out, 0.0);
+  } else {
+    if (t.mode == 1) Calc_Mode_1(r, w, out, 1);
+    if (t.mode == 2) Calc_Mode_2(r, w, out, 1);
+    if (t.mode == 3) {
+      Print_Mode_3(r, t.F_3, t.F_4, out);
+      if (t.F_4 > 0.001) Print_Additional_Condition(t.F_3_limited, out);
+    }
   }
-  Print_Four_Bolt_Term_Values(t, out);
+  Print_Term_Values(t, out);
   Add_OLI_Para_Indent(-0.3);
 }
 
@@ -341,8 +385,8 @@ void Calc_Four_Bolt_Distances(const TStub_Record *record, TStub_Calc_Work *w, FI
   w->n = std::min(1.25 * m, r.W + r.E_Min);
   w->n2 = std::min(r.E_Min, 1.25 * m + w->n1);
   if (print) {
-    Printf_OLI(out, "%sm = %.1lf mm,  n = min(w+e" SUB("min") ",1.25%sm) = %.1lf mm\n", OLI_Line_Prefix, m, OLI_Times_Sign, w->n);
-    Printf_OLI(out, "%sn" SUB("1") " = w = %.1lf mm,  n" SUB("2") " = min(e" SUB("min") ",1.25%sm+n" SUB("1") ") = %.1lf mm,  e" SUB("min") " = %.1lf mm\n",
+    Printf_OLI(out, "%sm = %.1lf mm,  n = min(w" SUB("2") "+e" SUB("min") ",1.25%sm) = %.1lf mm\n", OLI_Line_Prefix, m, OLI_Times_Sign, w->n);
+    Printf_OLI(out, "%sn" SUB("1") " = w" SUB("2") " = %.1lf mm,  n" SUB("2") " = min(e" SUB("min") ",1.25%sm+n" SUB("1") ") = %.1lf mm,  e" SUB("min") " = %.1lf mm\n",
                OLI_Line_Prefix, w->n1, OLI_Times_Sign, w->n2, r.E_Min);
   }
 }
@@ -376,7 +420,6 @@ void Calc_Four_Bolt_Stiffener_Moments(const TStub_Record *record, TStub_Calc_Wor
 
 double Calc_Four_Bolt_Modes(TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level)
 {
-  Kept_Terms.valid = 0;
   TStub_Record &r = *record;
   const double m = r.M_Mode;
   const int thesis = r.Four_Bolt_Method == TSTUB_METHOD_THESIS;
@@ -405,7 +448,7 @@ double Calc_Four_Bolt_Modes(TStub_Record *record, TStub_Calc_Work *w, FILE *out,
     F_T_Rd = w->F_3;
     mode = 3;
   }
-  Keep_Four_Bolt_Terms(r, *w, mode, F_3_bolts, F_T_Rd);
+  Keep_TStub_Terms(r, *w, mode, F_3_bolts, F_T_Rd);
   return F_T_Rd;
 }
 

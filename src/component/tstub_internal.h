@@ -25,6 +25,7 @@ int TStub_Row_Count(const TStub_Record *record);
 struct TStub_Calc_Work {
   double k, gamma;              // f_y and gamma_M0, or f_u and gamma_M2 (ultimate flag)
   double M_pl_1, M_pl_2, M_bp;  // plastic moments of the flange and the backing plates, Nmm
+  double e_w;                   // two bolts per row, method 2 of Table 6.2: d_p/4
   double M_st_1, M_st_2;        // plastic moments of the tension stiffener (four bolts, thesis)
   double F_t_Rd, Sum_F_t_Rd;    // one bolt, all bolts of the T-stub, N
   double n, n1, n2, n_s, m_s;
@@ -32,6 +33,17 @@ struct TStub_Calc_Work {
   double F_1, F_2, F_3, F_4;    // mode resistances, N (F_4: additional condition of the handbook)
 };
 
+// The terms of the last resistance (Get_TStub_Terms); Calc_TStub clears them first.
+extern TStub_Terms Kept_TStub_Terms;
+// Keeps the terms of a resistance just found (valid when F_T_Rd is finite); F_3_bolts is mode 3
+// before the additional condition of four bolts per row.
+void Keep_TStub_Terms(const TStub_Record &r, const TStub_Calc_Work &w, int mode, double F_3_bolts, double F_T_Rd);
+// Two bolts per row: the lines of one failure mode as level 1 prints them, its caption and formula;
+// without prying mode 1 stands for modes 1 and 2 together. step: the formula's indentation.
+void Print_Two_Bolt_Mode(const TStub_Record &r, const TStub_Calc_Work &w, int mode, int no_prying, int backing,
+                         FILE *out, double step);
+// The line that compares L_b with L_b* and says whether prying forces can occur.
+void Print_Prying_Line(FILE *out, double L_b, double L_b_star, int no_prying);
 // Four bolts per row: the distances n, n1, n2 (or n_s, m_s of the thesis method).
 void Calc_Four_Bolt_Distances(const TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level);
 // Four bolts per row: the plastic moments of the tension stiffener (thesis method, IH2).

@@ -93,7 +93,7 @@ int Check_Distances(const TStub_Record &r, int part, double d_p, const Rule_Repo
   if (four && !r.Lengths_Given && r.W < h) {
     if (rr.boxes) Show_Fastener_Message(1, "%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm",
                                         TStub_Distance_Msg_Label, r.W, 0.5 * d_p);
-    Line(rr, "%s%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < d" SUB("p") "/2 = %.1lf mm\n", r.W, 0.5 * d_p);
+    Line(rr, "%s%sAbstand der Schraubenachsen nebeneinander w" SUB("2") " = %.1lf mm < d" SUB("p") "/2 = %.1lf mm\n", r.W, 0.5 * d_p);
     bad = 1;
   }
   return bad;
@@ -275,6 +275,46 @@ void Check_TStub_Welds(TStub_Record &r, FILE *out, int level, int print_result)
 
 }  // namespace
 
+void Print_Prying_Line(FILE *out, double L_b, double L_b_star, int no_prying)
+{
+  // The line shows its figures on the side the decision took.
+  const Printed_Check lb = Get_Printed_Check_LE(L_b, 1, L_b_star, 1, no_prying);
+  if (no_prying)
+    Printf_OLI(out, "%sL" SUB("b") " = %.*lf mm %s %.*lf mm = L" SUB("b") OLI_SUP "*" OLI_RST "  " SYM_ARROW "  keine Abstützkräfte !\n",
+               OLI_Line_Prefix, lb.a_decimals, L_b, lb.sign, lb.b_decimals, L_b_star);
+  else
+    Printf_OLI(out, "%sL" SUB("b") " = %.*lf mm %s %.*lf mm = L" SUB("b") OLI_SUP "*" OLI_RST "  " SYM_ARROW "  Abstützkräfte können auftreten !\n",
+               OLI_Line_Prefix, lb.a_decimals, L_b, lb.sign, lb.b_decimals, L_b_star);
+}
+
+void Print_Two_Bolt_Mode(const TStub_Record &r, const TStub_Calc_Work &w, int mode, int no_prying, int backing,
+                         FILE *out, double step)
+{
+  const char *p = OLI_Line_Prefix;
+  const char *ts = OLI_Times_Sign;
+  if (no_prying) {
+    Printf_OLI(out, mode == 3 ? "%sModus 3: Schraubenversagen\n"
+                              : "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n",
+               p);
+    Add_OLI_Para_Indent(step);
+    if (mode == 3) Printf_OLI(out, "%sF" SUB("T,3,Rd") " = " SYM_SUM "F" SUB("t,Rd") " = %.2lf kN\n", p, w.F_3 * 0.001);
+    else Printf_OLI(out, "%sF" SUB("T,1-2,Rd") " = (2%sM" SUB("pl,1,Rd") ") / m = %.2lf kN\n", p, ts, w.F_1 * 0.001);
+    Add_OLI_Para_Indent(-step);
+    return;
+  }
+  if (mode == 1) {
+    Print_Mode_Caption(out, "Modus 1: Vollständiges Fließen des T-Stummelflanschs");
+    Calc_Mode_1_Two_Bolts(r, w, r.M_Mode, w.e_w, backing, out, 1);
+  } else if (mode == 2) {
+    Print_Mode_Caption(out, "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs");
+    Printf_OLI(out, "%sF" SUB("T,2,Rd") " = (2%sM" SUB("pl,2,Rd") " + n%s" SYM_SUM "F" SUB("t,Rd") ") / (m+n) = %.2lf kN\n", p, ts, ts,
+               w.F_2 * 0.001);
+  } else {
+    Print_Mode_Caption(out, "Modus 3: Schraubenversagen");
+    Printf_OLI(out, "%sF" SUB("T,3,Rd") " = %s" SYM_SUM "F" SUB("t,Rd") " = %.2lf kN\n", p, "", w.F_3 * 0.001);
+  }
+}
+
 double Check_TStub_Distance_M(int part, double b_f, double t_w, double w_s, double e, double m1, double m_given,
                               FILE *out, int level)
 {
@@ -397,6 +437,7 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
   const int l_stub = Is_TStub_L_Stub(&r);
   r.Error_Bits = 0;
   r.F_T_Rd = r.L_Eff_Used = r.Psi_F = r.Spare_Result = r.U_Max = 0.0;
+  Kept_TStub_Terms.valid = 0;
   Prepare_TStub(&r);
   Set_TStub_Labels(1);
   const double d_p = r.Bolt.D_P;
@@ -495,32 +536,22 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
       prying_compared = 1;
       no_prying = L_b >= L_b_star + 0.001;
     }
-    // The line L_b vs L_b* shows its figures on the side the decision took.
-    const Printed_Check lb = Get_Printed_Check_LE(L_b, 1, L_b_star, 1, no_prying);
     if (no_prying) {
       w.F_1 = 2.0 * w.M_pl_1 / m;
       w.F_3 = w.Sum_F_t_Rd;
       if (p1) {
-        if (L_b_star > 0.001)
-          Printf_OLI(out, "%sL" SUB("b") " = %.*lf mm %s %.*lf mm = L" SUB("b") OLI_SUP "*" OLI_RST "  " SYM_ARROW "  keine Abstützkräfte !\n", p,
-                     lb.a_decimals, L_b, lb.sign, lb.b_decimals, L_b_star);
+        if (L_b_star > 0.001) Print_Prying_Line(out, L_b, L_b_star, 1);
         // At level 2 each formula line stands indented under its mode.
         const double step = level >= 2 ? 0.3 : 0.0;
-        Printf_OLI(out, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n", p);
-        Add_OLI_Para_Indent(step);
-        Printf_OLI(out, "%sF" SUB("T,1-2,Rd") " = (2%sM" SUB("pl,1,Rd") ") / m = %.2lf kN\n", p, ts, w.F_1 * 0.001);
-        Add_OLI_Para_Indent(-step);
-        Printf_OLI(out, "%sModus 3: Schraubenversagen\n", p);
-        Add_OLI_Para_Indent(step);
-        Printf_OLI(out, "%sF" SUB("T,3,Rd") " = " SYM_SUM "F" SUB("t,Rd") " = %.2lf kN\n", p, w.F_3 * 0.001);
-        Add_OLI_Para_Indent(-step);
+        Print_Two_Bolt_Mode(r, w, 1, 1, backing, out, step);
+        Print_Two_Bolt_Mode(r, w, 3, 1, backing, out, step);
       }
       F_T_Rd = std::min(w.F_1, w.F_3);
+      Keep_TStub_Terms(r, w, w.F_3 < w.F_1 ? 3 : 1, w.F_3, F_T_Rd);
     } else {
       if (p1) {
         if (prying_compared)
-          Printf_OLI(out, "%sL" SUB("b") " = %.*lf mm %s %.*lf mm = L" SUB("b") OLI_SUP "*" OLI_RST "  " SYM_ARROW "  Abstützkräfte können auftreten !\n",
-                     p, lb.a_decimals, L_b, lb.sign, lb.b_decimals, L_b_star);
+          Print_Prying_Line(out, L_b, L_b_star, 0);
         else if (level >= 2)
           Printf_OLI(out, r.Bolt.Preloadable ? "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"
                                              : "%sAbstützkräfte treten immer auf !\n",
@@ -532,24 +563,28 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
       if (four) {
         F_T_Rd = Calc_Four_Bolt_Modes(&r, &w, out, level);
       } else {
-        const double e_w = r.Table62_Method == 1 ? 0.25 * d_p : 0.0;
+        w.e_w = r.Table62_Method == 1 ? 0.25 * d_p : 0.0;
         if (r.Table62_Method == 1 && out && level >= 2)
           Printf_OLI(out, "%smaßgebender Durchmesser der Schraube d" SUB("w") " = d" SUB("p") " = %.2lf mm  " SYM_ARROW "  e" SUB("w") " = d" SUB("w") "/4 = %.1lf mm\n",
-                     p, d_p, e_w);
+                     p, d_p, w.e_w);
         if (p1) Print_Mode_Caption(out, "Modus 1: Vollständiges Fließen des T-Stummelflanschs");
-        w.F_1 = Calc_Mode_1_Two_Bolts(r, w, m, e_w, backing, out, level);
+        w.F_1 = Calc_Mode_1_Two_Bolts(r, w, m, w.e_w, backing, out, level);
         w.F_2 = (2.0 * w.M_pl_2 + w.n * w.Sum_F_t_Rd) / (m + w.n);
         w.F_3 = w.Sum_F_t_Rd;
         if (p1) {
-          Print_Mode_Caption(out, "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs");
-          Printf_OLI(out, "%sF" SUB("T,2,Rd") " = (2%sM" SUB("pl,2,Rd") " + n%s" SYM_SUM "F" SUB("t,Rd") ") / (m+n) = %.2lf kN\n", p, ts, ts,
-                     w.F_2 * 0.001);
-          Print_Mode_Caption(out, "Modus 3: Schraubenversagen");
-          Printf_OLI(out, "%sF" SUB("T,3,Rd") " = %s" SYM_SUM "F" SUB("t,Rd") " = %.2lf kN\n", p, "", w.F_3 * 0.001);
+          Print_Two_Bolt_Mode(r, w, 2, 0, backing, out, 0.0);
+          Print_Two_Bolt_Mode(r, w, 3, 0, backing, out, 0.0);
         }
         F_T_Rd = std::min({w.F_1, w.F_2, w.F_3});
         if (std::isnan(w.F_1)) F_T_Rd = NAN;
+        const int mode = w.F_3 < std::min(w.F_1, w.F_2) ? 3 : w.F_2 <= w.F_1 ? 2 : 1;
+        Keep_TStub_Terms(r, w, mode, w.F_3, F_T_Rd);
       }
+    }
+    if (!four) {
+      TStub_Terms &t = Kept_TStub_Terms;
+      t.no_prying = no_prying, t.prying_compared = prying_compared, t.backing = backing;
+      t.L_b = L_b, t.L_b_star = L_b_star;
     }
     r.L_Eff_Used = r.L_Eff_1;
     r.Psi_F = w.psi_F;
@@ -575,7 +610,9 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
     Printf_OLI(out, " = %.2lf kN\n", r.F_T_Rd * 0.001);
   }
   if (four && r.Four_Bolt_Method == TSTUB_METHOD_THESIS) Check_Four_Bolt_Beam_Flange(&r, &w, print_result ? out : nullptr, level);
+  const double F_before_welds = r.F_T_Rd;
   Check_TStub_Welds(r, out, level, print_result);
+  if (r.F_T_Rd < F_before_welds) Kept_TStub_Terms.F_w = r.F_T_Rd;
   if (r.Loads_Given) Prove_TStub(r, out, level);
   Add_OLI_Para_Indent(-0.3);
   Print_Summary(r, out, level);

@@ -18,10 +18,11 @@ extern Position_Text_Record Position_Text;
 // Name of the title file: up to four characters of the identifier, then the title-file suffix.
 void Make_Position_Text_File_Name(char *buffer, int size, const char *identifier,
                                   const char *suffix);
-// Number and title in cp850, from a file in cp850 or in UTF-8 (with or without a byte-order mark;
-// a character cp850 lacks is the list's stand-in "<U+XXXX>", which the limits of 6 and 50 bytes
-// keep whole or leave out), its lines ended by LF, CR LF or a lone CR. 0 when read, 1 when
-// missing or ended before the lines its layout needs.
+// Number and title in cp850, from a file in cp850, in UTF-8 or in UTF-16 (with or without a
+// byte-order mark), its lines ended by LF, CR LF or a lone CR. A character cp850 lacks, a control
+// character and "╬" (whose byte is the list's escape) are the list's stand-in "<U+XXXX>", which
+// the limits of 6 and 50 bytes keep whole or leave out: neither field steers a terminal or
+// formats the list. 0 when read, 1 when missing or ended before the lines its layout needs.
 int Read_Position_Text(const char *identifier);
 int Read_Position_Text_File(const char *path);
 // The lines the last reading found (0 to 3: one is the layout "number: title").
@@ -29,6 +30,9 @@ int Get_Position_Text_Lines();
 // The characters cp850 lacks that the number and title of a UTF-8 title file hold, each once, in
 // UTF-8 ("" when none).
 const char *Get_Position_Text_Lacking();
+// The number as the title file gives it (UTF-8, control characters as their stand-ins) when the
+// number's 6 bytes do not hold it whole ("7–8", of which the number holds "7"); "" when they do.
+const char *Get_Position_Text_Number_Written();
 // The title file's name and why it was refused when something other than a regular file within
 // the size limit stands under it ("TV01_01.TXT ist keine gewöhnliche Datei, sondern eine benannte Pipe");
 // "" when it was read or is missing.

@@ -77,7 +77,10 @@ int Run_Sheet(Centre& centre, const char* title, int width, int height, int fixe
                                       y1 + 40 + height, 0, slider);
     // A key ends the hover over the box's contents: Esc, Enter and F1 act wherever the pointer is.
     Set_View_Area_Hover_Key_Break(area, 1);
-    Move_Mouse_Cursor_to_Button_of_PS(mouse_on_ok && ok >= 0 ? ok : brk, 16, 10);
+    // The button under the pointer is the default, framed, and the one Return presses.
+    const int default_button = mouse_on_ok && ok >= 0 ? ok : brk;
+    Set_Default_Button_PS(default_button);
+    Move_Mouse_Cursor_to_Button_of_PS(default_button, 16, 10);
     Activate_Prop_Sheet();
     pxBuff(buffer_mode);
     int result = RESULT_BREAK;

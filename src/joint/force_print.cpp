@@ -189,7 +189,7 @@ void Print_Text_Form(const Joint_Record* joint, FILE* list, int result_mode)
     Set_OLI_Para_Single_Tab(2, 5.0);
     for (int i = 0; i < cases->count; i++) {
         Printf_OLI(list, "%sLk %d", OLI_Line_Prefix, i + 1);
-        char label[3 * LOAD_CASE_LABEL_SIZE];
+        char label[LIST_LABEL_SIZE];
         Make_List_Label(rows[i].label, label, sizeof label);
         if (result_mode != 3 && *label) {
             Put(list, ": ╬t");
@@ -327,7 +327,7 @@ void Print_Table_Form(const Joint_Record* joint, FILE* list)
             const double U = Case_Utilisation(joint, i);
             row += U > TOL ? std::string(Format_Fixed(value_text, U, 9, 3)) + " " : "     ---  ";
         }
-        char label[3 * LOAD_CASE_LABEL_SIZE] = "";
+        char label[LIST_LABEL_SIZE] = "";
         if (rows) Make_List_Label(rows[i].label, label, sizeof label);
         if (*label) row += std::string("  ") + label;
         put(row + "\n");
@@ -346,15 +346,15 @@ void Make_List_Label(const char* label, char* out, int size)
     if (size < 1) return;
     out[0] = '\0';
     if (!label) return;
-    // Judge the bytes the list will hold: the escape byte 0xCE starts a format escape and the
-    // quotes 0xAE, 0xAF frame bookmark texts, whichever character of the label became them.
+    // Judge the bytes the list will hold: the quotes 0xAE, 0xAF frame bookmark texts, whichever
+    // character of the label became them, and become plain quotes; a control character and the
+    // escape byte 0xCE, which starts a format escape, become their stand-ins.
     std::string bytes = Convert_UTF8_To_CP850(std::string(label, strnlen(label, LOAD_CASE_LABEL_SIZE)));
     for (char& ch : bytes) {
         const unsigned char b = static_cast<unsigned char>(ch);
-        if (b == 0xCE) ch = '+';
         if (b == 0xAE || b == 0xAF) ch = '"';
     }
-    snprintf(out, size, "%s", Convert_CP850_To_UTF8(bytes).c_str());
+    snprintf(out, size, "%s", Convert_CP850_To_UTF8(Make_Text_Visible(bytes)).c_str());
     Trim_String(out);
 }
 

@@ -2,6 +2,8 @@
 // rows. z is measured between the centre of compression and the resultant of the tension forces.
 #include "joint/lever_arm.h"
 
+#include <cmath>
+
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -48,9 +50,13 @@ double Calc_Inner_Lever_Arm_Profile(const Profile_Record* profile, double a, dou
     const double t_fo = Calc_Thickened_Flange(profile->T_FO, a);
     const double t_fu = Calc_Thickened_Flange(profile->T_FU, b);
     const double z = profile->H - t_fo / 2.0 - t_fu / 2.0;
-    const double z_lower = profile->H - profile->Z_S - t_fu / 2.0;
+    double z_lower = profile->H - profile->Z_S - t_fu / 2.0, z_upper = z - z_lower;
+    // Equal flanges about the centroid give one distance to either: formed as a difference from a
+    // centroid found by summation, the two come out a last bit apart and print apart at 0.1 mm
+    // (144.6 beside 144.7 for 144.65 mm).
+    if (std::fabs(z_upper - z_lower) < 1e-9 * z) z_upper = z_lower = z / 2.0;
     Set_Out(lower, z_lower);
-    Set_Out(upper, z - z_lower);
+    Set_Out(upper, z_upper);
     if (list && level > 1) Printf_OLI(list, "%sInnerer Hebelarm z = %.1lf mm\n", OLI_Line_Prefix, z);
     return z;
 }

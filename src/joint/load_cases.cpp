@@ -2,6 +2,7 @@
 // the text block (version 6) with the conversions of every older block.
 #include "joint/load_cases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -110,14 +111,14 @@ void Name_Layout_Break(FILE* file, const Case_Layout& layout)
                        later.c_str());
 }
 
-// The label token is read bounded; the stored cp850 bytes come back as UTF-8, cut on a
-// character boundary so that the field always ends inside its 48 bytes.
+// The label token is read bounded (47 characters); the stored cp850 bytes come back as UTF-8, which
+// the field holds whole.
 int Read_Load_Case_Label(FILE* file, char* label, Case_Layout* layout)
 {
     int ignored = 0;
     if (Read_Int_Token(file, &ignored)) return 1;
     if (Line_Ends_Here(file)) Note_Layout(file, layout, "die Bezeichnung der Lastkombination fehlt");
-    char raw[LOAD_CASE_LABEL_SIZE];
+    char raw[LOAD_CASE_LABEL_CHARS + 1];  // cp850: one byte a character
     if (Read_String_Field(file, raw, sizeof raw) != 0) return 1;
     if (!Line_Ends_Here(file))
         Note_Layout(file, layout, "Leerzeichen in der Bezeichnung der Lastkombination (in der Datei steht dafür '~')");
@@ -319,7 +320,7 @@ void Init_Active_Load_Cases(Load_Cases_Record* record, int n, int kind)
     record->emptied = 0;
     record->count = n > 0 ? n : 1;
     record->kind = kind;
-    Load_Case_Row_Record** array = Array_Of_Kind_Index(record, kind == LOAD_KIND_SECTION_STATICS ? 0 : kind);
+    Load_Case_Row_Record** array = Array_Of_Kind_Index(record, Get_Load_Kind_Array_Index(kind));
     if (array) *array = Alloc_Load_Case_Rows(record->count);
 }
 
@@ -343,6 +344,27 @@ void Convert_Load_Cases(Load_Cases_Record* record, int from, int to)
     if (!src || !dst) return;
     Replace_Load_Case_Rows(dst, record->count);
     Copy_Load_Case_Rows(*src, *dst, record->count);
+}
+
+void Carry_Load_Cases_To_Kind(Load_Cases_Record* record, int from_kind)
+{
+    if (!record) return;
+    const int from = Get_Load_Kind_Array_Index(from_kind), to = Get_Load_Kind_Array_Index(record->kind);
+    if (from >= 0 && to >= 0) Convert_Load_Cases(record, from, to);
+}
+
+void Resize_Load_Cases(Load_Cases_Record* record, int n)
+{
+    if (!record) return;
+    const int count = n > 0 ? n : 1;
+    for (int a = 0; a < 3; ++a) {
+        Load_Case_Row_Record** array = Array_Of_Kind_Index(record, a);
+        Load_Case_Row_Record* rows = Alloc_Load_Case_Rows(count);
+        Copy_Load_Case_Rows(*array, rows, std::min(record->count, count));
+        Free_ZEB_Mem(__FILE__, __LINE__, "Load_Case_Rows", *array);
+        *array = rows;
+    }
+    record->count = count;
 }
 
 int Write_Load_Cases(FILE* file, Load_Cases_Record* record)
@@ -372,11 +394,10 @@ int Read_Load_Cases(FILE* file, Load_Cases_Record* record)
 Load_Case_Row_Record* Get_Active_Load_Cases(const Load_Cases_Record* record)
 {
     if (!record) return nullptr;
-    switch (record->kind) {
-    case LOAD_KIND_SECTION:
-    case LOAD_KIND_SECTION_STATICS: return record->section_cases;
-    case LOAD_KIND_NODE: return record->node_cases;
-    case LOAD_KIND_PLANE: return record->plane_cases;
+    switch (Get_Load_Kind_Array_Index(record->kind)) {
+    case 0: return record->section_cases;
+    case 1: return record->node_cases;
+    case 2: return record->plane_cases;
     default: return nullptr;
     }
 }
@@ -432,7 +453,19 @@ bool Is_Load_Case_Row_Blank(const Load_Case_Row_Record& row)
 bool Has_No_Load_Cases(const Load_Cases_Record* record)
 {
     if (!record || !record->emptied || record->count != 1) return false;
+    if (const Load_Case_Row_Record* active = Get_Active_Load_Cases(record)) return Is_Load_Case_Row_Blank(active[0]);
     for (const Load_Case_Row_Record* rows : {record->section_cases, record->node_cases, record->plane_cases})
         if (rows && !Is_Load_Case_Row_Blank(rows[0])) return false;
     return true;
+}
+
+int Get_Load_Kind_Array_Index(int kind)
+{
+    switch (kind) {
+    case LOAD_KIND_SECTION:
+    case LOAD_KIND_SECTION_STATICS: return 0;
+    case LOAD_KIND_NODE: return 1;
+    case LOAD_KIND_PLANE: return 2;
+    default: return -1;
+    }
 }

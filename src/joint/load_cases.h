@@ -8,7 +8,11 @@
 #include <cstdio>
 
 constexpr int LOAD_CASES_VERSION = 6;
-constexpr int LOAD_CASE_LABEL_SIZE = 48;     // 47 characters and the terminator
+// A label holds the 47 characters a file's label token may have (the writer writes 40). The record
+// keeps UTF-8, where a character of cp850 (the file's) or of the sheet font takes up to three bytes:
+// a label of umlauts is held whole, never cut at a byte count.
+constexpr int LOAD_CASE_LABEL_CHARS = 47;
+constexpr int LOAD_CASE_LABEL_SIZE = 3 * LOAD_CASE_LABEL_CHARS + 1;
 constexpr int LOAD_CASE_LABEL_FILE_WIDTH = 40;
 constexpr int LOAD_CASE_VALUE_COUNT = 12;
 // The loads editor and the importers never hold more combinations than the result sets an
@@ -58,6 +62,12 @@ void Copy_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destina
 // none. An empty array reads, writes and copies as blank rows.
 void Copy_Active_Load_Cases(const Load_Cases_Record* source, Load_Cases_Record* destination);
 void Convert_Load_Cases(Load_Cases_Record* record, int from, int to);
+// A change of the load kind keeps the numbers: the cases of from_kind's array become those of the
+// array of the record's kind (nothing when both kinds share an array or one has none).
+void Carry_Load_Cases_To_Kind(Load_Cases_Record* record, int from_kind);
+// Gives every array n rows (at least 1): the rows each holds stay, rows added are blank. The count
+// becomes n.
+void Resize_Load_Cases(Load_Cases_Record* record, int n);
 // Releases the arrays of the kinds other than the record's own (all three for a kind without
 // rows); they then read, write and copy as blank rows. For a record that is only computed.
 void Drop_Inactive_Load_Cases(Load_Cases_Record* record);
@@ -70,9 +80,10 @@ int Is_Load_Case_Nonzero(const Load_Cases_Record* record, int i);
 bool Is_Load_Case_Row_Empty(const Load_Case_Row_Record& row);
 // An empty case without a label: what a table without rows leaves in the record.
 bool Is_Load_Case_Row_Blank(const Load_Case_Row_Record& row);
-// Whether the record holds no combination: an emptied table whose one case is still blank in every
-// array it has. A table shows no row for it; a file stores it with the count 0 and that one case, so
-// that a reader that knows no emptied table (a count of 0 or less makes one case) reads it as before.
+// Whether the record holds no combination: an emptied table whose one case is still blank in the
+// array of its kind (every array for a kind without one; the others keep what they hold). A table
+// shows no row for it; a file stores it with the count 0 and that one case, so that a reader that
+// knows no emptied table (a count of 0 or less makes one case) reads it as before.
 bool Has_No_Load_Cases(const Load_Cases_Record* record);
 // The cases of the active array that carry a load (Is_Load_Case_Nonzero); 0 for kind 3.
 int Count_Nonzero_Load_Cases(const Load_Cases_Record* record);
@@ -85,3 +96,6 @@ void Fit_Load_Case_Label(char* label, int width);
 void Set_Load_Case_Label(char* label, const std::string& text);
 // The array of the record's kind; null for kind 3 and unknown kinds.
 Load_Case_Row_Record* Get_Active_Load_Cases(const Load_Cases_Record* record);
+// The kind-array index (Convert_Load_Cases) of a load kind's array: 0 section (kinds 0 and 4),
+// 1 node, 2 plane; -1 for kind 3 and unknown kinds.
+int Get_Load_Kind_Array_Index(int kind);

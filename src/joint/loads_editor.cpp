@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 int Loads_Table_Connection = -1, Loads_Table_Connection_Static = -1, Loads_Table_Node = -1,
     Loads_Table_Joint_Plane = -1;
@@ -37,6 +38,12 @@ constexpr int N = 0, M = 1, V = 2;
 
 // The layout each table was last built for.
 Loads_Page_Layout Table_Layout[4] = {};
+// The record's cases each table was built from (none for a record without combinations); a row's
+// origin numbers them from 1. A table taken back as it was built leaves the record as it is, and
+// an edited one keeps every case it did not change as the record held it, to the last digit.
+std::vector<Load_Case_Row_Record> Built_Cases[4];
+// Told when an edited table goes back into its record: the new number of each combination.
+Loads_Renumber_Fct Renumber_Callback = nullptr;
 // The ranges of the force and moment fields.
 const Value_Range* Force_Range = nullptr;
 const Value_Range* Moment_Range = nullptr;
@@ -138,6 +145,29 @@ void Fill_Row_From_Case(Loads_Table_Row_Record* row, const Load_Case_Row_Record&
         row->values[Row_Place(table_kind, i)] = c.values[i] / (Is_Moment(i) ? KNM : KN);
 }
 
+// A label as the file keeps it: without the blanks around it.
+std::string Label_Text(const char* label)
+{
+    std::string text(label, strnlen(label, LOAD_CASE_LABEL_SIZE));
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The record's case a row still shows as it was built: nullptr for a row added in the table or one
+// whose label or values were edited.
+const Load_Case_Row_Record* Unchanged_Case(const Loads_Table_Row_Record& row, int table_kind)
+{
+    const std::vector<Load_Case_Row_Record>& built = Built_Cases[table_kind];
+    if (row.origin < 1 || row.origin > static_cast<int>(built.size())) return nullptr;
+    const Load_Case_Row_Record& c = built[static_cast<size_t>(row.origin - 1)];
+    Loads_Table_Row_Record shown{};
+    Fill_Row_From_Case(&shown, c, table_kind);
+    for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i)
+        if (row.values[i] != shown.values[i]) return nullptr;
+    return Label_Text(row.label) == Label_Text(shown.label) ? &c : nullptr;
+}
+
 void Fill_Case_From_Row(Load_Case_Row_Record* c, const Loads_Table_Row_Record& row, int table_kind)
 {
     // A typed label holds the sheet font's bytes; the record keeps UTF-8 like every text of the
@@ -214,6 +244,90 @@ int Create_Loads_Table(int table_kind)
     return table;
 }
 
+// A row of a table as a case of the record, with the row's origin.
+struct Taken_Case {
+    int origin;
+    Load_Case_Row_Record c;
+};
+
+// The table's rows as cases: a row that shows its case unchanged gives that case as the record held
+// it (a second row of the same origin, a duplicate, is a new one); another row its values in N and
+// N mm and its label.
+std::vector<Taken_Case> Take_Rows(int table, int table_kind)
+{
+    std::vector<Taken_Case> taken;
+    std::vector<bool> used(Built_Cases[table_kind].size(), false);
+    for (void* r = Get_First_Sheet_Table_Row(table); r != nullptr; r = Get_Next_Sheet_Table_Row(table)) {
+        const auto& row = *static_cast<const Loads_Table_Row_Record*>(r);
+        const Load_Case_Row_Record* same = Unchanged_Case(row, table_kind);
+        if (same != nullptr && used[static_cast<size_t>(row.origin - 1)]) same = nullptr;
+        Taken_Case t{row.origin, {}};
+        if (same != nullptr) {
+            used[static_cast<size_t>(row.origin - 1)] = true;
+            t.c = *same;
+        } else {
+            Fill_Case_From_Row(&t.c, row, table_kind);
+        }
+        taken.push_back(t);
+    }
+    return taken;
+}
+
+bool Is_Combination(const Load_Case_Row_Record& c) { return !Is_Load_Case_Row_Empty(c); }
+
+// The number that each combination of the record (as the table was built, empty cases left out)
+// has among the table's rows: 0 where its row was deleted or holds no load any more. A combination
+// keeps the first row of its origin, also when that row was edited.
+std::vector<int> Renumber_Combinations(int table_kind, const std::vector<Taken_Case>& rows)
+{
+    std::vector<int> number_of_origin(Built_Cases[table_kind].size() + 1, 0);
+    int number = 0;
+    for (const Taken_Case& t : rows) {
+        if (!Is_Combination(t.c)) continue;
+        ++number;
+        if (t.origin >= 1 && t.origin < static_cast<int>(number_of_origin.size()) && number_of_origin[t.origin] == 0)
+            number_of_origin[static_cast<size_t>(t.origin)] = number;
+    }
+    std::vector<int> numbers;
+    for (size_t b = 0; b < Built_Cases[table_kind].size(); ++b)
+        if (Is_Combination(Built_Cases[table_kind][b])) numbers.push_back(number_of_origin[b + 1]);
+    return numbers;
+}
+
+// Whether the table shows the record's cases as it was built: the same rows in their order,
+// none edited, added or deleted.
+bool Is_Table_As_Built(int table, int table_kind)
+{
+    if (Get_Sheet_Table_Row_Count(table) != static_cast<int>(Built_Cases[table_kind].size())) return false;
+    int k = 0;
+    for (void* r = Get_First_Sheet_Table_Row(table); r != nullptr; r = Get_Next_Sheet_Table_Row(table), ++k) {
+        const auto& row = *static_cast<const Loads_Table_Row_Record*>(r);
+        if (row.origin != k + 1 || Unchanged_Case(row, table_kind) == nullptr) return false;
+    }
+    return true;
+}
+
+// An edited table into the record's array of its kind: its rows, at least one case (a table
+// without rows leaves one blank case, its label 40 blanks). The other arrays keep their rows,
+// as many as the count now is (the file holds count rows of each). Whoever numbers the
+// combinations is told first where each goes.
+void Write_Table_Into(Load_Cases_Record* record, int table, int table_kind)
+{
+    const std::vector<Taken_Case> rows = Take_Rows(table, table_kind);
+    if (Renumber_Callback != nullptr) {
+        const std::vector<int> numbers = Renumber_Combinations(table_kind, rows);
+        Renumber_Callback(numbers.data(), static_cast<int>(numbers.size()));
+    }
+    Resize_Load_Cases(record, static_cast<int>(rows.size()));
+    Load_Case_Row_Record* cases = Array_Of(record, table_kind);
+    if (rows.empty()) {
+        cases[0] = Load_Case_Row_Record{};
+        Fit_Load_Case_Label(cases[0].label, LOADS_LABEL_WIDTH);
+    }
+    for (size_t i = 0; i < rows.size(); ++i) cases[i] = rows[i].c;
+    record->emptied = rows.empty();
+}
+
 // Algorithm of every page: the table stays when it was built for this layout (with the edits
 // not yet taken back); built for another, its rows go back into the record first.
 void Build_Loads_Table(Load_Cases_Record* record, const Loads_Page_Layout* layout, int table_kind, int view_area,
@@ -231,48 +345,29 @@ void Build_Loads_Table(Load_Cases_Record* record, const Loads_Page_Layout* layou
     Loads_Current_View_Area = view_area;
     Loads_Current_X = x;
     Loads_Current_Top = Table_Top(layout, y);
-    const int table = Create_Loads_Table(table_kind);
-    if (table < 0 || record == nullptr) return;
     // A table without rows (cleared, or every row deleted) leaves one empty case in the record (the
     // count never falls below 1): it is shown as that empty table again, also when the position is
     // read back, not as a row. A new position's empty case is a row to type in.
-    const Load_Case_Row_Record* cases = Array_Of(record, table_kind);
-    if (cases == nullptr || Has_No_Load_Cases(record)) return;
+    const Load_Case_Row_Record* cases = record != nullptr ? Array_Of(record, table_kind) : nullptr;
+    std::vector<Load_Case_Row_Record>& built = Built_Cases[table_kind];
+    built.clear();
+    if (cases != nullptr && !Has_No_Load_Cases(record)) built.assign(cases, cases + record->count);
+    const int table = Create_Loads_Table(table_kind);
+    if (table < 0) return;
     Loads_Table_Row_Record row{};
     row.layout = *layout;
-    for (int i = 0; i < record->count; ++i) {
-        Fill_Row_From_Case(&row, cases[i], table_kind);
+    for (size_t i = 0; i < built.size(); ++i) {
+        Fill_Row_From_Case(&row, built[i], table_kind);
+        row.origin = static_cast<int>(i) + 1;
         Add_Sheet_Table_Row(table, &row);
     }
 }
 
-// The table's rows into the record's array of its kind and, converted unchanged, into the other
-// two, so that all three arrays keep the same count; the table is freed.
+// The table's rows into the record's array of its kind when the engineer edited the table (only
+// that array; a table shown and left as it was writes nothing); the table is freed.
 void Take_Table_Back(int table, int table_kind, Load_Cases_Record* record)
 {
-    if (record != nullptr) {
-        const int n = Get_Sheet_Table_Row_Count(table);
-        Load_Cases_Record taken{};
-        Init_Load_Cases(&taken, n, record->kind);
-        Load_Case_Row_Record* cases = Array_Of(&taken, table_kind);
-        for (int k = 0; k < taken.count; ++k) Fit_Load_Case_Label(cases[k].label, LOADS_LABEL_WIDTH);
-        int i = 0;
-        for (void* r = Get_First_Sheet_Table_Row(table); r != nullptr && i < n; r = Get_Next_Sheet_Table_Row(table))
-            Fill_Case_From_Row(&cases[i++], *static_cast<Loads_Table_Row_Record*>(r), table_kind);
-        const int index = Array_Index_Of(table_kind);
-        Load_Case_Row_Record** mine = index == 1 ? &record->node_cases : index == 2 ? &record->plane_cases
-                                                                                      : &record->section_cases;
-        Load_Case_Row_Record** theirs = index == 1 ? &taken.node_cases : index == 2 ? &taken.plane_cases
-                                                                                      : &taken.section_cases;
-        Load_Case_Row_Record* old = *mine;
-        *mine = *theirs;
-        *theirs = old;
-        record->count = taken.count;
-        Free_Load_Cases(&taken);
-        record->emptied = n == 0;
-        for (int to = 0; to < 3; ++to)
-            if (to != index) Convert_Load_Cases(record, index, to);
-    }
+    if (record != nullptr && !Is_Table_As_Built(table, table_kind)) Write_Table_Into(record, table, table_kind);
     Free_Sheet_Table(table);
     *Slot_Of_Kind(table_kind) = -1;
     if (Current_Loads_Table == table) Current_Loads_Table = -1;
@@ -597,6 +692,16 @@ int Count_Loads_Table_Combinations(void)
     const int table_kind = Get_Loads_Table_Kind(Current_Loads_Table);
     return table_kind < 0 ? -1 : Count_Rows(Current_Loads_Table, table_kind, Is_Load_Case_Row_Empty);
 }
+
+int Find_Loads_Table_Combination(int n)
+{
+    const int table_kind = Get_Loads_Table_Kind(Current_Loads_Table);
+    if (table_kind < 0) return -1;
+    const std::vector<int> numbers = Renumber_Combinations(table_kind, Take_Rows(Current_Loads_Table, table_kind));
+    return n >= 1 && n <= static_cast<int>(numbers.size()) ? numbers[static_cast<size_t>(n - 1)] : -1;
+}
+
+void Set_Loads_Renumber_Callback(Loads_Renumber_Fct callback) { Renumber_Callback = callback; }
 
 int Set_Load_Cases_From_Table(Load_Cases_Record* record)
 {

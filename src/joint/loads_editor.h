@@ -33,8 +33,8 @@ extern int Loads_Current_View_Area, Loads_Current_X, Loads_Current_Top;
 extern int Loads_Clear_Request, Loads_Component_Import_Request, Loads_Text_Import_Request, Loads_Import_Info_Request;
 
 // The pages add their title bitmap and picture to the view area and make sure the page's table
-// exists for this layout. The record is the caller's: on a change of layout the old table's rows
-// are taken back into it first (all three arrays, so that none is lost or left a different length).
+// exists for this layout. The record is the caller's: on a change of layout, or when a table of
+// another kind is still current, that table is taken back into it first, so that no edit is lost.
 void Show_Loads_Page_Connection(Load_Cases_Record* record, const Loads_Page_Layout* layout, int static_flag,
                                 int view_area, int x, int y);
 void Show_Loads_Page_Node(Load_Cases_Record* record, const Loads_Page_Layout* layout, int view_area, int x, int y);
@@ -48,12 +48,24 @@ int Activate_Loads_Table_Joint_Plane(void);
 // After each edit of the sheet: 0 no loads table current, −1 after a served request or an edited
 // value (the page is drawn again), else the table editor's result (2 rows added or removed).
 int Handle_Loads_Page_Result(void);
-// Takes the current table back into the record (all three arrays) and frees it; 0 when no table
-// is current, else 1.
+// Takes the current table back into the record and frees it; 0 when no table is current, else 1.
+// A table the engineer edited replaces the array of its kind (the other arrays keep their rows,
+// resized to the count); a table shown and left as it was built leaves the record as it is, byte
+// for byte.
 int Set_Load_Cases_From_Table(Load_Cases_Record* record);
 // The rows of the current table that hold a load: the combinations the record keeps once the table
 // is taken back and its empty cases are left out (-1: no table is current).
 int Count_Loads_Table_Combinations(void);
+// Combinations are numbered from 1 among the cases that hold a load. The number that combination n
+// of the record (as the current table was built from it) has among the table's rows now: it follows
+// its row when rows before it are deleted or added; 0 when its row was deleted or holds no load any
+// more; -1 when no table is current or the record had no combination n.
+int Find_Loads_Table_Combination(int n);
+// Called when an edited table goes back into its record, before it replaces the record's cases,
+// with the new number of each of the record's combinations (numbers[n - 1] for combination n; 0:
+// gone), so that what refers to a combination by its number follows it.
+typedef void (*Loads_Renumber_Fct)(const int* numbers, int count);
+void Set_Loads_Renumber_Callback(Loads_Renumber_Fct callback);
 
 // The ranges that the number fields of every loads table take (the caller's records, kept as
 // they are): forces in kN, moments in kNm; nullptr takes any number. A value outside is refused

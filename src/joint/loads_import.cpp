@@ -68,7 +68,7 @@ int Show_Import_Box(const std::vector<std::string>& lines, Question_Draw_Fct dra
                     int height)
 {
     std::fprintf(stderr, "[%s]\n", kind < 0 ? "Info" : "Nachfrage");
-    for (const std::string& line : lines) std::fprintf(stderr, "  %s\n", Import_Box_Line_Text(line));
+    for (const std::string& line : lines) Print_Visible(stderr, "  %s\n", Import_Box_Line_Text(line));
     std::fflush(stderr);
     // At least the box's own width, and wide enough for its longest line in the screen's font
     // (the lines start 20 px in and keep 20 px to the right edge).

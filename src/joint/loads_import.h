@@ -29,6 +29,7 @@ struct Loads_Table_Row_Record {
     char label[LOAD_CASE_LABEL_SIZE];
     double values[LOAD_CASE_VALUE_COUNT];
     Loads_Page_Layout layout;
+    int origin;  // the record's case the row was built from (from 1); 0 a row added in the table
 };
 
 int Is_Same_Loads_Layout(const Loads_Page_Layout* a, const Loads_Page_Layout* b);

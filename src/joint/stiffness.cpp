@@ -722,6 +722,8 @@ double Calc_Effective_Row_Stiffness(const Joint_Geometry_Record* geometry, int s
         } else {
             rs = Calc_Row_Sum(geometry, side, result, row, nullptr, 0);
             if (list) {
+                // The row's coefficients and the lengths they are formed from stand on one page.
+                Keep_OLI_Caption_With_Next(list, 1);
                 Printf_OLI(list, "%s%2d: ", OLI_Line_Prefix, row + 1);
                 Print_Row_Coefficients(list, rs);
             }

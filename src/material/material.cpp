@@ -16,6 +16,7 @@
 #include "gui/zeb.h"
 #include "material/alu_grades.h"
 #include "material/record_copy.h"
+#include "text/cp850.h"
 #include "thinwall/steel_grades.h"
 
 // EN 1993-1-1 Table 3.1 with beta_w of EN 1993-1-8 Table 4.1; rows 26..30 stainless steels.
@@ -269,7 +270,7 @@ int Trimmed_Length(const char* name, char* trimmed) {
 // Head of user values: the user's name of the material, if any, and the label.
 void Print_User_Values_Head(FILE* list, const char* name, const char* label) {
   Printf_OLI(list, "%s", OLI_Line_Prefix);
-  if (name != nullptr) Printf_OLI(list, "%s, ", name);
+  if (name != nullptr) Printf_OLI(list, "%s, ", Make_Text_Visible(name).c_str());
   Printf_OLI(list, "%s\n", label);
 }
 
@@ -283,7 +284,7 @@ bool Print_Steel_Head(const Material_Record* m, FILE* list, int with_values) {
     return true;
   }
   Printf_OLI(list, "%sStahlgüte %s", OLI_Line_Prefix, Get_EN_Grade_Name(0, m->Grade_Index));
-  if (has_name) Printf_OLI(list, "  (%s)", name);
+  if (has_name) Printf_OLI(list, "  (%s)", Make_Text_Visible(name).c_str());
   if (m->Grade_Index == STAINLESS_INDEX) Printf_OLI(list, ", Edelstahl");
   if (with_values == 0) {
     Printf_OLI(list, "\n");
@@ -302,7 +303,7 @@ bool Print_Alu_Head(const Material_Record* m, FILE* list, int with_values) {
   }
   Printf_OLI(list, "%sLegierung %s, %s", OLI_Line_Prefix, Get_Alu_Grade_Alloy(m->Grade_Index),
              Get_Alu_Grade_Temper(m->Grade_Index));
-  if (has_name) Printf_OLI(list, "  (%s)", name);
+  if (has_name) Printf_OLI(list, "  (%s)", Make_Text_Visible(name).c_str());
   if (with_values) Printf_OLI(list, ", Rechenparameter:");
   Printf_OLI(list, "\n");
   return with_values != 0;
@@ -314,8 +315,8 @@ void Print_Fu_Line(const Material_Record* m, FILE* list, const char* index) {
 
 void Print_Beta_W_Line(const Material_Record* m, FILE* list, int flags, const char* index) {
   if (flags & 2)
-    Printf_OLI(list, "%sKorrelationsbeiwert für Kehlnähte \xBB\xCE\\w%s\xCEr = %.2lf\n", OLI_Line_Prefix,
-               index, m->Beta_W);
+    Printf_OLI(list, "%sKorrelationsbeiwert für Kehlnähte \xBB\xCE\\w%s\xCEr = %.*lf\n", OLI_Line_Prefix,
+               index, Get_Shown_Decimals(m->Beta_W, 2), m->Beta_W);
 }
 
 void Print_E_Line(const Material_Record* m, FILE* list, int flags, const char* index) {

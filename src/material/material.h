@@ -89,9 +89,15 @@ int Is_Material_Equal(const Material_Record* a, const Material_Record* b);
 int Write_Material(FILE* file, const Material_Record* m);
 int Read_Material(FILE* file, Material_Record* m);
 // The strengths, E and G a material block (and every block that holds one) may give: 0 N/mm² or
-// more, never negative; and its beta_w, 0 or more. A reader refuses any other, naming its field.
+// more, never negative; and its beta_w, 0 or more (an aluminium grade has none). A reader refuses
+// any other, naming its field.
 extern const Value_Range Material_Strength_Range;
 extern const Value_Range Material_Beta_W_Range;
+// The least beta_w a fillet weld of steel is proved with: EN 1993-1-8 Table 4.1 gives 0.8 to 1.0
+// (the annex options 0.85 for S460 and 0.88 for S420 lie within, and so does every EN grade of the
+// table). A smaller one raises f_u/(beta_w gamma_M2) of every fillet weld above what the standard
+// allows; a larger one only lowers it.
+constexpr double FILLET_WELD_BETA_W_MIN = 0.8;
 int Print_Material(const Material_Record* m, FILE* list, int flags, int with_values, const char* index);
 int Print_Material_By_Thickness(const Material_Record* m, FILE* list, int flags, int with_values,
                                 const char* index);

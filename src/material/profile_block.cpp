@@ -48,20 +48,33 @@ struct Block_Instance {
   bool shown;
   char shown_name[PROFILE_NAME_WIDTH];
   bool name_typed;
+  // The kind (named, parametrised) and execution (rolled, welded) the block showed at its last build,
+  // and whether the engineer clicked one of their radio buttons since: a choice that changes them is
+  // the engineer's edit, and only such a choice clears what the new choice has no use for.
+  int shown_kind, shown_rolled;
+  bool radio_clicked;
+};
+
+// What the engineer changed with the block's radio buttons since its last build.
+struct Radio_Choice {
+  bool kind, rolled;
 };
 
 Block_Instance Instances[PROFILE_BLOCK_INSTANCES];
 
-// The name field's change callback of each instance: an edit of it was taken (Enter or a click
-// elsewhere, not Esc), of the name shown or of another one.
-template <int I> void Note_Name_Typed(int, double*) { Instances[I].name_typed = true; }
-template <int... I>
-constexpr std::array<View_Change_Fct, sizeof...(I)> Make_Name_Callbacks(std::integer_sequence<int, I...>)
+// Change callbacks of each instance that note an edit in one of its flags: the name field's (an
+// edit of it was taken, Enter or a click elsewhere, not Esc, of the name shown or of another one)
+// and the kind and execution radio buttons' (clicked).
+template <bool Block_Instance::*Flag, int I> void Note_Edit(int, double*) { Instances[I].*Flag = true; }
+template <bool Block_Instance::*Flag, int... I>
+constexpr std::array<View_Change_Fct, sizeof...(I)> Make_Edit_Callbacks(std::integer_sequence<int, I...>)
 {
-  return {Note_Name_Typed<I>...};
+  return {Note_Edit<Flag, I>...};
 }
-constexpr std::array<View_Change_Fct, PROFILE_BLOCK_INSTANCES> Name_Typed_Callbacks =
-    Make_Name_Callbacks(std::make_integer_sequence<int, PROFILE_BLOCK_INSTANCES>());
+constexpr auto Name_Typed_Callbacks =
+    Make_Edit_Callbacks<&Block_Instance::name_typed>(std::make_integer_sequence<int, PROFILE_BLOCK_INSTANCES>());
+constexpr auto Radio_Clicked_Callbacks =
+    Make_Edit_Callbacks<&Block_Instance::radio_clicked>(std::make_integer_sequence<int, PROFILE_BLOCK_INSTANCES>());
 bool Library_Set_Up = false;
 int Manager_Available = 0;
 int Message_Shown = 0;
@@ -137,6 +150,7 @@ const char* Type_Word(int type, bool from_library)
 // The look of the block's items: slot value, text colours and the layout columns.
 struct Block_Style {
   int area, x, row, radio_row, slot_value, text, unit;
+  View_Change_Fct on_choice;  // the kind and execution radio buttons' callback
 };
 
 int* Slot(const Block_Style& s) { return Take_Item_Active_Slot(s.slot_value); }
@@ -149,6 +163,22 @@ void Text(const Block_Style& s, int dx, int y, const char* text, int font = ZEB_
 void Radio(const Block_Style& s, int dx, int y, const char* label, int value, int* shared)
 {
   Add_Radio_Button_to_View_Area(s.area, s.x + dx, y, label, ZEB_FONT_NORMAL, s.text, value, shared, Slot(s));
+}
+
+// A radio button of the profile's kind or execution: a click on it is noted as the engineer's choice.
+void Choice_Radio(const Block_Style& s, int dx, int y, const char* label, int value, int* shared)
+{
+  Radio(s, dx, y, label, value, shared);
+  Set_View_Item_Callback(s.area, s.on_choice);
+}
+
+// Throats belong to welded sections: a section the engineer makes a rolled one (chooses "gewalztes
+// Profil", or names a profile of the tables) is saved without the throats it had while welded, as
+// it is computed and listed without them.
+void Clear_Throats(Profile_Record* p)
+{
+  p->A_O = p->A_U = 0.0;
+  p->Full_Pen_O = p->Full_Pen_U = 0;
 }
 
 // The symbol at x + 165 with its index just right of it, two points lower.
@@ -298,20 +328,24 @@ void Weld_Pair(const Block_Style& s, int* y, int* full_pen, double* a, const cha
   *y += s.radio_row;
 }
 
-void Add_Execution_Rows(const Block_Style& s, int* y, Profile_Record* p, bool unequal)
+// keep_sizes: the record keeps its values as given; its owner makes the lower flange's throat follow
+// an edit of the upper one (a position's column).
+void Add_Execution_Rows(const Block_Style& s, int* y, Profile_Record* p, bool unequal, bool keep_sizes,
+                        const Radio_Choice& chosen)
 {
   const int t = p->Shape_Type;
   const bool has_radios = t != 1 && t != 2 && t != 9 && t != 16 && t != 17;
+  if (chosen.rolled && p->Rolled == 1) Clear_Throats(p);
   if (has_radios) {
-    Radio(s, 40, *y, "gewalztes Profil", 1, &p->Rolled);
+    Choice_Radio(s, 40, *y, "gewalztes Profil", 1, &p->Rolled);
     *y += s.radio_row;
     if (p->Rolled == 1) {
       Dimension_Row(s, y, "Ausrundungsradius", "r", "", &p->R);
+      // A shape with one radius has no field of the second; the check computes it without one.
       const bool second = t == 3 || t == 6 || t == 8 || t == 11 || t == 12 || t == 14;
       if (second) Dimension_Row(s, y, "Ausrundungsradius", "r", "2", &p->R2);
-      else p->R2 = 0;
     }
-    Radio(s, 40, *y, "geschweißtes Profil", 0, &p->Rolled);
+    Choice_Radio(s, 40, *y, "geschweißtes Profil", 0, &p->Rolled);
     *y += s.radio_row;
   }
   if (p->Rolled != 0 || t == 3 || t == 6 || t == 8 || t == 12 || t == 14) return;
@@ -320,7 +354,7 @@ void Add_Execution_Rows(const Block_Style& s, int* y, Profile_Record* p, bool un
     const bool two = i_group && unequal;
     Weld_Pair(s, y, &p->Full_Pen_O, &p->A_O, two ? "o" : "", two ? " (oben durchgeschweißt)" : " (durchgeschweißt)");
     if (two) Weld_Pair(s, y, &p->Full_Pen_U, &p->A_U, "u", " (unten durchgeschweißt)");
-    if (i_group && !unequal) {
+    if (i_group && !unequal && !keep_sizes) {
       p->A_U = p->A_O;
       p->Full_Pen_U = p->Full_Pen_O;
     }
@@ -330,7 +364,7 @@ void Add_Execution_Rows(const Block_Style& s, int* y, Profile_Record* p, bool un
 }
 
 void Add_Parametrised(const Block_Style& s, int* y, Profile_Record* p, Block_Instance* b, const int* types,
-                      int count, bool unequal, const char* heading)
+                      int count, bool unequal, const char* heading, bool keep_sizes, const Radio_Choice& chosen)
 {
   if (count > 1 || (count == 1 && types[0] == 0)) {
     Text(s, 0, *y, "Profilklasse");
@@ -345,16 +379,21 @@ void Add_Parametrised(const Block_Style& s, int* y, Profile_Record* p, Block_Ins
   } else if (count == 1) {
     p->Shape_Type = types[0];
   }
-  if (Trim_Text_Static(p->Name)[0] != '\0') std::snprintf(b->kept_name, sizeof b->kept_name, "%s", p->Name);
-  p->Name[0] = '\0';
-  Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
+  // A profile the engineer makes parametrised has no name any more (the list would name a profile
+  // whose sizes it no longer has); a look back at the named form gives the name back. A parametrised
+  // profile as it came keeps its name, as the file holds it and the list prints it.
+  if (chosen.kind) {
+    if (Trim_Text_Static(p->Name)[0] != '\0') std::snprintf(b->kept_name, sizeof b->kept_name, "%s", p->Name);
+    p->Name[0] = '\0';
+    Pad_String_To_Width(p->Name, PROFILE_NAME_WIDTH);
+  }
   if (count == 1 && types[0] != 0) {
     Add_Filled_Rect_to_View_Area(s.area, s.x, *y - 13, s.x + 175, *y + 5, Rgb(214, 226, 240));
     Text(s, 25, *y, Type_Heading(types[0]));
     *y += s.row;
   }
   Add_Dimension_Rows(s, y, p, unequal);
-  Add_Execution_Rows(s, y, p, unequal);
+  Add_Execution_Rows(s, y, p, unequal, keep_sizes, chosen);
 }
 
 // The profile of the instance's name must be of an accepted type: the family's own shape code
@@ -378,7 +417,9 @@ bool Take_Library_Type(Block_Instance* b, Profile_Record* p, const int* types, i
   return false;
 }
 
-void Run_Manager(Block_Instance* b, const int* types)
+// The profile manager started for a name: true when it answered with one (its record is then to be
+// taken); a manager that could not start, or ended without a choice, changes nothing.
+bool Run_Manager(Block_Instance* b, const int* types)
 {
   Message_Shown = 0;
   if (Manager_Available) {
@@ -397,6 +438,7 @@ void Run_Manager(Block_Instance* b, const int* types)
     Pad_String_To_Width(b->handle.Name, PROFILE_NAME_WIDTH);
   }
   b->button = 0;
+  return chosen != nullptr;
 }
 
 // A name the tables do not hold: the engineer is told so, with the names near it, and the
@@ -479,7 +521,8 @@ bool Is_Name_Chosen(const Block_Instance* b, const Profile_Record* p)
 }
 
 void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance* b, const int* types, int count,
-                 int name_width, int layout, const char* heading, int radio_top, bool keep_sizes)
+                 int name_width, int layout, const char* heading, int radio_top, bool keep_sizes,
+                 const Radio_Choice& chosen)
 {
   const char* single = count != 1 ? "" : types[0] == 3 ? "L-Profil" : types[0] == 4 ? "I-Profil"
                      : types[0] == 8 ? "Rechteckrohr" : types[0] == 9 ? "Kreisrohr" : types[0] == 11 ? "T-Profil" : "";
@@ -498,18 +541,20 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
   const Profile_Record given = *p;
   const bool by_button = b->button != 0;
   bool by_name = false;
+  // "Profil aus …" chosen names the profile shown: the tables' record of it is taken.
   if (!by_button && Trim_Text_Static(p->Name)[0] != '\0') {
-    if (!keep_sizes || Is_Name_Chosen(b, p)) by_name = Take_Typed_Name(b, p);
+    if (!keep_sizes || chosen.kind || Is_Name_Chosen(b, p)) by_name = Take_Typed_Name(b, p);
     else Know_Name_In_Use(b, p);
   }
   b->name_typed = false;
-  if (by_button) Run_Manager(b, types);
+  const bool answered = by_button && Run_Manager(b, types);
   if (by_name) Find_Profile_By_Name(&b->handle, p->Name);
-  const bool looked_up = by_button || by_name;
+  const bool looked_up = answered || by_name;
   if (looked_up && Take_Library_Type(b, p, types, count)) {
     // The block is built anew after every event: sizes the profile had that are the table's within
     // the tolerance a refresh run accepts stay, so that the record computes and saves its file's.
     Keep_Sizes_Within_Table(&given, p);
+    Clear_Throats(p);
   } else if (looked_up) {
     if (!Message_Shown) Show_Profile_Type_Message(count, types, p->Kind, heading);
     b->handle.Name[0] = '\0';
@@ -526,6 +571,22 @@ void Add_By_Name(const Block_Style& s, int* y, Profile_Record* p, Block_Instance
   Set_View_Item_Edit_Width(s.area, name_width < 1 ? 1 : name_width > 39 ? 39 : name_width);
   if (keep_sizes) Set_View_Item_Callback(s.area, Name_Typed_Callbacks[static_cast<size_t>(b - Instances)]);
   *y = name_y + s.row;
+}
+
+// The section's values for whoever reads the record, computed on a copy: the check normalises what
+// it computes with (a rolled I-section's second radius, a flange a shape does not have, the throats
+// it raises), and the record keeps what the position holds and the engineer typed.
+void Compute_Section_Values(Profile_Record* p)
+{
+  Profile_Record checked = *p;
+  Check_Profile_As_Given(&checked, nullptr, 0, "");
+  for (double Profile_Record::*value :
+       {&Profile_Record::D_W, &Profile_Record::C_FO, &Profile_Record::C_FU, &Profile_Record::A_Vy, &Profile_Record::A_Vz,
+        &Profile_Record::A, &Profile_Record::U, &Profile_Record::Y_S, &Profile_Record::Z_S, &Profile_Record::Y_M,
+        &Profile_Record::Z_M, &Profile_Record::I_Y, &Profile_Record::I_Z, &Profile_Record::I_YZ, &Profile_Record::I_T,
+        &Profile_Record::I_W, &Profile_Record::Alpha, &Profile_Record::W_Pl_Y, &Profile_Record::W_Pl_Z})
+    p->*value = checked.*value;
+  p->Double_Symmetric = checked.Double_Symmetric;
 }
 
 } // namespace
@@ -596,27 +657,32 @@ int Add_Profile_Block_to_PS(Profile_Record* p, int area, int x, int* y, int row,
   Fill_Class_List(b, types, count, editable != 0);
   const int active_text = Rgb(0, 0, 0), inactive_text = Rgb(192, 192, 192);
   const Block_Style s = {area, x, row, radio_row, editable != 0 ? editable : Item_Active_Off,
-                         editable != 0 ? active_text : inactive_text, Rgb(160, 160, 160)};
+                         editable != 0 ? active_text : inactive_text, Rgb(160, 160, 160),
+                         Radio_Clicked_Callbacks[static_cast<size_t>(b - Instances)]};
+  const Radio_Choice chosen = {b->shown && b->radio_clicked && p->Kind != b->shown_kind,
+                               b->shown && b->radio_clicked && p->Rolled != b->shown_rolled};
+  b->radio_clicked = false;
   const int radio_top = *y;
-  Radio(s, 20, *y, "Profil aus Ririvizerezev", 1, &p->Kind);
+  Choice_Radio(s, 20, *y, "Profil aus Ririvizerezev", 1, &p->Kind);
   *y += radio_row;
-  Radio(s, 20, *y, "parametrisiertes Stahlprofil", 0, &p->Kind);
+  Choice_Radio(s, 20, *y, "parametrisiertes Stahlprofil", 0, &p->Kind);
   *y += radio_row;
   const bool keep_sizes = (flags & PROFILE_BLOCK_KEEP_SIZES) != 0;
   if (p->Kind == 1)
-    Add_By_Name(s, y, p, b, types, count, name_width, layout, heading, radio_top, keep_sizes);
+    Add_By_Name(s, y, p, b, types, count, name_width, layout, heading, radio_top, keep_sizes, chosen);
   else if (p->Kind == 0)
-    Add_Parametrised(s, y, p, b, types, count, unequal != 0, heading);
+    Add_Parametrised(s, y, p, b, types, count, unequal != 0, heading, keep_sizes, chosen);
   b->shown = true;
+  b->shown_kind = p->Kind;
+  b->shown_rolled = p->Rolled;
   std::snprintf(b->shown_name, sizeof b->shown_name, "%s", Trim_Text_Static(p->Name));
   if (flags & PROFILE_BLOCK_MATERIAL) {
     if (p->Kind == 0) *y -= row - radio_row;
     Add_Steel_Grade_Rows_to_View_Area(&p->Material, area, x, y, row, radio_row, material_width, s.slot_value,
                                       active_text, (flags & 6) | 0x40);
   }
-  // The section's values for whoever reads the record; its weld throats stay as typed, also where
-  // the section is computed with a thicker one, and its name as it came or was typed: the name the
-  // field shows at the next build is the one it showed, until the engineer names the profile.
-  Check_Profile_As_Given(p, nullptr, 0, "");
+  // Its name stays as it came or was typed: the name the field shows at the next build is the one
+  // it showed, until the engineer names the profile.
+  Compute_Section_Values(p);
   return *y;
 }

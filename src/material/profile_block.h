@@ -13,7 +13,10 @@ constexpr int PROFILE_BLOCK_MATERIAL = 1;
 // A named profile keeps the sizes its record comes with (a position's, which may not be the tables'
 // record of its name) until the engineer names it: types its name into the field (the one shown as
 // well), leaves another name there, or chooses one with the manager's button; then the tables'
-// record of the name is taken. Without it every build takes the record of the name shown.
+// record of the name is taken. Without it every build takes the record of the name shown. A
+// parametrised profile keeps with it the values its rows do not show (a second root radius, the
+// lower neck weld of an I section shown with one flange); its owner makes the lower flange follow
+// an edit of the upper one.
 constexpr int PROFILE_BLOCK_KEEP_SIZES = 8;
 
 // The ranges the block's dimension fields take (the caller's records, kept as they are): lengths

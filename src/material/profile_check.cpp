@@ -617,14 +617,20 @@ thread_local unsigned Section_Checks = 0;  // section checks computed on the thr
 bool Has_Section_To_Check(const Profile_Record* p) { return p && p->Kind != 2 && p->Shape_Type != 0; }
 
 // The weld throats of a record as they were before the weld check set them for the section.
-struct Given_Throats {
-  double a_o, a_u;
+// What a record checked as given keeps of what it came with: the throats, and the values of its file
+// that its shape does not use (the second root radius of an I section, the hot-finished switch of
+// an open one), which the check sets to their normal form.
+struct Given_Values {
+  double a_o, a_u, r2;
+  int hot_finished;
 };
 
-// The throats put back: the lower one follows the upper one where the shape has one joint only.
-void Put_Back_Throats(Profile_Record* p, const Given_Throats& given) {
+// The values put back: the lower throat follows the upper one where the shape has one joint only.
+void Put_Back_Given(Profile_Record* p, const Given_Values& given) {
   p->A_O = given.a_o;
   p->A_U = Is_I_Profile_Type(p->Shape_Type) || p->Shape_Type == 16 ? given.a_u : given.a_o;
+  p->R2 = given.r2;
+  if (p->Shape_Type != 8 && p->Shape_Type != 9) p->Hot_Finished = given.hot_finished;
 }
 
 // A rolled profile's name checked: at least three characters besides blanks. as_given: the record
@@ -655,12 +661,15 @@ int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* p
       return 1;
     }
   }
+  Given_Values given = {0.0, 0.0, p->R2, p->Hot_Finished};
   if (!Normalize_Shape(p)) {
     if (Is_I_Profile_Type(p->Shape_Type)) p->R2 = 0.0;
+    if (as_given) p->R2 = given.r2;
     Report(p, file, show, prefix, "Fehler bei der Querschnittsbeschreibung");
     return 1;
   }
-  const Given_Throats given = {p->A_O, p->A_U};
+  given.a_o = p->A_O;
+  given.a_u = p->A_U;
   Normalize_Welds(p, file, prefix);
   if (!(Is_I_Profile_Type(p->Shape_Type) || p->Shape_Type == 16)) p->A_U = p->A_O;
   Set_Hot_Finished(p);
@@ -686,7 +695,7 @@ int Check_Profile_Section(Profile_Record* p, FILE* file, int show, const char* p
                         std::fabs(p->A_O - p->A_U) < 0.01;
   // I_w stays as the table or the section model gave it: a zero warping constant would be a wrong
   // value for every open section that reaches the stability checks.
-  if (as_given) Put_Back_Throats(p, given);
+  if (as_given) Put_Back_Given(p, given);
   if (refusal.empty()) return -1;
   Report(p, file, show, prefix, "Profil kann nicht verwendet werden: " + refusal);
   return 1;

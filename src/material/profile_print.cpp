@@ -12,6 +12,7 @@
 #include "base/oli_marks.h"
 #include "material/profile_check.h"
 #include "material/plate_assembly.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ struct Text {
     s += buffer;
   }
 };
+
+// A weld throat is proved as given: 2.999 mm prints so, not as "3.0 mm" beside its proof.
+int Throat_Decimals(double a) { return Get_Shown_Decimals(a, 1); }
 
 const char* Made(const Profile_Record* p) { return p->Hot_Finished ? "warm" : "kalt"; }
 bool Flanges_Equal(const Profile_Record* p) { return Same(p->B_FO, p->B_FU) && Same(p->T_FO, p->T_FU); }
@@ -100,20 +104,20 @@ void Dims_Compact(const Profile_Record* p, Text& t, bool material_follows) {
     if (with_r && with_r2 && p->R2 > 0.1) t(",  r\xCE\\2\xCEr = %.1lf mm", p->R2);
   } else if (c == 11 || c == 15) {
     if (p->Full_Pen_O) t(",  durchgeschweißt");
-    else t(",  Kehlnaht a = %.1lf mm", p->A_O);
+    else t(",  Kehlnaht a = %.*lf mm", Throat_Decimals(p->A_O), p->A_O);
   } else if (Is_I_Profile_Type(c) && (p->A_O > 0.1 || p->A_U > 0.1)) {
     if (Flanges_Equal(p)) t("\n%s", pre);
     else t(",  ");
     if (p->Full_Pen_O != p->Full_Pen_U || std::fabs(p->A_O - p->A_U) > 0.001) {
       if (p->Full_Pen_O) t("oben durchgeschweißt");
-      else t("oben Kehlnaht a\xCE\\o\xCEr = %.1lf mm", p->A_O);
+      else t("oben Kehlnaht a\xCE\\o\xCEr = %.*lf mm", Throat_Decimals(p->A_O), p->A_O);
       t(",  ");
       if (p->Full_Pen_U) t("unten durchgeschweißt");
-      else t("unten Kehlnaht a\xCE\\u\xCEr = %.1lf mm", p->A_U);
+      else t("unten Kehlnaht a\xCE\\u\xCEr = %.*lf mm", Throat_Decimals(p->A_U), p->A_U);
     } else if (p->Full_Pen_O) {
       t("durchgeschweißt");
     } else {
-      t("Kehlnaht a = %.1lf mm", p->A_O);
+      t("Kehlnaht a = %.*lf mm", Throat_Decimals(p->A_O), p->A_O);
     }
   }
   t(c == 1 && material_follows ? ",  " : "\n");
@@ -211,14 +215,14 @@ void Detailing_Labelled(const Profile_Record* p, Text& t) {
   } else if (Is_I_Profile_Type(c) && (p->Full_Pen_O != p->Full_Pen_U || std::fabs(p->A_O - p->A_U) > 0.001)) {
     t(": ");
     if (p->Full_Pen_O) t("oben durchgeschweißt (DHV-Naht)");
-    else t("oben Kehlnaht a\xCE\\o\xCEr = %.1lf mm", p->A_O);
+    else t("oben Kehlnaht a\xCE\\o\xCEr = %.*lf mm", Throat_Decimals(p->A_O), p->A_O);
     t(", ");
     if (p->Full_Pen_U) t("unten durchgeschweißt (DHV-Naht)");
-    else t("unten Kehlnaht a\xCE\\u\xCEr = %.1lf mm", p->A_U);
+    else t("unten Kehlnaht a\xCE\\u\xCEr = %.*lf mm", Throat_Decimals(p->A_U), p->A_U);
   } else if (p->Full_Pen_O) {
     t(", durchgeschweißt (DHV-Naht)");
   } else {
-    t(", Kehlnahtdicke a = %.1lf mm", p->A_O);
+    t(", Kehlnahtdicke a = %.*lf mm", Throat_Decimals(p->A_O), p->A_O);
   }
   t("\n");
 }
@@ -340,7 +344,7 @@ int Print_Profile(Profile_Record* p, FILE* file, int long_form, int detail, int 
     std::snprintf(name, sizeof name, "%s", p->Name);
     for (int n = int(std::strlen(name)); n > 0 && name[n - 1] == ' '; --n) name[n - 1] = '\0';
     const char* lead = name + std::strspn(name, " ");
-    t("%sProfil  %s%s", OLI_Line_Prefix, lead, detail == 0 && material ? ",  " : "\n");
+    t("%sProfil  %s%s", OLI_Line_Prefix, Make_Text_Visible(lead).c_str(), detail == 0 && material ? ",  " : "\n");
   }
   bool block = p->Kind == 0 || detail;
   if (block) {

@@ -98,20 +98,22 @@ Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Li
     return w;
 }
 
-bool Neck_Weld_Throat_Carried_Apart = false;
+bool Is_Neck_Weld_Throat_Short(double a) { return a < NECK_WELD_A_MIN - 1e-9; }
 
 double Calc_Neck_Weld_Throat_U(double a)
 {
-    if (a >= NECK_WELD_A_MIN - 1e-9) return 0.0;
-    return a > 0.001 ? Ratio_Utilisation(NECK_WELD_A_MIN, a) : -1.0;
+    if (!Is_Neck_Weld_Throat_Short(a)) return 0.0;
+    if (a <= 0.001) return -1.0;
+    const double smallest_failing = 1.0 + std::pow(10.0, -UTILISATION_DECIMALS);
+    return std::max(NECK_WELD_A_MIN / a, smallest_failing);
 }
+
+double Get_Neck_Weld_Final_Tolerance(double a, double tolerance) { return Is_Neck_Weld_Throat_Short(a) ? 0.0 : tolerance; }
 
 Printed_Check Get_Neck_Weld_Throat_Check(double a)
 {
-    // Below the limit by less than 0.1 % the throat counts as the limit (U = 1.000, carried): the
-    // figures then stand as alike as the verdict, not below it.
     const double U = Calc_Neck_Weld_Throat_U(a);
-    const Printed_Check c = Get_Printed_Check_GE(a, 1, NECK_WELD_A_MIN, 1, U != 0.0 && Get_Utilisation_Figure(U) != 1.0);
+    const Printed_Check c = Get_Printed_Check_GE(a, Get_Shown_Decimals(a, 1), NECK_WELD_A_MIN, 1, U != 0.0);
     if (!(U > 0.0)) return c;
     const Printed_Pair q = Get_Printed_Quotient(NECK_WELD_A_MIN, c.b_decimals, a, c.a_decimals, U);
     return {q.b_decimals, q.a_decimals, Get_Printed_Sign_GE(a, q.b_decimals, NECK_WELD_A_MIN, q.a_decimals)};
@@ -124,16 +126,14 @@ void Check_Neck_Welds(const Joint_Record* joint, int side, Load_Case_Result_Reco
     const Neck_Weld_Loads loads = Get_Neck_Weld_Loads(*r);
     const Neck_Weld_Stress c = Calc_Neck_Weld_Stress(s, loads.compression), t = Calc_Neck_Weld_Stress(s, loads.tension);
     r->U_Neck_Welds = 0.0;
-    const double U_throat = Neck_Weld_Throat_Carried_Apart ? 0.0 : Calc_Neck_Weld_Throat_U(s.a);
-    for (double U : {c.U, t.U, U_throat}) Merge_Utilisation(&r->U_Neck_Welds, U);
+    for (double U : {c.U, t.U, Calc_Neck_Weld_Throat_U(s.a)}) Merge_Utilisation(&r->U_Neck_Welds, U);
     if (!list) return;
     End_OLI_Paragraph(list);
     Print_OLI_Heading(list, Joint_Heading_Level, "Nachweis der Halsnähte der Stütze");
     Printf_OLI(list, "%s", OLI_Line_Prefix);
     if (c.q > 0.0) Printf_OLI(list, "Druckzone q = %.3lf kN/mm,  ", c.q * 0.001);
     if (t.q > 0.0) Printf_OLI(list, "Zugzone q = %.3lf kN/mm,  ", t.q * 0.001);
-    // The throat as the limit decides it and as the column's line prints it: 2.96 mm is not
-    // "3.0 mm" beside its U.
+    // The throat as the column's line prints it: 2.999 mm is not "3.0 mm" beside its U.
     const int a_decimals = Get_Neck_Weld_Throat_Check(s.a).a_decimals;
     Printf_OLI(list, "a = %.*lf mm (s. Stütze):  ", a_decimals, s.a);
     Print_Neck_Weld_U(list, r->U_Neck_Welds);

@@ -49,17 +49,21 @@ struct Neck_Weld_Stress {
 constexpr int NECK_WELD_STRESS_DECIMALS = 1, NECK_WELD_STRENGTH_DECIMALS = 1;
 Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Line_Force& load);
 
-// a_min/a of a throat below 3 mm (a weld that thin carries no load), else 0.
+// A throat below 3 mm: a weld that thin carries no load (4.5.2(2)). Only the binary rounding of a
+// throat read is forgiven; 2.999 mm is below.
+bool Is_Neck_Weld_Throat_Short(double a);
+// a_min/a of a throat below 3 mm, at least the smallest figure above 1 (1.001): a least size is no
+// ratio of a load to a resistance, which the 1.001 rule would count as 1 (3/2.999 = 1.0003);
+// a throat of 3 mm or more gives 0.
 double Calc_Neck_Weld_Throat_U(double a);
-// Set while the largest load the proofs carry is searched, where the final result carries the
-// throat's own ratio (a throat less than 0.1 % below 3 mm, or one the engineer's tolerance carries):
-// that ratio does not change with the load, and the search brackets the checks that do. Otherwise
-// the throat's ratio counts in the welds' utilisation, as it counts for the verdict.
-extern bool Neck_Weld_Throat_Carried_Apart;
-// The throat a beside its limit a_min as every line prints them (a first, one decimal each or more):
-// the decimals and sign as the limit decides them ("2.96 < 3.00", not "3.0 < 3.0"; 2.999 counted as
-// 3 by the 1.001 rule "3.0 >= 3.0"), and below it those that give U = a_min/a ("2.94 < 3.0" beside
-// 1.020, not "2.9 < 3.0").
+// The tolerance the final result grants (per cent): the engineer's, none where the neck welds'
+// throat a is below 3 mm. That tolerance is for a ratio of a load to a resistance; a final result
+// that fails a least size carries nothing by it, and every line judges as that final result does.
+double Get_Neck_Weld_Final_Tolerance(double a, double tolerance);
+// The throat a beside its limit a_min as every line prints them (a first, with the decimals that
+// show it, "2.999" not "3.0"): the sign true of both figures and of the check ("2.999 < 3.0",
+// "2.96 < 3.00", not "3.0 < 3.0"), and below the limit the decimals that give U = a_min/a ("2.94 <
+// 3.0" beside 1.020, not "2.9 < 3.0").
 Printed_Check Get_Neck_Weld_Throat_Check(double a);
 
 // U of the neck welds of the side in the case (both zones and the throat's limit) into

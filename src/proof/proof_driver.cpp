@@ -60,6 +60,7 @@ int Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
 double Stop_Cases_Above_Utilisation = 0.0;
 const char* Joint_Catalogue_Source = nullptr;
 int Joint_Input_Heading_Open = 0;
+std::function<void(FILE*)> Joint_Caller_Final_Result;
 
 namespace {
 
@@ -372,16 +373,14 @@ void Print_Case_Heading(const Run_State& r, int k, bool governing)
     End_OLI_Paragraph(l);
     OLI_reserveSpaceCM(l, 3.0);
     OLI_setBookmark(l, 0x13, nullptr);
-    char text[160];
+    char text[LIST_LABEL_SIZE + 160];
     snprintf(text, sizeof text, "Lk %d", k + 1);
     const Load_Case_Row_Record* rows = Case_Rows(r.model);
     if (governing) {
         std::strcat(text, " (maßgebend)");
     } else if (rows) {
-        char label[LOAD_CASE_LABEL_SIZE];
-        std::memcpy(label, rows[k].label, sizeof label);
-        label[sizeof label - 1] = '\0';
-        Trim_String(label);
+        char label[LIST_LABEL_SIZE];
+        Make_List_Label(rows[k].label, label, sizeof label);
         if (*label) snprintf(text + std::strlen(text), sizeof text - std::strlen(text), ": %s", Get_OLI_Text_Grey(label));
     }
     Print_OLI_Heading_Flags(l, 1, 0x10, "%s", text);
@@ -1113,6 +1112,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     jointNMV_Release_Kept_Model();
     // The list says once what the stars of F_tr,Rd* and F_c,Rd* mean, where it first uses them.
     Reset_Resistance_Star_Notes();
+    const std::function<void(FILE*)> caller_result = std::exchange(Joint_Caller_Final_Result, nullptr);
     Load_Case_Result_Record scratch, second_scratch;
     Run_State r{};
     Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
@@ -1195,6 +1195,7 @@ void Run_Joint_Proofs(Joint_Record* joint, FILE* list)
     // The borrowed array stays the caller's alone: it is freed once, with the caller's joint.
     if (r.scratch) m->summaries = nullptr;
     if (!list) return;
+    if (caller_result) caller_result(list);
     Print_Closing_Sections(r);
     const int k = data_ok ? Detailed_Case(joint, m) : -1;
     if (data_ok && k < 0 && mode == 3 && pc.detail < 0) {

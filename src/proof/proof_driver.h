@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 
 #include "joint/joint_record.h"
 
@@ -40,6 +41,12 @@ extern const char* Joint_Catalogue_Source;
 // summary. Every run clears the flag.
 void Open_Joint_Input_Heading(FILE* list);
 extern int Joint_Input_Heading_Open;
+
+// A caller that states a final result of its own from the run's results (the typed connection's
+// resistances, searched before the listed run) prints it through this hook: a run with a list
+// calls it once, after its own result and before the closing sections (national annex, rules and
+// literature), so that the proof ends with it. Set by the caller before the run; every run clears it.
+extern std::function<void(FILE* list)> Joint_Caller_Final_Result;
 
 void Run_Joint_Proofs(Joint_Record* joint, FILE* list);
 

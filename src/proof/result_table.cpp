@@ -183,13 +183,13 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
                 E ? "    " SYM_SUM "H      " SYM_SUM "V      " SYM_SUM "M" : "");
     io->fprintf(list, " --  %s%s%s%s\n", R0 ? "  MNm/rad MNm/rad  °    " : "", R1 ? "  MNm/rad MNm/rad  °    " : "",
                 U ? "        " : "", E ? "    kN      kN      kNm              " : "");
-    bool alert = false;
+    Governing_Marks marks;
     for (int k = 0; k < n; ++k) {
         const Load_Case_Summary_Record c = j->summaries->Get(k);
         Print_Case_Number_Cell(list, k + 1);
         if (R0) Print_Rotation_Cells(list, c.side[0]);
         if (R1) Print_Rotation_Cells(list, c.side[1]);
-        if (U) alert = Print_Governing_Cell(list, c.U_Joint, gov, 1, j->print_control.tolerance) || alert;
+        if (U) marks |= Print_Governing_Cell(list, c.U_Joint, gov, 1, j->print_control.tolerance);
         if (E) {
             double sums[3];
             Calc_Node_Equilibrium(j, k, sums);
@@ -215,7 +215,8 @@ void Print_Result_Table(const Joint_Record* j, FILE* list)
         Print_OLI_List_Item(list, i++, 5, text);
     }
     Printf_OLI(list, "\n");
-    if (U) Printf_OLI(list, "%s\n", Get_Governing_Marks_Legend(true, alert).c_str());
+    const std::string legend = Get_Governing_Marks_Legend(marks);
+    if (!legend.empty()) Printf_OLI(list, "%s\n", legend.c_str());
     Set_OLI_Para_Style(4);
     Add_OLI_Para_Space(0.3);
 }

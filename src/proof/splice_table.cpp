@@ -68,8 +68,8 @@ double Find_Governing_Value(const Joint_Record* joint)
     return joint->results_flag ? -1.0 : g;
 }
 
-// The table's rows; true where a case carries the "!" of a failed U.
-bool Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Table& t, double g)
+// The table's rows; the marks their governing cells carry.
+Governing_Marks Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Table& t, double g)
 {
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
     const int cases = joint->load_cases.count;
@@ -84,7 +84,7 @@ bool Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Tabl
     io->fprintf(list, "   U    \n --  ");
     for (int i = 0; i < (one_column ? 0 : t.n); i++) io->fprintf(list, "   ---  ");
     io->fprintf(list, "  ---   \n");
-    bool alert = false;
+    Governing_Marks marks;
     for (int k = 0; k < cases; k++) {
         const double U = joint->summaries->Get_U_Joint(k);
         Print_Case_Number_Cell(list, k + 1);
@@ -94,16 +94,16 @@ bool Print_Splice_Block(const Joint_Record* joint, FILE* list, const Splice_Tabl
                     const double v = Splice_Value(Column_Side(joint, t, k, side), kind);
                     Print_Utilisation_Cell(list, U, v, joint->print_control.tolerance);
                 }
-        alert = Print_Governing_Cell(list, U, g, 1, joint->print_control.tolerance) || alert;
+        marks |= Print_Governing_Cell(list, U, g, 1, joint->print_control.tolerance);
         io->fprintf(list, "\n");
     }
     io->fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5);
     OLI_setFlags(list, 896);
-    return alert;
+    return marks;
 }
 
-void Print_Splice_Legend(FILE* list, const Splice_Table& t, bool alert)
+void Print_Splice_Legend(FILE* list, const Splice_Table& t, const Governing_Marks& marks)
 {
     Set_OLI_Para_Style(3);
     Printf_OLI(list, "%s", OLI_Line_Prefix);
@@ -111,7 +111,8 @@ void Print_Splice_Legend(FILE* list, const Splice_Table& t, bool alert)
     for (int kind = 0; kind < KINDS && t.n != 1; kind++)
         if (t.shown[0][kind] || t.shown[1][kind]) Print_OLI_List_Item(list, i++, 3, LEGENDS[kind]);
     Print_OLI_List_Item(list, i++, 3, "U: Ausnutzung der Verbindung");
-    Print_OLI_List_Item(list, 0, 3, (", " + Get_Governing_Marks_Legend(true, alert)).c_str());
+    const std::string legend = Get_Governing_Marks_Legend(marks);
+    if (!legend.empty()) Print_OLI_List_Item(list, 0, 3, (", " + legend).c_str());
     Printf_OLI(list, "\n");
     Set_OLI_Para_Style(4);
     Add_OLI_Para_Space(0.3);
@@ -151,6 +152,6 @@ void Print_Splice_Utilisation(const Joint_Record* joint, FILE* list)
     Printf_OLI(list, "\n");
     End_OLI_Paragraph(list);
     OLI_setFlags(list, 640);
-    const bool alert = Print_Splice_Block(joint, list, t, g);
-    Print_Splice_Legend(list, t, alert);
+    const Governing_Marks marks = Print_Splice_Block(joint, list, t, g);
+    Print_Splice_Legend(list, t, marks);
 }

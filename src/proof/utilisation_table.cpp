@@ -128,8 +128,8 @@ bool Is_MNV_Column(const Joint_Record* joint, int side)
     return joint->geometry.side[side].joint_type == JOINT_END_PLATE && joint->geometry.opt_mnv_interaction;
 }
 
-// The table's rows; true where a case carries the "!" of a failed U.
-bool Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Table_Layout& t,
+// The table's rows; the marks their governing cells carry.
+Governing_Marks Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Table_Layout& t,
                        double maximum, int both)
 {
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
@@ -153,7 +153,7 @@ bool Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
     for (int i = 0; i < t.n_c + 1 + t.n_t; ++i) io->fprintf(list, "  ---   ");
     if (t.rotation) io->fprintf(list, "  MNm/rad MNm/rad  °    ");
     io->fprintf(list, "\n");
-    bool alert = false;
+    Governing_Marks marks;
     for (int k = 0; k < n; ++k) {
         const Joint_Side_Summary_Record r = joint->summaries->Get_Side(k, side);
         Print_Case_Number_Cell(list, k + 1);
@@ -161,7 +161,7 @@ bool Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
             const double v = r.*CHECK_COLUMNS[c].field;
             if (t.shown[c]) Print_Utilisation_Cell(list, r.U_Side, v, joint->print_control.tolerance);
         }
-        alert = Print_Governing_Cell(list, r.U_Side, maximum, !both, joint->print_control.tolerance) || alert;
+        marks |= Print_Governing_Cell(list, r.U_Side, maximum, !both, joint->print_control.tolerance);
         for (int c = N_CHECKS; c < N_COLUMNS; ++c) {
             if (!t.shown[c]) continue;
             double v = r.*CHECK_COLUMNS[c].field;
@@ -176,10 +176,11 @@ bool Print_Table_Block(const Joint_Record* joint, FILE* list, int side, const Ta
     io->fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5);
     OLI_setFlags(list, 896);
-    return alert;
+    return marks;
 }
 
-void Print_Table_Legend(const Joint_Record* joint, FILE* list, int side, const Table_Layout& t, int both, bool alert)
+void Print_Table_Legend(const Joint_Record* joint, FILE* list, int side, const Table_Layout& t, int both,
+                        const Governing_Marks& marks)
 {
     Set_OLI_Para_Style(3);
     Printf_OLI(list, "%s", OLI_Line_Prefix);
@@ -201,9 +202,10 @@ void Print_Table_Legend(const Joint_Record* joint, FILE* list, int side, const T
         Print_OLI_List_Item(list, i++, 3, SYM_PHI OLI_SUB "j" OLI_RST ": Verdrehung");
     }
     Printf_OLI(list, "\n");
-    // Two sides' tables star no maximum; a failed case is marked in every table.
-    const std::string marks = Get_Governing_Marks_Legend(!both, alert);
-    if (!marks.empty()) Printf_OLI(list, "%s\n", marks.c_str());
+    // Only the marks the table's cells carry: two sides' tables and a failed computation star no
+    // maximum.
+    const std::string legend = Get_Governing_Marks_Legend(marks);
+    if (!legend.empty()) Printf_OLI(list, "%s\n", legend.c_str());
     Set_OLI_Para_Style(4);
     Add_OLI_Para_Space(0.3);
 }
@@ -235,25 +237,30 @@ void Print_Rotation_Cells(FILE* list, const Joint_Side_Summary_Record& r)
     else io->fprintf(list, "%s ", Format_Fixed(text, r.phi_j_Ed * RAD_TO_DEG, 7, 3));
 }
 
-bool Print_Governing_Cell(FILE* list, double U, double maximum, int star, double tolerance)
+Governing_Marks Print_Governing_Cell(FILE* list, double U, double maximum, int star, double tolerance)
 {
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
     if (U <= 0.001) {
         io->fprintf(list, "  ---   ");
-        return false;
+        return {};
     }
-    const bool at_max = std::fabs(U - maximum) < 0.0001, red = Is_Utilisation_Exceeded(U, tolerance);
-    const bool starred = at_max && star, alert = red && !starred;
-    const char* colour = red ? Get_OLI_Colour_Red() : at_max ? Get_OLI_Colour_Blue() : "";
-    const char* marker = starred ? OLI_HEAD "*" OLI_RST : alert ? OLI_HEAD "!" OLI_RST : " ";
-    io->fprintf(list, "%s%7.3lf%s%s", colour, Get_Utilisation_Figure(U), marker, Get_OLI_Colour_Reset());
-    return alert;
+    const bool at_max = std::fabs(U - maximum) < 0.0001;
+    const Governing_Marks marks{at_max && star != 0, Is_Utilisation_Exceeded(U, tolerance)};
+    const char* colour = marks.alert ? Get_OLI_Colour_Red() : at_max ? Get_OLI_Colour_Blue() : "";
+    // The cell keeps its eight characters: a second mark takes the figure's leading blank.
+    const char* marker = marks.star && marks.alert ? OLI_HEAD "*!" OLI_RST
+                         : marks.star              ? OLI_HEAD "*" OLI_RST
+                         : marks.alert             ? OLI_HEAD "!" OLI_RST
+                                                   : " ";
+    io->fprintf(list, "%s%*.3lf%s%s", colour, marks.star && marks.alert ? 6 : 7, Get_Utilisation_Figure(U), marker,
+                Get_OLI_Colour_Reset());
+    return marks;
 }
 
-std::string Get_Governing_Marks_Legend(bool star, bool alert)
+std::string Get_Governing_Marks_Legend(const Governing_Marks& marks)
 {
-    std::string text = star ? OLI_HEAD "*" OLI_RST ") maximale Ausnutzung" : "";
-    if (alert) text += std::string(star ? ";  " : "") + OLI_HEAD "!" OLI_RST ") Nachweis nicht erfüllt";
+    std::string text = marks.star ? OLI_HEAD "*" OLI_RST ") maximale Ausnutzung" : "";
+    if (marks.alert) text += std::string(marks.star ? ";  " : "") + OLI_HEAD "!" OLI_RST ") Nachweis nicht erfüllt";
     return text;
 }
 
@@ -275,8 +282,8 @@ void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* 
         else if (title && std::strlen(title) > 1) Printf_OLI(list, " %s", title);
         Printf_OLI(list, "\n");
         End_OLI_Paragraph(list);
-        const bool alert = Print_Table_Block(joint, list, side, t, marked, both);
-        Print_Table_Legend(joint, list, side, t, both, alert);
+        const Governing_Marks marks = Print_Table_Block(joint, list, side, t, marked, both);
+        Print_Table_Legend(joint, list, side, t, both, marks);
     }
 }
 

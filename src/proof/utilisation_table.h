@@ -13,14 +13,26 @@ void Print_Utilisation_Table(const Joint_Record* joint, FILE* list, const char* 
 // The three stiffness cells of a table row (S_j,ini, S_j in MNm/rad, phi_j in degrees); "---" for
 // S_j and phi_j where the side has no moment resistance to determine them.
 void Print_Rotation_Cells(FILE* list, const Joint_Side_Summary_Record& r);
-// The governing-U cell: the figure the verdict judges (Get_Utilisation_Figure), red with "!" where
-// the verdict with the tolerance (per cent) does not carry it, blue and "*" at the maximum (marker
-// off with star 0). True where the cell carries the "!", which its table's legend then explains.
-bool Print_Governing_Cell(FILE* list, double U, double maximum, int star, double tolerance);
+// The marks a table's governing cells carry: "*" at the maximum, "!" where the verdict fails.
+struct Governing_Marks {
+    bool star = false, alert = false;
+    Governing_Marks& operator|=(const Governing_Marks& other)
+    {
+        star = star || other.star;
+        alert = alert || other.alert;
+        return *this;
+    }
+};
 
-// The legend of the governing cells' marks a table used, joined by ";  ": "*) maximale
-// Ausnutzung" with star, "!) Nachweis nicht erfüllt" with alert; empty with neither.
-std::string Get_Governing_Marks_Legend(bool star, bool alert);
+// The governing-U cell: the figure the verdict judges (Get_Utilisation_Figure), blue with "*" at
+// the maximum (marker off with star 0), red with "!" where the verdict with the tolerance (per
+// cent) does not carry it; a failing maximum carries both ("1.526*!"). Returns the marks printed,
+// which the table's legend then explains.
+Governing_Marks Print_Governing_Cell(FILE* list, double U, double maximum, int star, double tolerance);
+
+// The legend of the marks a table's cells carry, joined by ";  ": "*) maximale Ausnutzung",
+// "!) Nachweis nicht erfüllt"; empty where no cell carries a mark.
+std::string Get_Governing_Marks_Legend(const Governing_Marks& marks);
 
 // The check of side `side` of one load case that governs it: the first that failed (below
 // -0.001), else the one with the largest utilisation; its legend text ("U_wp: Ausnutzung aus

@@ -154,8 +154,15 @@ Part_Limits Form_Part_Limits(const Part_Input& in)
 
 bool Is_Outstand_Kind(int kind) { return kind == CT_PART_OUTSTAND_FREE_FIRST || kind == CT_PART_OUTSTAND_FREE_SECOND; }
 
+// The c/t and the limit of the part that governs each of the six group values.
+struct Governing_Parts {
+  double c_t[6] = {}, limit[6] = {}, factor[6] = {}, eps[6] = {};
+  int raised[6] = {};
+};
+
 // The part's utilisations into its group and the maxima; v holds values 1..15 as v[0..14].
-void Add_Part_Utilisation(double* v, int delivered_kind, const Part_Limits& L, double F, int options, bool with_eps)
+void Add_Part_Utilisation(double* v, int delivered_kind, const Part_Limits& L, double F, int options, bool with_eps,
+                          Governing_Parts* g)
 {
   const int group = Is_Outstand_Kind(delivered_kind) ? 0 : 3;
   if (L.compressed) {
@@ -164,6 +171,15 @@ void Add_Part_Utilisation(double* v, int delivered_kind, const Part_Limits& L, d
       const double U = F / L.l[k];
       if (U <= v[group + k]) continue;
       v[group + k] = U;
+      if (g) {
+        const int j = group + k;
+        const double eps = k < 2 ? L.eps_1 : L.eps_3;
+        const bool plate = L.kind == CT_PART_OUTSTAND_FREE_FIRST || L.kind == CT_PART_OUTSTAND_FREE_SECOND ||
+                           L.kind == CT_PART_INTERNAL;
+        g->c_t[j] = F, g->limit[j] = L.l[k];
+        g->factor[j] = plate && eps > 0.0 ? L.l[k] / eps : 0.0, g->eps[j] = eps;
+        g->raised[j] = k == 2 && L.eps_3 > L.eps_1 * (1.0 + 1e-9);
+      }
       if (U > v[6 + k]) {
         v[6 + k] = U;
         if (with_eps) v[12 + k] = k < 2 ? L.eps_1 : L.eps_3;
@@ -201,7 +217,8 @@ Part_View Get_Part(const Section_Part_Arrays* arrays, int i)
 }
 
 template <int N>
-void Run_Section(const Section_Part_Arrays* arrays, Part_Input base, int options, bool with_eps, double (&v)[N])
+void Run_Section(const Section_Part_Arrays* arrays, Part_Input base, int options, bool with_eps, double (&v)[N],
+                 Governing_Parts* g = nullptr)
 {
   const int count = Part_Count(arrays);
   for (int i = 0; i < count; ++i) {
@@ -214,7 +231,7 @@ void Run_Section(const Section_Part_Arrays* arrays, Part_Input base, int options
     const Part_Limits L = Form_Part_Limits(in);
     double all[15] = {};
     std::copy(v, v + N, all);
-    Add_Part_Utilisation(all, part.kind, L, std::max(part.c_t, 0.0), options, with_eps);
+    Add_Part_Utilisation(all, part.kind, L, std::max(part.c_t, 0.0), options, with_eps, g);
     std::copy(all, all + N, v);
   }
 }
@@ -228,7 +245,13 @@ int Calc_Section_Model_CT(const Section_CT_Request_Record* request, Section_CT_R
   if (!request) return 0;
   const Part_Input base{Standard_Of(request->Standard, true), request->Options, CT_PART_NONE, request->F_y, request->E,
                         request->F_yd, 0.0, 0.0, request->Factor, true, true};
-  Run_Section(request->Arrays, base, request->Options, true, result->V);
+  Governing_Parts g;
+  Run_Section(request->Arrays, base, request->Options, true, result->V, &g);
+  std::copy(g.c_t, g.c_t + 6, result->C_T);
+  std::copy(g.limit, g.limit + 6, result->Limit);
+  std::copy(g.factor, g.factor + 6, result->Factor);
+  std::copy(g.eps, g.eps + 6, result->Eps);
+  std::copy(g.raised, g.raised + 6, result->Raised);
   return 1;
 }
 

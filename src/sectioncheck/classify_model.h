@@ -43,6 +43,13 @@ struct Section_CT_Request_Record {
 // Values 1..15 of the description in V[0..14].
 struct Section_CT_Result_Record {
   double V[15];
+  // The part that gives V[0..5] its value: its c/t and its limit max c/t (the limit factor times
+  // epsilon, EN 1993-1-1 Table 5.2), V = C_T / Limit; 0 where no part is compressed.
+  double C_T[6], Limit[6];
+  // Limit = Factor * Eps for a plate part (0 for a tube's d/t): Eps is epsilon, raised by
+  // (f_yd / sigma_com,Ed)^0.5 where Raised is set (EN 1993-1-1 5.5.2(9)).
+  double Factor[6], Eps[6];
+  int Raised[6];
 };
 
 struct Section_CT_Steel_Request_Record {

@@ -65,6 +65,11 @@ struct Section_Proof_Result_Record {
   double U_Sigma, U_Tau, U_Sigma_V, U_Elastic;
   PLO_Result_Record PLO;     // result of the plastic limit state
   double U_CT_Internal, U_CT_Outstand;
+  // The c/t of the governing internal and outstand part and its limit max c/t: U = c/t / max c/t.
+  double CT_Internal, CT_Limit_Internal, CT_Outstand, CT_Limit_Outstand;
+  // max c/t = factor * epsilon (raised epsilon where the raised flag is set); factor 0: not a plate.
+  double CT_Factor_Internal, CT_Eps_Internal, CT_Factor_Outstand, CT_Eps_Outstand;
+  int CT_Raised_Internal, CT_Raised_Outstand;
   double U_Section;
   double U_Class;
   double U_Buckling;

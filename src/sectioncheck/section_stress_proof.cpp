@@ -107,6 +107,7 @@ void Adjust_CT(Stress_Proof& s) {
       (std::fabs(2 * p[6] - p[1]) < 0.0001 || std::fabs(2 * p[5] - p[0]) < 0.0001)) {
     // The flat-bar strip models: two webs or two flanges together make the one plate.
     r.U_CT_Internal /= 2, r.U_CT_Outstand /= 2, r.U_Class /= 2;
+    r.CT_Internal /= 2, r.CT_Outstand /= 2;
   } else if (s.section->Type == 9 && 10 * p[2] < 10 * p[1] + 5 * p[6] - 0.001) {
     r.U_CT_Outstand = 0;
   }
@@ -392,13 +393,39 @@ void TSV_Lines(const Stress_Proof& s) {
   if (sheared && (t.N != 0 || t.M_y_s != 0)) Shear_Reduction_Line(f, plates);
   // The total keeps the line that says what it comes from on its page.
   if (t.U > 0.001) Keep_OLI_Caption_With_Next(f, 1);
-  Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): max U = %s\n", OLI_Line_Prefix, Get_Utilisation_Proof_Text(t.U).c_str());
+  // The section's own symbol: "max U" names the joint's utilisation in the same list.
+  Printf_OLI(f, "%sGesamt (ggf. aus Laststeigerung): U" OLI_SUB SYM_SIGMA OLI_RST " = %s\n", OLI_Line_Prefix,
+             Get_Utilisation_Proof_Text(t.U).c_str());
   Governing_TSV_Line(f, t);
   Clear_OLI_Para_Tabs();
 }
 
-void CT_Line(FILE* f, bool tube, const char* support, double u) {
-  Printf_OLI(f, OLI_TAB "%sAusnutzung U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", tube ? "" : support, Get_Utilisation_Proof_Text(u).c_str());
+// The governing part's c/t and the limit of EN 1993-1-1 Table 5.2 that make its U: the limit
+// factor times epsilon, raised by (f_yd / sigma_com,Ed)^0.5 for class 3 where the part's stress
+// stays below the yield strength (5.5.2(9)).
+struct CT_Figures {
+  double c_t = 0.0, limit = 0.0, factor = 0.0, eps = 0.0;
+  int raised = 0;
+};
+
+void CT_Line(FILE* f, bool tube, const char* support, double u, const CT_Figures& c = {}) {
+  Printf_OLI(f, OLI_TAB "%s", tube ? "" : support);
+  if (c.c_t <= 0.001 || c.limit <= 0.001) {
+    Printf_OLI(f, "Ausnutzung U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", Get_Utilisation_Proof_Text(u).c_str());
+    return;
+  }
+  Printf_OLI(f, "c/t = %.2lf,  max c/t = ", c.c_t);
+  if (c.factor > 0.001)
+    Printf_OLI(f, "%.2lf%s" SYM_EPS "%s = %.2lf%s%.3lf = ", c.factor, OLI_Times_Sign, c.raised ? "'" : "", c.factor,
+               OLI_Times_Sign, c.eps);
+  Printf_OLI(f, "%.2lf:  U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", c.limit, Get_Utilisation_Proof_Text(u).c_str());
+}
+
+// The raised epsilon of a class-3 limit, said once under the lines that use it.
+void CT_Raised_Note(FILE* f) {
+  Printf_OLI(f, OLI_TAB SYM_EPS "' = " SYM_EPS "%s(f" OLI_SUB "y,d" OLI_RST "/" SYM_SIGMA OLI_SUB "com,Ed" OLI_RST ")" OLI_SUP
+                "0.5" OLI_RST "  (EC 3-1-1, 5.5.2(9))\n",
+             OLI_Times_Sign);
 }
 
 void CT_Block(const Stress_Proof& s, bool tube) {
@@ -414,9 +441,16 @@ void CT_Block(const Stress_Proof& s, bool tube) {
       Printf_OLI(f, "%sc/t-Verhältnis", OLI_Line_Prefix);
       if (r.Class_Index >= 0) Printf_OLI(f, " bzgl. Q-Klasse %d:\n", r.Class_Index + 1);
     }
-    if (out > 0.01) CT_Line(f, tube, "einseitig gestützt: ", out);
-    if (in > 0.01) CT_Line(f, tube, "beidseitig gestützt: ", in);
+    if (out > 0.01)
+      CT_Line(f, tube, "einseitig gestützt: ", out,
+              {r.CT_Outstand, r.CT_Limit_Outstand, r.CT_Factor_Outstand, r.CT_Eps_Outstand, r.CT_Raised_Outstand});
+    if (in > 0.01)
+      CT_Line(f, tube, "beidseitig gestützt: ", in,
+              {r.CT_Internal, r.CT_Limit_Internal, r.CT_Factor_Internal, r.CT_Eps_Internal, r.CT_Raised_Internal});
     if (s.detail >= 2 && in > 0.01 && out > 0.01 && s.U_ct > 0.01) CT_Line(f, tube, "gesamt: ", s.U_ct);
+    if ((out > 0.01 && r.CT_Raised_Outstand && r.CT_Factor_Outstand > 0.001) ||
+        (in > 0.01 && r.CT_Raised_Internal && r.CT_Factor_Internal > 0.001))
+      CT_Raised_Note(f);
     Clear_OLI_Para_Tabs();
   }
   if (s.detail == 0 && (s.U_sigma > 0.001 || s.U_ct > 0.001)) {

@@ -6,16 +6,40 @@
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
 #include "listlayout/oli_layout.h"
+#include "render/text_codec.h"
 #include "support/files.h"
+#include "gui/run_program.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
+
+namespace {
+// UTF-8 text as UTF-16 bytes, low or high byte of each unit first.
+std::string UTF16(const std::string &utf8, bool big_endian)
+{
+    std::string bytes;
+    const auto unit = [&](unsigned u) {
+        const char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+        bytes += big_endian ? std::string{high, low} : std::string{low, high};
+    };
+    for (unsigned cp : Decode_UTF8(utf8, 0xFFFD)) {
+        if (cp < 0x10000) {
+            unit(cp);
+        } else {
+            unit(0xD800 + ((cp - 0x10000) >> 10));
+            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+}
 
 TEST(PositionText, ThreeLinesCutNumberAndTitle)
 {
@@ -25,11 +49,24 @@ TEST(PositionText, ThreeLinesCutNumberAndTitle)
     EXPECT_EQ(std::string(Position_Text.title).size(), 50u);
 }
 
+// The blank after the colon parts number and title, as in the list's head "POS. 12: Rahmenecke
+// Achse B"; a second blank belongs to the title.
 TEST(PositionText, OneLineSplitsAtTheColon)
 {
     EXPECT_EQ(Read_Position_Text_File(Test_Data_Path("one_line.TXT").c_str()), 0);
     EXPECT_STREQ(Position_Text.number, "12");
-    EXPECT_STREQ(Position_Text.title, " Rahmenecke Achse B");
+    EXPECT_STREQ(Position_Text.title, "Rahmenecke Achse B");
+    const std::string path = Scratch_Path("colon.TXT");
+    const struct {
+        const char *file, *title;
+    } cases[] = {{"12:Rahmenecke\n", "Rahmenecke"}, {"12:  Rahmenecke\n", " Rahmenecke"}, {"12: \n", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        Write_File(path, c.file);
+        EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
+        EXPECT_STREQ(Position_Text.number, "12");
+        EXPECT_STREQ(Position_Text.title, c.title);
+    }
 }
 
 TEST(PositionText, TwoLinesKeepTheNumberAndFail)
@@ -86,7 +123,7 @@ TEST(PositionText, CarriageReturnBelongsToTheLineEnd)
 {
     const Line_End_Case cases[] = {
         {"three lines", "ZEB-Position\r\n7\r\nTitel mit CRLF\r\n", "7", "Titel mit CRLF"},
-        {"one line", "12: Rahmenecke\r\n", "12", " Rahmenecke"},
+        {"one line", "12: Rahmenecke\r\n", "12", "Rahmenecke"},
         {"number of five, the return sixth", "ZEB-Position\r\n12345\r\nTitel\r\n", "12345", "Titel"},
         {"return on the number line's limit", "ZEB-Position\r\n123456789\r\nTitel\r\n", "123456", "Titel"},
         {"title of 49, the return fiftieth", "ZEB-Position\r\n7\r\n" + std::string(49, 'T') + "\r\n", "7",
@@ -119,13 +156,13 @@ TEST(PositionText, TitleFilesOfOtherEditors)
 {
     const std::string umlauts = "Sto\xE1 Halle 3 \x84\x94\x81";
     const Editor_Case cases[] = {
-        {"one line after a byte-order mark", "\xEF\xBB\xBF" "7: Titel", 1, "7", " Titel", ""},
+        {"one line after a byte-order mark", "\xEF\xBB\xBF" "7: Titel", 1, "7", "Titel", ""},
         {"three lines after a byte-order mark", "\xEF\xBB\xBFZEB-Position\r\n7\r\nStoß Halle 3 äöü\r\n", 3, "7",
          umlauts, ""},
         {"lone carriage returns", "ZEB-Position\r7\rTitel\r", 3, "7", "Titel", ""},
-        {"one line ended by a lone carriage return", "7: Titel\r", 1, "7", " Titel", ""},
+        {"one line ended by a lone carriage return", "7: Titel\r", 1, "7", "Titel", ""},
         {"UTF-8 without a mark", "ZEB-Position\n7\nStoß Halle 3 äöü\n", 3, "7", umlauts, ""},
-        {"UTF-8 on one line", "7: Stoß Halle 3 äöü\n", 1, "7", " " + umlauts, ""},
+        {"UTF-8 on one line", "7: Stoß Halle 3 äöü\n", 1, "7", umlauts, ""},
         {"cp850 stays cp850", "ZEB-Position\n7\n" + umlauts + "\n", 3, "7", umlauts, ""},
         {"UTF-8 number of six characters", "ZEB-Position\nÄÖÜäöüß\nT\n", 3, "\x8E\x99\x9A\x84\x94\x81", "T", ""},
         {"UTF-8 title of 50 characters", "ZEB-Position\n7\n" + std::string(25, 'x') + "äöüäöüäöüäöüäöüäöüäöüäöüä" + "ÄÖ\n", 3,
@@ -133,7 +170,7 @@ TEST(PositionText, TitleFilesOfOtherEditors)
                                      "\x84\x94\x81\x84\x94\x81\x84", ""},
         {"characters cp850 lacks", "ZEB-Position\n7\nHalle 3 – Stoß €5 – Ende\n", 3, "7", "Halle 3 <U+2013> Sto\xE1 <U+20AC>5 <U+2013> Ende",
          "–€"},
-        {"a broken byte after a mark", "\xEF\xBB\xBF" "7: Sto\xE1\n", 1, "7", " Sto<U+FFFD>", "\uFFFD"},
+        {"a broken byte after a mark", "\xEF\xBB\xBF" "7: Sto\xE1\n", 1, "7", "Sto<U+FFFD>", "\uFFFD"},
         {"NUL in the title", std::string("ZEB-Position\n7\nHalle\0 3\n", 24), 3, "7", "Halle", ""},
         {"NUL in the number", std::string("ZEB-Position\n7\0" "8\nTitel\n", 23), 3, "7", "Titel", ""},
         // A stand-in is cut whole or not at all: "7" and its 8 bytes "<U+2013>" exceed the 6 of a
@@ -144,7 +181,17 @@ TEST(PositionText, TitleFilesOfOtherEditors)
          std::string(45, 'x'), ""},
         {"stand-in that ends the title", "ZEB-Position\n7\n" + std::string(42, 'x') + "–Süd\n", 3, "7",
          std::string(42, 'x') + "<U+2013>", "–"},
-        {"stand-in beyond the number of one line", "7–8: Titel\n", 1, "7", " Titel", ""},
+        {"stand-in beyond the number of one line", "7–8: Titel\n", 1, "7", "Titel", ""},
+        // UTF-16 as some editors save "Unicode" text, low or high byte first, with or without the
+        // byte-order mark: read as UTF-8 is.
+        {"UTF-16 low byte first after its mark", UTF16("\uFEFFZEB-Position\r\n7\r\nStoß Halle 3 äöü\r\n", false), 3, "7",
+         umlauts, ""},
+        {"UTF-16 high byte first after its mark", UTF16("\uFEFF" "7: Stoß – Süd", true), 1, "7",
+         "Sto\xE1 <U+2013> S\x81" "d", "–"},
+        {"UTF-16 low byte first without a mark", UTF16("ZEB-Position\n7\nStoß Halle 3 äöü\n", false), 3, "7", umlauts, ""},
+        {"UTF-16 high byte first without a mark", UTF16("ZEB-Position\n7\nStoß Halle 3 äöü\n", true), 3, "7", umlauts, ""},
+        {"UTF-16 of a character beyond 16 bits", UTF16("\uFEFF" "7: Halle \U0001F600", false), 1, "7", "Halle <U+1F600>",
+         "\U0001F600"},
     };
     const std::string path = Scratch_Path("editor.TXT");
     for (const Editor_Case &c : cases) {
@@ -155,6 +202,55 @@ TEST(PositionText, TitleFilesOfOtherEditors)
         EXPECT_EQ(std::string(Position_Text.number), c.number);
         EXPECT_EQ(std::string(Position_Text.title), c.title);
         EXPECT_EQ(std::string(Get_Position_Text_Lacking()), c.lacking);
+    }
+}
+
+struct Visible_Case {
+    const char *name;
+    std::string file;
+    std::string number, title;   // cp850
+    std::string written;         // UTF-8
+};
+
+// Neither field steers a terminal or formats the list: a control character (below 0x20, DEL, and
+// U+0080 to U+009F of a UTF-8 file) and "╬", whose cp850 byte 0xCE begins the list's escapes,
+// stand as the stand-in naming them, in cp850 as in UTF-8, cut whole as every stand-in. A number
+// the 6 bytes cut is kept as the file gives it, to be named.
+TEST(PositionText, ControlCharactersAndTheListEscapeAreStandIns)
+{
+    const Visible_Case cases[] = {
+        {"escape sequences, bell, backspace, form feed, DEL", "ZEB-Position\n7\x1B[2J\nTi\x1B[31mROT\x07\x08\x0C\x7F\n",
+         "7", "Ti<U+001B>[31mROT<U+0007><U+0008><U+000C><U+007F>", "7<U+001B>[2J"},
+        {"the escape byte of cp850", "ZEB-Position\n7\nHalle \xCE" "H 3\n", "7", "Halle <U+256C>H 3", ""},
+        {"the escape character of UTF-8", "ZEB-Position\n7\nHalle ╬H 3 ä\n", "7", "Halle <U+256C>H 3 \x84", ""},
+        {"a tab after the colon", "7:\tTitel\n", "7", "<U+0009>Titel", ""},
+        {"a control character of UTF-8 beyond ASCII", "7: A\xC2\x9B" "B ä\n", "7", "A<U+009B>B \x84", ""},
+        {"a number of seven digits", "ZEB-Position\n1234567\nT\n", "123456", "T", "1234567"},
+        {"a number of six digits", "ZEB-Position\n123456\nT\n", "123456", "T", ""},
+        {"a range of numbers", "ZEB-Position\n7–8\nT\n", "7", "T", "7–8"},
+        {"a range of numbers on one line", "7–8: Titel\n", "7", "Titel", "7–8"},
+        {"a number that keeps nothing", "ZEB-Position\n\x1B" "7\nT\n", "", "T", "<U+001B>7"},
+    };
+    const std::string path = Scratch_Path("visible.TXT");
+    for (const Visible_Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_File(path, c.file);
+        EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
+        EXPECT_EQ(std::string(Position_Text.number), c.number);
+        EXPECT_EQ(std::string(Position_Text.title), c.title);
+        EXPECT_EQ(std::string(Get_Position_Text_Number_Written()), c.written);
+    }
+    // Every byte of a cp850 file in number and title: none that steers or formats is kept.
+    for (int b = 1; b < 256; ++b) {
+        if (b == '\n' || b == '\r') continue;
+        const std::string one(1, static_cast<char>(b));
+        Write_File(path, "ZEB-Position\n" + one + "\nA" + one + "\n");
+        ASSERT_EQ(Read_Position_Text_File(path.c_str()), 0) << b;
+        for (const char *field : {Position_Text.number, Position_Text.title})
+            for (const char *p = field; *p; ++p) {
+                const auto c = static_cast<unsigned char>(*p);
+                EXPECT_TRUE(c >= 0x20 && c != 0x7F && c != 0xCE) << b << " in " << field;
+            }
     }
 }
 
@@ -186,7 +282,7 @@ TEST(PositionText, ReadsFromTheCurrentDirectory)
     std::snprintf(TypV_IM_Start.title_suffix, sizeof TypV_IM_Start.title_suffix, "_%02d.TXT", 3);
     EXPECT_EQ(Read_Position_Text("ID"), 0);
     EXPECT_STREQ(Position_Text.number, "7");
-    EXPECT_STREQ(Position_Text.title, " Sto\xE1");
+    EXPECT_STREQ(Position_Text.title, "Sto\xE1");
     ASSERT_EQ(chdir(old), 0);
 }
 
@@ -306,4 +402,75 @@ TEST(PositionText, SamplePositionOfTheDataFolder)
     EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
     EXPECT_STREQ(Position_Text.number, "1");
     EXPECT_STREQ(Position_Text.title, "IPE 300 b\x81ndig an durchlaufender St\x81tze HEB 300");
+}
+
+namespace {
+// Sample 1 computed by the program in a refresh run in a folder of its own with the title file
+// given, the first combination's label set and the standard result mode; its list rendered to
+// PDF by the list viewer's command.
+struct Title_Run {
+    Program_Result program;
+    std::string list, pdf_first_page;
+};
+
+Title_Run Run_Sample_With_Title(const std::string &name, const std::string &title_file, const std::string &label)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = Scratch_Path(name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string input = Read_File(PROJECT_DATA_DIR "/sample/TV01_01.INP");
+    const std::string sample_label = "Eigengewicht~+~Schnee";
+    input.replace(input.find(sample_label), sample_label.size(), label);
+    // The standard result mode, whose list names each combination with its label.
+    const std::string tabular = " 1 1 1 1 3 0.000000";
+    input.replace(input.find(tabular), tabular.size(), " 1 1 1 1 1 0.000000");
+    Write_File(dir + "/TV01_01.INP", input);
+    Write_File(dir + "/TV01_01.TXT", title_file);
+    setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
+    setenv("DATA", PROJECT_DATA_DIR "/data", 1);
+    setenv("DRAM", dir.c_str(), 1);
+    setenv("TEMP", dir.c_str(), 1);
+    setenv("ZEB_PRIVATE_DATAPATH", PROJECT_DATA_DIR "/private", 1);
+    const fs::path here = fs::current_path();
+    fs::current_path(dir);
+    Title_Run run;
+    run.program = Run_Program({TYPVERB_IM_PATH, "TV01", "0", "1", "1", "-refresh"});
+    fs::current_path(here);
+    run.list = Read_File(dir + "/TV01_01.OLI");
+    const std::string pdf = dir + "/TV01_01.pdf", text = dir + "/page1.txt";
+    EXPECT_EQ(Run_Program({OLIRENDER_PATH, "-o", pdf, dir + "/TV01_01.OLI"}).status, 0);
+    EXPECT_EQ(Run_Program({"pdftotext", "-f", "1", "-l", "1", pdf, text}).status, 0);
+    run.pdf_first_page = Read_File(text);
+    return run;
+}
+}
+
+// A title file and a label of the position with ESC, BEL, BS, FF, DEL and the list's escape byte
+// 0xCE: the program's list, its messages and the PDF show them as their stand-ins, and the list
+// holds no control byte but its line feeds, nor an escape that the title or label began.
+TEST(PositionText, ControlCharactersReachNeitherListNorPDF)
+{
+    const Title_Run run = Run_Sample_With_Title("visible_title", "ZEB-Position\n1\nT\x1B\x07\x08\x0C\x7F\xCEH\n",
+                                                "Eigen\x1B[2J\x07gewicht\xCE" "b");
+    EXPECT_EQ(run.program.status, 1) << run.program.err;
+    const std::string head = "POS. 1: T<U+001B><U+0007><U+0008><U+000C><U+007F><U+256C>H";
+    EXPECT_NE(run.list.find("#CONTENTS\n " + head + "\n"), std::string::npos) << run.list.substr(0, 400);
+    EXPECT_NE(run.list.find("Eigen<U+001B>[2J<U+0007>gewicht<U+256C>b"), std::string::npos);
+    for (const std::string &text : {run.list, run.program.err})
+        for (const char c : text) EXPECT_TRUE((static_cast<unsigned char>(c) >= 0x20 && c != '\x7F') || c == '\n') << int(c);
+    EXPECT_EQ(run.list.find("\xCE" "H\n"), std::string::npos);
+    EXPECT_EQ(run.list.find("gewicht\xCE"), std::string::npos);
+    EXPECT_EQ(run.pdf_first_page.rfind(head + "\n", 0), 0u) << run.pdf_first_page;
+}
+
+// A title file that an editor saved as UTF-16 heads the list and its pages as the same title in
+// cp850 does.
+TEST(PositionText, UTF16TitleHeadsListAndPDF)
+{
+    const std::string utf16 = std::string("\xFF\xFE" "Z\0\r\0\n\0" "1\0\r\0\n\0S\0t\0o\0\xDF\0\r\0\n\0", 26);
+    const Title_Run run = Run_Sample_With_Title("utf16_title", utf16, "Eigengewicht~+~Schnee");
+    EXPECT_EQ(run.program.status, 1) << run.program.err;
+    EXPECT_NE(run.list.find("#CONTENTS\n POS. 1: Sto\xE1\n"), std::string::npos) << run.list.substr(0, 400);
+    EXPECT_EQ(run.pdf_first_page.rfind("POS. 1: Stoß\n", 0), 0u) << run.pdf_first_page;
 }

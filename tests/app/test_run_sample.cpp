@@ -301,6 +301,10 @@ TEST_F(Run_Sample, SampleTitlesBeforeTheBuildAreTheReadersTitles)
         samples += entry.path().extension() == ".TXT";
     }
     ASSERT_GE(samples, 4);
+    // A title with control characters and the list's escape byte shows their stand-ins either way.
+    Write_File(root + "/data/sample/TV01_98.INP", "");
+    Write_File(root + "/data/sample/TV01_98.TXT", "ZEB-Position\n98\nHalle\x1B[2J\x07 \xCE 3\n");
+    ++samples;
     const Script_Run built = Run_Script(root, {"--check"}, "99");
     fs::remove(build + "/tools/olirender/olirender");
     const Script_Run unbuilt = Run_Script(root, {"--check"}, "99");
@@ -312,6 +316,7 @@ TEST_F(Run_Sample, SampleTitlesBeforeTheBuildAreTheReadersTitles)
     for (std::string line; std::getline(lines, line);)
         titled += line.rfind("  FILE_ID=", 0) == 0 && line.find("   ") + 3 < line.size();
     EXPECT_EQ(titled, samples) << built.out;
+    EXPECT_NE(built.out.find("  FILE_ID=98   Halle<U+001B>[2J<U+0007> <U+256C> 3\n"), std::string::npos) << built.out;
 }
 
 // The window needs a display: without one the run folder is left alone, and make window asks
@@ -441,6 +446,9 @@ TEST_F(Run_Sample, SaysWhatItCouldNotWrite)
                          "/TV01_05.stderr.txt nicht geschrieben (No space left on device)\n"),
               std::string::npos)
         << r.out;
+    // No messages file is left that could not take them all: an empty one would read as a run
+    // without messages.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/TV01_05.stderr.txt")));
 }
 
 // A position the engineer saved in the run folder (in the window: its input file differs from
@@ -572,8 +580,8 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
         {"sample's number", "ZEB-Position\n1\nSto\xE1 Halle 3\n", "Stoß Halle 3",
          hint + "in ihrer zweiten Zeile die Positionsnummer 1, nicht 5 (die File-Id der Position): über der Liste "
                 "steht \"POS. 1\".\n"},
-        {"one line of the position", "5: Sto\xE1 Halle 3\n", " Stoß Halle 3", ""},
-        {"one line of another", "12a: Rahmen\n", " Rahmen",
+        {"one line of the position", "5: Sto\xE1 Halle 3\n", "Stoß Halle 3", ""},
+        {"one line of another", "12a: Rahmen\n", "Rahmen",
          hint + "in ihrer einzigen Zeile die Positionsnummer 12a, nicht 5 (die File-Id der Position): über der Liste "
                 "steht \"POS. 12a\".\n"},
         {"no number", "ZEB-Position\n\nRahmen\n", "Rahmen",
@@ -586,10 +594,10 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
         {"CR LF and another number", "ZEB-Position\r\n7\r\nTitel mit CRLF\r\n", "Titel mit CRLF",
          hint + "in ihrer zweiten Zeile die Positionsnummer 7, nicht 5 (die File-Id der Position): über der Liste "
                 "steht \"POS. 7\".\n"},
-        {"one line ended by CR LF", "5: Sto\xE1 Halle 3\r\n", " Stoß Halle 3", ""},
+        {"one line ended by CR LF", "5: Sto\xE1 Halle 3\r\n", "Stoß Halle 3", ""},
         // as editors on other systems save it: read as the program reads it
-        {"byte-order mark", "\xEF\xBB\xBF" "5: Titel", " Titel", ""},
-        {"byte-order mark and another number", "\xEF\xBB\xBF" "7: Titel", " Titel",
+        {"byte-order mark", "\xEF\xBB\xBF" "5: Titel", "Titel", ""},
+        {"byte-order mark and another number", "\xEF\xBB\xBF" "7: Titel", "Titel",
          hint + "in ihrer einzigen Zeile die Positionsnummer 7, nicht 5 (die File-Id der Position): über der Liste "
                 "steht \"POS. 7\".\n"},
         {"lone carriage returns", "ZEB-Position\r5\rTitel\r", "Titel", ""},
@@ -598,6 +606,23 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
         {"characters cp850 lacks", "ZEB-Position\n5\nHalle 3 – Süd\n", "Halle 3 <U+2013> Süd",
          hint.substr(0, hint.size() - 6) + "ist in UTF-8 gespeichert; die Zeichen – kennt cp850, der Zeichensatz der "
                                            "Liste, nicht: über der Liste steht jedes mit seiner Nummer, \"–\" als \"<U+2013>\".\n"},
+        // UTF-16, as some editors save "Unicode" text: read as the program reads it, not said to
+        // name no number.
+        {"UTF-16 with its mark", std::string("\xFF\xFE" "5\0:\0 \0S\0t\0o\0\xDF\0\n\0", 18), "Stoß", ""},
+        {"UTF-16 without a mark", std::string("Z\0\n\0" "5\0\n\0H\0a\0l\0l\0e\0", 18), "Halle", ""},
+        // Control characters and the list's escape byte steer neither the terminal nor the list:
+        // the title shows their stand-ins; a number they cut is said with what stands over the list.
+        {"control characters and the escape byte", "ZEB-Position\n5\nT\x1B\x07\x08\x0C\x7F\xCEH\n",
+         "T<U+001B><U+0007><U+0008><U+000C><U+007F><U+256C>H", ""},
+        {"a number control characters cut", "ZEB-Position\n5\x1B[2J\nTitel\n", "Titel",
+         hint + "in ihrer zweiten Zeile die Positionsnummer \"5<U+001B>[2J\"; eine Nummer hat höchstens 6 Zeichen (ein "
+                "Zeichen, das die Liste als Stand-in wie \"<U+2013>\" schreibt, zählt 8): über der Liste steht \"POS. 5\".\n"},
+        {"a range of numbers", "ZEB-Position\n5–6\nTitel\n", "Titel",
+         hint + "in ihrer zweiten Zeile die Positionsnummer \"5–6\"; eine Nummer hat höchstens 6 Zeichen (ein Zeichen, "
+                "das die Liste als Stand-in wie \"<U+2013>\" schreibt, zählt 8): über der Liste steht \"POS. 5\".\n"},
+        {"a number cut to none", "\x1B" "5: Titel\n", "Titel",
+         hint + "in ihrer einzigen Zeile die Positionsnummer \"<U+001B>5\"; eine Nummer hat höchstens 6 Zeichen (ein "
+                "Zeichen, das die Liste als Stand-in wie \"<U+2013>\" schreibt, zählt 8): über der Liste steht keine.\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -609,6 +634,8 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
                               0),
                   0u)
             << r.out;
+        for (const char b : r.out)
+            EXPECT_TRUE((static_cast<unsigned char>(b) >= 0x20 && b != '\x7F') || b == '\n') << static_cast<int>(b);
     }
 }
 
@@ -889,9 +916,11 @@ TEST_F(Make_In_Tree, SecondMakeWaitsForTheFirst)
 {
     const pid_t first = Start_In_Tree(root, {"make", "test", "JOBS=2"}, Variables(), root + "/first.out");
     EXPECT_TRUE(Shows_Within(root + "/journal", "start")) << Read_File(root + "/first.out");
-    const pid_t second = Start_In_Tree(root, {"make", "run", "JOBS=2"}, Variables(), root + "/second.out");
-    EXPECT_TRUE(Shows_Within(root + "/second.out", "wartet")) << Read_File(root + "/second.out");
-    usleep(300000);
+    // The waiting make says at least once a minute (here a second) that it still waits.
+    std::vector<std::string> waiting = Variables();
+    waiting.push_back("PROGRESS_SECONDS=1");
+    const pid_t second = Start_In_Tree(root, {"make", "run", "JOBS=2"}, waiting, root + "/second.out");
+    EXPECT_TRUE(Shows_Within(root + "/second.out", "wartet noch")) << Read_File(root + "/second.out");
     const std::string while_first = Journal();
     Write_File(root + "/gate", "");
     EXPECT_EQ(Exit_Code(first), 0) << Read_File(root + "/first.out");
@@ -903,11 +932,10 @@ TEST_F(Make_In_Tree, SecondMakeWaitsForTheFirst)
     const std::string first_out = Read_File(root + "/first.out"), second_out = Read_File(root + "/second.out");
     EXPECT_NE(first_out.find("\nmake: gebaut ("), std::string::npos) << first_out;
     EXPECT_NE(first_out.find("\n100% tests passed"), std::string::npos) << first_out;
-    EXPECT_EQ(second_out.rfind("make: ein anderer Bau läuft in build; dieser wartet, bis er endet "
-                               "(Sperre: build/make.lock) …\nmake: der andere Bau ist zu Ende (nach 0:",
-                               0),
-              0u)
-        << second_out;
+    const std::regex told("make: ein anderer Bau läuft in build; dieser wartet, bis er endet \\(Sperre: build/make.lock\\) …\n"
+                           "(make: wartet noch auf den anderen Bau in build \\(0:[0-9]{2} min\\)\n)+"
+                           "make: der andere Bau ist zu Ende \\(nach 0:[0-9]{2} min gewartet\\), dieser beginnt\n");
+    EXPECT_TRUE(std::regex_search(second_out, told, std::regex_constants::match_continuous)) << second_out;
     EXPECT_NE(second_out.find("\nAusgabeliste geschrieben. Ergebnis: Nachweis erbracht\n"), std::string::npos)
         << second_out;
 }

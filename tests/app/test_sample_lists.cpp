@@ -1141,8 +1141,9 @@ TEST(Sample_Lists, RowLimitNamesEachEarlierRowsThresholdAndItsSource)
 // - row 1 in the overhang (the two-bolt formulas of Table 6.2 with four bolts): m = 80 - 40 - 0.8 sqrt2 12
 //   = 26.42 mm, e_min = 40 mm, n = min(e_min, 1.25 m) = 33.03 mm, M_pl = 150 * 25² * 235 / 4 = 5.508 kNm,
 //   F_T,2,Rd = (2 M_pl + n sum F_t)/(m + n) = 750.08 kN;
-// - row 2 below the tension flange: m = (300 - 13.5)/2 - 0.8 sqrt2 7 - 105 = 30.33 mm, w = 65, e_min =
-//   40 mm, n_1 = w, n_2 = min(e_min, 1.25 m + n_1) = 40 mm, M_pl = 0.25 l_eff t_p² f_y with the printed
+// - row 2 below the tension flange: m = (300 - 13.5)/2 - 0.8 sqrt2 7 - 105 = 30.33 mm, w_2 = p_2 = 65 (the
+//   inner to the outer bolt; w = 90 is the row's inner gauge, a symbol of its own), e_min = 40 mm,
+//   n_1 = w_2, n_2 = min(e_min, 1.25 m + n_1) = 40 mm, M_pl = 0.25 l_eff t_p² f_y with the printed
 //   l_eff = 242.6 mm: 8.908 kNm; mode 2 without prying F_T,2,np,Rd = (2 M_pl + 0.5 sum F_t n_1)/(m + n_1) =
 //   533.5 kN governs (with prying F_T,2,p,Rd = (2 M_pl + 0.5 sum F_t (n_1² + 2 n_2² + 2 n_1 n_2)/(n_1 + n_2))
 //   /(m + n_1 + n_2) = 583.3 kN). Table 6.2 alone would give 825.9 kN (mode 2 with four bolts, n = 37.91)
@@ -1165,13 +1166,15 @@ TEST(Sample_Lists, RowsOfFourBoltsPrintTheTermsOfTheirValue)
     const std::regex row_1("F ?t,ep,Rd,1 = " + num + R"( kN, l ?eff,1 = 150.0 mm Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs F ?T,2,Rd = \(2.M ?pl,2,Rd \+ n.ΣF ?t,Rd\) / \(m\+n\) = )" + num +
                            " kN mit m = " + num + " mm, e ?min = " + num + " mm, e ?w = d ?e/4 = " + num + R"( mm n = min\(e ?min,1.25.m\) = )" + num +
                            " mm M ?pl,1,Rd = M ?pl,2,Rd = " + num + " kNm, ΣF ?t,Rd = 4.n ?b.F ?t,Rd = 4.1." + num + " = " + num +
-                           " kN übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
+                           R"( kN mit M ?pl,Rd = 0.25.Σl ?eff.t ?f ?2.f ?y / γ ?M0: Σl ?eff = [\d.]+ mm, t ?f = 25.0 mm, f ?y = 235.0 N/mm², γ ?M0 = 1.00)"
+                           " übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
     const std::regex row_2("F ?ep,Rd,2 = " + num + R"( kN, l ?eff,2 = 242.6 mm Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs F ?T,2,p,Rd = \(2.M ?pl,2,Rd \+ 0.5.ΣF ?t,Rd.\(n ?12\+2.n ?22\+2.n ?1.n ?2\)/\(n ?1\+n ?2\)\) / \(m\+n ?1\+n ?2\) = )" +
                            num + R"( kN F ?T,2,np,Rd = \(2.M ?pl,1,Rd \+ 0.5.ΣF ?t,Rd.n ?1\) / \(m\+n ?1\) = )" + num +
-                           R"( kN F ?T,2,Rd = min\(F ?T,2,p,Rd,F ?T,2,np,Rd\) = )" + num + " kN mit m = " + num + " mm, w = " + num + " mm, e ?min = " + num +
-                           " mm, e ?w = d ?e/4 = " + num + R"( mm n = min\(w\+e ?min,1.25.m\) = )" + num + R"( mm, n ?1 = w, n ?2 = min\(e ?min,1.25.m\+n ?1\) = )" +
+                           R"( kN F ?T,2,Rd = min\(F ?T,2,p,Rd,F ?T,2,np,Rd\) = )" + num + " kN mit m = " + num + " mm, w ?2 = " + num + " mm, e ?min = " + num +
+                           " mm, e ?w = d ?e/4 = " + num + R"( mm n = min\(w ?2\+e ?min,1.25.m\) = )" + num + R"( mm, n ?1 = w ?2, n ?2 = min\(e ?min,1.25.m\+n ?1\) = )" +
                            num + " mm M ?pl,1,Rd = M ?pl,2,Rd = " + num + " kNm, ΣF ?t,Rd = 4.n ?b.F ?t,Rd = 4.1." + num + " = " + num +
-                           " kN übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
+                           R"( kN mit M ?pl,Rd = 0.25.Σl ?eff.t ?f ?2.f ?y / γ ?M0: Σl ?eff = [\d.]+ mm, t ?f = 25.0 mm, f ?y = 235.0 N/mm², γ ?M0 = 1.00)"
+                           " übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
     int seen = 0;
     for (const Sample &s : Sample_Positions()) {
         if (s.stem != "TV01_03") continue;

@@ -106,8 +106,13 @@ TEST(StartupProgram, UsageLineOfTheProgramItself)
     EXPECT_EQ(out, "usage: typverb_im Bauteilkennung Icon-Id File-Id Pos-Id\n");
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    out = Run_Child({"/opt/zeb/typverb_im", "ZB01", "1"}, &status);
-    EXPECT_EQ(out, "usage: /opt/zeb/typverb_im Bauteilkennung Icon-Id File-Id Pos-Id\n");
+    // Started by a path, the line names the program as a person types it, not the path.
+    for (const char *started_as : {"/opt/zeb/typverb_im", "/home/jo/Halle 3/build/app/typverb_im/typverb_im",
+                                   "./typverb_im", "build/", ""}) {
+        SCOPED_TRACE(started_as);
+        out = Run_Child({started_as, "ZB01", "1"}, &status);
+        EXPECT_EQ(out, "usage: typverb_im Bauteilkennung Icon-Id File-Id Pos-Id\n");
+    }
 }
 
 TEST_F(StartupTest, ArgumentsNameThePositionFiles)

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "app/typv_choice.h"
 #include "material/profile_library.h"
@@ -49,6 +50,34 @@ TEST_F(Choice, DecodeRowIntoTheChoice)
     EXPECT_EQ(c.row_count, 0);
     EXPECT_EQ(TypV_IM_Display_Rows[0].id, 0);
     EXPECT_STREQ(TypV_IM_Display_Rows[0].profile, "HEAA310");
+}
+
+// The display list offers the rows that the overhang filter passes and the record's own row among
+// them where the filter leaves it out: row 10049 (IPE 300, M20, h_p = 320, e_1 = 55, p_1 = 105 + 105,
+// u_1 = 10) has u_2 = 320 - 10 - 300 = 10 mm below the beam and 320 - 55 - 210 = 55 mm below its last
+// bolt row, no overhang at the top (u_1 < e_1); the filter "einseit. Überstand" offers 10050 of its
+// kind and not it. The list shows both, in the catalogue's order, the record's row selected; the
+// filter of no overhang offers it, and the one-sided 10050 not. A name in lower case ("ipe300", as
+// the catalogue check takes it) decodes to the same choice.
+TEST_F(Choice, DisplayListHoldsTheRecordsRowWhateverTheFilter)
+{
+    const struct {
+        const char *profile;
+        int overhang;
+        std::vector<int> ids;
+    } cases[] = {{"IPE300", 1, {10049, 10050}}, {"IPE300", 0, {10049}}, {"ipe300", 1, {10049, 10050}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.profile << ", overhang filter " << c.overhang);
+        Choose_Row(10049);
+        std::snprintf(record.row.profile, sizeof record.row.profile, "%s", c.profile);
+        Decode_TypV_IM_Choice(&record.row, 0, 6, c.overhang);
+        const TypV_IM_Choice &s = TypV_IM_Choice_State;
+        EXPECT_EQ(s.series, 0);
+        EXPECT_EQ(TypV_IM_Nominal_Heights[s.height_index], 300);
+        ASSERT_EQ(s.row_count, static_cast<int>(c.ids.size()));
+        for (int i = 0; i < s.row_count; ++i) EXPECT_EQ(TypV_IM_Display_Rows[i].id, c.ids[i]);
+        ASSERT_EQ(s.selected_row, 0);
+    }
 }
 
 TEST_F(Choice, SelectedRowTakesTheCatalogueRow)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <memory>
 
 #include "app/typv_export.h"
 #include "joint/joint_file.h"
@@ -72,14 +73,16 @@ TEST_F(Export, ColumnOfItsOwnGradeKeepsItInTheExport)
 // A welded column's neck welds are exported with the throat the engineer gave, as the position
 // holds it and its list proves it: the column's section is computed with 3 mm where the throat is
 // thinner (EN 1993-1-8 4.5.2(2)), but the general program is handed the welds as they are, 2.5 and
-// 2.999 mm, not the 3 mm that would carry them; a throat of 3 mm or more is its own. Row 10049 on a
-// column welded at HE 300 B's sizes (h = b = 300, t_w = 11, t_f = 19 mm).
+// 2.999 mm, not the 3 mm that would carry them; a throat of 3 mm or more is its own. The tolerance
+// of the final result is the engineer's, 5 %, also where this program judges such a joint without
+// it. Row 10049 on a column welded at HE 300 B's sizes (h = b = 300, t_w = 11, t_f = 19 mm).
 TEST_F(Export, WeldedColumnKeepsItsNeckWeldThroat)
 {
     for (const double a : {2.5, 2.999, 4.0}) {
         SCOPED_TRACE(a);
         Choose_Row(10049);
         record.connection_type = 0;
+        record.print_control.tolerance = 5.0;
         Profile_Record &c = record.column;
         ASSERT_EQ(Set_Profile_By_Name(&c, "HEB300"), 0);
         Weld_Column(c, a);
@@ -94,6 +97,15 @@ TEST_F(Export, WeldedColumnKeepsItsNeckWeldThroat)
         const std::string exported = Read_File(path);
         EXPECT_NE(exported.find(line), std::string::npos) << exported;
         EXPECT_EQ(c.A_O, a);
+        FILE *in = std::fopen(path.c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        const auto joint = std::make_unique<Joint_Record>();
+        Init_Joint(joint.get());
+        EXPECT_EQ(Read_Joint(in, joint.get()), 0);
+        std::fclose(in);
+        EXPECT_EQ(joint->print_control.tolerance, 5.0);
+        Free_Load_Cases(&joint->load_cases);
+        Free_Print_Control(&joint->print_control);
     }
 }
 

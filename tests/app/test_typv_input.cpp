@@ -3,6 +3,7 @@
 #include "typv_fixture.h"
 
 #include <cstring>
+#include <vector>
 
 #include "app/typv_joint.h"
 #include "base/readers.h"
@@ -179,5 +180,44 @@ TEST_F(Input, DamagedFilesFail)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Read_Text(c.text, &record), 1);
     }
+}
+
+// The reader takes values of the file in the form the program computes with: a splice's unused
+// column of grade S235 that holds no strengths gets the grade's (f_y = 235, f_u = 360 N/mm² for t up
+// to 40 mm, EN 10025-2), forces at the connection face (kind 0) are forces in the connection plane
+// (kind 2). Written with no edit, every block is the file's own, byte for byte; a block edited since
+// (a load changed) is written as the record holds it, and the others stay the file's.
+TEST_F(Input, BlocksLeftAsReadAreWrittenAsTheFileHoldsThem)
+{
+    std::string text = Read_File(PROJECT_DATA_DIR "/sample/TV01_02.INP");
+    text = text.substr(0, text.find("\n\nACTIV_NADNAME"));
+    const std::string column_grade = " 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 "
+                                     "0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+    ASSERT_NE(text.find(column_grade), std::string::npos);
+    // The combinations of the plane array moved into the section array, as a file of kind 0 holds them.
+    const size_t loads = text.find(" 6\n 2 3 0 0\n");
+    ASSERT_NE(loads, std::string::npos);
+    std::vector<std::string> arrays(3);
+    size_t at = loads + 12;
+    for (int line = 0; line < 18; ++line) {
+        const size_t end = text.find('\n', at) + 1;
+        arrays[line / 6] += text.substr(at, end - at);
+        at = end;
+    }
+    ASSERT_EQ(text.compare(at, 8, " 10051 2"), 0);
+    const std::string kind_0 = text.substr(0, loads) + " 6\n 0 3 0 0\n" + arrays[2] + arrays[0] + arrays[0] + text.substr(at);
+    for (const std::string &file : {text, kind_0}) {
+        ASSERT_EQ(Read_Text(file, &record), 0);
+        EXPECT_DOUBLE_EQ(record.column.Material.Fy_40, 235.0);
+        EXPECT_DOUBLE_EQ(record.column.Material.Fu_40, 360.0);
+        EXPECT_EQ(record.loads.kind, LOAD_KIND_PLANE);
+        EXPECT_DOUBLE_EQ(record.loads.plane_cases[0].values[1], 95e6);
+        EXPECT_EQ(Written(&record), file);
+    }
+    record.loads.plane_cases[0].values[1] = 96e6;
+    const std::string edited = Written(&record);
+    EXPECT_NE(edited.find(column_grade), std::string::npos);
+    EXPECT_NE(edited.find(" 6\n 2 3 0 0\n"), std::string::npos);
+    EXPECT_NE(edited.find(" 0.000000 96000000.000000 60000.000000"), std::string::npos);
 }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/typv_calc.h"
+#include "app/typv_datacheck.h"
 #include "support/oli_capture.h"
 #include "text/cp850.h"
 
@@ -124,70 +125,107 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
 // under a tenth of the sample's loads q = 27.72/142.77 = 0.194 kN/mm stresses 2.5 mm throats to
 // σ_1,w = 194.2/(√2·2.5) = 54.9 N/mm² only (U = 0.153), yet the joint fails by U = 3/2.5 = 1.200;
 // 3 mm meet the limit and count no utilisation of their own (σ_1,w = 45.8 N/mm², U = 0.127).
-// 2.96 mm prints as 3.0 at one decimal: the line gives it and the limit with two, 2.96 < 3.00, and
-// U = 3/2.96 = 1.0135, the figure 1.014. 2.94 mm printed 2.9 would give 3.0/2.9 = 1.034 beside
-// U = 3/2.94 = 1.0204: it prints 2.94 < 3.0 and 1.020, beside the case's U as well. 2.999 mm is
-// less than 0.1 % below the limit, U = 3/2.999 = 1.0003, counted as 1 and carried: its figures stand
-// as alike as that verdict, 3.0 >= 3.0 beside 1.000 (not 2.999 < 3.000 beside "ok"; the list's >= and
-// <= bytes read as '‗' and '¾' in cp850).
+// Every line prints the throat with the digits that show it: 2.96 < 3.0 beside U = 3/2.96 = 1.0135,
+// the figure 1.014; 2.94 < 3.0 beside U = 3/2.94 = 1.0204, 1.020 (not "2.9 < 3.0", whose quotient
+// 1.034 is not U). A least size is no ratio of a load to a resistance: 2.999 mm is below 3 mm and
+// fails, 3/2.999 = 1.0003 standing as the smallest failing figure 1.001, which the 1.001 rule does
+// not count as 1; and no tolerance of the final result carries a throat below 3 mm: 2.96 mm with
+// 2 % (1.014) and 2.9 mm with 5 % (3/2.9 = 1.0345, 1.034) fail, every line judged without it and
+// the list saying why (the list's >= and <= bytes read as '‗' and '¾' in cp850).
 // The column's section is computed with a throat below 3 mm as with 3 mm: the list says so beside
-// the proof of the throat given, 2.999 mm with the decimals that show it other than 3.0 mm.
+// the proof of the throat given.
 TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
 {
-    // With a tolerance of 2 % the list carries 3/2.96 = 1.014 as its final result does, beside the
-    // column as well as in the case; the throat prints as the limit decides it there too.
     const struct {
         double a;
         double tolerance;
-        const char *line;
-        bool fails;
+        const char *shown, *line;
         double U;
-    } cases[] = {{2.5, 0.0, "a = 2.5 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.200  >  1", true, 1.2},
-                 {2.96, 0.0, "a = 2.96 mm < a╬\\min╬r = 3.00 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.014  >  1",
-                  true, 3.0 / 2.96},
-                 {2.96, 2.0, "a = 2.96 mm < a╬\\min╬r = 3.00 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.014  >  1",
-                  false, 3.0 / 2.96},
-                 {2.94, 0.0, "a = 2.94 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.020  >  1",
-                  true, 3.0 / 2.94},
-                 {2.999, 0.0, "a = 3.0 mm ‗ a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.000  ¾  1", false,
-                  1.0},
-                 {3.0, 0.0, " a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2))  ", false, 0.0}};
+    } cases[] = {{2.5, 0.0, "2.5", "a = 2.5 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.200  >  1", 1.2},
+                 {2.96, 0.0, "2.96", "a = 2.96 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.014  >  1",
+                  3.0 / 2.96},
+                 {2.96, 2.0, "2.96", "a = 2.96 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.014  >  1",
+                  3.0 / 2.96},
+                 {2.94, 0.0, "2.94", "a = 2.94 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.020  >  1",
+                  3.0 / 2.94},
+                 {2.9, 5.0, "2.9", "a = 2.9 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.034  >  1",
+                  3.0 / 2.9},
+                 {2.999, 0.0, "2.999",
+                  "a = 2.999 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.001  >  1", 1.001},
+                 {3.0, 0.0, "3.0", " a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2))  ", 0.0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " mm, tolerance " << c.tolerance << " %");
         Restart_OLI_Writer();
         Load_Sample(c.a, 0.1);
         record.print_control.tolerance = c.tolerance;
         const std::string text = Listed();
-        EXPECT_NE(Neck_Block(text).find(c.line), std::string::npos) << Neck_Block(text);
-        EXPECT_EQ(text.find("nicht ok") == std::string::npos, !c.fails) << text;
-        if (c.a == 2.96) {
-            EXPECT_NE(text.find("a = 2.96 mm (s. Stütze)"), std::string::npos) << text;
-        }
-        if (c.a == 2.94) {
-            EXPECT_NE(text.find("a = 2.94 mm (s. Stütze):  U = 1.020"), std::string::npos) << text;
-        }
-        // The column's heading names the throat as its check prints it: 2.96 and 2.94 mm, not 3.0 and
-        // 2.9 mm.
-        if (c.a == 2.96 || c.a == 2.94) {
-            const std::string heading = std::string("Halsnähte der Stütze: je Flansch zwei Kehlnähte a = ") +
-                                        (c.a == 2.96 ? "2.96" : "2.94") + " mm, nachgewiesen";
-            EXPECT_NE(Neck_Block(text).find(heading), std::string::npos) << Neck_Block(text);
-        }
+        const std::string block = Neck_Block(text);
+        const bool fails = c.a < 3.0;
+        EXPECT_NE(block.find(c.line), std::string::npos) << block;
+        EXPECT_EQ(text.find("nicht ok") == std::string::npos, !fails) << text;
+        // Every line that names the throat proved names it as given.
+        const std::string a = std::string("a = ") + c.shown + " mm";
+        for (const std::string &line : {" Kehlnaht " + a + "\n", "je Flansch zwei Kehlnähte " + a + ", nachgewiesen",
+                                        a + " (s. Stütze)"})
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text.substr(0, 6000);
         const std::string section = c.a == 3.0 ? "Querschnittswerte"
                                                : std::string("Querschnitt: ╬tQuerschnittswerte der Stütze mit a = 3.0 mm "
-                                                             "gerechnet, nachgewiesen ist a = ") +
-                                                     (c.a == 2.5 ? "2.5" : c.a == 2.94 ? "2.94" : c.a == 2.999 ? "2.999" : "2.96") + " mm\n";
-        EXPECT_EQ(Neck_Block(text).find(section) != std::string::npos, c.a < 3.0) << Neck_Block(text);
-        if (c.tolerance > 0.0) {
-            EXPECT_NEAR(record.max_utilisation, c.U, 1e-12);
-            EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
-        } else if (c.fails) {
+                                                             "gerechnet, nachgewiesen ist ") + a + "\n";
+        EXPECT_EQ(block.find(section) != std::string::npos, fails) << block;
+        EXPECT_EQ(block.find("Mindestmaß, keine Ausnutzung: die Toleranz im Endergebnis (" +
+                             std::string(c.tolerance == 2.0 ? "2" : "5") + "%) gilt für diesen Anschluss nicht\n") !=
+                      std::string::npos,
+                  c.tolerance > 0.0) << block;
+        EXPECT_EQ(text.find("Toleranz)"), std::string::npos) << text;
+        if (fails) {
             EXPECT_NEAR(record.max_utilisation, c.U, 1e-12);
             EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+            EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
         } else {
-            EXPECT_LE(record.max_utilisation, std::max(c.U, 0.999));
+            EXPECT_LT(record.max_utilisation, 1.0);
             EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
         }
+    }
+}
+
+// The column's own grade with the engineer's values (S235's 235/360 N/mm² with beta_w as given)
+// proves the neck welds with beta_w from the least of EN 1993-1-8 Table 4.1, 0.8: below it every
+// fillet weld's f_1w,d = f_u/(beta_w·gamma_M2) would exceed what the standard allows (0.001 would
+// make it 288,000 N/mm²), and the position is refused naming the field. A beta_w the engineer gives
+// with more digits prints with them: 0.875 gives f_1w,d = 360/(0.875·1.25) = 329.14 N/mm², and the
+// 6 mm welds under combination 1 × 0.8 (σ_1,w = 1553.54/(√2·6) = 183.09 N/mm², worked above) U =
+// 183.09/329.14 = 0.556; "0.88" would give 327.3 N/mm².
+TEST_F(Neck_Welds, ColumnGradeBetaWFromTheLeastOfTheStandard)
+{
+    const struct {
+        double beta_w;
+        const char *refused, *strength, *U;
+    } cases[] = {{0.001, "Stütze: Korrelationsbeiwert beta_w = 0.001 (zulässig: 0.8 bis 2)", nullptr, nullptr},
+                 {0.79, "Stütze: Korrelationsbeiwert beta_w = 0.79 (zulässig: 0.8 bis 2)", nullptr, nullptr},
+                 {0.8, nullptr, "= 360/(0.80╬/.╬r1.25) = 360.0 N/mm²", "= 0.509"},
+                 {0.875, nullptr, "= 360/(0.875╬/.╬r1.25) = 329.1 N/mm²", "= 0.556"},
+                 {2.0, nullptr, "= 360/(2.00╬/.╬r1.25) = 144.0 N/mm²", "= 1.271"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "beta_w = " << c.beta_w);
+        Restart_OLI_Writer();
+        Load_Sample(6.0, 0.8);
+        Material_Record &m = record.column.Material;
+        m.User_Values = 1;
+        m.Fy_40 = 235, m.Fu_40 = 360, m.Fy_80 = m.Fy_Over_80 = 215, m.Fu_80 = m.Fu_Over_80 = 360;
+        m.E = 210000;
+        m.Beta_W = c.beta_w;
+        std::string problem;
+        EXPECT_EQ(Check_TypV_IM_Input(&record, &problem), c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_EQ(problem, c.refused);
+            continue;
+        }
+        const std::string block = Neck_Block(Listed());
+        EXPECT_NE(block.find(std::string("f╬\\1w,d╬r = f╬\\u╬r/(╗╬\\w╬r╬/.╬r└╬\\M2╬r) ") + c.strength), std::string::npos)
+            << block;
+        EXPECT_NE(block.find(std::string("= q/(2╬/1/2╬r╬/.╬ra) = 183.1 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r ") + c.U),
+                  std::string::npos)
+            << block;
     }
 }
 
@@ -211,27 +249,34 @@ TEST_F(Neck_Welds, ResistancesAloneAreProvedAtTheResistanceWithNoEarlierFigure)
     EXPECT_NE(text.find("begrenzt durch U╬\\hn╬r: Ausnutzung der Halsnähte der Stütze"), std::string::npos);
 }
 
-// A throat the final result carries limits no resistance: 2.999 mm is 3/2.999 = 1.0003 of its limit,
-// counted as 1 by the 1.001 rule, and 2.9 mm is 1.034, carried by a tolerance of 5 %. Neither
-// changes with the load, so the resistances are those of the checks that grow with it, each
-// carried below 1: the compression of the welds' stress (condition 1 of 4.1 governs, 1/√2 against
-// 0.9/(2√2·0.8)), both flanges over b = 142.771 mm, N = 2·b·√2·a·f_1w,d = 2·142.771·√2·a·360:
-// 435.98 kN for 2.999 mm, 421.59 kN for 2.9 mm, stated rounded down to 0.1 kN.
-TEST_F(Neck_Welds, ThroatTheFinalResultCarriesLimitsNoResistance)
+// A throat below 3 mm limits every resistance, whatever the tolerance: 2.999 mm fails by the
+// smallest failing figure (3/2.999 = 1.0003 stands as 1.001) and 2.9 mm with a tolerance of 5 % by
+// 3/2.9 = 1.0345, 1.034, in every unit case. The unit cases' result names the welds and says that
+// the joint carries nothing; the final result states no resistance and gives the welds as its
+// reason.
+TEST_F(Neck_Welds, ThroatBelowThreeMillimetresLimitsEveryResistance)
 {
     const struct {
-        double a, tolerance, N_jc_Rd;
-    } cases[] = {{2.999, 0.0, 435.9}, {2.9, 5.0, 421.5}};
+        double a, tolerance;
+        const char *U;
+    } cases[] = {{2.999, 0.0, "1.001"}, {2.9, 5.0, "1.034"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " mm, tolerance " << c.tolerance << " %");
         Restart_OLI_Writer();
         Load_Sample(c.a, 0.0);
         record.print_control.tolerance = c.tolerance;
         const std::string text = Listed();
-        const std::string final = text.substr(text.rfind("Endergebnis╬r"));
-        EXPECT_EQ(final.find("nicht bestimmbar"), std::string::npos) << final;
-        EXPECT_EQ(final.find("Grund:"), std::string::npos) << final;
-        EXPECT_NEAR(record.N_jc_Rd, c.N_jc_Rd, 1e-9);
+        const size_t from = text.rfind("Ergebnis der Einheitslastfälle╬r"), to = text.rfind("Endergebnis╬r");
+        ASSERT_NE(from, std::string::npos);
+        ASSERT_NE(to, std::string::npos);
+        const std::string unit = text.substr(from, to - from), final = text.substr(to);
+        EXPECT_NE(unit.find(std::string("Schon unter den Einheitslasten nicht erfüllt [Lk 1]:╬r ╬tU╬\\hn╬r: Ausnutzung der "
+                                         "Halsnähte der Stütze,  U = ") + c.U + "  >  1"),
+                  std::string::npos)
+            << unit;
+        EXPECT_NE(unit.find("Tragfähigkeit nicht gewährleistet"), std::string::npos) << unit;
+        EXPECT_NE(final.find("Grund: U╬\\hn╬r: Ausnutzung der Halsnähte der Stütze"), std::string::npos) << final;
+        EXPECT_EQ(record.N_jc_Rd, 0.0);
         EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
     }
 }
@@ -268,8 +313,8 @@ TEST_F(Neck_Welds, ResistancesAloneNeverSayTheProofHolds)
 
 // The welded column's utilisation table (result mode "tabellarisch") under 0.8 of sample 1's loads
 // with 2 mm neck welds: combination 1 U = 1.526 by the welds' stress (worked above), starred as the
-// largest; combinations 2 and 3 U = 3/2 = 1.500 by the throat, marked "!" as cases that fail; the
-// legend explains both marks.
+// largest and, as it fails too, marked "!" as well ("*!", red as every failing cell); combinations 2
+// and 3 U = 3/2 = 1.500 by the throat, marked "!" as cases that fail; the legend explains both marks.
 TEST_F(Neck_Welds, TableOfFailingCombinationsExplainsItsMarks)
 {
     Load_Sample(2.0, 0.8);
@@ -278,7 +323,7 @@ TEST_F(Neck_Welds, TableOfFailingCombinationsExplainsItsMarks)
     const size_t table = text.find("#SHOWTABLE", text.find("Ergebnistabelle"));
     ASSERT_NE(table, std::string::npos) << text.substr(0, 3000);
     const std::string rows = text.substr(table, text.find("#END_OF_TEXT", table) - table);
-    EXPECT_NE(rows.find("  1.526╬H*╬r"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("╬{C 1 230 0 0} 1.526╬H*!╬r"), std::string::npos) << rows;
     for (const char *row : {"\n 2 ", "\n 3 "}) {
         const size_t at = rows.find(row);
         ASSERT_NE(at, std::string::npos) << rows;

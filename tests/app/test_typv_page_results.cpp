@@ -568,6 +568,35 @@ TEST_F(Results_Page, NeckWeldsGiveTheirCombinationItsRedLine)
     Expect_Page_Golden("results_neck_welds", [&] { Draw_TypV_IM_Results_Page(area); });
 }
 
+// A neck-weld throat below 3 mm fails whatever the tolerance of the final result: the first sample
+// with its column welded at HE 300 B's sizes with 2.9 mm neck welds, a tenth of its loads (the
+// welds' stresses low) and 5 % tolerance gives U = 3/2.9 = 1.0345 by the throat (EN 1993-1-8
+// 4.5.2(2)), 103.4 % and "1.034 > 1 nicht ok" in red, the page's verdict that the joint does not
+// carry, and no line carried by "Toleranz".
+TEST_F(Results_Page, ThinNeckWeldsFailWhateverTheTolerance)
+{
+    Load_Sample(1);
+    TypV_IM_Record& r = TypV_IM_Input;
+    Weld_Column(r.column, 2.9);
+    for (int i = 0; i < r.loads.count; ++i)
+        for (double& v : r.loads.plane_cases[i].values) v *= 0.1;
+    r.print_control.tolerance = 5.0;
+    Calc_TypV_IM_Connection(&r, nullptr);
+    EXPECT_NEAR(r.max_utilisation, 3.0 / 2.9, 1e-12);
+    Open_Plain_Area();
+    Draw_TypV_IM_Results_Page(area);
+    const View_Area_Item_Record* heading = Text("1.034  > 1  nicht ok !!");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->colour, Nearest_Color_Index(255, 0, 0));
+    EXPECT_NE(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+    EXPECT_EQ(Count_Texts("Toleranz"), 0);
+    const Page_Line* combination = Line_Of(Page_Lines(), "Lastkombination 1");
+    ASSERT_NE(combination, nullptr);
+    EXPECT_EQ(combination->percent, "103.4%");
+    EXPECT_TRUE(combination->red);
+    Expect_Page_Golden("results_thin_neck_welds", [&] { Draw_TypV_IM_Results_Page(area); });
+}
+
 // The c/t ratio judges the shape of a section's stresses, not their size: a column section whose
 // stresses are nearly none (0.4 %) but whose c/t utilisation is 1.05 gives its combination 105 %,
 // and the page shows the section's line with its red c/t line under it.

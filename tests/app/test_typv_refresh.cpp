@@ -456,11 +456,16 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
         {"weld absurd", Welds, " 10.000000 105.000000 0.000000 1e6 4.000000\n",
          "Kehlnaht a_f = 1000000 mm (zulässig: 0 bis 100 mm)"},
         {"column web negative", Column, " 1 5 300.000000 -11.000000 300.000000", "Stütze: Stegdicke t_w = -11 mm"},
-        // The engineer's own grade of the column is computed with: beta_w divides the welds' strength.
+        // The engineer's own grade of the column is computed with: beta_w divides the welds' strength,
+        // from the least of EN 1993-1-8 Table 4.1, 0.8.
         {"column's beta_w 0", Column_Grade,
          " 0 1 0.000000 0.000000 0.000000 210000.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
          " 360.000000 215.000000 360.000000\n",
-         "Stütze: Korrelationsbeiwert beta_w = 0 (zulässig: über 0 bis 2)"},
+         "Stütze: Korrelationsbeiwert beta_w = 0 (zulässig: 0.8 bis 2)"},
+        {"column's beta_w 0.001", Column_Grade,
+         " 0 1 0.000000 0.000000 0.001000 210000.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
+         " 360.000000 215.000000 360.000000\n",
+         "Stütze: Korrelationsbeiwert beta_w = 0.001 (zulässig: 0.8 bis 2)"},
         {"column's f_y absurd", Column_Grade,
          " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 1e6 2e6 215.000000"
          " 360.000000 215.000000 360.000000\n",
@@ -484,6 +489,12 @@ TEST_F(Refresh, PositionThatCannotBeComputedFailsAndNamesTheField)
         {"column's radius beyond the web", Column_Sizes,
          " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 150.000000",
          "Eingabefehler: Stütze: Ausrundungsradius r = 150 mm (zulässig: unter 131 mm, damit 2·t_f + 2·r < h)"},
+        // A parametrised column is computed doubly symmetric, as its page shows it: a lower flange of
+        // its own (300 × 19 above, 300 × 6 below) would be listed as 6 mm and computed as 19 mm.
+        {"column's own lower flange", Column_Sizes,
+         " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 6.000000 1 27.000000",
+         "Eingabefehler: Stütze: untere Flanschdicke t_f = 6 mm (zulässig: 19 mm wie oben; die Stütze wird "
+         "doppeltsymmetrisch berechnet)"},
         // The tabular list would leave out the detail of a combination the position does not have.
         {"detail of a combination the position lacks", Print_Control,
          " 1 1 1 1 3 0.000000 0 1 1 1 0 -9 0 0 0.000000\n",

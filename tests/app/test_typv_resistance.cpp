@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <vector>
 
 #include "app/typv_calc.h"
@@ -193,6 +194,36 @@ TEST_F(Listed, UnitLoadResultAndColumnGrade)
         // byte alone at a line end shows as a damaged escape in the list.
         EXPECT_EQ(Count(summary, "Momententragfähigkeit╬r\n"), 1) << summary;
         EXPECT_EQ(text.find("╬\n"), std::string::npos);
+    }
+}
+
+// A list of resistances alone ends its proof with its final result, as a list with loads does:
+// "Endergebnis" follows the unit cases' result and stands before the closing sections (rules and
+// literature), in every result mode. Under unit loads no combination governs: the modes that show
+// the governing combination (table with detail 1, "maßgebende Lastkombination") name none so and
+// list every unit case instead.
+TEST_F(Listed, ResultsOnlyListEndsItsProofWithTheFinalResult)
+{
+    for (int mode : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(mode);
+        Choose_Row(10051);
+        record.connection_type = 1;
+        record.print_control.result_mode = mode;
+        record.print_control.detail = 1;
+        record.print_control.rules = 1;
+        Init_Load_Cases(&record.loads, 1, LOAD_KIND_NONE);
+        const std::string text = Compute_Listed();
+        const size_t unit = text.find("Ergebnis der Einheitslastfälle╬r"), final = text.find("Endergebnis╬r"),
+                     rules = text.find("Vorschriften╬r");
+        ASSERT_NE(unit, std::string::npos);
+        ASSERT_NE(final, std::string::npos);
+        ASSERT_NE(rules, std::string::npos);
+        EXPECT_LT(unit, final);
+        EXPECT_LT(final, rules);
+        EXPECT_EQ(Count(text, "Endergebnis╬r"), 1);
+        EXPECT_FALSE(std::regex_search(text, std::regex(R"(Lk \d+ \(maßgebend\))"))) << text.substr(rules);
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_NE(text.find("Lk " + std::to_string(k) + ": "), std::string::npos) << k;
     }
 }
 

@@ -244,3 +244,101 @@ TEST_F(Sheet_Session, ColumnNamedAsTheFieldTakesItIsReadAsTheRefreshReadsIt)
         EXPECT_NE(list.find("max U = 0.851  <  1"), std::string::npos);
     }
 }
+
+namespace {
+
+// The first sample's column block: the manager button "…", the radio "Profil aus Ririvizerezev";
+// with the column parametrised and welded, the radio "gewalztes Profil".
+const std::string Manager_Button = "click 144 469\n", Column_Named = "click 45 404\n", Column_Rolled = "click 66 551\n";
+// The first sample's column parametrised at its sizes (HE 300 B's), rolled with r = 27 mm.
+const std::string Parametrised_Line =
+    " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000 0.000000 0.000000\n";
+// Every register looked at, then saved.
+const std::string Every_Register_Then_Save =
+    Tab_Loads + Tab_Resistance + Tab_Results + Tab_Connection + Menu_End + Finish_Save;
+
+}  // namespace
+
+// The manager button where no profile manager can be started: after the box that says so (looked
+// at), the column is what it was. Saved without another edit, the position is byte for byte as it
+// was, with no box that blames the file; made parametrised then, the column has the sizes it showed
+// (HE 300 B's), not those of a profile the manager never named.
+TEST_F(Sheet_Session, ManagerThatCannotStartChangesNothing)
+{
+    const struct {
+        const char *why;
+        std::string steps;
+        std::string column;   // the column line and the name line saved
+    } cases[] = {{"unedited", "", Column_Line + Name_Line},
+                 {"then parametrised", Column_Parametrised, Parametrised_Line + Name_Line_Of("")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        Prepare(1);
+        const Gui_Session_Result r = Run(Manager_Button + "screenshot manager_not_started\nkey Enter\n" + c.steps +
+                                         Every_Register_Then_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        EXPECT_NE(r.err.find("Der Ririvizerezev konnte nicht gestartet werden."), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Eingabefehler"), std::string::npos) << r.err;
+        std::string expected = original;
+        expected.replace(expected.find(Column_Line + Name_Line), (Column_Line + Name_Line).size(), c.column);
+        EXPECT_EQ(Read_File(Input()), expected);
+    }
+}
+
+// A throat typed while the column was welded goes with the welds: the column made rolled again,
+// named from the tables ("Profil aus …", HE 300 B as the file has it) or parametrised rolled, is
+// saved without it, as it is computed and listed (the named one byte for byte as the file was).
+TEST_F(Sheet_Session, ThroatOfTheWeldsGoesWhenTheColumnIsRolledAgain)
+{
+    const struct {
+        const char *why;
+        std::string back;
+        std::string column;
+    } cases[] = {{"named", Column_Named, Column_Line + Name_Line},
+                 {"rolled", Column_Rolled, Parametrised_Line + Name_Line_Of("")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        Prepare(1);
+        const Gui_Session_Result r = Run(Column_Parametrised + Column_Welded + Typed(Neck_Weld, "5") +
+                                         "screenshot throat_typed\n" + c.back + "screenshot throat_back\n" +
+                                         Every_Register_Then_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        std::string expected = original;
+        expected.replace(expected.find(Column_Line + Name_Line), (Column_Line + Name_Line).size(), c.column);
+        EXPECT_EQ(Read_File(Input()), expected);
+    }
+}
+
+// A column is saved as the position gives it, where nothing was edited: a parametrised column,
+// rolled or welded, keeps its name (HE300B); values its section is not computed with stay, a second
+// root radius of 5 mm of the rolled column, named or parametrised (an I-section has one radius),
+// and the hot-finished mark (which only hollow sections take). Saved without an edit, the position
+// is byte for byte as it was, and its list byte for byte the refresh run's.
+TEST_F(Sheet_Session, ColumnAsTheFileGivesItIsSavedAsRead)
+{
+    const struct {
+        const char *why;
+        std::string column;
+        std::string from, to;   // a line more changed, none when empty
+    } cases[] = {
+        {"parametrised, named", Parametrised_Line, "", ""},
+        {"welded, named",
+         " 0 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 0 0.000000 5.000000 5.000000\n", "", ""},
+        {"named, r2", Column_Line, " 0.000000 0\n", " 5.000000 0\n"},
+        {"parametrised, r2", Parametrised_Line, " 0.000000 0\n", " 5.000000 0\n"},
+        {"hot-finished", Column_Line, " 0\n 6\n", " 1\n 6\n"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        Prepare(1);
+        Replace_Line(Input(), Column_Line, c.column);
+        if (!c.from.empty()) Replace_Line(Input(), c.from, c.to);
+        original = Read_File(Input());
+        const Gui_Session_Result r = Run(Every_Register_Then_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        EXPECT_EQ(Read_File(Input()), original);
+        const std::string list = Read_File(List());
+        int status = -1;
+        EXPECT_TRUE(Refresh_List(&status) == list) << "the sheet's list differs from the refresh run's";
+        EXPECT_EQ(status, 1);
+    }
+}

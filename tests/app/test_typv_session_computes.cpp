@@ -112,30 +112,35 @@ TEST_F(Sheet_Session, DetailedCombinationIsOneOfTheCombinations)
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_number_refused"), "detail_number_refused"));
 }
 
-// A position file that asks for combination 9 in detail of its six (the fourth sample, detail -9) is
-// told so when the sheet opens, in the print settings' words (the box looked at over the first
-// page), and the governing combination is printed in detail instead: the print settings show it
-// chosen (looked at), and the position is saved, which the input check refused with -9, with
-// detail 1.
+// A position file that asks for combination 9 in detail of its six (the fourth sample's tabular
+// list, detail -9) is one the refresh run refuses: the sheet tells it when it opens, in the refresh
+// run's words (the box looked at over the first page), keeps it, and refuses to save it in the same
+// words, until the engineer chooses: combination 3 in the print settings (looked at as they open),
+// and the position is saved with -3.
 TEST_F(Sheet_Session, DetailedCombinationBeyondTheFileIsToldOnOpening)
 {
     Prepare(4);
     Replace_Line(Input(), " 1 0 1 0 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n",
                  " 1 0 1 0 3 0.000000 0 1 1 1 0 -9 0 0 0.000000\n");
-    const Gui_Session_Result r = Run("screenshot detail_case_opened\nkey Esc\n" + Menu_Print_Control +
-                                     "screenshot detail_case_opened_settings\n" + Print_Ok + Menu_End + Finish_Save);
+    const Gui_Session_Result r =
+        Run("screenshot detail_case_opened\nkey Esc\n" + Menu_End + Finish_Save + "answer ok\n" + Menu_Print_Control +
+            "screenshot detail_case_opened_settings\n" + Print_Detail_Number + Typed(Print_Number, "3") + "key Esc\n" +
+            Print_Ok + Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-    const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 9; die Position hat 6 "
-                             "Lastkombinationen.\n  Detailliert ausgegeben wird nun die maßgebende Lastkombination.\n";
+    const std::string problem = "Ausdrucksteuerung: detaillierte Lastkombination = -9 (zulässig: 1 = die maßgebende, 0 "
+                                "= keine, -1 bis -6 = Lastkombination 1 bis 6)\n";
+    const std::string told = "[Meldung] Eingabefehler\n  Die Position kann so nicht berechnet werden:\n  " + problem;
     EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find(told), r.err.rfind(told)) << r.err;
-    EXPECT_NE(r.transcript.find("box Meldung Ausdrucksteuerung\n> screenshot detail_case_opened\n"), std::string::npos)
+    EXPECT_NE(r.transcript.find("box Meldung Eingabefehler\n> screenshot detail_case_opened\n"), std::string::npos)
         << r.transcript;
-    EXPECT_EQ(r.err.find("Eingabefehler"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Position kann so nicht gespeichert werden:\n  " + problem),
+              std::string::npos)
+        << r.err;
     const Saved_Record saved(Input());
     ASSERT_TRUE(saved.read);
     EXPECT_EQ(saved.r.print_control.result_mode, 3);
-    EXPECT_EQ(saved.r.print_control.detail, 1);
+    EXPECT_EQ(saved.r.print_control.detail, -3);
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_opened"), "detail_case_opened"));
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_opened_settings"), "detail_case_opened_settings"));
 }
@@ -143,22 +148,20 @@ TEST_F(Sheet_Session, DetailedCombinationBeyondTheFileIsToldOnOpening)
 // A position file's detail of 9 is none in its coding (1 the governing combination, 0 none, -n
 // combination n), which the input check refuses. Of the fourth sample's six combinations it is told
 // when the sheet opens, as -9 is, in the words of that check (the box looked at over the first
-// page), and the governing combination is printed in detail instead: the print settings opened and
-// left with ✗ change nothing more, and the position is saved with detail 1. The third sample lists
-// its resistances alone and prints no combination: opening says nothing of its 9, and the print
-// settings opened and left with ✗ keep it, as the position is saved.
+// page); the print settings opened and left with ✗ change nothing, the save is refused, and ended
+// without saving the position is as it was. The third sample lists its resistances alone and prints
+// no combination: opening says nothing of its 9, and the print settings opened and left with ✗ keep
+// it, as the position is saved.
 TEST_F(Sheet_Session, DetailOutsideTheFilesCodingIsToldOnOpening)
 {
-    const std::string told = "[Meldung] Ausdrucksteuerung\n  Eingabedatei: detaillierte Lastkombination = 9 (zulässig: "
-                             "1 = die maßgebende, 0 = keine, -1 bis -6 = Lastkombination 1 bis 6)\n  Detailliert "
-                             "ausgegeben wird nun die maßgebende Lastkombination.\n";
+    const std::string problem = "Ausdrucksteuerung: detaillierte Lastkombination = 9 (zulässig: 1 = die maßgebende, 0 = "
+                                "keine, -1 bis -6 = Lastkombination 1 bis 6)\n";
     const struct {
         int file_id;
         const char *line;   // the print control's line with its detail (%d)
         bool told;
-        int saved;
-    } cases[] = {{4, " 1 0 1 0 3 0.000000 0 1 1 1 0 %d 0 0 0.000000\n", true, 1},
-                 {3, " 1 0 1 0 3 0.000000 0 1 1 0 0 %d 0 0 0.000000\n", false, 9}};
+    } cases[] = {{4, " 1 0 1 0 3 0.000000 0 1 1 1 0 %d 0 0 0.000000\n", true},
+                 {3, " 1 0 1 0 3 0.000000 0 1 1 0 0 %d 0 0 0.000000\n", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file_id);
         Prepare(c.file_id);
@@ -166,30 +169,32 @@ TEST_F(Sheet_Session, DetailOutsideTheFilesCodingIsToldOnOpening)
         std::snprintf(from, sizeof from, c.line, 1);
         std::snprintf(to, sizeof to, c.line, 9);
         Replace_Line(Input(), from, to);
+        const std::string file = Read_File(Input());
         const std::string opened = c.told ? "screenshot detail_value_opened\nkey Esc\n" : "";
-        const Gui_Session_Result r = Run(opened + Menu_Print_Control + "key Esc\n" + Menu_End + Finish_Save);
-        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-        EXPECT_EQ(r.err.find("Eingabefehler"), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.find("Ausdrucksteuerung\n") != std::string::npos, c.told) << r.err;
+        const Gui_Session_Result r = Run(opened + Menu_Print_Control + "key Esc\n" + Menu_End + Finish_Save +
+                                         "answer ok\n" + Menu_End + Finish_Without_Saving);
+        EXPECT_EQ(r.status, c.told ? 0 : 1) << r.err << r.transcript;
+        EXPECT_EQ(r.err.find("Eingabefehler") != std::string::npos, c.told) << r.err;
         if (c.told) {
+            const std::string told = "[Meldung] Eingabefehler\n  Die Position kann so nicht berechnet werden:\n  " + problem;
             EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
             EXPECT_EQ(r.err.find(told), r.err.rfind(told)) << r.err;
-            EXPECT_NE(r.transcript.find("box Meldung Ausdrucksteuerung\n> screenshot detail_value_opened\n"),
+            EXPECT_NE(r.err.find("Die Position kann so nicht gespeichert werden:\n  " + problem), std::string::npos)
+                << r.err;
+            EXPECT_NE(r.transcript.find("box Meldung Eingabefehler\n> screenshot detail_value_opened\n"),
                       std::string::npos)
                 << r.transcript;
             EXPECT_TRUE(Matches_Golden_File(Shot("detail_value_opened"), "detail_value_opened"));
         }
-        const Saved_Record saved(Input());
-        ASSERT_TRUE(saved.read);
-        EXPECT_EQ(saved.r.print_control.detail, c.saved);
+        EXPECT_EQ(Read_File(Input()), file);
     }
 }
 
 // The combination printed in detail follows the loads: "Lastkombination detailliert: Nr. 2" of the
-// first sample's three combinations stays while row 3 is deleted (two are left); deleting row 2
-// leaves one, and a box says so where the table shrinks, in the print settings' words (looked at).
-// The governing combination is printed in detail instead: the print settings show it chosen
-// (looked at), and the position is saved with detail 1 and its one combination.
+// first sample's three combinations stays while row 3 is deleted (two are left); deleting its own
+// row 2 leaves one, and a box says so at once, naming the combination (looked at). The governing
+// combination is printed in detail instead: the print settings show it chosen (looked at), and
+// the position is saved with detail 1 and its one combination.
 TEST_F(Sheet_Session, DetailedCombinationFollowsTheLoads)
 {
     Prepare(1);
@@ -198,10 +203,11 @@ TEST_F(Sheet_Session, DetailedCombinationFollowsTheLoads)
                                      "screenshot detail_case_shrunk\nkey Esc\n" + Menu_Print_Control +
                                      "screenshot detail_case_governing\n" + Print_Ok + Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-    const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 2; die Position hat 1 "
-                             "Lastkombination.\n  Detailliert ausgegeben wird nun die maßgebende Lastkombination.\n";
+    const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 2 („Eigengewicht + "
+                             "Wind“)\n  Ihre Zeile wurde gelöscht oder enthält keine Belastung mehr.\n  Detailliert "
+                             "ausgegeben wird nun die maßgebende Lastkombination.\n";
     EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find(told), r.err.rfind(told)) << r.err;   // told once, when the table shrank below 2
+    EXPECT_EQ(r.err.find(told), r.err.rfind(told)) << r.err;   // told once, when its row went
     const Saved_Record saved(Input());
     ASSERT_TRUE(saved.read);
     EXPECT_EQ(saved.r.loads.count, 1);
@@ -209,6 +215,39 @@ TEST_F(Sheet_Session, DetailedCombinationFollowsTheLoads)
     EXPECT_EQ(saved.r.print_control.detail, 1);
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_shrunk"), "detail_case_shrunk"));
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_governing"), "detail_case_governing"));
+}
+
+// The combination printed in detail is a combination, not a place in the table: the fourth sample
+// with "Lastkombination detailliert: Nr. 3" (the row "LK 3"). Row 2 deleted, LK 3 is the second
+// combination: the position is saved with detail -2, its second combination "LK 3", without a
+// box. Row 3 deleted, LK 3 is gone: the engineer is told so and the governing combination (1) is
+// printed in detail.
+TEST_F(Sheet_Session, DetailedCombinationIsItsCombinationNotItsPlace)
+{
+    const struct {
+        std::string delete_row;
+        int saved_detail;
+        bool told;
+    } cases[] = {{Delete_Row_2, -2, false}, {Delete_Row_3, 1, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.delete_row);
+        Prepare(4);
+        const Gui_Session_Result r = Run(Menu_Print_Control + Print_Detail_Number + Typed(Print_Number, "3") + "key Esc\n" +
+                                         Print_Ok + Tab_Loads + c.delete_row + (c.told ? "key Esc\n" : "") +
+                                         Tab_Connection + Menu_End + Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 3 („LK 3“)\n  Ihre "
+                                 "Zeile wurde gelöscht oder enthält keine Belastung mehr.\n";
+        EXPECT_EQ(r.err.find(told) != std::string::npos, c.told) << r.err;
+        EXPECT_EQ(r.err.find("Ausdrucksteuerung\n") != std::string::npos, c.told) << r.err;
+        const Saved_Record saved(Input());
+        ASSERT_TRUE(saved.read);
+        EXPECT_EQ(saved.r.loads.count, 5);
+        EXPECT_EQ(saved.r.print_control.detail, c.saved_detail);
+        if (c.saved_detail < 0) {
+            EXPECT_EQ(Trimmed(saved.Case(-c.saved_detail - 1).label), "LK 3");
+        }
+    }
 }
 
 // A click that comes right after a hint appeared is taken: the pointer rests on "neue Zeile

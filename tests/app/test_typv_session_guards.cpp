@@ -107,15 +107,20 @@ TEST_F(Sheet_Session, ClearingTheTableAsksFirst)
 }
 
 // A cleared table leaves a position without loads: "speichern und beenden" says that it will not
-// be computed and asks; "Nein" (Esc) goes back to the sheet and nothing is saved, "Ja" saves it
-// (exit 1: saved as the engineer chose), and its refresh run ends with 2 as before.
+// be computed and asks; "Nein" (Esc) goes back to the sheet and nothing is saved, "Ja" saves it, and
+// the sitting ends as the refresh run of the saved position ends, with 2 and its words on standard
+// error: the same list ends with the same code.
 TEST_F(Sheet_Session, PositionWithoutLoadsIsSavedOnlyWhenConfirmed)
 {
     Prepare(1);
     const Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\n" + Menu_End + Finish_Save +
                                      "screenshot save_without_loads_asked\nkey Esc\n" + Menu_End + Finish_Save +
                                      "answer yes\n");
-    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.status, 2) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("typverb_im: keine Lastkombination enthält eine Belastung (alle Schnittgrößen 0): es wurde "
+                         "kein Nachweis geführt (s. Liste)\n"),
+              std::string::npos)
+        << r.err;
     const size_t no = r.err.find(Save_Question + "  -> Nein\n"), yes = r.err.find(Save_Question + "  -> Ja\n");
     ASSERT_NE(no, std::string::npos) << r.err;
     ASSERT_NE(yes, std::string::npos) << r.err;
@@ -130,15 +135,18 @@ TEST_F(Sheet_Session, PositionWithoutLoadsIsSavedOnlyWhenConfirmed)
 }
 
 // "Nein" to the question leaves the work to go on: ended without saving, the position is as it was.
+// Return answers the box's default button, "Nein", as well.
 TEST_F(Sheet_Session, PositionWithoutLoadsNotConfirmedStaysAsItWas)
 {
-    Prepare(1);
-    const Gui_Session_Result r =
-        Run(Tab_Loads + Clear_Table + "answer yes\n" + Menu_End + Finish_Save + "answer no\n" + Menu_End +
-            Finish_Without_Saving);
-    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
-    EXPECT_NE(r.err.find(Save_Question + "  -> Nein\n"), std::string::npos) << r.err;
-    EXPECT_EQ(Read_File(Input()), original);
+    for (const std::string &answer : {std::string("answer no\n"), std::string("key Enter\n")}) {
+        SCOPED_TRACE(answer);
+        Prepare(1);
+        const Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\n" + Menu_End + Finish_Save + answer +
+                                         Menu_End + Finish_Without_Saving);
+        EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+        EXPECT_NE(r.err.find(Save_Question + "  -> Nein\n"), std::string::npos) << r.err;
+        EXPECT_EQ(Read_File(Input()), original);
+    }
 }
 
 // The first sample's column HE 300 B parametrised and made a welded one: its fillet neck welds

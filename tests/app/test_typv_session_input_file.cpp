@@ -23,7 +23,9 @@ const std::string Print = Menu_Print + "answer ok\n";
 
 // The other program, started as the print command (it waits for it): the changed input is written
 // beside the position's input and renamed over it, as the desktop writes it, and computed by a
-// refresh run; the list and plot file that run wrote are copied aside for the test to compare.
+// refresh run; the list and plot file that run wrote are copied aside for the test to compare. With
+// ANDERES_PDF set it also renders its list's PDF beside it, as "make run" does, while the sheet
+// still waits in its print command.
 const char Other_Save[] = R"(#!/bin/sh
 set -e
 unset ZEB_GUI ZEB_GUI_SCRIPT ZEB_GUI_LOG ZEB_GUI_SHOTS
@@ -34,6 +36,7 @@ status=0
 [ "$status" -eq 1 ]
 cp TV01_01.OLI andere.OLI
 cp TV010001.SPF andere.SPF
+[ -z "$ANDERES_PDF" ] || printf '%%PDF-1.4 Ausgabeliste des anderen Programms\n' > TV01_01.pdf
 )";
 
 // The box that asks before a save over another program's save.
@@ -81,10 +84,10 @@ protected:
         Write_File(dir + "/andere_sicherung.sh", Other_Save);
         fs::permissions(dir + "/andere_sicherung.sh", fs::perms::owner_all);
     }
-    Gui_Session_Result Run_With_Other_Save(const std::string &script)
+    Gui_Session_Result Run_With_Other_Save(const std::string &script, bool other_pdf = false)
     {
         return Run(script, {"ZEB_PRINT=drucken", "ZEB_LIST_PRINTER=" + dir + "/andere_sicherung.sh",
-                            std::string("TYPVERB_IM=") + TYPVERB_IM_PATH});
+                            std::string("TYPVERB_IM=") + TYPVERB_IM_PATH, other_pdf ? "ANDERES_PDF=1" : "ANDERES_PDF="});
     }
     const std::string filed_pdf = "%PDF-1.4 Ausgabeliste der Position mit M = 85 kNm\n";
     std::string found_list, found_plot, changed;
@@ -97,16 +100,23 @@ protected:
 // PDF). Ended without saving (by "beenden ohne zu speichern", or by a preview after the other save
 // and the window's close): the input is the other program's, and beside it stand the list and plot
 // file its refresh run wrote, byte for byte; neither the list (M_d = 85.00 kNm) nor the PDF found at
-// the start comes back, nor does anything of the session's edit (100.60).
+// the start comes back, nor does anything of the session's edit (100.60). A PDF the other program
+// rendered of its list while the sheet waited in its print command is the other's, not the
+// session's: it stays byte for byte.
 TEST_F(Session_Input_File, EndingWithoutSavingLeavesTheOtherSavesFiles)
 {
     const struct {
         std::string after_other_save;
-    } cases[] = {{Menu_End + Finish_Without_Saving}, {Menu_Preview + "key Esc\nclose\nanswer yes\n"}};
+        bool other_pdf;
+    } cases[] = {{Menu_End + Finish_Without_Saving, false},
+                 {Menu_Preview + "key Esc\nclose\nanswer yes\n", false},
+                 {Menu_End + Finish_Without_Saving, true},
+                 {Menu_Preview + "key Esc\nclose\nanswer yes\n", true}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.after_other_save);
+        SCOPED_TRACE(c.after_other_save + (c.other_pdf ? " (the other program's PDF)" : ""));
         Prepare_Other_Save();
-        const Gui_Session_Result r = Run_With_Other_Save(Tab_Loads + Typed(M_1, "100.6") + Print + c.after_other_save);
+        const Gui_Session_Result r =
+            Run_With_Other_Save(Tab_Loads + Typed(M_1, "100.6") + Print + c.after_other_save, c.other_pdf);
         EXPECT_EQ(r.status, 0) << r.err << r.transcript;
         EXPECT_NE(r.err.find("Die Ausgabeliste wurde an den Drucker gegeben"), std::string::npos) << r.err;
         EXPECT_EQ(Read_File(Input()), changed);
@@ -116,12 +126,14 @@ TEST_F(Session_Input_File, EndingWithoutSavingLeavesTheOtherSavesFiles)
         EXPECT_EQ(list.find("85.00"), std::string::npos);
         EXPECT_EQ(list.find("100.60"), std::string::npos);
         EXPECT_TRUE(Read_File(Plot()) == Read_File(dir + "/andere.SPF")) << "the plot file is not the other program's";
-        EXPECT_FALSE(fs::exists(PDF()));
+        if (c.other_pdf) EXPECT_EQ(Read_File(PDF()), "%PDF-1.4 Ausgabeliste des anderen Programms\n");
+        else EXPECT_FALSE(fs::exists(PDF()));
     }
 }
 
 // The other program saved its input with the session's edit unsaved: "speichern und beenden" asks
-// first (the box on the screen, looked at). Its default answer, "Nein" (Esc), goes back to the sheet,
+// first (the box on the screen, looked at). Its default answer, "Nein" (Esc, and Return, which
+// answers the default button), goes back to the sheet,
 // and the input stays the other program's; "Ja" saves the edit over it (exit 1, M = 100.6 kNm in
 // the input and 100.60 in its list). An input written anew with the bytes the session read is no
 // other save: the position is saved without a question.
@@ -132,6 +144,7 @@ TEST_F(Session_Input_File, SaveOverAnotherSaveAsksFirst)
         std::string answer;  // empty: no question
         int status;
     } cases[] = {{false, "screenshot frage_eingabe_geaendert\nkey Esc\n" + Menu_End + Finish_Without_Saving, 0},
+                 {false, "key Enter\n" + Menu_End + Finish_Without_Saving, 0},
                  {false, "answer yes\n", 1},
                  {true, "", 1}};
     for (const auto &c : cases) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/golden.h"
+#include "text/cp850.h"
 #include "typv_session_fixture.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(Sheet_Session, ClearedTableShowsNoRow)
     Prepare(1);
     const Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\nscreenshot loads_cleared\n" + Label_1 +
                                      Menu_End + Finish_Save + "answer yes\n");
-    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.status, 2) << r.err << r.transcript;
     cairo_surface_t *s = cairo_image_surface_create_from_png(Shot("loads_cleared").c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
     int white = 0;
@@ -134,4 +135,77 @@ TEST_F(Sheet_Session, LoadKindSwitchKeepsTheNumbersAndSaysSo)
     for (int k = 0; k < 3; ++k)
         for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(saved.Case(k).values[i], expected[k][i]) << k << " " << i;
     EXPECT_EQ(Trimmed(saved.Case(2).label), "Montage");
+}
+
+// Looked at, the loads page writes nothing into the position: every sample opened, its loads page
+// shown (its table built from the file and taken back at the next register), saved without an
+// edit, comes back byte for byte from its loads on (line 12: the loads, the arrays of the load
+// kinds it does not use among them, and all that follows), and the beam-to-column joints (samples
+// 1 and 4) whole.
+TEST_F(Sheet_Session, LoadsPageLookedAtWritesNothing)
+{
+    const auto from_loads = [](const std::string &text) {
+        size_t at = 0;
+        for (int line = 1; line < 12 && at != std::string::npos; ++line) at = text.find('\n', at) + 1;
+        return text.substr(at);
+    };
+    for (int file_id : {1, 2, 3, 4}) {
+        SCOPED_TRACE(file_id);
+        Prepare(file_id);
+        ASSERT_EQ(from_loads(original).rfind(" 6\n", 0), 0u);   // the loads' version
+        const Gui_Session_Result r = Run(Tab_Loads + Tab_Connection + Tab_Loads + Tab_Results + Menu_End + Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        const std::string saved = Read_File(Input());
+        EXPECT_EQ(from_loads(saved), from_loads(original));
+        if (file_id == 1 || file_id == 4) {
+            EXPECT_EQ(saved, original);
+        }
+    }
+}
+
+// An edit of the table writes the array of its kind alone: the first sample's M of Lk 1 typed as
+// 110 kNm, the position is saved as it was but for that value, 110,000,000 N mm in the plane
+// forces' first case; the arrays of the other kinds keep their blank cases.
+TEST_F(Sheet_Session, EditedTableWritesItsOwnArrayAlone)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Tab_Loads + Typed("click 210 251\n", "110") + "key Esc\n" + Tab_Connection +
+                                     Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    std::string expected = original;
+    const std::string from = " 0 Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~\n -20000.000000 85000000.000000 ";
+    ASSERT_EQ(expected.find(from), expected.rfind(from));
+    expected.replace(expected.find(from), from.size(),
+                     " 0 Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~\n -20000.000000 110000000.000000 ");
+    EXPECT_EQ(Read_File(Input()), expected);
+}
+
+// A label of the file's full 40 characters keeps every one of them, however many bytes its letters
+// take: the first sample's first label replaced by 40 characters with umlauts (48 and 80 bytes of
+// UTF-8) is shown whole in its field (clicked, the field's edit holds it), listed whole (in the
+// standard list, which names the combinations; the list byte for byte the refresh run's), and
+// saved without an edit byte for byte as the file was.
+TEST_F(Sheet_Session, FullLengthLabelWithUmlautsIsKeptWhole)
+{
+    for (const std::string label : {"Größte Schneelast über Türen, Dächer ÄÖÜ", "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäö"}) {
+        SCOPED_TRACE(label);
+        Prepare(1);
+        std::string token = Convert_UTF8_To_CP850(label);
+        ASSERT_EQ(token.size(), 40u);
+        std::string in_list = token;
+        for (char &c : token)
+            if (c == ' ') c = '~';
+        Replace_Line(Input(), " 0 Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~\n", " 0 " + token + "\n");
+        Replace_Line(Input(), " 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n", " 1 1 1 1 1 0.000000 0 1 1 1 0 1 0 0 0.000000\n");
+        original = Read_File(Input());
+        const Gui_Session_Result r = Run(Tab_Loads + "screenshot label_shown\n" + Label_1 + "key Esc\n" + Tab_Connection + Tab_Results + Menu_End +
+                                         Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        EXPECT_NE(r.transcript.find("edit \"" + label + "\""), std::string::npos) << r.transcript;
+        EXPECT_EQ(Read_File(Input()), original);
+        const std::string list = Read_File(List());
+        EXPECT_NE(list.find("Lk 1: \xCEt\xCE{C 1 110 110 110}" + in_list + "\xCE{C 768}"), std::string::npos);
+        int status = -1;
+        EXPECT_TRUE(Refresh_List(&status) == list) << "the sheet's list differs from the refresh run's";
+    }
 }

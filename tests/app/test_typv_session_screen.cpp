@@ -85,7 +85,7 @@ TEST_F(Sheet_Session, ClearedTableActsAtOnce)
     Prepare(1);
     const Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\n" + Tab_Results +
                                      "screenshot results_cleared\n" + Menu_End + Finish_Save + "answer yes\n");
-    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.status, 2) << r.err << r.transcript;
     EXPECT_NE(Read_File(Input()).find(" 6\n 2 0 0 0\n 0 ~~~~"), std::string::npos) << Read_File(Input());
     // No "Lastkombination 1" at x 69 … 190 on the first line (y 115 to 124, above the total's
     // rule, which now stands at y 125).
@@ -101,7 +101,7 @@ TEST_F(Sheet_Session, ClearedTableReopensWithoutRows)
     Prepare(1);
     Gui_Session_Result r = Run(Tab_Loads + Clear_Table + "answer yes\nscreenshot cleared_in_sitting\n" + Menu_End +
                                Finish_Save + "answer yes\n");
-    ASSERT_EQ(r.status, 1) << r.err << r.transcript;
+    ASSERT_EQ(r.status, 2) << r.err << r.transcript;
     const std::string saved = Read_File(Input());
     r = Run(Tab_Loads + "screenshot cleared_reopened\n" + Menu_End + Finish_Without_Saving);
     EXPECT_EQ(r.status, 0) << r.err << r.transcript;

@@ -250,8 +250,10 @@ TEST_F(Sheet_Steps, RecordAndRadios)
     }
 }
 
-// The sync serves and clears the requests (the import is refused with its message) and turns the
-// load kind 4 of a beam splice into 1; a beam-to-column joint keeps kind 4.
+// The sync serves and clears the requests (the import is refused with its message) and keeps the
+// load kind the position holds: kind 4 of a beam splice is computed by a refresh run as it stands,
+// and the sheet computes and saves it so (turned into kind 1, its combinations in the array of
+// kind 4 were lost).
 TEST_F(Sheet_Steps, SyncServesRequestsAndFitsTheLoadKind)
 {
     TypV_IM_Requests.import_request = 1;
@@ -264,7 +266,7 @@ TEST_F(Sheet_Steps, SyncServesRequestsAndFitsTheLoadKind)
         TypV_IM_Input.connection_type = type;
         TypV_IM_Input.loads.kind = LOAD_KIND_SECTION_STATICS;
         Sync_TypV_IM_Record(&TypV_IM_Input);
-        EXPECT_EQ(TypV_IM_Input.loads.kind, type == 1 ? LOAD_KIND_NODE : LOAD_KIND_SECTION_STATICS);
+        EXPECT_EQ(TypV_IM_Input.loads.kind, LOAD_KIND_SECTION_STATICS);
     }
 }
 
@@ -336,18 +338,21 @@ TEST_F(Sheet_Steps, ColumnBlockAndSketch)
     Delete_View_Area(area);
 }
 
-// The close request asks "Aktuelle Bearbeitung abbrechen?": "no" goes on (0), "yes" leaves the
-// sheets and the graphics mode and lets the desktop end the process (0x8000).
+// The close request asks "Aktuelle Bearbeitung abbrechen?": "no" goes on (0), and so does Return,
+// which answers the default "Nein" ("Ja" throws the edit away); "yes" leaves the sheets and the
+// graphics mode and lets the desktop end the process (0x8000).
 TEST_F(Sheet_Steps, CloseRequestAsksFirst)
 {
     std::string error;
-    auto source = Make_Script_Source("answer no\nanswer yes\n", Tmp_Dir(), &error);
+    auto source = Make_Script_Source("answer no\nkey Enter\nanswer yes\n", Tmp_Dir(), &error);
     ASSERT_TRUE(source) << error;
     Set_Event_Source(std::move(source));
+    EXPECT_EQ(Ask_Close_Request(), 0);
     EXPECT_EQ(Ask_Close_Request(), 0);
     EXPECT_EQ(Ask_Close_Request(), 0x8000);
     const std::string log = Read_File(Log());
     EXPECT_NE(log.find("box Frage  -> Nein\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("> key Enter\nsheet -> 2\nbox Frage  -> Nein\n"), std::string::npos) << log;
     EXPECT_NE(log.find("box Frage  -> Ja\n"), std::string::npos) << log;
 }
 

@@ -356,8 +356,10 @@ TEST(Sheet_Computes_Help, TellsWhatThePagesShow)
     EXPECT_NE(results.find("„Nachweis erbracht mit 1 % Toleranz im Endergebnis (s. Druckliste)“"), std::string::npos);
 }
 
-// A combination asked for in detail that the list does not have (the table lost rows after it was
-// chosen) is said in the list, not left out without a word; one it has is listed in detail.
+// A combination asked for in detail that the list does not have is said in the list, not left out
+// without a word: the position's list is that of the position a refresh run computes, which the
+// input check refuses with the detail's coding (the list names it where its results would stand);
+// one it has is listed in detail.
 TEST_F(Sheet_Computes, DetailedCombinationTheListLacksIsSaid)
 {
     Load_Sample(1);
@@ -365,8 +367,11 @@ TEST_F(Sheet_Computes, DetailedCombinationTheListLacksIsSaid)
     pc.result_mode = 3;
     pc.detail = -99;
     std::string list = Written_List();
-    EXPECT_NE(list.find("Die Lastkombination 99 der detaillierten Ausgabe gibt es nicht (3 Lastkombinationen).\n"),
+    EXPECT_NE(list.find("Die Position kann so nicht berechnet werden:"), std::string::npos);
+    EXPECT_NE(list.find("Ausdrucksteuerung: detaillierte Lastkombination = -99 (zulässig: 1 = die maßgebende, 0 = "
+                        "keine, -1 bis -3 = Lastkombination 1 bis 3)"),
               std::string::npos);
+    EXPECT_EQ(list.find("max U ="), std::string::npos);
     pc.detail = -3;
     list = Written_List();
     EXPECT_EQ(list.find("der detaillierten Ausgabe gibt es nicht"), std::string::npos);

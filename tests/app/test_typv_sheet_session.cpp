@@ -14,9 +14,10 @@
 namespace fs = std::filesystem;
 
 // Every register page and every menu command on the first sample, then the finish with saving:
-// the process ends with 1, the position is written as its golden (the loads page derives the
-// other two arrays of the loads from the table; the computation fills the column's strengths),
-// and the list is byte for byte the one a refresh run writes for the saved position.
+// the process ends with 1, the position is written byte for byte as it was read (no page writes
+// into it without an edit: the loads page's table leaves the two arrays of the other load kinds as
+// the file holds them), and the list is byte for byte the one a refresh run writes for the saved
+// position.
 TEST_F(Sheet_Session, EveryRegisterAndMenuCommandThenSave)
 {
     Prepare(1);
@@ -27,7 +28,7 @@ TEST_F(Sheet_Session, EveryRegisterAndMenuCommandThenSave)
             Menu_Print + Menu_Plot + Plot_Box_Ok + Menu_Help + "key Esc\n" + Menu_Annex +
             "screenshot sheet_annex\nkey Esc\n" + Menu_End + "screenshot sheet_finish\n" + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-    EXPECT_TRUE(Matches_Golden_Text(Read_File(Input()), "sheet_walk_TV01_01.INP"));
+    EXPECT_EQ(Read_File(Input()), original);
     EXPECT_NE(r.transcript.find("title Position 1: IPE 300 b\xFCndig an durchlaufender St\xFCtze HEB 300\n"),
               std::string::npos)
         << r.transcript;

@@ -59,7 +59,7 @@ protected:
     }
 
     // Sample position TV01_0n read through the position's file names and computed without a list;
-    // then the radios from the record and the choice decoded and rebuilt as the sheet loop does.
+    // then the radios from the record and the choice shown for its row, as the sheet opens it.
     void Load_Sample(int n)
     {
         // A copy of the sample beside the scratch files: what the pages write (a combination's
@@ -80,9 +80,7 @@ protected:
         ASSERT_EQ(Load_TypV_IM_Input_File(), 0);
         TypV_IM_Record& r = TypV_IM_Input;
         Record_To_Radios();
-        Find_TypV_IM_Efficient_Row(&r);
-        Decode_TypV_IM_Choice(&r.row, r.grade_index, r.bolt_class_index, r.overhang_filter);
-        Get_Selected_TypV_IM_Row(&r.row, r.grade_index, r.bolt_class_index);
+        Show_TypV_IM_Choice(&r);
         Calc_TypV_IM_Connection(&r, nullptr);
         Record_To_Radios();
     }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 struct CP850_Case {
@@ -87,6 +90,47 @@ TEST(CP850, EveryHighByteSurvivesTheRoundTrip)
         const std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(Convert_UTF8_To_CP850(Convert_CP850_To_UTF8(byte)), byte) << b;
     }
+}
+
+// Text from a file reaches a terminal or the list without a character that steers the one or
+// formats the other: control characters (C0, DEL, C1 of UTF-8) and "╬", whose cp850 byte 0xCE is
+// the list's escape, as their stand-ins, read as the list writer reads text (a byte outside a
+// UTF-8 sequence as cp850); every other byte as it was, in UTF-8 or cp850 (0x9B is "ø" there).
+TEST(CP850, TextFromAFileIsMadeVisible)
+{
+    const struct {
+        std::string text, visible;
+    } cases[] = {
+        {"Titel \x1B[31mROT\x1B[0m Ende", "Titel <U+001B>[31mROT<U+001B>[0m Ende"},
+        {"Ti\x07\x08\x08\x08XYZ", "Ti<U+0007><U+0008><U+0008><U+0008>XYZ"},
+        {"a\tb\nc\rd\x0C" "e\x7F", "a<U+0009>b<U+000A>c<U+000D>d<U+000C>e<U+007F>"},
+        {"Halle \xCE" "H 3", "Halle <U+256C>H 3"},
+        {"Halle ╬H 3", "Halle <U+256C>H 3"},
+        {"A\xC2\x9B" "2J", "A<U+009B>2J"},
+        {"Sto\xE1 Tr\x84ger \x9B", "Sto\xE1 Tr\x84ger \x9B"},
+        {"Stoß – Süd €", "Stoß – Süd €"},
+        {"\xF0\x9F\x98\x80 \xCE\xB3", "\xF0\x9F\x98\x80 γ"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Make_Text_Visible(c.text), c.visible) << c.text;
+    for (unsigned cp = 0; cp < 0x100; ++cp)
+        EXPECT_EQ(Is_Shown_By_Stand_In(cp), cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) << cp;
+    EXPECT_TRUE(Is_Shown_By_Stand_In(0x256C));
+    EXPECT_FALSE(Is_Shown_By_Stand_In(0x2013));
+}
+
+// A message quoting a text from a file: its own line feeds stay, the quoted text's controls do not
+// reach the stream.
+TEST(CP850, MessageIsPrintedVisible)
+{
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(Print_Visible(stream, "typverb_im: Profil %s unbekannt\n  Zeile %d\n", "HE\x1B[2J\xCE", 5), 61);
+    std::rewind(stream);
+    char read[100] = "";
+    const size_t n = std::fread(read, 1, sizeof read, stream);
+    std::fclose(stream);
+    EXPECT_EQ(std::string(read, n), "typverb_im: Profil HE<U+001B>[2J<U+256C> unbekannt\n  Zeile 5\n");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -428,6 +429,61 @@ TEST(FileBeside, StampTellsAFileFromItsReplacement)
     EXPECT_EQ(Replace_File_By_Copy(file, temp, path, true), 1);
     EXPECT_FALSE(Same_File_Stamp(old, Get_File_Stamp(path)));
     EXPECT_FALSE(Same_File_Stamp(File_Stamp{}, File_Stamp{}));
+}
+
+// The same inode does not make the same file: one written anew in place (as a program that reuses
+// the inode a removed file had) holds other bytes or has another time. Each change below keeps the
+// inode; the stamp tells the file apart by its bytes even where its size and time are put back,
+// and by its time where its bytes are the same. A rename keeps the file what it was.
+TEST(FileBeside, StampTellsAFileWrittenAnewInTheSameInode)
+{
+    const std::string dir = Fresh_Dir("beside_stamp_inode");
+    const std::string path = Join_Path(dir, "POS_01.pdf"), moved = Join_Path(dir, "POS_01.pdf.weg");
+    // Rewrites the file in place (same inode) with text, then sets its time to seconds since 1970.
+    const auto rewrite = [&](const char* text, long long seconds) {
+        Write_File(path, text);
+        const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    const struct {
+        const char* what;
+        const char* text;  // nullptr: not rewritten
+        long long seconds;
+        bool renamed;
+        bool same;
+    } cases[] = {
+        {"untouched", nullptr, 0, false, true},
+        {"renamed away and back", nullptr, 0, true, true},
+        {"other bytes of the same size, the time put back", "Liste B\n", 1000000000, false, false},
+        {"the same bytes, a later time", "Liste A\n", 1000000001, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rewrite("Liste A\n", 1000000000);
+        const File_Stamp before = Get_File_Stamp(path);
+        if (c.text) rewrite(c.text, c.seconds);
+        if (c.renamed) {
+            ASSERT_EQ(std::rename(path.c_str(), moved.c_str()), 0);
+            ASSERT_EQ(std::rename(moved.c_str(), path.c_str()), 0);
+        }
+        const File_Stamp after = Get_File_Stamp(path);
+        ASSERT_EQ(after.inode, before.inode);
+        EXPECT_EQ(Same_File_Stamp(before, after), c.same);
+    }
+}
+
+// A stamp as a line of text and back is the same stamp; a line that is no stamp is refused.
+TEST(FileBeside, StampReadsBackFromItsLine)
+{
+    const std::string dir = Fresh_Dir("beside_stamp_line");
+    const std::string path = Join_Path(dir, "POS_01.OLI");
+    Write_File(path, "Liste\n");
+    const File_Stamp stamp = Get_File_Stamp(path);
+    File_Stamp read_back;
+    ASSERT_TRUE(Parse_File_Stamp(Format_File_Stamp(stamp), &read_back));
+    EXPECT_TRUE(Same_File_Stamp(read_back, stamp));
+    for (const std::string &line : {Format_File_Stamp(stamp) + " x", std::string("1 2 3"), std::string("")})
+        EXPECT_FALSE(Parse_File_Stamp(line, &read_back)) << line;
 }
 
 TEST(FileBeside, NoneWhenTheFolderTakesNoFile)

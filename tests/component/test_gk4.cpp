@@ -44,6 +44,16 @@ struct Column_Flange : Quiet_Component_Test {
     r.Alternative_Method = 0;
     r.Bolts_Per_Row[0] = r.Bolts_Per_Row[1] = 2;
   }
+  // The list at level 1 of every group of consecutive rows with the table of groups (group mode 2).
+  std::string Group_Table_List()
+  {
+    r.Auto_Groups = 1;
+    r.Group_Mode = 2;
+    EXPECT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
+    Component_List list;
+    EXPECT_EQ(Calc_GK4_Column_Flange(&r, list.file, 1), 0);
+    return list.Text();
+  }
   // Table 6.2 method 1, n = min(e_min, 1.25 m); e_min = 30 in the narrower end plate.
   double T_Stub(double l_1, double l_2, int rows) const
   {
@@ -129,14 +139,50 @@ TEST_F(Column_Flange, EveryGroupOfConsecutiveRowsAcrossLargePitches)
 // The table of groups names the column flange's resistance F_t,fc,Rd, not the end plate's.
 TEST_F(Column_Flange, GroupTableIsLabelledAsTheColumnFlange)
 {
-  r.Auto_Groups = 1;
-  r.Group_Mode = 2;
-  ASSERT_EQ(Check_GK4_Column_Flange(&r, nullptr, 0, 0), 0);
-  Component_List list;
-  EXPECT_EQ(Calc_GK4_Column_Flange(&r, list.file, 1), 0);
-  const std::string text = list.Text();
+  const std::string text = Group_Table_List();
   EXPECT_NE(text.find("F\xCE\\t,fc,Rd,1-2\xCEr = "), std::string::npos) << text;
   EXPECT_EQ(text.find("F\xCE\\ep,Rd"), std::string::npos) << text;
+}
+
+// A group's first row held to an inner row's lengths 2p and p, where these are shorter than those
+// Table 6.4 gives it as an end row of the group (pi m + p, 2m + 0.625e + 0.5p), is stated where the
+// group's length and resistance stand. The welded HE 300 B of the neck weld tests (t_fc = 19,
+// b_fc = 300, t_wc = 11, neck welds a = 6 mm: s_c = 6·sqrt2, e = 97.5, m = (300 - 2·97.5 - 11)/2 -
+// 0.8·6·sqrt2 = 40.212 mm), rows 105 mm apart: sum l_eff,nc = min(105, 193.86) + 193.86 = 298.9 mm
+// where the table gives 2·193.86 = 387.7 mm (sum l_eff,cp = min(210, 231.33) + 231.33 = 441.3
+// against 462.7 mm). Rows 300 mm apart: 2m + 0.625e + 0.5p = 291.4 < p and pi m + p = 426.3 < 2p,
+// the group's lengths are the table's (582.7 mm) and nothing is said.
+TEST_F(Column_Flange, GroupShorterThanTheTableSaysSo)
+{
+  const struct {
+    double p;
+    const char *sum;
+    bool shortened;
+  } cases[] = {{105, "= 298.9 mm,  " SYM_SUM "l\xCE\\eff,cp\xCEr = 441.3 mm\n", true},
+               {300, "= 582.7 mm,  " SYM_SUM "l\xCE\\eff,cp\xCEr = 852.7 mm\n", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "p = " << c.p);
+    r.Column_Flange.T = 19;
+    r.Column_Flange.B = r.B_EP = 300;
+    r.T_WC = 11;
+    r.S_C = 6 * std::sqrt(2.0);
+    r.E_2S = 97.5;
+    r.P[0] = c.p;
+    const std::string text = Group_Table_List();
+    EXPECT_NE(text.find(std::string(" = min(" SYM_SUM "l\xCE\\eff,nc\xCEr, " SYM_SUM "l\xCE\\eff,cp\xCEr) ") + c.sum), std::string::npos)
+        << text;
+    const std::string block = Cp850_Text(" erste Reihe der Gruppe mit den Längen einer inneren Reihe (2p, p), auf der sicheren Seite; als "
+                                          "Endreihe der Gruppe (EN 1993-1-8 Tab. 6.4): ") +
+                              SYM_SUM "l\xCE\\eff,1\xCEr = 387.7 mm,  " SYM_SUM "l\xCE\\eff,2\xCEr = 387.7 mm\n";
+    EXPECT_EQ(text.find(block) != std::string::npos, c.shortened) << text;
+    const size_t table = text.find("F\xCE\\t,fc,Rd,1-2\xCEr = ");
+    ASSERT_NE(table, std::string::npos) << text;
+    const std::string remark = SYM_SUM "l\xCE\\eff\xCEr" + Cp850_Text(" mit der ersten Reihe einer Gruppe als innerer Reihe (2p, p): "
+                                                                          "kürzer als nach EN 1993-1-8 Tab. 6.4 mit ihr als Endreihe, auf "
+                                                                          "der sicheren Seite\n");
+    EXPECT_EQ(text.find(remark, table) != std::string::npos, c.shortened) << text.substr(table);
+    EXPECT_NEAR(r.L_Eff_Group[0], c.shortened ? 105 + 193.861 : 2 * (2 * 40.2118 + 0.625 * 97.5 + 0.5 * 300), 0.01);
+  }
 }
 
 // A row whose bolts the joint leaves out (count 0, the overhang row of a joint in tension) carries

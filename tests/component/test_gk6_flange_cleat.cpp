@@ -99,11 +99,26 @@ TEST_F(FlangeCleat, ReadBackUsesMethod2)
   EXPECT_EQ(back.Bolt.Size_Index, r.Bolt.Size_Index);
 }
 
+// The short list gives the value with its governing mode and the terms that make it (method 2,
+// as above): F_T,1,Rd = (8n - 2e_w) M_pl / (2mn - e_w(m + n)) = 65.39 kN with m = 55, e_min = 40,
+// e_w = d_p/4 = 9.25 mm, n = min(e_min, 1.25m) = 40 mm, M_pl,Rd = 0.25 * 130 * 10² * 235 = 0.764 kNm,
+// sum F_t,Rd = 2 * 1 * 176.40 = 352.80 kN; the other modes 164.63 and 352.80 kN.
 TEST_F(FlangeCleat, PrintedResult)
 {
   Component_List list;
   Calc_GK6_Flange_Cleat(&r, list.file, 0);
-  EXPECT_EQ(Printed_Lines(list.Text()), Cp850(" Tragfähigkeit eines Winkels mit Biegung\xCEr  F\xCE\\a,Rd\xCEr = 65.39 kN\n"));
+  const std::string text = Printed_Lines(list.Text());
+  EXPECT_EQ(text.rfind(Cp850(" Tragfähigkeit eines Winkels mit Biegung\xCEr  F\xCE\\a,Rd\xCEr = 65.39 kN\n"), 0), 0u) << text;
+  const char *const lines[] = {
+      " Modus 1: Vollständiges Fließen des T-Stummelflanschs\n",
+      " F\xCE\\T,1,Rd\xCEr = ((8\xCE/.\xCErn-2\xCE/.\xCEre\xCE\\w\xCEr)\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr) / "
+      "(2\xCE/.\xCErm\xCE/.\xCErn-e\xCE\\w\xCEr\xCE/.\xCEr(m+n)) = 65.39 kN\n",
+      " mit m = 55.00 mm,  e\xCE\\min\xCEr = 40.00 mm,  e\xCE\\w\xCEr = d\xCE\\p\xCEr/4 = 9.25 mm\n",
+      " n = min(e\xCE\\min\xCEr,1.25\xCE/.\xCErm) = 40.00 mm\n",
+      " M\xCE\\pl,1,Rd\xCEr = M\xCE\\pl,2,Rd\xCEr = 0.764 kNm,  \xB2" "F\xCE\\t,Rd\xCEr = 2\xCE/.\xCErn\xCE\\b\xCEr\xCE/.\xCErF\xCE\\t,Rd\xCEr = "
+      "2\xCE/.\xCEr1\xCE/.\xCEr176.40 = 352.80 kN\n",
+      " übrige Modi: F\xCE\\T,2,Rd\xCEr = 164.63 kN,  F\xCE\\T,3,Rd\xCEr = 352.80 kN\n"};
+  for (const char *line : lines) EXPECT_NE(text.find(Cp850(line)), std::string::npos) << line << "\n" << text;
 }
 
 // The printed input hands its print option to the bolt: option 1 adds the bolt's computation

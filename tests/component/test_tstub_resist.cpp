@@ -501,7 +501,7 @@ namespace {
 std::string Plain_Terms()
 {
   Test_List list;
-  Print_TStub_Four_Bolt_Terms(list.file, Get_TStub_Four_Bolt_Terms());
+  Print_TStub_Terms(list.file, Get_TStub_Terms());
   std::string text = list.Text(), plain;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text.compare(i, 5, "\xCE/.\xCEr") == 0) {
@@ -564,9 +564,11 @@ TEST_F(TStubFourBolts, TermsOfTheGoverningModeGiveTheResistanceAgain)
     EXPECT_NE(text.find("Modus " + std::to_string(k.mode) + ": "), std::string::npos) << text;
     EXPECT_NEAR(Term(text, k.formula), k.F, 0.005) << text;
     EXPECT_NEAR(Term(text, "mit m"), m, 1e-9) << text;
-    EXPECT_NEAR(Term(text, "w"), n1, 1e-9) << text;
+    // w_2, the inner to the outer bolt: w is the inner gauge of a joint's rows.
+    EXPECT_NEAR(Term(text, "w2"), n1, 1e-9) << text;
     EXPECT_NEAR(Term(text, "emin"), 40, 1e-9) << text;
-    EXPECT_NEAR(Term(text, "n = min(w+emin,1.25*m)"), n, 1e-9) << text;
+    EXPECT_NEAR(Term(text, "n = min(w2+emin,1.25*m)"), n, 1e-9) << text;
+    EXPECT_NE(text.find("n1 = w2,"), std::string::npos) << text;
     EXPECT_NEAR(Term(text, "n2 = min(emin,1.25*m+n1)"), n2, 1e-9) << text;
     EXPECT_NEAR(Term(text, "Mpl,1,Rd = Mpl,2,Rd"), M, 0.0005) << text;
     EXPECT_NEAR(Term(text, "\xB2" "Ft,Rd = 4*nb*Ft,Rd = 4*1*176.40"), sum, 0.005) << text;
@@ -601,6 +603,85 @@ TEST_F(TStubFourBolts, ThesisTermsNameTheirWeights)
   EXPECT_NEAR(Term(text, "ns = 1.25*ms"), 50, 1e-9) << text;
   EXPECT_NEAR(Term(text, "\xBD" "F"), 0.449, 0.0005) << text;
   EXPECT_NEAR(Term(text, "Mpl,st,2,Rd"), 0.25 * 300 * 10.7 * 10.7 * 235 * 1e-6, 0.0005) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// A row of two bolts prints, where its T-stub's own lines are not printed, the governing mode and
+// the terms of its value as a row of four bolts does (EN 1993-1-8 Table 6.2), by hand for the
+// fixture's column flange (l_eff = 4m + 1.25e = 186.9 mm, m = 31.1, e_min = 50, n = min(e_min,
+// 1.25m) = 38.875 mm, S235, M20 10.9: F_t,Rd = 176.4 kN, sum F_t,Rd = 2 * 1 * 176.4 = 352.8 kN;
+// M_pl = 0.25 l_eff t_f² f_y):
+// - t_f = 15: M_pl = 2.470 kNm, mode 2 (2 M_pl + n sum F_t)/(m + n) = 266.61 kN governs (mode 1
+//   4 M_pl/m = 317.76 kN, mode 3 sum F_t = 352.80 kN);
+// - t_f = 10: M_pl = 1.098 kNm, mode 1 4 M_pl/m = 141.23 kN; with backing plates t_bp = 10
+//   (M_bp = M_pl) (4 M_pl + 2 M_bp)/m = 211.84 kN; by method 2 (e_w = d_p/4 = 9.25 mm)
+//   (8n - 2e_w) M_pl/(2mn - e_w(m + n)) = (311 - 18.5) 1.098 / (2418.03 - 647.27) = 181.38 kN;
+// - bolts not preloadable, t_f = 30 (L_b > L_b* = 12.85 mm, no prying): mode 3 sum F_t = 352.80 kN
+//   governs, F_T,1-2 = 2 M_pl/m = 635.52 kN beside it.
+TEST_F(TStubResist, TwoBoltRowsPrintTheTermsOfTheirValue)
+{
+  const double n = 1.25 * m, sum = 2 * F_t_Rd * 0.001, e_w = 37.0 / 4;
+  const double M15 = M_pl(15) * 1e-6, M10 = M_pl(10) * 1e-6, M30 = M_pl(30) * 1e-6;
+  struct Case {
+    double t_f;
+    int table62, backing, long_bolts;
+    const char *formula;  // the governing line's start
+    double F;             // kN, by hand
+    const char *others;   // the other modes' names in "übrige Modi"
+  };
+  const Case cases[] = {
+      {15, 0, 0, 0, "FT,2,Rd = (2*Mpl,2,Rd + n*\xB2" "Ft,Rd) / (m+n)", (2 * M15 * 1e3 + n * sum) / (m + n), "FT,1,Rd = "},
+      {10, 0, 0, 0, "FT,1,Rd = (4*Mpl,1,Rd) / m", 4 * M10 * 1e3 / m, "FT,2,Rd = "},
+      {10, 0, 1, 0, "FT,1,Rd = (4*Mpl,1,Rd+2*Mbp,Rd) / m", (4 * M10 + 2 * M10) * 1e3 / m, "FT,2,Rd = "},
+      {10, 1, 0, 0, "FT,1,Rd = ((8*n-2*ew)*Mpl,1,Rd) / (2*m*n-ew*(m+n))",
+       (8 * n - 2 * e_w) * M10 * 1e3 / (2 * m * n - e_w * (m + n)), "FT,2,Rd = "},
+      {30, 0, 0, 1, "FT,3,Rd = \xB2" "Ft,Rd", sum, "FT,1-2,Rd = "},
+  };
+  EXPECT_NEAR(cases[0].F, 266.61, 0.005);
+  EXPECT_NEAR(cases[1].F, 141.23, 0.005);
+  EXPECT_NEAR(cases[2].F, 211.84, 0.005);
+  EXPECT_NEAR(cases[3].F, 181.38, 0.005);
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.formula);
+    t.Flange.T = k.t_f;
+    t.Table62_Method = k.table62;
+    t.Backing_Plates = k.backing;
+    t.T_Bp = k.backing ? 10.0 : 0.0;
+    if (k.long_bolts) {
+      t.Bolt.HV = 0;
+      Check_Bolt(&t.Bolt, nullptr, 0);
+    }
+    ASSERT_EQ(Calc_TStub(&t, nullptr, 0, 1), 0);
+    EXPECT_NEAR(t.F_T_Rd * 0.001, k.F, 0.005);
+    const std::string text = Plain_Terms();
+    EXPECT_NEAR(Term(text, k.formula), k.F, 0.005) << text;
+    EXPECT_NEAR(Term(text, "mit m"), m, 0.005) << text;
+    EXPECT_NEAR(Term(text, "emin"), 50, 1e-9) << text;
+    EXPECT_NEAR(Term(text, "\xB2" "Ft,Rd = 2*nb*Ft,Rd = 2*1*176.40"), sum, 0.005) << text;
+    EXPECT_NEAR(Term(text, "Mpl,1,Rd = Mpl,2,Rd"), k.t_f == 15 ? M15 : k.t_f == 10 ? M10 : M30, 0.0005) << text;
+    // What M_pl,Rd = 0.25 l_eff t_f² f_y / gamma_M0 is made of.
+    EXPECT_NE(text.find("mit Mpl,Rd = 0.25*\xB2leff*tf2*fy / \xC0M0:  "), std::string::npos) << text;
+    EXPECT_NEAR(Term(text, "\xB2leff"), l_eff, 0.05) << text;
+    EXPECT_NEAR(Term(text, "tf"), k.t_f, 1e-9) << text;
+    EXPECT_NEAR(Term(text, "fy"), 235, 1e-9) << text;
+    EXPECT_NEAR(Term(text, "\xC0M0"), 1.0, 1e-9) << text;
+    EXPECT_NE(text.find("\x81" "brige Modi: " + std::string(k.others)), std::string::npos) << text;
+    if (k.long_bolts) {
+      EXPECT_NE(text.find(" mm = Lb*  \x88  keine Abst\x81tzkr\x84" "fte !"), std::string::npos) << text;
+      EXPECT_NEAR(Term(text, "FT,1-2,Rd"), 2 * M30 * 1e3 / m, 0.005) << text;
+      EXPECT_TRUE(std::isnan(Term(text, "n = min(emin,1.25*m)"))) << text;
+    } else {
+      EXPECT_NEAR(Term(text, "n = min(emin,1.25*m)"), n, 0.0051) << text;   // 38.875 printed to 0.01
+    }
+    EXPECT_EQ(std::isnan(Term(text, "ew = dp/4")), k.table62 == 0) << text;
+    if (k.table62 == 1) {
+      EXPECT_NEAR(Term(text, "ew = dp/4"), e_w, 0.005) << text;
+    }
+    EXPECT_EQ(std::isnan(Term(text, "Mbp,Rd")), k.backing == 0) << text;
+  }
 }
 
 }  // namespace

@@ -662,7 +662,7 @@ TEST_F(Sheet_Session, BoxesAnsweredByScriptAndByClick)
 {
     // One short line: a 240 × 100 box at (200, 190); its buttons on y 257 … 277: Ja (OK face)
     // x 269 … 300, Nein x 337 … 368; a message's OK x 303 … 334.
-    Start("answer yes\nclick 350 265\nclick 280 265\nkey Enter\nclick 310 260\n");
+    Start("answer yes\nclick 350 265\nclick 280 265\nkey Enter\nkey Enter\nclick 310 260\n");
     testing::internal::CaptureStderr();
     Init_Message();
     Set_Message_Title("Frage");
@@ -670,13 +670,51 @@ TEST_F(Sheet_Session, BoxesAnsweredByScriptAndByClick)
     EXPECT_EQ(Answer_is_Yes(0), 1);
     EXPECT_EQ(Answer_is_Yes(1), 0);
     EXPECT_EQ(Answer_is_Yes(0), 1);
-    EXPECT_EQ(Answer_is_Yes(0), 1);
+    // Enter presses the default button: the answer the question gives by default.
+    EXPECT_EQ(Answer_is_Yes(0), 0);
+    EXPECT_EQ(Answer_is_Yes(1), 1);
     Draw_Message();
     testing::internal::GetCapturedStderr();
     const std::string log = Log();
     EXPECT_NE(log.find("> click 350 265\nsheet -> 2\nbox Frage Frage -> Nein\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("> key Enter\nsheet -> 2\nbox Frage Frage -> Nein\n> key Enter\nsheet -> 1\nbox Frage Frage -> Ja\n"),
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("> click 310 260\nsheet -> 1\n"), std::string::npos) << log;
     EXPECT_EQ(Screen_Canvas().pixel(300, 240), 0xFFFFFFu);  // each box put the screen back
+}
+
+// A question shows its default button as the default: a black frame 1 px outside it (Nein x 336 …
+// 369, Ja x 268 … 301, y 256 … 278 in the box above), none around the other button; the pointer
+// stands on it. A message's OK, the only button, is framed likewise.
+TEST_F(Sheet_Session, QuestionFramesItsDefaultButton)
+{
+    Start("screenshot default_nein\nkey Esc\nscreenshot default_ja\nkey Esc\nscreenshot default_ok\nkey Enter\n");
+    testing::internal::CaptureStderr();
+    Init_Message();
+    Set_Message_Title("Frage");
+    Fill_Message("Speichern?");
+    std::vector<std::pair<int, int>> pointer;
+    Answer_is_Yes(0);
+    pointer.emplace_back(M_XPOS, M_YPOS);
+    Answer_is_Yes(1);
+    pointer.emplace_back(M_XPOS, M_YPOS);
+    Draw_Message();
+    testing::internal::GetCapturedStderr();
+    const auto black = [](std::uint32_t p) { return (p & 0xFFFFFF) == 0; };
+    // The frame's left and right columns beside the buttons' 21 rows.
+    const auto framed = [&](const std::string& shot, int left, int right) {
+        const std::string png = Tmp_Dir() + "/" + shot + ".png";
+        return Count_Pixels(png, left, 257, left, 277, black) + Count_Pixels(png, right, 257, right, 277, black);
+    };
+    EXPECT_EQ(framed("default_nein", 336, 369), 42);
+    EXPECT_EQ(framed("default_nein", 268, 301), 0);
+    EXPECT_EQ(framed("default_ja", 268, 301), 42);
+    EXPECT_EQ(framed("default_ja", 336, 369), 0);
+    EXPECT_EQ(framed("default_ok", 302, 335), 42);
+    ASSERT_EQ(pointer.size(), 2u);
+    EXPECT_TRUE(pointer[0].first >= 337 && pointer[0].first <= 368) << pointer[0].first;
+    EXPECT_TRUE(pointer[1].first >= 269 && pointer[1].first <= 300) << pointer[1].first;
 }
 
 // A line longer than the screen is wide (a reason naming the profile table in a folder of 186

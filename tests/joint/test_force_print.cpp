@@ -88,16 +88,17 @@ TEST(Force_Print, Computed_Column_Line_Of_A_Frame_Corner)
 TEST(Force_Print, Labels_Never_Start_A_List_Escape)
 {
     Print_Case c(1, LOAD_KIND_SECTION);
-    std::snprintf(c.Row(0).label, LOAD_CASE_LABEL_SIZE, "  LF \xCE" "H «Wind» ╬b  ");
+    std::snprintf(c.Row(0).label, LOAD_CASE_LABEL_SIZE, "  LF \xCE" "H «Wind» ╬b \x1B[2J\x07  ");
     c.Row(0).values[0] = 10 * kN;
     const std::string text = c.Print();
     EXPECT_EQ(text.find("\xCEH "), std::string::npos);
     EXPECT_EQ(text.find("\xCE" "b"), std::string::npos);
     EXPECT_EQ(text.find('\xAE'), std::string::npos);
-    EXPECT_NE(text.find("LF +H \"Wind\" +b"), std::string::npos) << text;
-    char out[200];
+    EXPECT_EQ(text.find('\x1B'), std::string::npos);
+    EXPECT_NE(text.find("LF <U+256C>H \"Wind\" <U+256C>b <U+001B>[2J<U+0007>"), std::string::npos) << text;
+    char out[LIST_LABEL_SIZE];
     Make_List_Label("  a«b»c╬  ", out, sizeof out);
-    EXPECT_STREQ(out, "a\"b\"c+");
+    EXPECT_STREQ(out, "a\"b\"c<U+256C>");
     // Result mode 3 leaves the label out of the text form.
     EXPECT_EQ(c.Print(3).find("Wind"), std::string::npos);
 }

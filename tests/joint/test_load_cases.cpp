@@ -8,6 +8,7 @@
 
 #include "base/datafile.h"
 #include "joint/load_cases.h"
+#include "text/cp850.h"
 #include "support/files.h"
 
 namespace {
@@ -445,4 +446,102 @@ TEST(LoadCases, CopyAndConversionAreDeepAndUnchanged)
     EXPECT_STREQ(c.r.section_cases[1].label, "Knoten");
     EXPECT_EQ(c.r.section_cases[1].values[0], -7.0);
     EXPECT_EQ(c.r.section_cases[1].values[11], 4.0);
+}
+
+// A label of the file's 40 characters keeps every one of them, whatever its letters take in UTF-8:
+// 40 umlauts (80 bytes), 40 box-drawing characters of cp850 (120 bytes), a label of words and
+// umlauts. Read, the record holds the text whole; written again, the block is the file's, byte for
+// byte.
+TEST(LoadCases, FullLengthLabelOfAnyLettersIsReadAndWrittenWhole)
+{
+    const std::string umlauts = "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäö";
+    std::string box_text;
+    for (int i = 0; i < 40; ++i) box_text += "─";
+    const struct {
+        std::string label;   // UTF-8
+        size_t bytes;        // its length in UTF-8
+    } cases[] = {{umlauts, 80}, {box_text, 120}, {"Größte Schneelast über Türen, Dächer ÄÖÜ", 48}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.label);
+        ASSERT_EQ(k.label.size(), k.bytes);
+        std::string token = Convert_UTF8_To_CP850(k.label);
+        ASSERT_EQ(token.size(), 40u);
+        for (char& ch : token)
+            if (ch == ' ') ch = '~';
+        const std::string zeros = " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"
+                                  " 0.000000 0.000000 0.000000\n";
+        const std::string blank = " 0 " + std::string(40, '~') + "\n" + zeros;
+        const std::string block = " 6\n 2 1 0 0\n" + blank + blank + " 0 " + token + "\n" +
+                                  " 0.000000 85000000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"
+                                  " 0.000000 0.000000 0.000000 0.000000\n";
+        Text_File in(block);
+        Cases back(1, 0);
+        ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+        EXPECT_EQ(std::string(back.r.plane_cases[0].label), k.label);
+        EXPECT_EQ(Written(&back.r), block);
+    }
+}
+
+// A kind changed keeps the numbers: the cases of the former kind's array become the new kind's,
+// label and values; kinds 0 and 4 share their array, and kind 3 has none to give.
+TEST(LoadCases, KindChangeCarriesTheCasesIntoTheNewKindsArray)
+{
+    const struct {
+        int from, to;
+        const char* label;   // of the new kind's second case
+        double value;
+    } cases[] = {{LOAD_KIND_PLANE, LOAD_KIND_NODE, "Wind", -5.0},
+                 {LOAD_KIND_NODE, LOAD_KIND_SECTION_STATICS, "Wind", -5.0},
+                 {LOAD_KIND_SECTION, LOAD_KIND_SECTION_STATICS, "Wind", -5.0},
+                 {LOAD_KIND_NONE, LOAD_KIND_PLANE, "alt", 1.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.from) + " to " + std::to_string(k.to));
+        Cases c(2, k.from);
+        for (Load_Case_Row_Record* rows : {c.r.section_cases, c.r.node_cases, c.r.plane_cases}) Set_Row(&rows[1], "alt", 1);
+        if (Load_Case_Row_Record* rows = Get_Active_Load_Cases(&c.r)) Set_Row(&rows[1], "Wind", -5);
+        c.r.kind = k.to;
+        Carry_Load_Cases_To_Kind(&c.r, k.from);
+        const Load_Case_Row_Record* rows = Get_Active_Load_Cases(&c.r);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_STREQ(rows[1].label, k.label);
+        EXPECT_EQ(rows[1].values[0], k.value);
+        EXPECT_EQ(c.r.count, 2);
+    }
+}
+
+// Resized, every array keeps the rows it holds (each its own) up to the new count, and rows added
+// are blank; a count below 1 gives 1.
+TEST(LoadCases, ResizeKeepsEachArraysRows)
+{
+    Cases c(3, LOAD_KIND_NODE);
+    Set_Row(&c.r.section_cases[0], "S1", 1);
+    Set_Row(&c.r.node_cases[1], "K2", 2);
+    Set_Row(&c.r.plane_cases[2], "E3", 3);
+    Resize_Load_Cases(&c.r, 5);
+    ASSERT_EQ(c.r.count, 5);
+    EXPECT_STREQ(c.r.section_cases[0].label, "S1");
+    EXPECT_STREQ(c.r.node_cases[1].label, "K2");
+    EXPECT_STREQ(c.r.plane_cases[2].label, "E3");
+    EXPECT_EQ(c.r.plane_cases[2].values[11], 14.0);
+    for (const Load_Case_Row_Record* rows : {c.r.section_cases, c.r.node_cases, c.r.plane_cases})
+        for (int i = 3; i < 5; ++i) EXPECT_TRUE(Is_Load_Case_Row_Blank(rows[i])) << i;
+    Resize_Load_Cases(&c.r, 2);
+    ASSERT_EQ(c.r.count, 2);
+    EXPECT_STREQ(c.r.node_cases[1].label, "K2");
+    Resize_Load_Cases(&c.r, 0);
+    EXPECT_EQ(c.r.count, 1);
+    EXPECT_STREQ(c.r.section_cases[0].label, "S1");
+}
+
+// An emptied table is the active array's: the other arrays may hold their own cases (the file's),
+// and the record still holds no combination.
+TEST(LoadCases, EmptiedTableIsTheActiveArraysWhateverTheOthersHold)
+{
+    Cases c(1, LOAD_KIND_PLANE);
+    c.r.emptied = 1;
+    Set_Row(&c.r.node_cases[0], "Knoten", 3);
+    EXPECT_TRUE(Has_No_Load_Cases(&c.r));
+    EXPECT_EQ(Written(&c.r).rfind(" 6\n 2 0 0 0\n", 0), 0u);
+    Set_Row(&c.r.plane_cases[0], "Montage", 0);
+    EXPECT_FALSE(Has_No_Load_Cases(&c.r));
 }

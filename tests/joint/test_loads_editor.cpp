@@ -211,7 +211,8 @@ TEST(LoadsEditor, PicturesOfThePages)
 
 // A case with M = 150,000,000 N mm at b1 shows "150.00" (kNm) and comes back as 150,000,000; the
 // connection table's c2 fields N 10, M 20, V 30 (kN, kNm) come back as 10,000 N, 20,000,000 N mm
-// and 30,000 N. All three arrays hold the cases afterwards; the kind stays the caller's.
+// and 30,000 N. The edited table's array holds them afterwards, the other two keep their own
+// (blank) cases; the kind stays the caller's.
 TEST(LoadsEditor, UnitsBothWays)
 {
     Editor_Scope s;
@@ -240,19 +241,21 @@ TEST(LoadsEditor, UnitsBothWays)
     EXPECT_EQ(Current_Loads_Table, -1);
     ASSERT_EQ(c.r.count, 1);
     EXPECT_EQ(c.r.kind, LOAD_KIND_SECTION_STATICS);
-    for (const Load_Case_Row_Record* a : {c.r.section_cases, c.r.node_cases, c.r.plane_cases}) {
-        EXPECT_DOUBLE_EQ(a[0].values[0], 12500.0);
-        EXPECT_DOUBLE_EQ(a[0].values[1], 150000000.0);
-        EXPECT_DOUBLE_EQ(a[0].values[9], 10000.0);
-        EXPECT_DOUBLE_EQ(a[0].values[10], 20000000.0);
-        EXPECT_DOUBLE_EQ(a[0].values[11], 30000.0);
-        EXPECT_EQ(Trimmed(a[0].label), "Ständige Last");
-    }
+    const Load_Case_Row_Record* a = c.r.section_cases;
+    EXPECT_DOUBLE_EQ(a[0].values[0], 12500.0);
+    EXPECT_DOUBLE_EQ(a[0].values[1], 150000000.0);
+    EXPECT_DOUBLE_EQ(a[0].values[9], 10000.0);
+    EXPECT_DOUBLE_EQ(a[0].values[10], 20000000.0);
+    EXPECT_DOUBLE_EQ(a[0].values[11], 30000.0);
+    EXPECT_EQ(Trimmed(a[0].label), "Ständige Last");
+    for (const Load_Case_Row_Record* other : {c.r.node_cases, c.r.plane_cases})
+        EXPECT_TRUE(Is_Load_Case_Row_Blank(other[0]));
     EXPECT_EQ(Set_Load_Cases_From_Table(&c.r), 0);  // no table current
 }
 
 // The same layout keeps the table with its unsaved edit; a changed splice kind takes the edited
-// rows back into the record (all arrays, same count) before the table is built again.
+// rows back into the record (the node array; the others keep their cases, as many as the count)
+// before the table is built again.
 TEST(LoadsEditor, RebuildKeepsOrTakesBackEdits)
 {
     Editor_Scope s;
@@ -270,11 +273,11 @@ TEST(LoadsEditor, RebuildKeepsOrTakesBackEdits)
     EXPECT_DOUBLE_EQ(c.r.node_cases[0].values[1], 1.0e6);  // not taken back yet
     Show_Loads_Page_Node(&c.r, &TYPED_SPLICE, s.area, 10, 40);
     ASSERT_EQ(c.r.count, 3);
-    for (const Load_Case_Row_Record* a : {c.r.section_cases, c.r.node_cases, c.r.plane_cases}) {
-        EXPECT_DOUBLE_EQ(a[0].values[1], 7.5e6);
-        EXPECT_DOUBLE_EQ(a[1].values[1], 2.0e6);
-        EXPECT_DOUBLE_EQ(a[2].values[1], 2.0e6);
-    }
+    EXPECT_DOUBLE_EQ(c.r.node_cases[0].values[1], 7.5e6);
+    EXPECT_DOUBLE_EQ(c.r.node_cases[1].values[1], 2.0e6);
+    EXPECT_DOUBLE_EQ(c.r.node_cases[2].values[1], 2.0e6);
+    for (const Load_Case_Row_Record* a : {c.r.section_cases, c.r.plane_cases})
+        for (int k = 0; k < 3; ++k) EXPECT_TRUE(Is_Load_Case_Row_Blank(a[k])) << k;
     ASSERT_GE(Loads_Table_Node, 0);
     EXPECT_EQ(Get_Sheet_Table_Row_Count(Loads_Table_Node), 3);
     EXPECT_EQ(Row(Loads_Table_Node, 0)->layout.splice_kind, 1);
@@ -282,28 +285,198 @@ TEST(LoadsEditor, RebuildKeepsOrTakesBackEdits)
 
 // A page of another load kind built while a table is current (the kind changed on the page
 // before the table was taken back): the current table's rows, with the edit typed into them, go
-// back into the record first, and the new kind's table shows them, not the record's older cases
-// of that kind (here none: a plane-kind file keeps its node cases empty).
-TEST(LoadsEditor, AnotherKindStartsFromTheCurrentTable)
+// back into their own array first, so that no edit is lost; the new kind's table shows the
+// record's cases of that kind (the sheet carries the numbers over on a change of kind).
+TEST(LoadsEditor, AnotherKindTakesTheCurrentTableBackFirst)
 {
     Editor_Scope s;
     Cases c(2, LOAD_KIND_PLANE);
     c.r.plane_cases[0].values[1] = 85.0e6;
     c.r.plane_cases[1].values[2] = 45.0e3;
+    c.r.node_cases[1].values[1] = 7.0e6;
     Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
     ASSERT_GE(Activate_Loads_Table_Joint_Plane(), 0);
     Row(Loads_Table_Joint_Plane, 0)->values[0] = -20.0;  // N = -20 kN typed in
     c.r.kind = LOAD_KIND_NODE;
     Show_Loads_Page_Node(&c.r, &TYPED_JOINT, s.area, 10, 40);
     EXPECT_EQ(Loads_Table_Joint_Plane, -1);
+    EXPECT_DOUBLE_EQ(c.r.plane_cases[0].values[0], -20.0e3);
+    EXPECT_DOUBLE_EQ(c.r.plane_cases[0].values[1], 85.0e6);
+    EXPECT_DOUBLE_EQ(c.r.plane_cases[1].values[2], 45.0e3);
     ASSERT_GE(Activate_Loads_Table_Node(), 0);
     ASSERT_EQ(Get_Sheet_Table_Row_Count(Loads_Table_Node), 2);
-    EXPECT_DOUBLE_EQ(Row(Loads_Table_Node, 0)->values[0], -20.0);
-    EXPECT_DOUBLE_EQ(Row(Loads_Table_Node, 0)->values[1], 85.0);
-    EXPECT_DOUBLE_EQ(Row(Loads_Table_Node, 1)->values[2], 45.0);
+    EXPECT_DOUBLE_EQ(Row(Loads_Table_Node, 0)->values[0], 0.0);
+    EXPECT_DOUBLE_EQ(Row(Loads_Table_Node, 1)->values[1], 7.0);
     ASSERT_EQ(Set_Load_Cases_From_Table(&c.r), 1);
-    EXPECT_DOUBLE_EQ(c.r.node_cases[0].values[0], -20.0e3);
-    EXPECT_DOUBLE_EQ(c.r.plane_cases[1].values[2], 45.0e3);
+    EXPECT_DOUBLE_EQ(c.r.node_cases[1].values[1], 7.0e6);
+}
+
+namespace {
+
+// A force and a moment that the table's kN and kNm do not give back to the last bit (-65398.52 N
+// / 1000 · 1000 and 4187683.523 N mm / 10^6 · 10^6 differ from them in the last binary place).
+constexpr double ODD_FORCE = -65398.52, ODD_MOMENT = 4187683.523;
+
+// Every array of a record with cases of its own: the active one's k-th case LK k+1 with N, M (the
+// odd ones in the second case), and labels and loads of their own in the two others.
+void Fill_Distinct_Arrays(Load_Cases_Record* r)
+{
+    for (int a = 0; a < 3; ++a) {
+        Load_Case_Row_Record* rows = a == 0 ? r->section_cases : a == 1 ? r->node_cases : r->plane_cases;
+        for (int k = 0; k < r->count; ++k) {
+            const std::string label = (a == 0 ? "Anschnitt " : a == 1 ? "Knoten " : "Ebene ") + std::to_string(k + 1);
+            Set_Load_Case_Label(rows[k].label, label);
+            rows[k].values[0] = 1000.0 * (10 * a + k + 1);
+            rows[k].values[1] = 1.0e6 * (10 * a + k + 1);
+        }
+    }
+    Load_Case_Row_Record* active = Get_Active_Load_Cases(r);
+    for (int k = 0; k < r->count; ++k) Set_Load_Case_Label(active[k].label, "LK " + std::to_string(k + 1));
+    if (r->count > 1) {
+        active[1].values[0] = ODD_FORCE;
+        active[1].values[1] = ODD_MOMENT;
+    }
+}
+
+bool Same_Cases(const Load_Cases_Record& a, const Load_Cases_Record& b, int array, int rows_a, int rows_b, int n)
+{
+    const auto Rows = [](const Load_Cases_Record& r, int i) {
+        return i == 0 ? r.section_cases : i == 1 ? r.node_cases : r.plane_cases;
+    };
+    for (int k = 0; k < n; ++k) {
+        const Load_Case_Row_Record &x = Rows(a, array)[rows_a + k], &y = Rows(b, array)[rows_b + k];
+        if (std::strcmp(x.label, y.label) != 0) return false;
+        for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i)
+            if (x.values[i] != y.values[i]) return false;
+    }
+    return true;
+}
+
+// The page of a load kind built for the typed joint.
+void Show_Page_Of_Kind(Load_Cases_Record* r, int area)
+{
+    if (r->kind == LOAD_KIND_NODE) Show_Loads_Page_Node(r, &TYPED_JOINT, area, 10, 40);
+    else if (r->kind == LOAD_KIND_PLANE) Show_Loads_Page_Joint_Plane(r, &TYPED_JOINT, area, 10, 40);
+    else Show_Loads_Page_Connection(r, &TYPED_JOINT, r->kind == LOAD_KIND_SECTION_STATICS, area, 10, 40);
+}
+
+int Table_Of_Kind(int kind)
+{
+    return kind == LOAD_KIND_NODE ? Loads_Table_Node : kind == LOAD_KIND_PLANE ? Loads_Table_Joint_Plane
+           : kind == LOAD_KIND_SECTION_STATICS ? Loads_Table_Connection_Static : Loads_Table_Connection;
+}
+
+// The table's rows replaced by the rows that keep: rows exchange contents, so that a row dropped
+// here is one the delete button took out.
+void Keep_Rows(int table, const std::vector<int>& keep)
+{
+    std::vector<Loads_Table_Row_Record> rows;
+    for (void* r = Get_First_Sheet_Table_Row(table); r != nullptr; r = Get_Next_Sheet_Table_Row(table))
+        rows.push_back(*static_cast<Loads_Table_Row_Record*>(r));
+    Clear_Sheet_Table_Rows(table);
+    for (int k : keep) Add_Sheet_Table_Row(table, &rows[static_cast<size_t>(k)]);
+}
+
+std::vector<int> Told_Numbers;
+void Note_Numbers(const int* numbers, int count) { Told_Numbers.assign(numbers, numbers + count); }
+
+} // namespace
+
+// A table shown, built again and taken back without an edit leaves the record as it is, to the
+// last bit, for every load kind: the active array's odd values, which the table's kN and kNm do not
+// give back exactly, and the cases of the other arrays (the position file's, whatever they hold).
+// An emptied record (no combination) stays so.
+TEST(LoadsEditor, TableShownAndLeftWritesNothing)
+{
+    for (int kind : {LOAD_KIND_SECTION, LOAD_KIND_SECTION_STATICS, LOAD_KIND_NODE, LOAD_KIND_PLANE}) {
+        SCOPED_TRACE(kind);
+        Editor_Scope s;
+        Cases c(3, kind), before(1);
+        Fill_Distinct_Arrays(&c.r);
+        Copy_Load_Cases(&c.r, &before.r);
+        Show_Page_Of_Kind(&c.r, s.area);
+        Show_Page_Of_Kind(&c.r, s.area);
+        Current_Loads_Table = Table_Of_Kind(kind);
+        ASSERT_EQ(Set_Load_Cases_From_Table(&c.r), 1);
+        ASSERT_EQ(c.r.count, 3);
+        for (int a = 0; a < 3; ++a) EXPECT_TRUE(Same_Cases(c.r, before.r, a, 0, 0, 3)) << a;
+        EXPECT_EQ(c.r.emptied, 0);
+    }
+    Editor_Scope s;
+    Cases none(1, LOAD_KIND_PLANE);
+    none.r.emptied = 1;
+    Set_Load_Case_Label(none.r.node_cases[0].label, "Knoten");
+    Show_Page_Of_Kind(&none.r, s.area);
+    EXPECT_EQ(Get_Sheet_Table_Row_Count(Loads_Table_Joint_Plane), 0);
+    Current_Loads_Table = Loads_Table_Joint_Plane;
+    ASSERT_EQ(Set_Load_Cases_From_Table(&none.r), 1);
+    EXPECT_TRUE(Has_No_Load_Cases(&none.r));
+    EXPECT_STREQ(none.r.node_cases[0].label, "Knoten");
+}
+
+// An edited table replaces the array of its kind alone: the rows it did not change keep their
+// cases as the record held them (the odd values to the last bit), edited and new rows come from the
+// table; the other arrays keep their own cases, as many as the count now is (blank ones added). The
+// combinations (cases with a load) follow their rows: with LK 1 … LK 4, LK 2 empty (no
+// combination), the combinations are LK 1, LK 3, LK 4 as 1, 2, 3.
+TEST(LoadsEditor, EditedTableWritesItsArrayAndRenumbersTheCombinations)
+{
+    const struct {
+        const char* why;
+        std::vector<int> keep;       // the table's rows by their place before (0 = LK 1), in order
+        int emptied_row;             // a row (place after) whose load is deleted, -1 none
+        bool appended;               // a new row with a load at the end
+        std::vector<int> numbers;    // the new numbers of combinations 1, 2, 3
+        std::vector<int> unchanged;  // rows after that keep their case (place before)
+    } cases[] = {
+        {"LK 1 deleted", {1, 2, 3}, -1, false, {0, 1, 2}, {1, 2, 3}},
+        {"empty LK 2 deleted", {0, 2, 3}, -1, false, {1, 2, 3}, {0, 2, 3}},
+        {"LK 3 deleted", {0, 1, 3}, -1, false, {1, 0, 2}, {0, 1, 3}},
+        {"LK 1 duplicated", {0, 0, 1, 2, 3}, -1, false, {1, 3, 4}, {0, -1, 1, 2, 3}},
+        {"LK 4 emptied", {0, 1, 2, 3}, 3, false, {1, 2, 0}, {0, 1, 2, -1}},
+        {"row appended", {0, 1, 2, 3}, -1, true, {1, 2, 3}, {0, 1, 2, 3, -1}},
+    };
+    Set_Loads_Renumber_Callback(Note_Numbers);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.why);
+        Editor_Scope s;
+        Cases c(4, LOAD_KIND_NODE), before(1);
+        Fill_Distinct_Arrays(&c.r);
+        for (double& v : c.r.node_cases[1].values) v = 0.0;
+        c.r.node_cases[3].values[1] = ODD_MOMENT;
+        Copy_Load_Cases(&c.r, &before.r);
+        Show_Loads_Page_Node(&c.r, &TYPED_JOINT, s.area, 10, 40);
+        ASSERT_GE(Activate_Loads_Table_Node(), 0);
+        Keep_Rows(Loads_Table_Node, k.keep);
+        if (k.emptied_row >= 0)
+            for (double& v : Row(Loads_Table_Node, k.emptied_row)->values) v = 0.0;
+        if (k.appended) {
+            Loads_Table_Row_Record added{};
+            added.values[1] = 12.5;
+            Add_Sheet_Table_Row(Loads_Table_Node, &added);
+        }
+        for (int n = 1; n <= 3; ++n) EXPECT_EQ(Find_Loads_Table_Combination(n), k.numbers[static_cast<size_t>(n - 1)]) << n;
+        EXPECT_EQ(Find_Loads_Table_Combination(4), -1);
+        Told_Numbers.clear();
+        ASSERT_EQ(Set_Load_Cases_From_Table(&c.r), 1);
+        EXPECT_EQ(Told_Numbers, k.numbers);
+        const int count = static_cast<int>(k.unchanged.size());
+        ASSERT_EQ(c.r.count, count);
+        for (int i = 0; i < count; ++i) {
+            const int was = k.unchanged[static_cast<size_t>(i)];
+            if (was >= 0) {
+                EXPECT_TRUE(Same_Cases(c.r, before.r, 1, i, was, 1)) << i;
+            }
+        }
+        if (k.appended) {
+            EXPECT_DOUBLE_EQ(c.r.node_cases[4].values[1], 12.5e6);
+        }
+        for (int a : {0, 2}) {
+            EXPECT_TRUE(Same_Cases(c.r, before.r, a, 0, 0, std::min(count, 4))) << a;
+            for (int i = 4; i < count; ++i) EXPECT_TRUE(Is_Load_Case_Row_Blank((a == 0 ? c.r.section_cases : c.r.plane_cases)[i]));
+        }
+    }
+    Set_Loads_Renumber_Callback(nullptr);
 }
 
 // Clearing, confirmed, leaves an empty table of the same layout and place (template, buttons,
@@ -340,10 +513,10 @@ TEST(LoadsEditor, ClearRequest)
     EXPECT_EQ(templ->layout.typed_mode, 3);
     ASSERT_EQ(Set_Load_Cases_From_Table(&c.r), 1);
     ASSERT_EQ(c.r.count, 1);
-    // The label of a taken-back case starts as the table's 40 blanks, in every array.
+    // The label of the case a cleared table leaves is the table's 40 blanks.
     EXPECT_EQ(std::string(c.r.plane_cases[0].label), std::string(40, ' '));
-    EXPECT_EQ(std::string(c.r.section_cases[0].label), std::string(40, ' '));
     for (double v : c.r.plane_cases[0].values) EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(Has_No_Load_Cases(&c.r));
     Set_Component_Prefix("");
 }
 
@@ -370,7 +543,7 @@ TEST(LoadsEditor, ClearedTableShowsAgainWithoutRows)
         double moment;
         int rows;
     };
-    for (const Case k : {Case{"", 0.0, 0}, Case{"Montage", 0.0, 1}, Case{"", 1.0e6, 1}, Case{"", 0.0, 1}}) {
+    for (const Case k : {Case{"", 0.0, 0}, Case{"Montage", 0.0, 1}, Case{"", 1.0e6, 1}}) {
         Current_Loads_Table = Loads_Table_Joint_Plane;
         Set_Load_Cases_From_Table(&c.r);
         Set_Load_Case_Label(c.r.plane_cases[0].label, k.label);
@@ -378,6 +551,12 @@ TEST(LoadsEditor, ClearedTableShowsAgainWithoutRows)
         Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
         EXPECT_EQ(Get_Sheet_Table_Row_Count(Loads_Table_Joint_Plane), k.rows) << k.label << " " << k.moment;
     }
+    // The row of the last case left empty in the table: an empty case that a table with a row left.
+    Row(Loads_Table_Joint_Plane, 0)->values[1] = 0.0;
+    Current_Loads_Table = Loads_Table_Joint_Plane;
+    Set_Load_Cases_From_Table(&c.r);
+    Show_Loads_Page_Joint_Plane(&c.r, &TYPED_JOINT, s.area, 10, 40);
+    EXPECT_EQ(Get_Sheet_Table_Row_Count(Loads_Table_Joint_Plane), 1);
     Set_Component_Prefix("");
 }
 

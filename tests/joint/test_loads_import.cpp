@@ -190,11 +190,11 @@ TEST(LoadsTextImport, LabelsCannotStartAListEscape)
 {
     Table t(TYPED_JOINT);
     ASSERT_EQ(Import_Fixture("loads_escape.txt", t, TYPED_JOINT, 0), 1);
-    EXPECT_EQ(Trimmed(t.Rows()[0].label), "Lk +H fett \"Marke\"");
+    EXPECT_EQ(Trimmed(t.Rows()[0].label), "Lk <U+256C>H fett \"Marke\"");
     Loads_Table_Row_Record row{};
     Set_Loads_Row_Label(&row, "äöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöü");   // 42 umlauts, 84 bytes
     EXPECT_LT(std::strlen(row.label), static_cast<size_t>(LOAD_CASE_LABEL_SIZE));
-    EXPECT_EQ(Trimmed(row.label), "äöüäöüäöüäöüäöüäöüäöüäö");   // 23 characters = 46 bytes fit
+    EXPECT_EQ(Trimmed(row.label), "äöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüä");   // the field's 40 characters
 }
 
 // 10,000 combinations are all imported, a 10,001st is not read.

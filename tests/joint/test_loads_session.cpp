@@ -176,12 +176,13 @@ TEST_F(Loads_Session, EditCopyDeleteImportAndTakeBack)
         {"Verkehr", -5.0e3, 100.0e6, 20.0e3},
     };
     Expect_Cases(record, expected);
-    // Only the active array is compacted: the node and plane arrays, copied from the table before,
-    // keep the empty case in its place.
+    // The table wrote the active array alone: the node and plane arrays keep the two cases they
+    // held (not the 175 kNm typed into the table), and the rows the count added are blank.
     for (const Load_Case_Row_Record* other : {record.node_cases, record.plane_cases}) {
-        EXPECT_EQ(Trimmed(other[2].label), "Schnee Überlast auf Vordach");
-        for (double v : other[3].values) EXPECT_EQ(v, 0.0);
-        EXPECT_EQ(Trimmed(other[4].label), "Wind links");
+        EXPECT_EQ(Trimmed(other[0].label), "Eigengewicht");
+        EXPECT_EQ(other[0].values[1], 150.0e6);
+        EXPECT_EQ(Trimmed(other[1].label), "Wind links");
+        for (int k = 2; k < 7; ++k) EXPECT_TRUE(Is_Load_Case_Row_Blank(other[k])) << k;
     }
     EXPECT_EQ(record.kind, LOAD_KIND_SECTION_STATICS);
 

@@ -252,6 +252,30 @@ TEST_F(Profile_Block_Test, ManagerButtonTakesTheChosenProfile)
   EXPECT_NEAR(p.T_FO, 15, 1e-3);
 }
 
+// The manager button where no profile program can be started (none in EXEC): the box says so, and
+// after it the record is what it was, byte for byte as written: its name (HE 300 B) and the sizes
+// it came with (HE 300 A's, h = 290, t_w = 8.5, t_f = 14 mm), which the block keeps until the
+// engineer names the profile; no table record is taken for a name nobody chose.
+TEST_F(Profile_Block_Test, ManagerThatGaveNoAnswerChangesNothing)
+{
+  Profile_Record p = Rolled_I();
+  p.Kind = 1;
+  p.Shape_Type = 5;
+  p.H = 290, p.T_W = 8.5, p.B_FO = p.B_FU = 300, p.T_FO = p.T_FU = 14, p.R = 27;
+  std::snprintf(p.Name, sizeof p.Name, "%s", "HE300B");
+  Pad_String_To_Width(p.Name, PROFILE_NAME_WIDTH);
+  const std::string written = Written(p);
+  // Shown once and cancelled: the block has shown this name, which the engineer has not chosen.
+  Use("click 30 450\n");
+  ASSERT_EQ(Run_Host(&p, I_Group, PROFILE_BLOCK_KEEP_SIZES), CANCEL);
+  Use("click 135 94\nanswer ok\nclick 595 450\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run_Host(&p, I_Group, PROFILE_BLOCK_KEEP_SIZES), OK);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Der Ririvizerezev konnte nicht gestartet werden."), std::string::npos) << said;
+  EXPECT_EQ(Written(p), written);
+}
+
 // ---- the rules of the build, on an area without a sheet ------------------------------------------
 
 namespace {
@@ -278,6 +302,18 @@ class Block_Rules : public Profile_Block_Test {
     testing::internal::CaptureStderr();
     for (int i = 0; i < builds; ++i) Build(p, I_Group);
     return testing::internal::GetCapturedStderr();
+  }
+  // A radio button of the block clicked: its value into the field it is bound to, and its change
+  // callback told, as the view area does on a click.
+  void Click_Radio(int* field, int value)
+  {
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+      if (i->type == VIEW_ITEM_RADIO_BUTTON && i->state == field && i->extra == value) {
+        *field = value;
+        if (i->on_change) i->on_change(value, nullptr);
+        return;
+      }
+    ADD_FAILURE() << "no radio button of the value " << value;
   }
   int Count(int type) const
   {
@@ -345,11 +381,11 @@ TEST_F(Block_Rules, NameComesBackAfterALookAtTheParametrisedForm)
   Build(&p, I_Group);
   const std::string named = Trim_Text_Static(p.Name);   // as the library writes it
   ASSERT_FALSE(named.empty());
-  p.Kind = 0;
+  Click_Radio(&p.Kind, 0);
   Build(&p, I_Group);
   EXPECT_STREQ(Trim_Text_Static(p.Name), "");
   p.H = 250;   // edited while parametrised
-  p.Kind = 1;
+  Click_Radio(&p.Kind, 1);
   Build(&p, I_Group);
   EXPECT_EQ(Trim_Text_Static(p.Name), named);
   EXPECT_NEAR(p.H, 190, 1e-3);
@@ -357,6 +393,70 @@ TEST_F(Block_Rules, NameComesBackAfterALookAtTheParametrisedForm)
   Pad_String_To_Width(p.Name, PROFILE_NAME_WIDTH);
   Build(&p, I_Group);
   EXPECT_STREQ(Trim_Text_Static(p.Name), "");
+}
+
+// A parametrised profile keeps the name it came with (a position's, which the list prints) build
+// after build, and a click on its radio button, already chosen, changes nothing; a named profile
+// the engineer makes parametrised has no name any more.
+TEST_F(Block_Rules, ParametrisedProfileKeepsItsNameUntilTheEngineerMakesOne)
+{
+  Profile_Record p = Rolled_I();
+  p.Shape_Type = 5;
+  std::snprintf(p.Name, sizeof p.Name, "%s", "HE400A");
+  Pad_String_To_Width(p.Name, PROFILE_NAME_WIDTH);
+  for (int pass = 0; pass < 2; ++pass) {
+    Build(&p, I_Group);
+    EXPECT_STREQ(Trim_Text_Static(p.Name), "HE400A");
+  }
+  Click_Radio(&p.Kind, 0);
+  Build(&p, I_Group);
+  EXPECT_STREQ(Trim_Text_Static(p.Name), "HE400A");
+  Profile_Record q = Named("HEA200");
+  Build(&q, I_Group);
+  Click_Radio(&q.Kind, 0);
+  Build(&q, I_Group);
+  EXPECT_STREQ(Trim_Text_Static(q.Name), "");
+}
+
+// Throats belong to a welded section. A section as it came keeps them, rolled or not (the file's
+// values stay); one the engineer makes rolled loses them, as it is computed and listed: chosen
+// "gewalztes Profil", or named from the tables (HE 200 A, a rolled section of the table).
+TEST_F(Block_Rules, SectionMadeRolledLosesItsThroats)
+{
+  const auto welded = [] {
+    Profile_Record p = Rolled_I();
+    p.Rolled = 0;
+    p.A_O = p.A_U = 5;
+    return p;
+  };
+  Profile_Record as_read = welded();
+  as_read.Rolled = 1;
+  Build(&as_read, I_Group);
+  Build(&as_read, I_Group);
+  EXPECT_EQ(as_read.A_O, 5);
+  EXPECT_EQ(as_read.A_U, 5);
+
+  Profile_Record rolled = welded();
+  Build(&rolled, I_Group);
+  Click_Radio(&rolled.Rolled, 1);
+  Build(&rolled, I_Group);
+  EXPECT_EQ(rolled.Rolled, 1);
+  EXPECT_EQ(rolled.A_O, 0);
+  EXPECT_EQ(rolled.A_U, 0);
+
+  Profile_Record named = welded();
+  named.Full_Pen_O = named.Full_Pen_U = 2;
+  std::snprintf(named.Name, sizeof named.Name, "%s", "HEA200");
+  Build(&named, I_Group);
+  Click_Radio(&named.Kind, 1);
+  Build(&named, I_Group);
+  EXPECT_STREQ(Trim_Text_Static(named.Name), "HE200A");
+  EXPECT_EQ(named.Rolled, 1);
+  EXPECT_NEAR(named.H, 190, 1e-3);
+  EXPECT_EQ(named.A_O, 0);
+  EXPECT_EQ(named.A_U, 0);
+  EXPECT_EQ(named.Full_Pen_O, 0);
+  EXPECT_EQ(named.Full_Pen_U, 0);
 }
 
 // A name typed in a usual spelling is taken in the table's; one the table does not hold is refused
@@ -524,7 +624,15 @@ TEST_F(Block_Rules, ParametrisedClassesAndExecution)
   Build(&p, Only_I);
   EXPECT_EQ(p.Shape_Type, 4);
   EXPECT_EQ(Count(VIEW_ITEM_TEXT_CHOICE), 0);
-  EXPECT_EQ(p.R2, 0);   // a rolled I-section has one radius
+  // A rolled I-section has one radius: it is computed without the second, which the record keeps
+  // as it came (the position's value, written back as read).
+  EXPECT_EQ(p.R2, 7);
+  Profile_Record one_radius = p;
+  one_radius.R2 = 0;
+  Build(&one_radius, Only_I);
+  EXPECT_GT(p.A, 0);
+  EXPECT_EQ(p.A, one_radius.A);
+  EXPECT_EQ(p.I_Y, one_radius.I_Y);
   EXPECT_STREQ(p.Name, std::string(39, ' ').c_str());
   // A class outside the accepted ones is said and replaced by the first accepted.
   p.Shape_Type = 8;

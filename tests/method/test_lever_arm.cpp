@@ -1,6 +1,8 @@
 // Inner lever arm of joint sides and profiles, mean bolt-row height.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "joint/lever_arm.h"
 #include "stiffness_fixtures.h"
 #include "support/oli_capture.h"
@@ -92,6 +94,30 @@ TEST(Lever_Arm, Profile_And_Its_Printout)
     EXPECT_NE(list.Text().find(" Innerer Hebelarm z = 287.3 mm"), std::string::npos);
     EXPECT_EQ(Calc_Inner_Lever_Arm_Profile(nullptr, 0, 0, &upper, &lower, nullptr, 0), 0.0);
     EXPECT_EQ(upper, 0.0);
+}
+
+// Equal flanges about the centroid give one distance to either flange, printed alike: IPE 300
+// (h = 300, t_f = 10.7) with its centroid found a last bit below mid-height, z_S = 150 + 1e-12 mm:
+// z = 300 - 10.7 = 289.3 mm, z_bo = z_bu = 289.3/2 = 144.65 mm, both "144.7" at 0.1 mm, never one
+// of them "144.6".
+TEST(Lever_Arm, EqualFlangesGiveOneDistancePrintedAlike)
+{
+    Profile_Record p;
+    Set_Beam_Section(&p);
+    ASSERT_EQ(p.H, 300.0);
+    ASSERT_EQ(p.T_FO, 10.7);
+    ASSERT_EQ(p.T_FU, 10.7);
+    for (double z_S : {150.0 + 1e-12, 150.0 - 1e-12}) {
+        p.Z_S = z_S;
+        double upper = 0, lower = 0;
+        EXPECT_NEAR(Calc_Inner_Lever_Arm_Profile(&p, 0.0, 0.0, &upper, &lower, nullptr, 0), 289.3, 1e-9);
+        EXPECT_NEAR(upper, 144.65, 1e-9);
+        EXPECT_NEAR(lower, 144.65, 1e-9);
+        char u[32], l[32];
+        std::snprintf(u, sizeof u, "%.1lf", upper);
+        std::snprintf(l, sizeof l, "%.1lf", lower);
+        EXPECT_STREQ(u, l) << z_S;
+    }
 }
 
 TEST(Lever_Arm, Mean_Bolt_Row_Distance)

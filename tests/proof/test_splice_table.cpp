@@ -48,13 +48,13 @@ TEST(Splice_Table, Unsymmetric_Splice_Pinned)
         " --     ---     ---     ---     ---     ---     ---    ---   \n"
         // Case 1: the value equal to U_Joint underlined; 0.5 is not the governing value.
         " 1      0.400   0.300   0.200 \xCEu  0.500\xCEr   0.350   0.250  0.500 \xCE{C 768}\n"
-        // Case 2: 1.2 above 1 in red, the governing value starred.
+        // Case 2: 1.2 above 1 in red, the governing value starred and, failing, marked "!".
         " 2      0.800   0.600   0.200 \xCE{C 1 230 0 0}\xCEu  1.200\xCEr\xCE{C 768}   0.700   0.250"
-        "\xCE{C 1 230 0 0}  1.200\xCEH*\xCEr\xCE{C 768}\n"
+        "\xCE{C 1 230 0 0} 1.200\xCEH*!\xCEr\xCE{C 768}\n"
         "#END_OF_TEXT\n\n#SHOWPARA\n0x0\n3\n-1\n"
         " U\xCE\\l\xCEr: Ausnutzung der Laschen;  U\xCE\\\xCC\xCEr: Spannungsausnutzung der Tr\x84ger;  "
         "U\xCE\\" "c/t\xCEr: c/t-Ausnutzung der Tr\x84ger\n"
-        " U: Ausnutzung der Verbindung, \xCEH*\xCEr) maximale Ausnutzung\n";
+        " U: Ausnutzung der Verbindung, \xCEH*\xCEr) maximale Ausnutzung;  \xCEH!\xCEr) Nachweis nicht erf\x81llt\n";
     EXPECT_EQ(Table_Of(p), expected);
 }
 

@@ -298,7 +298,8 @@ TEST(Stiffener_Proof, Printout_Of_A_Stiffener_Pair_Under_Tension_Pinned)
         " \xCEHZugsteife (oben)\n"
         " F\xCE\\t,Ed\xCEr = N\xCE\\R,t\xCEr = (-N\xCE\\d\xCEr\xCE/.\xCErz\xCE\\bu\xCEr + M\xCE\\d\xCEr + V\xCE\\d\xCEr\xCE/.\xCEr\xA3s) / z = -20.00 kN\n"
         "   mit  N\xCE\\d\xCEr = 0.00 kN,  M\xCE\\d\xCEr = -5.79 kNm,  V\xCE\\d\xCEr = 0.00 kN,  \xA3s = t\xCE\\fc\xCEr/2 = 6.0 mm  (Anschnitt Tr\x84ger, s. Bemessungsgr\x94\xE1" "en)\n"
-        "   z = z\xCE\\b\xCEr = 289.3 mm  (Abstand der Tr\x84gerflanschmitten),  z\xCE\\bu\xCEr = 144.7 mm\n"
+        // z_bu = z_bo: one distance of equal flanges, printed as the compression stiffener's.
+        "   z = z\xCE\\b\xCEr = 289.3 mm  (Abstand der Tr\x84gerflanschmitten),  z\xCE\\bu\xCEr = 144.6 mm\n"
         " F\xCE\\t,Ed\xCEr < 0  \x88  Nachweis als Drucksteife mit F\xCE\\c,Ed\xCEr = 20.00 kN \xCE{C 1 40 140 255}\xCEH!!\xCE{C 768}\n"
         " Die Schwei\xE1n\x84hte werden mit dem vereinfachten Verfahren nachgewiesen.\n"
         " \xCE_Kr\x84" "fte je Rippe\n"

@@ -166,8 +166,8 @@ TEST(UtilisationTable, CTColumnStandsWhereItGivesU)
 // Every mark a table's U column uses stands in its legend with what it means: "*" the largest U,
 // "!" a case whose U the verdict does not carry (red). The welded column's three cases of sample 1
 // at 0.8 of its loads with 2 mm neck welds: U = 1.526 (the welds' stress), 1.500 and 1.500 (their
-// throat, 3/2): the largest starred, the other two marked "!". Two sides star nothing; a case
-// within 1 marks nothing; a tolerance of 5 % carries 1.03 without a mark.
+// throat, 3/2): the largest starred and, failing, marked "!", the other two marked "!". Two sides
+// star nothing; a case within 1 marks nothing; a tolerance of 5 % carries 1.03 without a mark.
 TEST(UtilisationTable, EveryMarkOfATableStandsInItsLegend)
 {
     enum Writer { SIDES, SPLICE, JOINT };
@@ -182,7 +182,8 @@ TEST(UtilisationTable, EveryMarkOfATableStandsInItsLegend)
     } cases[] = {
         {"one side, two failed cases below the largest", SIDES, 0, {1.526, 1.5, 1.5}, 0.0, star + ";  " + alert},
         {"one side, every case within 1", SIDES, 0, {0.9, 0.5, 0.7}, 0.0, star},
-        {"one side, 1.03 within a tolerance of 5 %", SIDES, 0, {1.2, 1.03, 0.7}, 5.0, star},
+        // 1.2, the largest, fails: starred and marked "!".
+        {"one side, 1.03 within a tolerance of 5 %", SIDES, 0, {1.2, 1.03, 0.7}, 5.0, star + ";  " + alert},
         {"two sides", SIDES, 1, {1.526, 1.5, 0.5}, 0.0, alert},
         {"splice table", SPLICE, 0, {1.526, 1.5, 0.5}, 0.0, ", " + star + ";  " + alert},
         {"splice table within 1", SPLICE, 0, {0.9, 0.5, 0.5}, 0.0, ", " + star},
@@ -217,12 +218,83 @@ TEST(UtilisationTable, EveryMarkOfATableStandsInItsLegend)
         const size_t table = text.find("#SHOWTABLE"), legend = text.find("#END_OF_TEXT", table);
         ASSERT_NE(legend, std::string::npos) << text;
         const std::string rows = text.substr(table, legend - table), after = text.substr(legend);
-        const bool starred = rows.find("\xCEH*\xCEr") != std::string::npos, alerted = rows.find("\xCEH!\xCEr") != std::string::npos;
+        // A failing maximum carries both marks ("*!").
+        const bool starred = rows.find("\xCEH*") != std::string::npos, alerted = rows.find("!\xCEr") != std::string::npos;
         EXPECT_EQ(starred, !c.both || c.writer == JOINT) << rows;
         EXPECT_EQ(alerted, c.marks.find(alert) != std::string::npos) << rows;
         EXPECT_NE(after.find(c.marks + "\n"), std::string::npos) << after;
         if (!alerted) {
             EXPECT_EQ(after.find("\xCEH!\xCEr)"), std::string::npos) << after;
         }
+    }
+}
+
+namespace {
+
+enum Marks_Writer { MARKS_SIDES, MARKS_SPLICE, MARKS_JOINT };
+
+// The list text of one of the three tables with a governing U column, for three cases of one side
+// whose U are given, after a computation that failed or not.
+std::string Marks_Table_Of(Marks_Writer writer, const double U[3], bool failed_run)
+{
+    Proof_Joint p(3);
+    p.j.results_flag = failed_run ? 1 : 0;
+    for (int k = 0; k < 3; ++k) {
+        p.Summary(k)->U_Neck_Welds = U[k];
+        p.Summary(k)->U_Side = U[k];
+        p.Summary(k)->U_Splice_Plates = U[k];
+        Set_Case_U_Joint(p.j, k, U[k]);
+    }
+    Restart_OLI_Writer();
+    List_Capture list;
+    if (writer == MARKS_SIDES) {
+        Print_Utilisation_Table(&p.j, list.file, "");
+    } else if (writer == MARKS_SPLICE) {
+        p.j.geometry.splice_offset = 0.5;
+        Print_Splice_Utilisation(&p.j, list.file);
+    } else {
+        p.j.geometry.config = JOINT_BEAM_TO_COLUMN;
+        p.j.geometry.sides = JOINT_SIDES_BOTH;
+        p.j.input_state = 1;
+        Print_Result_Table(&p.j, list.file);
+    }
+    return list.Text();
+}
+
+}  // namespace
+
+// One marking rule in every table: the largest U carries "*", a U the verdict fails carries "!",
+// and the largest U that fails carries both ("1.526*!", red as every failing cell, the figure one
+// place to the left so that the cell keeps its eight characters); the legend explains both.
+TEST(UtilisationTable, FailingMaximumCarriesBothMarks)
+{
+    const double U[3] = {1.526, 1.5, 0.5};
+    const std::string red = "\xCE{C 1 230 0 0}", reset = "\xCE{C 768}";
+    for (Marks_Writer writer : {MARKS_SIDES, MARKS_SPLICE, MARKS_JOINT}) {
+        SCOPED_TRACE(writer);
+        const std::string text = Marks_Table_Of(writer, U, false);
+        EXPECT_NE(text.find(red + " 1.526\xCEH*!\xCEr" + reset), std::string::npos) << text;
+        EXPECT_NE(text.find(red + "  1.500\xCEH!\xCEr" + reset), std::string::npos) << text;
+        EXPECT_NE(text.find("\xCEH*\xCEr) maximale Ausnutzung;  \xCEH!\xCEr) Nachweis nicht erf\x81llt\n"), std::string::npos)
+            << text;
+    }
+}
+
+// A legend explains only the marks that stand: after a failed computation no U is the maximum and
+// none is starred, so "*) maximale Ausnutzung" stands in no legend; a failing case keeps its "!"
+// and its line of the legend, and a table without any mark has no line of marks.
+TEST(UtilisationTable, FailedComputationLegendHasNoStar)
+{
+    const double failing[3] = {0.6, 1.5, 0.5}, within[3] = {0.6, 0.5, 0.4};
+    for (Marks_Writer writer : {MARKS_SIDES, MARKS_SPLICE, MARKS_JOINT}) {
+        SCOPED_TRACE(writer);
+        const std::string one = Marks_Table_Of(writer, failing, true);
+        EXPECT_EQ(one.find("\xCEH*"), std::string::npos) << one;
+        EXPECT_EQ(one.find("maximale Ausnutzung"), std::string::npos) << one;
+        EXPECT_NE(one.find("\xCEH!\xCEr) Nachweis nicht erf\x81llt\n"), std::string::npos) << one;
+        const std::string none = Marks_Table_Of(writer, within, true);
+        EXPECT_EQ(none.find("maximale Ausnutzung"), std::string::npos) << none;
+        EXPECT_EQ(none.find("Nachweis nicht erf\x81llt"), std::string::npos) << none;
+        EXPECT_EQ(none.find(", \n"), std::string::npos) << none;
     }
 }

@@ -4,6 +4,8 @@
 // check modes and the printed proof as list text.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -541,7 +543,8 @@ TEST_F(Section_Stress_Test, PrintedPlasticProofOfAnIPE300) {
       "\xCE" "tGrenznormalkr\x84" "fte N\xCE\\max,S\xCEr = 544.74 kN, N\xCE\\min,S\xCEr = -544.74 kN\n",
       "Hauptbieg.: \xCE" "tN = -300.00 kN, Grenznormalkr\x84" "fte N\xCE\\max\xCEr = 1205.80 kN, N\xCE\\min\xCEr = "
       "-1205.80 kN  \x88  U\xCE\\N\xCEr = 0.249\n",
-      "Gesamt (ggf. aus Laststeigerung): max U = ",
+      // The section's total under its own symbol U_sigma ("max U" is the joint's in a joint's list).
+      "Gesamt (ggf. aus Laststeigerung): U\xCE\\\xCC\xCEr = ",
   };
   size_t at = 0;
   for (const char* line : lines) {
@@ -551,6 +554,49 @@ TEST_F(Section_Stress_Test, PrintedPlasticProofOfAnIPE300) {
   }
   EXPECT_EQ(c.result & (SECTION_STRESS_DONE | SECTION_STRESS_PLASTIC), SECTION_STRESS_DONE | SECTION_STRESS_PLASTIC);
   EXPECT_LT(c.U, 1);
+}
+
+// The c/t lines give the c/t of the governing part and the limit of EN 1993-1-1 Table 5.2 that make
+// each U, and the printed figures make it again. IPE 300 (S235, epsilon = 1) in the elastic check
+// (class 3) under M_y = 100 kNm alone: the flange outstand c = (150 - 7.1 - 2*15)/2 = 56.45 mm,
+// c/t = 56.45/10.7 = 5.28, compressed wholly: 21 sqrt(k_sigma) = 21 sqrt(0.43) = 13.77; the web
+// c = 300 - 2*10.7 - 2*15 = 248.6 mm, c/t = 248.6/7.1 = 35.01, in pure bending (psi = -1):
+// 42/(0.67 + 0.33 psi) = 42/0.34 = 123.53; both limits with epsilon raised below the yield strength
+// (5.5.2(9)), max c/t = factor * epsilon', U = (c/t)/(max c/t).
+TEST_F(Section_Stress_Test, CTLinesGiveTheRatioAndTheLimitOfEachU) {
+  Profile_Record p = Rolled("IPE300", 0);
+  const double F[8] = {0, 100, 0, 0, 0, 0, 0, 0};
+  double U = 0, U_sigma = 0, U_ct = 0, s_max = 0, s_min = 0, tau = 0, s_v = 0, M = -1;
+  const std::string text = Written_Bytes([&](FILE* f) {
+    Check_Section_Stress_Elastic(&p, 1.0, 0, 0, 1, 1, F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], &U, &U_sigma, &U_ct,
+                                 &s_max, &s_min, &tau, &s_v, &M, f, 1);
+  });
+  const struct {
+    const char* support;
+    double c_t, factor;   // by hand
+  } parts[] = {{"einseitig", 56.45 / 10.7, 21 * std::sqrt(0.43)}, {"beidseitig", 248.6 / 7.1, 42 / 0.34}};
+  EXPECT_NEAR(parts[0].c_t, 5.276, 0.0005);
+  EXPECT_NEAR(parts[0].factor, 13.771, 0.0005);
+  EXPECT_NEAR(parts[1].c_t, 35.014, 0.0005);
+  EXPECT_NEAR(parts[1].factor, 123.529, 0.0005);
+  double largest = 0;
+  for (const auto& part : parts) {
+    SCOPED_TRACE(part.support);
+    const std::regex line(std::string(part.support) + " gest\\x81tzt: c/t = ([\\d.]+),  max c/t = ([\\d.]+)\\xCE/.\\xCEr\\xBE' = "
+                          "[\\d.]+\\xCE/.\\xCEr([\\d.]+) = ([\\d.]+):  U\\xCE\\\\c/t\\xCEr = ([\\d.]+)");
+    std::smatch g;
+    ASSERT_TRUE(std::regex_search(text, g, line)) << text;
+    const double c_t = std::stod(g[1]), factor = std::stod(g[2]), eps = std::stod(g[3]), limit = std::stod(g[4]),
+                 printed_U = std::stod(g[5]);
+    EXPECT_NEAR(c_t, part.c_t, 0.005);
+    EXPECT_NEAR(factor, part.factor, 0.005);
+    EXPECT_GT(eps, 1.0);
+    EXPECT_NEAR(limit, factor * eps, 0.01 + 0.0005 * factor);
+    EXPECT_NEAR(printed_U, c_t / limit, 0.001);
+    largest = std::max(largest, printed_U);
+  }
+  EXPECT_TRUE(Has(text, "\xBE' = \xBE\xCE/.\xCEr(f\xCE\\y,d\xCEr/\xCC\xCE\\com,Ed\xCEr)\xCE/0.5\xCEr  (EC 3-1-1, 5.5.2(9))\n")) << text;
+  EXPECT_NEAR(U_ct, largest, 0.0005);
 }
 
 // Below the total the list names what governs it: the part whose utilisation the total is, else

@@ -15,10 +15,11 @@
 // the character of the list font (the bytes of Greek letters and relation signs as those).
 //
 // --title reads a position's title file as the program reads it and writes, in UTF-8, one item a
-// line: the lines it found (0 to 3, 1 for the layout "number: title"), the number, the title, and
-// the characters cp850 lacks that they hold (each shown as its stand-in "<U+XXXX>"). So the scripts
-// show the title the list heads, whatever editor saved the file. Exit 1 when the title file is
-// refused.
+// line: the lines it found (0 to 3, 1 for the layout "number: title"), the number, the title, the
+// characters cp850 lacks that they hold (each shown as its stand-in "<U+XXXX>"), and the number as
+// the file gives it when the number's 6 characters cut it (else an empty line). Control characters
+// are their stand-ins ("<U+001B>"), as in the list. So the scripts show the title the list heads,
+// whatever editor saved the file. Exit 1 when the title file is refused.
 //
 // Every input is read as the program reads its own: a named file only when it is a regular file
 // (a pipe would wait for a writer, a device such as /dev/zero never ends), and no input beyond the
@@ -80,7 +81,7 @@ bool Parse_Options(int argc, char** argv, Options* o)
 bool Read_Title_File(const std::string& file)
 {
     if (Read_Position_Text_File(file.c_str()) == 0 || !*Get_Position_Text_Refusal()) return true;
-    std::fprintf(stderr, "olirender: die Titeldatei %s\n", Get_Position_Text_Refusal());
+    Print_Visible(stderr, "olirender: die Titeldatei %s\n", Get_Position_Text_Refusal());
     return false;
 }
 
@@ -104,7 +105,7 @@ int Render_List(const Options& o)
     OLI_Document document;
     std::string error, head;
     if (Read_OLI_Document(o.input.c_str(), &document, &error) != 0) {
-        std::fprintf(stderr, "olirender: %s\n", error.c_str());
+        Print_Visible(stderr, "olirender: %s\n", error.c_str());
         return 1;
     }
     if (!Head_Title(o, &head)) return 1;
@@ -113,7 +114,7 @@ int Render_List(const Options& o)
     if (!o.png_prefix.empty()) {
         std::vector<std::string> files;
         if (Render_OLI_Pages_PNG(pages, o.png_prefix, o.dpi, &files, &error) != 0) {
-            std::fprintf(stderr, "olirender: %s\n", error.c_str());
+            Print_Visible(stderr, "olirender: %s\n", error.c_str());
             return 1;
         }
         for (const std::string& f : files) std::printf("%s\n", f.c_str());
@@ -121,7 +122,7 @@ int Render_List(const Options& o)
     if (o.png_prefix.empty() || !o.output.empty()) {
         const std::string pdf = o.output.empty() ? Replace_File_Extension(o.input, ".pdf") : o.output;
         if (Render_OLI_Pages_PDF(pages, pdf, &error) != 0) {
-            std::fprintf(stderr, "olirender: %s\n", error.c_str());
+            Print_Visible(stderr, "olirender: %s\n", error.c_str());
             return 1;
         }
         std::printf("%s\n", pdf.c_str());
@@ -137,7 +138,7 @@ int Render_Plot(const Options& o)
     std::string error;
     Plot_Document plot;
     if (Read_Plot_File(o.input.c_str(), &plot, &error) != 0 || Render_Plot_Document(plot, output, &error) != 0) {
-        std::fprintf(stderr, "olirender: %s\n", error.c_str());
+        Print_Visible(stderr, "olirender: %s\n", error.c_str());
         return 1;
     }
     std::printf("%s\n", output.c_str());
@@ -171,23 +172,23 @@ bool Read_Text_Input(const Options& o, std::string* bytes)
     std::string reason;
     if (o.input.empty()) {
         if (Read_Standard_Input(bytes, &reason)) return true;
-        std::fprintf(stderr, "olirender: die Eingabe %s\n", reason.c_str());
+        Print_Visible(stderr, "olirender: die Eingabe %s\n", reason.c_str());
         return false;
     }
     Regular_File_Refusal refusal;
     if (Read_Regular_File(o.input.c_str(), OLI_READ_FILE_MAX, bytes, &refusal) == 0) return true;
     reason = refusal.state == REGULAR_FILE_MISSING ? "kann nicht gelesen werden" : refusal.reason;
-    std::fprintf(stderr, "olirender: %s %s\n", o.input.c_str(), reason.c_str());
+    Print_Visible(stderr, "olirender: %s %s\n", o.input.c_str(), reason.c_str());
     return false;
 }
 
 int Print_Title(const Options& o)
 {
     if (!Read_Title_File(o.input)) return 1;
-    const bool written = std::printf("%d\n%s\n%s\n%s\n", Get_Position_Text_Lines(),
+    const bool written = std::printf("%d\n%s\n%s\n%s\n%s\n", Get_Position_Text_Lines(),
                                      Convert_CP850_To_UTF8(Position_Text.number).c_str(),
                                      Convert_CP850_To_UTF8(Position_Text.title).c_str(),
-                                     Get_Position_Text_Lacking()) >= 0 &&
+                                     Get_Position_Text_Lacking(), Get_Position_Text_Number_Written()) >= 0 &&
                          std::fflush(stdout) == 0;
     if (!written) std::fprintf(stderr, "olirender: der Titel kann nicht ausgegeben werden\n");
     return written ? 0 : 1;

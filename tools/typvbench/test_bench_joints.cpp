@@ -112,11 +112,11 @@ TEST_F(Bench_Joints_Test, LongRunsHoldNoWholeRecordPerCombination)
     // A whole result record of a combination takes 20,872 bytes; a model that kept one for each
     // combination would grow by at least that much per combination (a second model by twice as
     // much). A long run keeps per combination its load-case rows (the model's and the second
-    // model's, 144 bytes each), the caller's packed summary and the second model's: a few
+    // model's, 240 bytes each), the caller's packed summary and the second model's: a few
     // hundred bytes. The peaks of 200 and 1,200 combinations may therefore lie at most a quarter
     // of a record per combination apart (5,218 bytes, 5 MB over the 1,000 combinations).
     ASSERT_EQ(sizeof(Load_Case_Result_Record), 20872u);
-    ASSERT_EQ(sizeof(Load_Case_Row_Record), 144u);
+    ASSERT_EQ(sizeof(Load_Case_Row_Record), 240u);
     const int few = 200, many = 1200;
     for (int k = 0; k < Bench_Joint_Kind_Count; ++k) {
         const long small = Peak_Growth(k, few), large = Peak_Growth(k, many);

@@ -6,20 +6,24 @@
 // library's other kinds through its joint-level entry), every row of one profile computed
 // completely, and the efficient search as the sheet runs it over the same profile's rows; a profile
 // of the table read by name and the check of its record, which may cost no more than the reading;
-// given an earlier build's program as well, sample 1 with one combination by both in turn. Each
-// figure is the median of the bench's repetitions of it, so that a repetition slowed by other work
-// on the machine does not decide it. A benched joint that does not compute completely ends the
-// bench with a failure: its timings would time an incomplete computation.
+// given an earlier build's program as well, every timing of this build against the earlier one as
+// a ratio of processor times measured in turn (see Compare_In_Turn). Each figure is the median
+// of the bench's repetitions of it, so that a repetition slowed by other work on the machine does
+// not decide it. A benched joint that does not compute completely ends the bench with a failure:
+// its timings would time an incomplete computation.
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,33 +45,33 @@
 #include "method/rotational_stiffness.h"
 #include "proof/proof_driver.h"
 #include "bench_joints.h"
+#include "in_turn.h"
 #include "process_runs.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
+double Wall_Seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-double Seconds_Since(Clock::time_point start)
+// User and system time of this process: what a process measuring for a comparison counts, as the
+// waits that other work on the machine causes are no part of it.
+double Processor_Seconds()
 {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The median of a figure's repetitions (of an even count the mean of the middle two).
-double Median(std::vector<double> values)
-{
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
+// The clock of the in-process figures: the wall clock, or processor time in a process that
+// measures for a comparison (typvbench --measure).
+double (*Bench_Now)() = Wall_Seconds;
 
 // The median of `repeat` timings of `each` (seconds).
 template <typename Each> double Median_Seconds(int repeat, Each each)
 {
     std::vector<double> times;
     for (int k = 0; k < repeat; ++k) {
-        const Clock::time_point t = Clock::now();
+        const double t = Bench_Now();
         each();
-        times.push_back(Seconds_Since(t));
+        times.push_back(Bench_Now() - t);
     }
     return Median(times);
 }
@@ -262,7 +266,7 @@ double Time_One_Efficient_Search(const char *profile, const char *column, int n,
     std::fflush(stderr);
     const int saved_stderr = dup(2), null = open("/dev/null", O_WRONLY);
     dup2(null, 2);
-    const Clock::time_point t = Clock::now();
+    const double t = Bench_Now();
     std::vector<std::string> searched[TYPV_IM_TABLES];
     For_Profile_Rows(profile, &r, [&](int k) {
         for (const std::string &bolt : searched[k])
@@ -274,7 +278,7 @@ double Time_One_Efficient_Search(const char *profile, const char *column, int n,
         Find_TypV_IM_Efficient_Row(&r);
         ++*searches;
     });
-    const double seconds = Seconds_Since(t);
+    const double seconds = Bench_Now() - t;
     dup2(saved_stderr, 2);
     close(saved_stderr);
     close(null);
@@ -318,21 +322,166 @@ std::vector<std::string> Incomplete_Joints()
     return incomplete;
 }
 
-void Bench_Joint_Computation(const Bench_Joint &b)
+// The figures a measuring process wrote, one a line; none when the file is missing or garbled.
+std::optional<std::vector<double>> Read_Figures(const std::string &file)
 {
-    std::printf("%s (Zeile %d)\n", b.name, b.row_id);
+    std::ifstream in(file);
+    std::vector<double> figures;
+    std::string line;
+    while (std::getline(in, line)) {
+        double value = 0.0;
+        const char *end = line.data() + line.size();
+        const auto [at, error] = std::from_chars(line.data(), end, value);
+        if (error != std::errc() || at != end || !std::isfinite(value)) return std::nullopt;
+        figures.push_back(value);
+    }
+    if (!in.eof() || figures.empty()) return std::nullopt;
+    return figures;
+}
+
+// Writes the figures one a line, exactly enough to be read back as they are.
+bool Write_Figures(const std::string &file, const std::vector<double> &figures)
+{
+    FILE *f = std::fopen(file.c_str(), "w");
+    if (!f) return false;
+    bool ok = true;
+    for (double value : figures) ok = std::fprintf(f, "%.17g\n", value) > 0 && ok;
+    return std::fclose(f) == 0 && ok;
+}
+
+// The earlier build the bench compares with (none when its program is empty): its program, and its
+// bench, which lies beside the program in the same build tree (tools/typvbench/typvbench beside
+// app/typverb_im/typverb_im) and measures the in-process figures with the earlier code.
+struct Earlier_Build {
+    std::string program, bench;
+    bool bench_measures = true;  // false once its bench could not measure a group
+    int missing = 0;             // comparisons asked for that could not be made
+};
+
+// Where a run of the bench starts its processes and finds the programs.
+struct Bench_Setup {
+    Process_Starter *starter;
+    std::string program;  // this build's typverb_im
+    std::string bench;    // this bench itself
+    std::string data_root, dir;
+    Earlier_Build earlier;
+};
+
+// The ratios of processor times, this build over the earlier one, hold against the build of
+// commit 5f8f3899: the run of 10,000 combinations at 85 % of its time there, every other figure
+// no more than the 3 % by which medians of runs in turn scatter.
+constexpr const char *RATIO_BASE = "5f8f3899";
+constexpr double RATIO_TARGET = 1.03, RATIO_TARGET_10000 = 0.85;
+// Pairs of runs in turn of a group of in-process figures, of a refresh run of 1 and of more
+// combinations, and of sample 1's refresh run with one combination.
+constexpr int GROUP_PAIRS = 9, ONE_RUN_PAIRS = 21, RUN_PAIRS = 9, SAMPLE_1_PAIRS = 41;
+
+// Figure k of a comparison beside its target (a ratio of processor times, this build over the
+// earlier one) with the builds' medians in the figure's unit (seconds times `scale`) and the
+// spread of the pairs; nothing without an earlier build, and a note where it could not be made.
+void Report_Comparison(const Bench_Setup &s, const std::vector<Pair_Ratios> &compared, size_t k, double scale,
+                       const char *unit, double target)
+{
+    if (s.earlier.program.empty()) return;
+    if (k >= compared.size()) {
+        std::printf("    (kein Vergleich mit dem frueheren Bau)\n");
+        return;
+    }
+    const Pair_Ratios &p = compared[k];
+    char what[96];
+    std::snprintf(what, sizeof what, "    CPU dieser/frueherer Bau %.4g/%.4g %s, Spanne %.3f-%.3f (%d Paare)",
+                  p.this_median * scale, p.earlier_median * scale, unit, p.lowest, p.highest, p.pairs);
+    std::printf("%-72s %10.3f     (Ziel <= %.2f gegen %s) %s\n", what, p.ratio, target, RATIO_BASE,
+                p.ratio <= target ? "ok" : "VERFEHLT");
+}
+
+// Runs both builds in turn by `run` (0 this build, 1 the earlier one); empty when a run of the
+// earlier build failed (counted as a missing comparison), none when one of this build did.
+std::optional<std::vector<Pair_Ratios>> Compare_In_Turn(Bench_Setup &s, int pairs,
+                                                        const std::function<std::optional<std::vector<double>>(int)> &run)
+{
+    bool earlier_failed = false;
+    const std::optional<std::vector<Pair_Ratios>> compared = Run_In_Turn(pairs, [&](int build) {
+        std::optional<std::vector<double>> figures = run(build);
+        if (!figures && build == 1) earlier_failed = true;
+        return figures;
+    });
+    if (compared) return compared;
+    if (!earlier_failed) return std::nullopt;
+    ++s.earlier.missing;
+    return std::vector<Pair_Ratios>{};
+}
+
+// The in-process figures of `group` (see Measure_Group) by this bench and by the earlier build's,
+// in turn, each run a process of its own that measures them in its processor time. Empty without
+// an earlier build or when its bench does not measure (one from before typvbench --measure); none
+// when this bench failed.
+std::optional<std::vector<Pair_Ratios>> Compare_Group(Bench_Setup &s, const std::string &group)
+{
+    if (s.earlier.program.empty()) return std::vector<Pair_Ratios>{};
+    if (!s.earlier.bench_measures) {
+        ++s.earlier.missing;
+        return std::vector<Pair_Ratios>{};
+    }
+    const std::string file = s.dir + "/TVB_measure.txt";
+    const std::optional<std::vector<Pair_Ratios>> compared = Compare_In_Turn(s, GROUP_PAIRS, [&](int build) {
+        std::filesystem::remove(file);
+        const std::string &bench = build == 0 ? s.bench : s.earlier.bench;
+        const Process_Run run =
+            s.starter->Run({bench, "--measure", s.data_root, group, file}, s.dir, Current_Environment());
+        return run.status == 0 ? Read_Figures(file) : std::nullopt;
+    });
+    if (compared && compared->empty()) {
+        s.earlier.bench_measures = false;
+        std::fprintf(stderr, "typvbench: the earlier build's bench %s does not measure (%s): its in-process figures are not compared\n",
+                     s.earlier.bench.c_str(), group.c_str());
+    }
+    return compared;
+}
+
+// The current position's refresh run by both builds in turn: of each run its processor time and
+// its wall time. Empty without an earlier build.
+std::optional<std::vector<Pair_Ratios>> Compare_Refresh(Bench_Setup &s, int pairs)
+{
+    if (s.earlier.program.empty()) return std::vector<Pair_Ratios>{};
+    return Compare_In_Turn(s, pairs, [&](int build) -> std::optional<std::vector<double>> {
+        const std::optional<Process_Run> run =
+            Run_Refresh_Process(*s.starter, build == 0 ? s.program : s.earlier.program, s.dir);
+        if (!run) return std::nullopt;
+        return std::vector<double>{run->cpu_seconds, run->seconds};
+    });
+}
+
+// One joint from scratch with one combination, each further combination, and the component
+// method with S_j,ini per combination, in seconds.
+std::vector<double> Measure_Joint(const Bench_Joint &b)
+{
     const int repeat = 21;
     const double one = Time_Computation(b, 1, repeat * 10);
     const double many = Time_Computation(b, 101, repeat);
-    Report("  eine Verbindung von Grund auf (Katalogzeile bis Nachweise, 1 Lk)", one * 1e6, "us", 50);
-    Report("  jedes weitere Lastkollektiv, vollstaendige Nachweise", (many - one) / 100 * 1e6, "us", 20);
-    Report("  Komponentenmethode mit S_j,ini je Lastkollektiv", Time_Component_Method(repeat) * 1e6, "us", 10);
+    return {one, (many - one) / 100, Time_Component_Method(repeat)};
+}
+
+int Bench_Joint_Computation(Bench_Setup &s, size_t j)
+{
+    const Bench_Joint &b = Bench_Joints[j];
+    std::printf("%s (Zeile %d)\n", b.name, b.row_id);
+    const std::vector<double> f = Measure_Joint(b);
+    const std::optional<std::vector<Pair_Ratios>> compared = Compare_Group(s, "joint" + std::to_string(j));
+    if (!compared) return 1;
+    Report("  eine Verbindung von Grund auf (Katalogzeile bis Nachweise, 1 Lk)", f[0] * 1e6, "us", 50);
+    Report_Comparison(s, *compared, 0, 1e6, "us", RATIO_TARGET);
+    Report("  jedes weitere Lastkollektiv, vollstaendige Nachweise", f[1] * 1e6, "us", 20);
+    Report_Comparison(s, *compared, 1, 1e6, "us", RATIO_TARGET);
+    Report("  Komponentenmethode mit S_j,ini je Lastkollektiv", f[2] * 1e6, "us", 10);
+    Report_Comparison(s, *compared, 2, 1e6, "us", RATIO_TARGET);
+    return 0;
 }
 
 // A profile of the table read by name as a computation's first look-up reads it (the file opened,
-// the record searched and checked against its sizes), and the check of its values alone; the
-// check may cost no more than the reading. The profiles of the benched joints and sample 1.
-void Bench_Profile_Check()
+// the record searched and checked against its sizes), and the check of its values alone, in
+// seconds; none when the check refused a profile. The profiles of the benched joints and sample 1.
+std::optional<std::vector<double>> Measure_Profile_Check()
 {
     static const char *const names[] = {"IPE300", "HE180B", "HE300B", "HE260A"};
     constexpr int count = sizeof names / sizeof names[0];
@@ -349,15 +498,31 @@ void Bench_Profile_Check()
     const double check = Median_Seconds(repeat * 10, [&] {
         for (int i = 0; i < count; ++i) refused += Find_Impossible_Profile_Value(values[i], codes[i][3]).size();
     }) / count;
-    std::printf("Profiltabelle PROFIL (IPE300, HE180B, HE300B, HE260A)%s\n", refused ? " (FEHLER: ein Profil abgelehnt)" : "");
-    Report("  ein Profil lesen: Datei, Suche und Pruefung des Datensatzes", read * 1e6, "us", -1.0);
-    Report("  davon die Pruefung seiner Werte gegen seine Abmessungen (Ziel: die Lesezeit)", check * 1e6, "us", read * 1e6);
+    if (refused) return std::nullopt;
+    return std::vector<double>{read, check};
+}
+
+// The reading and its check, which may cost no more than the reading.
+int Bench_Profile_Check(Bench_Setup &s)
+{
+    const std::optional<std::vector<double>> f = Measure_Profile_Check();
+    std::printf("Profiltabelle PROFIL (IPE300, HE180B, HE300B, HE260A)%s\n", f ? "" : " (FEHLER: ein Profil abgelehnt)");
+    if (!f) return 1;
+    const std::optional<std::vector<Pair_Ratios>> compared = Compare_Group(s, "profile");
+    if (!compared) return 1;
+    Report("  ein Profil lesen: Datei, Suche und Pruefung des Datensatzes", (*f)[0] * 1e6, "us", -1.0);
+    Report_Comparison(s, *compared, 0, 1e6, "us", RATIO_TARGET);
+    Report("  davon die Pruefung seiner Werte gegen seine Abmessungen (Ziel: die Lesezeit)", (*f)[1] * 1e6, "us",
+           (*f)[0] * 1e6);
+    Report_Comparison(s, *compared, 1, 1e6, "us", RATIO_TARGET);
+    return 0;
 }
 
 // Refresh runs of 1, 100, 300, 511 and 10,000 combinations, each repeated: the median of the
 // wall times and of the peaks. A run of some hundred combinations may not peak above the run of
-// 10,000 (a run keeps whole records of its cases only below 128 combinations).
-int Bench_Refresh_Runs(Process_Starter &starter, const std::string &program, const std::string &dir, const Bench_Joint &b)
+// 10,000 (a run keeps whole records of its cases only below 128 combinations). With an earlier
+// build each count is run by both in turn as well.
+int Bench_Refresh_Runs(Bench_Setup &s, const Bench_Joint &b)
 {
     std::printf("Refresh als ganzer Prozess: %s (Zeile %d)\n", b.name, b.row_id);
     const int counts[5] = {1, 100, 300, 511, 10000};
@@ -365,13 +530,13 @@ int Bench_Refresh_Runs(Process_Starter &starter, const std::string &program, con
     const double time_targets_ms[5] = {15, -1, -1, -1, 300};
     double peak_10000 = 0.0, peak_hundreds = 0.0;
     for (int k = 0; k < 5; ++k) {
-        if (!Write_Position_Files(dir, b, counts[k])) {
-            std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", dir.c_str());
+        if (!Write_Position_Files(s.dir, b, counts[k])) {
+            std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", s.dir.c_str());
             return 1;
         }
         std::vector<double> seconds, peaks;
         for (int i = 0; i < repeats[k]; ++i) {
-            const std::optional<Process_Run> f = Run_Refresh_Process(starter, program, dir);
+            const std::optional<Process_Run> f = Run_Refresh_Process(*s.starter, s.program, s.dir);
             if (!f) {
                 std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %d combinations wrote no list\n", counts[k]);
                 return 1;
@@ -379,12 +544,18 @@ int Bench_Refresh_Runs(Process_Starter &starter, const std::string &program, con
             seconds.push_back(f->seconds);
             peaks.push_back(f->peak_MB);
         }
+        const std::optional<std::vector<Pair_Ratios>> compared = Compare_Refresh(s, counts[k] == 1 ? ONE_RUN_PAIRS : RUN_PAIRS);
+        if (!compared) {
+            std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %d combinations wrote no list\n", counts[k]);
+            return 1;
+        }
         const double peak = Median(peaks);
         if (counts[k] == 300 || counts[k] == 511) peak_hundreds = std::max(peak_hundreds, peak);
         if (counts[k] == 10000) peak_10000 = peak;
         char what[80];
         std::snprintf(what, sizeof what, "  %d Kombination%s, Laufzeit", counts[k], counts[k] == 1 ? "" : "en");
         Report(what, Median(seconds) * 1e3, "ms", time_targets_ms[k]);
+        Report_Comparison(s, *compared, 0, 1e3, "ms", counts[k] == 10000 ? RATIO_TARGET_10000 : RATIO_TARGET);
         std::snprintf(what, sizeof what, "  %d Kombination%s, Speicher (Spitze)", counts[k], counts[k] == 1 ? "" : "en");
         Report(what, peak, "MB", counts[k] == 10000 ? 15 : -1.0);
     }
@@ -393,40 +564,30 @@ int Bench_Refresh_Runs(Process_Starter &starter, const std::string &program, con
 }
 
 // Sample 1's joint (IPE 300 flush on HE 300 B, row 10049) with one combination as a whole refresh
-// run, by this build and by an earlier one (the build of the commit before a change, say) in turn:
-// the medians of their wall times, and the ratio of the medians of their processor times. Runs in
-// turn see the same load of the machine, and processor time leaves out the waits that other work
-// on it causes; the ratio may exceed 1 by the 3 % that such medians scatter, no more.
-int Bench_Against_Earlier(Process_Starter &starter, const std::string &program, const std::string &earlier,
-                          const std::string &dir)
+// run, by this build and by the earlier one in turn: the medians of their wall times and of their
+// processor times, and the ratio of these.
+int Bench_Sample_1_Against_Earlier(Bench_Setup &s)
 {
     const Bench_Joint sample_1 = {"Beispiel 1: IPE 300 buendig an HE 300 B", 0, 0, 6, 10049, "HE300B"};
-    if (!Write_Position_Files(dir, sample_1, 1)) {
-        std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", dir.c_str());
+    if (!Write_Position_Files(s.dir, sample_1, 1)) {
+        std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", s.dir.c_str());
         return 1;
     }
-    struct Build_Runs {
-        const std::string &program;
-        std::vector<double> wall, cpu;
-    } builds[2] = {{program, {}, {}}, {earlier, {}, {}}};
-    for (int i = 0; i < 41; ++i)
-        for (Build_Runs &b : builds) {
-            const std::optional<Process_Run> run = Run_Refresh_Process(starter, b.program, dir);
-            if (!run) {
-                std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %s wrote no list\n", b.program.c_str());
-                return 1;
-            }
-            b.wall.push_back(run->seconds);
-            b.cpu.push_back(run->cpu_seconds);
-        }
-    std::printf("Refresh als ganzer Prozess, im Wechsel mit dem frueheren Bau %s: %s (Zeile %d)\n", earlier.c_str(),
-                sample_1.name, sample_1.row_id);
-    Report("  1 Kombination, Laufzeit dieses Baus", Median(builds[0].wall) * 1e3, "ms", 15);
-    Report("  1 Kombination, Laufzeit des frueheren Baus", Median(builds[1].wall) * 1e3, "ms", -1.0);
-    Report("  1 Kombination, Prozessorzeit dieses Baus", Median(builds[0].cpu) * 1e3, "ms", -1.0);
-    Report("  1 Kombination, Prozessorzeit des frueheren Baus", Median(builds[1].cpu) * 1e3, "ms", -1.0);
-    Report("  Verhaeltnis der Prozessorzeiten dieser zu frueherer Bau", Median(builds[0].cpu) / Median(builds[1].cpu), "",
-           1.03);
+    const std::optional<std::vector<Pair_Ratios>> compared = Compare_Refresh(s, SAMPLE_1_PAIRS);
+    if (!compared) {
+        std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %s wrote no list\n", s.program.c_str());
+        return 1;
+    }
+    std::printf("Refresh als ganzer Prozess, im Wechsel mit dem frueheren Bau: %s (Zeile %d)\n", sample_1.name,
+                sample_1.row_id);
+    if (compared->empty()) {
+        std::printf("    (kein Vergleich mit dem frueheren Bau)\n");
+        return 0;
+    }
+    const Pair_Ratios &wall = (*compared)[1];
+    Report("  1 Kombination, Laufzeit dieses Baus", wall.this_median * 1e3, "ms", 15);
+    Report("  1 Kombination, Laufzeit des frueheren Baus", wall.earlier_median * 1e3, "ms", -1.0);
+    Report_Comparison(s, *compared, 0, 1e3, "ms", RATIO_TARGET);
     return 0;
 }
 
@@ -525,6 +686,111 @@ int Compute_Joint_Kind(int k, int n)
     Free_Bench_Joint(&j);
     return written && complete ? 0 : 1;
 }
+
+// The environment of the bench's runs and of its own computations: the data under `root`, the
+// user's folders in `dir` (the annex sets a run writes go there, never into the shipped data), the
+// position TVB 1 with its files in `dir`, the catalogue read. Empty when ready, else what failed.
+std::string Start_Bench(const std::filesystem::path &root, const std::string &dir)
+{
+    setenv("DATA", (root / "data").c_str(), 1);
+    setenv("EXEC", (root / "exec").c_str(), 1);
+    setenv("ZEB_PRIVATE_DATAPATH", (root / "private").c_str(), 1);
+    setenv("DRAM", dir.c_str(), 1);
+    setenv("TEMP", dir.c_str(), 1);
+    setenv("ZEB_OBJECT_NAME", "TVB", 1);
+    setenv("ZEB_OBJECT_ID", "1", 1);
+    setenv("ZEB_PROGRAM_NAME", "typverb_im", 1);
+    Init_ZEB_Stdio();
+    Keep_ZEB_Heap();
+    Refresh_Mode = 1;
+    if (Read_TypV_IM_Catalogue()) return "the catalogue under " + (root / "private").string() + " cannot be read";
+    // The position's prefix names the files of the bench's own computations: one that the program
+    // would cut is refused rather than cut.
+    if (!Make_Bench_File_Names(dir)) return "the folder " + dir + " is longer than a position's prefix may be";
+    return "";
+}
+
+constexpr const char *SEARCH_PROFILE = "IPE300", *SEARCH_COLUMN = "HE300B";
+constexpr int SEARCH_COMBINATIONS = 100;
+
+// Every row of the search's profile computed completely, in seconds; *rows counts them.
+double Measure_Rows(int *rows) { return Time_Profile_Search(SEARCH_PROFILE, SEARCH_COLUMN, SEARCH_COMBINATIONS, rows, 3); }
+
+// The efficient search, per search in seconds (-1 when there was none); *searches and
+// *computations count them.
+double Measure_Search(int *searches, int *computations)
+{
+    const double all =
+        Time_Efficient_Search(SEARCH_PROFILE, SEARCH_COLUMN, SEARCH_COMBINATIONS, searches, computations, 5);
+    return *searches > 0 ? all / *searches : -1.0;
+}
+
+// The groups of in-process figures that a process of the bench measures for a comparison, each
+// as the bench itself measures it; none for an unknown group or a failed measurement.
+std::optional<std::vector<double>> Measure_Group(const std::string &group)
+{
+    for (size_t j = 0; j < std::size(Bench_Joints); ++j)
+        if (group == "joint" + std::to_string(j)) return Measure_Joint(Bench_Joints[j]);
+    if (group == "profile") return Measure_Profile_Check();
+    int rows = 0, searches = 0, computations = 0;
+    if (group == "rows") return std::vector<double>{Measure_Rows(&rows)};
+    if (group == "search") return std::vector<double>{Measure_Search(&searches, &computations)};
+    return std::nullopt;
+}
+
+// typvbench --measure DATA_ROOT GROUP FILE: the in-process figures of GROUP measured in this
+// process's processor time and written to FILE, one a line in seconds, computed in the current
+// folder as the bench computes them; 0 when every benched joint computes completely and the group
+// was measured. The bench starts its own and the earlier build's so, in turn, for each group.
+int Measure_For_Comparison(const char *root, const std::string &group, const std::string &file)
+{
+    const std::string failed = Start_Bench(std::filesystem::absolute(root), std::filesystem::current_path().string());
+    if (!failed.empty()) {
+        std::fprintf(stderr, "typvbench: %s\n", failed.c_str());
+        return 1;
+    }
+    if (!Incomplete_Joints().empty()) return 1;
+    Bench_Now = Processor_Seconds;
+    const std::optional<std::vector<double>> figures = Measure_Group(group);
+    return figures && Write_Figures(file, *figures) ? 0 : 1;
+}
+
+// Every row of the search's profile computed completely, and the efficient search over its rows.
+int Bench_Rows_And_Search(Bench_Setup &s)
+{
+    int rows = 0;
+    const double seconds = Measure_Rows(&rows);
+    const std::optional<std::vector<Pair_Ratios>> rows_compared = Compare_Group(s, "rows");
+    if (!rows_compared) return 1;
+    char what[96];
+    std::snprintf(what, sizeof what, "IPE300 an HE 300 B, alle %d Zeilen der 4 Tabellen vollstaendig, 100 Lk", rows);
+    Report(what, seconds * 1e3, "ms", -1.0);
+    Report_Comparison(s, *rows_compared, 0, 1e3, "ms", RATIO_TARGET);
+    int searches = 0, computations = 0;
+    const double search = Measure_Search(&searches, &computations);
+    const std::optional<std::vector<Pair_Ratios>> compared = Compare_Group(s, "search");
+    if (!compared) return 1;
+    std::snprintf(what, sizeof what, "Effizienzsuche IPE300 an HE 300 B, je Suche (%d Suchen, %d Rechnungen), 100 Lk",
+                  searches, computations);
+    Report(what, search * 1e3, "ms", 10);
+    Report_Comparison(s, *compared, 0, 1e3, "ms", RATIO_TARGET);
+    std::snprintf(what, sizeof what, "Effizienzsuche IPE300 an HE 300 B, alle %d Suchen zusammen, 100 Lk", searches);
+    Report(what, search * searches * 1e3, "ms", -1.0);
+    Report_Comparison(s, *compared, 0, searches * 1e3, "ms", RATIO_TARGET);
+    return 0;
+}
+
+// What the targets are measured against, before the figures.
+void Print_Targets(const Bench_Setup &s)
+{
+    std::printf("Zeiten: Median der Wiederholungen, Wanduhr; ihre Ziele gelten absolut fuer die Wanduhrzeit.\n");
+    if (s.earlier.program.empty()) return;
+    std::printf("Vergleich mit dem frueheren Bau %s (Bench %s): je Zeit das Verhaeltnis der Prozessorzeiten\n"
+                "dieser/frueherer Bau, Median der Paare von Laeufen im Wechsel, mit kleinstem und groesstem Paar;\n"
+                "die Zeiten im Prozess misst je Lauf ein eigener Prozess der Bench des Baus (typvbench --measure).\n"
+                "Ziele gegen den Bau %s: %d Kombinationen <= %.2f, jede andere Zeit <= %.2f.\n",
+                s.earlier.program.c_str(), s.earlier.bench.c_str(), RATIO_BASE, 10000, RATIO_TARGET_10000, RATIO_TARGET);
+}
 }
 
 int main(int argc, char **argv)
@@ -537,6 +803,7 @@ int main(int argc, char **argv)
         }
         return Compute_Joint_Kind(kind, n);
     }
+    if (argc == 5 && std::string(argv[1]) == "--measure") return Measure_For_Comparison(argv[2], argv[3], argv[4]);
     if (argc < 3 || argc > 4) {
         std::fprintf(stderr, "usage: typvbench DATA_ROOT TYPVERB_IM_PROGRAM [EARLIER_TYPVERB_IM_PROGRAM]\n");
         return 2;
@@ -548,34 +815,21 @@ int main(int argc, char **argv)
         return 1;
     }
     const std::filesystem::path root = std::filesystem::absolute(argv[1]);
-    const std::string program = std::filesystem::absolute(argv[2]).string();
-    const std::string earlier = argc == 4 ? std::filesystem::absolute(argv[3]).string() : "";
-    // The bench itself, started for each joint kind of the library.
-    const std::string bench = std::filesystem::read_symlink("/proc/self/exe").string();
-    setenv("DATA", (root / "data").c_str(), 1);
-    setenv("EXEC", (root / "exec").c_str(), 1);
-    setenv("ZEB_PRIVATE_DATAPATH", (root / "private").c_str(), 1);
-    const std::string dir = (std::filesystem::temp_directory_path() / ("typvbench." + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(dir);
-    // The user's annex sets go to the run's own folder, never into the shipped data.
-    setenv("DRAM", dir.c_str(), 1);
-    setenv("TEMP", dir.c_str(), 1);
-    setenv("ZEB_OBJECT_NAME", "TVB", 1);
-    setenv("ZEB_OBJECT_ID", "1", 1);
-    setenv("ZEB_PROGRAM_NAME", "typverb_im", 1);
-    Init_ZEB_Stdio();
-    Keep_ZEB_Heap();
-    Refresh_Mode = 1;
-    if (Read_TypV_IM_Catalogue()) {
-        std::fprintf(stderr, "typvbench: the catalogue under %s cannot be read\n", (root / "private").c_str());
-        return 1;
+    Bench_Setup s{&starter, std::filesystem::absolute(argv[2]).string(),
+                  // The bench itself, started for each joint kind of the library and for its measurements.
+                  std::filesystem::read_symlink("/proc/self/exe").string(), root.string(),
+                  (std::filesystem::temp_directory_path() / ("typvbench." + std::to_string(getpid()))).string(),
+                  {}};
+    if (argc == 4) {
+        const std::filesystem::path earlier = std::filesystem::absolute(argv[3]);
+        s.earlier.program = earlier.string();
+        s.earlier.bench = (earlier.parent_path().parent_path().parent_path() / "tools" / "typvbench" / "typvbench").string();
     }
-    // The position's prefix names the files of the bench's own computations: one that the program
-    // would cut is refused rather than cut.
-    if (!Make_Bench_File_Names(dir)) {
-        std::fprintf(stderr, "typvbench: the temporary folder %s is longer than a position's prefix may be\n",
-                     dir.c_str());
-        std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(s.dir);
+    const std::string failed = Start_Bench(root, s.dir);
+    if (!failed.empty()) {
+        std::fprintf(stderr, "typvbench: %s\n", failed.c_str());
+        std::filesystem::remove_all(s.dir);
         return 1;
     }
 
@@ -584,24 +838,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "typvbench: FEHLER: nicht vollstaendig berechnet: %s\n", name.c_str());
     int result = incomplete.empty() ? 0 : 1;
     if (result == 0) {
-        for (const Bench_Joint &b : Bench_Joints) Bench_Joint_Computation(b);
-        Bench_Profile_Check();
-        result = Bench_Refresh_Runs(starter, program, dir, Bench_Joints[1]);
-        if (result == 0 && !earlier.empty()) result = Bench_Against_Earlier(starter, program, earlier, dir);
-        if (result == 0) result = Bench_Peaks_Per_Kind(starter, program, bench, dir);
-        int rows = 0;
-        const double seconds = Time_Profile_Search("IPE300", "HE300B", 100, &rows, 3);
-        char what[96];
-        std::snprintf(what, sizeof what, "IPE300 an HE 300 B, alle %d Zeilen der 4 Tabellen vollstaendig, 100 Lk", rows);
-        Report(what, seconds * 1e3, "ms", -1.0);
-        int searches = 0, computations = 0;
-        const double search = Time_Efficient_Search("IPE300", "HE300B", 100, &searches, &computations, 5);
-        std::snprintf(what, sizeof what, "Effizienzsuche IPE300 an HE 300 B, je Suche (%d Suchen, %d Rechnungen), 100 Lk",
-                      searches, computations);
-        Report(what, search / searches * 1e3, "ms", 10);
-        std::snprintf(what, sizeof what, "Effizienzsuche IPE300 an HE 300 B, alle %d Suchen zusammen, 100 Lk", searches);
-        Report(what, search * 1e3, "ms", -1.0);
+        Print_Targets(s);
+        for (size_t j = 0; result == 0 && j < std::size(Bench_Joints); ++j) result = Bench_Joint_Computation(s, j);
+        if (result == 0) result = Bench_Profile_Check(s);
+        if (result == 0) result = Bench_Refresh_Runs(s, Bench_Joints[1]);
+        if (result == 0 && !s.earlier.program.empty()) result = Bench_Sample_1_Against_Earlier(s);
+        if (result == 0) result = Bench_Peaks_Per_Kind(starter, s.program, s.bench, s.dir);
+        if (result == 0) result = Bench_Rows_And_Search(s);
     }
-    std::filesystem::remove_all(dir);
+    if (result == 0 && s.earlier.missing > 0) {
+        std::fprintf(stderr, "typvbench: FEHLER: %d Vergleiche mit dem frueheren Bau fehlen\n", s.earlier.missing);
+        result = 1;
+    }
+    std::filesystem::remove_all(s.dir);
     return result;
 }

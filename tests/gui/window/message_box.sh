@@ -2,8 +2,9 @@
 # A message (PrintMessage) in a real window is a modal box: the program waits while it is up and
 # goes on when the person presses its OK button. On a fresh Xvfb display the probe shows its
 # message; after a second it must still wait, the screen must show the box's title bar (the
-# dark blue of a sheet's title) in its middle, and Return must close it. Exit 77 (skipped) where
-# Xvfb, xdotool or ImageMagick is missing.
+# dark blue of a sheet's title) in its middle, and Return must close it. Then a question whose
+# default is "Nein" (its "Ja" would replace work): Return, with the pointer off its buttons,
+# answers "Nein". Exit 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
 #
 #   tests/gui/window/message_box.sh MESSAGEPROBE OUTDIR
 set -eu
@@ -24,10 +25,19 @@ ZEB_GUI=window ZEB_SCREEN=640x480 "$program" > "$out" 2>/dev/null &
 pid=$!
 window=$(sh "$FIND_WINDOW" '^Meldungsprobe' 20)
 [ -n "$window" ] || { echo "message_box: kein Fenster" >&2; kill "$pid"; exit 1; }
-for attempt in $(seq 1 100); do
-    grep -q bereit "$out" 2>/dev/null && break
-    sleep 0.1
-done
+# Waits up to ten seconds for the probe to write the word.
+wait_for() {
+    for attempt in $(seq 1 100); do
+        grep -q "$1" "$out" 2>/dev/null && return
+        sleep 0.1
+    done
+}
+# Return with the pointer off the box's buttons.
+press_return() {
+    xdotool mousemove --window "$window" 10 10
+    xdotool key Return
+}
+wait_for bereit
 sleep 1
 if grep -q zu "$out"; then
     echo "message_box: das Programm wartete nicht auf die Meldung" >&2
@@ -42,13 +52,15 @@ if [ "${blue:-0}" -lt 500 ]; then
     kill "$pid" 2>/dev/null
     exit 1
 fi
-xdotool mousemove --window "$window" 10 10
-xdotool key Return
-for attempt in $(seq 1 50); do
-    grep -q zu "$out" && break
-    sleep 0.1
-done
+press_return
+wait_for zu
+grep -q zu "$out" || { kill "$pid" 2>/dev/null; echo "message_box: Return schloss die Meldung nicht" >&2; exit 1; }
+wait_for frage
+sleep 1
+import -window "$window" "$2/question.png"
+press_return
+wait_for antwort
 kill "$pid" 2>/dev/null || true
-grep -q zu "$out" || { echo "message_box: Return schloss die Meldung nicht" >&2; exit 1; }
-echo "message_box: Box gezeigt ($blue Pixel der Titelleiste) und mit Return geschlossen"
+grep -q "antwort Nein" "$out" || { echo "message_box: Return beantwortete die Frage nicht mit ihrer Vorgabe Nein ($(grep antwort "$out"))" >&2; exit 1; }
+echo "message_box: Box gezeigt ($blue Pixel der Titelleiste) und mit Return geschlossen; Return in der Frage: Nein"
 INNER

@@ -4,13 +4,15 @@
 #    efficient-connection search: while its message box is up, the page behind it shows the row
 #    the search chose (the first), not the old one;
 #  - the window manager's close: the program asks "Aktuelle Bearbeitung abbrechen?" in a box on
-#    the screen and waits; Return answers "Ja" and the program ends with 0;
+#    the screen and waits; Return, with the pointer off the buttons, answers the default "Nein" (its
+#    "Ja" throws the edit away) and the work goes on; closed again, a click on "Ja" ends the program
+#    with 0;
 #  - ending without saving leaves the position's files as they were: on the sample positions 1
 #    and 4, each with the list and plot file a refresh run wrote, and position 1 with a PDF of
 #    that list beside it, a load is edited and the list previewed (the viewer writes the list,
 #    plot file and PDF of the edited position), then the session ends without saving, position 1
 #    by the end command's "beenden ohne zu speichern", position 4 by the window manager's close
-#    and "Ja": the program ends with 0, the input, title, list, plot file and position 1's PDF are
+#    and a click on "Ja": the program ends with 0, the input, title, list, plot file and position 1's PDF are
 #    byte for byte as before, and position 4, which had no PDF, has none: no PDF of edits that
 #    were not saved stays beside the position;
 #  - a position whose column makes no section: the efficient-connection search and the export each
@@ -59,6 +61,8 @@ find_window() {
     sleep 2
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
+# The close question's "Ja" button (x 589 … 620, y 529 … 549 of the 1280 x 1024 screen).
+close_yes() { click 604 539; }
 # Waits up to 60 s for the program to end (a sanitized build ends slowly); fails unless it ends
 # with 0.
 ended_with_0() {
@@ -98,7 +102,14 @@ kill -0 "$pid" 2>/dev/null || fail "das Programm endete ohne zu fragen"
 import -window "$window" "$out/question.png"
 blue=$(title_bar "$out/question.png")
 [ "$blue" -ge 500 ] || fail "keine Frage auf dem Bildschirm ($blue Pixel der Titelleiste)"
+xdotool mousemove --window "$window" 10 10
 xdotool key Return
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "Return beantwortete die Frage mit Ja; ihre Vorgabe ist Nein"
+grep -q -e "-> Nein" "$out/stderr.txt" || fail "Return beantwortete die Frage nicht mit Nein"
+"$wmclose" "$window"
+sleep 1
+close_yes
 ended_with_0 "Schließen"
 grep -q "Aktuelle Bearbeitung abbrechen?" "$out/stderr.txt" || fail "keine Frage gestellt"
 
@@ -150,7 +161,7 @@ unsaved() {
         "$wmclose" "$window"
         sleep 1
         import -window "$window" "$dir/question.png"
-        xdotool key Return
+        close_yes
     fi
     ended_with_0 "Position $id"
     sums "$dir" > "$dir/after.md5"

@@ -1,0 +1,47 @@
+// A run that memory runs short for is ended as one: the code of a memory shortage and its report,
+// never a file that cannot be read or a crash.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "typv_session_fixture.h"
+
+// The refresh run of the first sample under address-space limits from 8 to 32 MiB (prlimit --as):
+// each run ends with 1 (the list written) or with 3, the code of a memory shortage, saying
+// "Speicher nicht aussreichend!"; never with 2, as a catalogue or file that cannot be read ("Cannot
+// allocate memory"), and never by a signal. The system's loader refuses the smallest limits before
+// the program runs (127). Both ends are reached: some limit too small for the run, one large enough.
+TEST_F(Sheet_Session, RefreshRunEndedByAMemoryShortageSaysSo)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit tried";
+#else
+    if (Run_Program({"prlimit", "--version"}).status != 0) GTEST_SKIP() << "prlimit (util-linux) is missing";
+    Prepare(1);
+    for (const std::string &setting : Settings()) {
+        const size_t eq = setting.find('=');
+        setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
+    }
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    std::map<int, int> ends;  // exit code: runs
+    for (int mib = 8; mib <= 32; ++mib) {
+        SCOPED_TRACE(std::to_string(mib) + " MiB");
+        const Program_Result r = Run_Program(
+            {"prlimit", "--as=" + std::to_string(mib * 1024 * 1024), TYPVERB_IM_PATH, "TV01", "0", "1", "1", "-refresh"},
+            120);
+        ++ends[r.status];
+        EXPECT_TRUE(r.status == 1 || r.status == 3 || r.status == 127) << r.status << "\n" << r.err;
+        EXPECT_EQ(r.err.find("Cannot allocate memory"), std::string::npos) << r.err;
+        if (r.status == 3) {
+            EXPECT_NE(r.err.find("Speicher nicht aussreichend!"), std::string::npos) << r.err;
+        }
+    }
+    std::filesystem::current_path(here);
+    EXPECT_GT(ends[3], 0);
+    EXPECT_GT(ends[1], 0);
+#endif
+}

@@ -1,0 +1,509 @@
+// A position opened in the sheet, every register looked at and saved with no edit is the position
+// its file holds, over the fields of the position file: the input comes back byte for byte, the list
+// is the refresh run's byte for byte and both end alike, and the export hands on the file's values;
+// a position that the input check refuses is refused by both in the same words, and nothing is
+// written. The positions are made from the four samples, one field changed in each.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/typv_catalogue.h"
+#include "app/typv_datacheck.h"
+#include "base/oli.h"
+#include "base/zeb_mem.h"
+#include "joint/joint_file.h"
+#include "joint/joint_record.h"
+#include "material/profile_library.h"
+#include "text/cp850.h"
+#include "typv_session_fixture.h"
+
+namespace {
+
+// One position: the sample it is made from, what is changed in it (on the record as a refresh run
+// reads it, written back by the position's writer), and whether the input check refuses it.
+struct Position_Case {
+    std::string name;
+    int sample;
+    std::function<void(TypV_IM_Record &)> change;
+    bool refused;
+    std::string label;  // a label (UTF-8) the file gives the first sample's first combination, or none
+};
+
+// The connection page's export button.
+const std::string Export_Button = "click 684 92\n";
+// Any box the step may raise is answered (an answer nobody asks for is passed over).
+const std::string Ok = "answer ok\n";
+
+void PrintTo(const Position_Case &c, std::ostream *os) { *os << c.name; }
+
+// ---- changes of the record --------------------------------------------------------------------------
+
+// Row `place` (0 the first, 1 the last, between in proportion) of the catalogue table of the grade
+// and bolt class.
+void Take_Table_Row(TypV_IM_Record &r, int grade, int bolt_class, double place)
+{
+    const TypV_IM_Table &table = TypV_IM_Catalogue[Get_TypV_IM_Table_Index(grade, bolt_class)];
+    ASSERT_GT(table.count, 0);
+    r.grade_index = grade;
+    r.bolt_class_index = bolt_class;
+    r.row.id = table.rows[static_cast<int>(place * (table.count - 1) + 0.5)].id;
+    ASSERT_EQ(Load_TypV_IM_Row(&r.row, grade, bolt_class), 0);
+}
+
+// The first row of the table with two bolts a row (end-plate kind 0) whose beam is an IPE: what a
+// beam-to-column joint takes.
+void Take_Two_Bolt_Row(TypV_IM_Record &r, int grade, int bolt_class)
+{
+    const TypV_IM_Table &table = TypV_IM_Catalogue[Get_TypV_IM_Table_Index(grade, bolt_class)];
+    for (int i = 0; i < table.count; ++i)
+        if (table.rows[i].code < 10 && std::string(table.rows[i].profile).rfind("IPE", 0) == 0) {
+            r.grade_index = grade;
+            r.bolt_class_index = bolt_class;
+            r.row = table.rows[i];
+            return;
+        }
+    FAIL() << "no row of two bolts";
+}
+
+// The rolled profile of the tables' name `table_name`, named `spelling` in the file; the column's
+// grade stays.
+void Roll_Column(TypV_IM_Record &r, const char *table_name, const char *spelling)
+{
+    const Material_Record grade = r.column.Material;
+    ASSERT_EQ(Set_Profile_By_Name(&r.column, table_name), 0);
+    r.column.Kind = 1;
+    r.column.Material = grade;
+    std::snprintf(r.column.Name, sizeof r.column.Name, "%s", spelling);
+    Pad_String_To_Width(r.column.Name, PROFILE_NAME_WIDTH);
+}
+
+// The first sample's HE 300 B parametrised: welded with fillet neck welds of throat a (a butt weld
+// where full_pen), or rolled with its root radius; the name as a parametrised column is saved (none).
+void Parametrise_Column(TypV_IM_Record &r, bool welded, double a, int full_pen = 0)
+{
+    Profile_Record &c = r.column;
+    c.Kind = 0;
+    c.Rolled = welded ? 0 : 1;
+    c.R = welded ? 0.0 : 27.0;
+    c.A_O = c.A_U = welded ? a : 0.0;
+    c.Full_Pen_O = c.Full_Pen_U = full_pen;
+    c.Name[0] = '\0';
+    Pad_String_To_Width(c.Name, PROFILE_NAME_WIDTH);
+}
+
+// The sample's combinations as loads of kind `kind`, in the array of that kind alone.
+void Set_Load_Kind(TypV_IM_Record &r, int kind)
+{
+    Load_Cases_Record loads{};
+    Init_Load_Cases(&loads, r.loads.count, kind);
+    const Load_Case_Row_Record *from = Get_Active_Load_Cases(&r.loads);
+    if (Load_Case_Row_Record *to = Get_Active_Load_Cases(&loads))
+        for (int i = 0; i < r.loads.count; ++i) to[i] = from[i];
+    Free_Load_Cases(&r.loads);
+    r.loads = loads;
+}
+
+// A combination without any load put in at place `at` (from 0) of the active array.
+void Insert_Zero_Combination(TypV_IM_Record &r, int at)
+{
+    Load_Cases_Record loads{};
+    Init_Load_Cases(&loads, r.loads.count + 1, r.loads.kind);
+    const Load_Case_Row_Record *from = Get_Active_Load_Cases(&r.loads);
+    Load_Case_Row_Record *to = Get_Active_Load_Cases(&loads);
+    for (int i = 0, k = 0; i < loads.count; ++i)
+        if (i != at) to[i] = from[k++];
+    Free_Load_Cases(&r.loads);
+    r.loads = loads;
+}
+
+// A label's line in the position file: padded to 40 characters in cp850, every blank as '~'.
+std::string Label_Line(const std::string &label)
+{
+    std::string field = Convert_UTF8_To_CP850(label);
+    field.resize(LOAD_CASE_LABEL_FILE_WIDTH, ' ');
+    for (char &c : field)
+        if (c == ' ') c = '~';
+    return " 0 " + field + "\n";
+}
+
+void Set_Remarks(TypV_IM_Record &r, const char *text)
+{
+    Free_ZEB_Mem(__FILE__, __LINE__, "remarks", r.print_control.remarks);
+    r.print_control.remarks = Strdup_ZEB_Mem(__FILE__, __LINE__, "remarks", text);
+}
+
+// ---- the cases --------------------------------------------------------------------------------------
+
+std::vector<Position_Case> Position_Cases()
+{
+    std::vector<Position_Case> cases;
+    const auto add = [&](const std::string &name, int sample, std::function<void(TypV_IM_Record &)> change,
+                         bool refused = false) { cases.push_back({name, sample, std::move(change), refused, ""}); };
+    for (int sample = 1; sample <= 4; ++sample) add("Sample" + std::to_string(sample), sample, [](TypV_IM_Record &) {});
+
+    // Each table of the catalogue (S235 and S355, bolts 8.8 and 10.9): its first and last row in a
+    // splice, and its first beam-to-column row of two bolts a row.
+    const struct {
+        const char *name;
+        int grade, bolt_class;
+    } tables[] = {{"S235_109", 0, 6}, {"S355_109", 2, 6}, {"S235_88", 0, 5}, {"S355_88", 2, 5}};
+    for (const auto &t : tables) {
+        for (const auto &[where, place] : {std::pair{"First", 0.0}, {"Last", 1.0}})
+            add(std::string("Splice") + t.name + where, 2,
+                [t, place = place](TypV_IM_Record &r) { Take_Table_Row(r, t.grade, t.bolt_class, place); });
+        add(std::string("Column") + t.name, 1, [t](TypV_IM_Record &r) { Take_Two_Bolt_Row(r, t.grade, t.bolt_class); });
+    }
+
+    // Rolled columns in every spelling the name field takes, one the tables do not take as its own
+    // sizes (HE 300 A's name on HE 300 B's sizes), and a second root radius an I section does not use.
+    for (const auto &[name, spelling] : {std::pair{"HE300B", "HE300B"}, {"HEB300", "HEB300"}, {"HE_300_B", "HE 300 B"},
+                                          {"heb_300", "heb 300"}})
+        add(std::string("RolledColumn") + name, 1,
+            [spelling = spelling](TypV_IM_Record &r) { Roll_Column(r, "HEB300", spelling); });
+    add("RolledColumnHem280", 1, [](TypV_IM_Record &r) { Roll_Column(r, "HEM280", "hem 280"); });
+    add("RolledColumnOfAnotherName", 1, [](TypV_IM_Record &r) { Roll_Column(r, "HEB300", "HEA300"); }, true);
+    add("RolledColumnSecondRadius", 1, [](TypV_IM_Record &r) { r.column.R2 = 5.0; });
+
+    // Welded columns with neck welds of 2 to 8 mm and a butt weld, a parametrised rolled column, and
+    // columns with a lower flange or neck weld of their own.
+    for (const double a : {2.0, 2.5, 3.0, 5.0, 8.0}) {
+        char name[40];
+        std::snprintf(name, sizeof name, "WeldedColumnThroat%02.0f", 10 * a);
+        add(name, 1, [a](TypV_IM_Record &r) { Parametrise_Column(r, true, a); });
+    }
+    add("WeldedColumnButtWeld", 1, [](TypV_IM_Record &r) { Parametrise_Column(r, true, 0.0, 2); });
+    add("ParametrisedRolledColumn", 1, [](TypV_IM_Record &r) {
+        Parametrise_Column(r, false, 0.0);
+        r.column.R2 = 5.0;
+    });
+    add("ColumnOwnLowerFlangeThickness", 1, [](TypV_IM_Record &r) {
+        Parametrise_Column(r, true, 5.0);
+        r.column.T_FU = 6.0;
+    }, true);
+    add("ColumnOwnLowerFlangeWidth", 1, [](TypV_IM_Record &r) {
+        Parametrise_Column(r, false, 0.0);
+        r.column.B_FU = 250.0;
+    }, true);
+    add("ColumnOwnLowerNeckWeld", 1, [](TypV_IM_Record &r) {
+        Parametrise_Column(r, true, 5.0);
+        r.column.A_U = 4.0;
+    }, true);
+    add("ColumnOfItsOwnGrade", 1, [](TypV_IM_Record &r) {
+        Material_Record &m = r.column.Material;
+        m.User_Values = 1;
+        m.Fy_40 = m.Fy_80 = m.Fy_Over_80 = 275.0;
+        m.Fu_40 = m.Fu_80 = m.Fu_Over_80 = 430.0;
+    });
+
+    // Every load kind with every kind of joint, the sample's combinations in the kind's own array.
+    for (const int sample : {1, 2})
+        for (int kind = 0; kind <= 4; ++kind)
+            add((sample == 1 ? "ColumnLoadKind" : "SpliceLoadKind") + std::to_string(kind), sample,
+                [kind](TypV_IM_Record &r) { Set_Load_Kind(r, kind); });
+
+    // The overhang filters against the file's row: the filter leaves the row out or offers it.
+    for (const int sample : {1, 3, 4})
+        for (int filter = 0; filter <= 2; ++filter)
+            add("Sample" + std::to_string(sample) + "OverhangFilter" + std::to_string(filter), sample,
+                [filter](TypV_IM_Record &r) { r.overhang_filter = filter; });
+
+    // Combinations without a load: one among the others (the last one printed in detail), all of
+    // them, and a table without rows.
+    add("ZeroCombinationSecond", 4, [](TypV_IM_Record &r) {
+        Insert_Zero_Combination(r, 1);
+        r.print_control.detail = -7;
+    });
+    add("ZeroCombinationsOnly", 1, [](TypV_IM_Record &r) {
+        for (int k = 0; k < r.loads.count; ++k)
+            for (double &v : Get_Active_Load_Cases(&r.loads)[k].values) v = 0.0;
+    });
+    add("NoCombination", 1, [](TypV_IM_Record &r) {
+        Init_Load_Cases(&r.loads, 1, LOAD_KIND_PLANE);
+        r.loads.emptied = 1;
+    });
+
+    // Labels of the full 40 characters in the file: plain, with umlauts (47 bytes in UTF-8), and of
+    // umlauts alone (80 bytes in UTF-8).
+    for (const auto &[name, label] : {std::pair{"LabelFullLength", "Eigengewicht + Schnee + Wind + Temperatu"},
+                                      {"LabelFullLengthUmlauts", "Größte Last über Öffnung, Schnee+Wind äö"},
+                                      {"LabelFullLengthUmlautsOnly", "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäö"}})
+        cases.push_back({name, 1, [](TypV_IM_Record &) {}, false, label});
+
+    // Catalogue fields off the catalogue, and names in another case.
+    add("RowWebWeldOff", 1, [](TypV_IM_Record &r) { r.row.a_w = 6.0; }, true);
+    add("RowPlateThicknessOff", 1, [](TypV_IM_Record &r) { r.row.t_p = 25.0; }, true);
+    add("RowPitchOff", 1, [](TypV_IM_Record &r) { r.row.w = 100.0; }, true);
+    add("RowArrangementOff", 1, [](TypV_IM_Record &r) { r.row.code = 1; }, true);
+    add("RowIdOfAnotherRow", 1, [](TypV_IM_Record &r) { r.row.id = 10048; }, true);
+    add("RowProfileLowerCase", 1, [](TypV_IM_Record &r) { std::snprintf(r.row.profile, sizeof r.row.profile, "ipe300"); });
+    add("RowBoltLowerCase", 1, [](TypV_IM_Record &r) { std::snprintf(r.row.bolt, sizeof r.row.bolt, "m20"); });
+
+    // Every print setting.
+    const struct {
+        const char *name;
+        int Print_Control_Record::*field;
+    } switches[] = {{"Graphics", &Print_Control_Record::graphics},
+                    {"ExtraInformation", &Print_Control_Record::extra_information},
+                    {"MaterialFactors", &Print_Control_Record::material_factors},
+                    {"Input", &Print_Control_Record::input},
+                    {"AnnexParameters", &Print_Control_Record::annex_parameters},
+                    {"Rules", &Print_Control_Record::rules},
+                    {"DesignValues", &Print_Control_Record::design_values},
+                    {"IntermediateResults", &Print_Control_Record::intermediate_results},
+                    {"Sketches", &Print_Control_Record::sketches},
+                    {"NoNumbering", &Print_Control_Record::no_numbering}};
+    for (const auto &s : switches)
+        add(std::string("Print") + s.name, 1, [field = s.field](TypV_IM_Record &r) {
+            r.print_control.*field = r.print_control.*field ? 0 : 1;
+        });
+    for (int mode = 0; mode <= 5; ++mode)
+        if (mode != 3)
+            add("PrintResultMode" + std::to_string(mode), 1, [mode](TypV_IM_Record &r) {
+                r.print_control.result_mode = mode;
+                if (mode == 5) r.print_control.detail = -2;
+            });
+    add("PrintTolerance", 1, [](TypV_IM_Record &r) { r.print_control.tolerance = 2.5; });
+    add("PrintScale", 1, [](TypV_IM_Record &r) { r.print_control.scale = 20.0; });
+    add("PrintRemarks", 1, [](TypV_IM_Record &r) { Set_Remarks(r, "Vorbemerkung: Stütze über Öffnung\nzweite Zeile"); });
+    add("PrintDetailBeyondTheCombinations", 1, [](TypV_IM_Record &r) { r.print_control.detail = -9; }, true);
+
+    // Sizes within and beyond the tolerances: the catalogue's 0.001 mm, the profile table's 0.01 mm,
+    // the bounds of the loads, and a column too high to make a joint.
+    add("PlateThicknessWithinTolerance", 1, [](TypV_IM_Record &r) { r.row.t_p = 20.0009; });
+    add("PlateThicknessBeyondTolerance", 1, [](TypV_IM_Record &r) { r.row.t_p = 20.0011; }, true);
+    add("PlateHeightWithinTolerance", 1, [](TypV_IM_Record &r) { r.row.h_p = 319.9991; });
+    add("PlateHeightBeyondTolerance", 1, [](TypV_IM_Record &r) { r.row.h_p = 319.9989; }, true);
+    add("ColumnFlangeWithinTableTolerance", 1, [](TypV_IM_Record &r) { r.column.T_FO = r.column.T_FU = 19.009; });
+    add("ColumnFlangeBeyondTableTolerance", 1, [](TypV_IM_Record &r) { r.column.T_FO = r.column.T_FU = 19.02; }, true);
+    add("LoadAtItsBound", 1, [](TypV_IM_Record &r) { Get_Active_Load_Cases(&r.loads)[0].values[0] = -1e9; });
+    add("LoadBeyondItsBound", 1, [](TypV_IM_Record &r) { Get_Active_Load_Cases(&r.loads)[0].values[0] = -1.1e9; }, true);
+    add("ColumnTooHighForAJoint", 1, [](TypV_IM_Record &r) {
+        Parametrise_Column(r, true, 5.0);
+        r.column.H = 5000.0;
+    });
+    add("Mirrored", 1, [](TypV_IM_Record &r) { r.mirrored = 1; });
+    add("Stiffeners", 1, [](TypV_IM_Record &r) { r.stiffeners = 1; });
+    return cases;
+}
+
+// The position of a case: the sample's record changed and written by the position's writer, then
+// the sample's text after its record (the annex set's entry).
+std::string Make_Position(const Position_Case &c)
+{
+    const std::string path = PROJECT_DATA_DIR "/sample/TV01_0" + std::to_string(c.sample) + ".INP";
+    const std::string sample = Read_File(path);
+    TypV_IM_Record r{};
+    Init_TypV_IM_Record(&r);
+    FILE *file = std::fopen(path.c_str(), "r");
+    if (!file) return "";
+    const int mode = Refresh_Mode;
+    Refresh_Mode = 1;
+    const bool read = Read_TypV_IM_Input(file, &r) == 0;
+    Refresh_Mode = mode;
+    const long end = std::ftell(file);
+    std::fclose(file);
+    if (!read || end < 0) return "";
+    c.change(r);
+    char *data = nullptr;
+    size_t size = 0;
+    FILE *memory = open_memstream(&data, &size);
+    const bool written = memory && Write_TypV_IM_Input(memory, &r) == 0;
+    if (memory) std::fclose(memory);
+    std::string position = written ? std::string(data, size) + sample.substr(static_cast<size_t>(end)) : "";
+    std::free(data);
+    Free_TypV_IM_Record(&r);
+    if (!c.label.empty()) {
+        const std::string first = Label_Line("Eigengewicht + Schnee");
+        const size_t at = position.find(first);
+        if (at == std::string::npos) return "";
+        position.replace(at, first.size(), Label_Line(c.label));
+    }
+    return position;
+}
+
+// The text between two marks of a text, from the first place of the first; "" when not there.
+std::string Between(const std::string &text, const std::string &from, const std::string &to)
+{
+    const size_t a = text.find(from);
+    const size_t b = a == std::string::npos ? a : text.find(to, a + from.size());
+    return b == std::string::npos ? "" : text.substr(a + from.size(), b - a - from.size());
+}
+
+bool Same_Cases(const Load_Case_Row_Record *a, const Load_Case_Row_Record *b, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (std::string(a[k].label) != b[k].label) return false;
+        for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i)
+            if (a[k].values[i] != b[k].values[i]) return false;
+    }
+    return true;
+}
+
+class Position_Round_Trip : public Sheet_Session, public testing::WithParamInterface<Position_Case> {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("DATA", PROJECT_DATA_DIR "/data", 1);
+        setenv("ZEB_PRIVATE_DATAPATH", PROJECT_DATA_DIR "/private", 1);
+        Init_ZEB_Stdio();
+        ASSERT_EQ(Read_TypV_IM_Catalogue_From(PROJECT_DATA_DIR "/private"), 0);
+    }
+    static void TearDownTestSuite() { Free_TypV_IM_Catalogue(); }
+
+    // The refresh run of the position as it stands: its status, standard error and list (moved aside).
+    void Refresh(int *status, std::string *err, std::string *list)
+    {
+        for (const std::string &setting : Settings()) {
+            const size_t eq = setting.find('=');
+            setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
+        }
+        const std::filesystem::path here = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+        const Program_Result refresh = Run_Program({TYPVERB_IM_PATH, "TV01", "0", id, "1", "-refresh"});
+        std::filesystem::current_path(here);
+        *status = refresh.status;
+        *err = refresh.err;
+        *list = std::filesystem::exists(List()) ? Read_File(List()) : "";
+        std::filesystem::remove(List());
+        std::filesystem::remove(Plot());
+    }
+
+    // The export holds the position's values as the reader reads them: the loads, the end plate and
+    // its welds, and a beam-to-column joint's column.
+    void Expect_Export_Of_File_Values()
+    {
+        const Saved_Record input(Input());
+        ASSERT_TRUE(input.read);
+        static Joint_Record joint{};
+        const std::string export_file = dir + "/temp/V6-RO3VU#export.dat";
+        FILE *file = std::fopen(export_file.c_str(), "r");
+        ASSERT_NE(file, nullptr) << "nothing exported";
+        ASSERT_EQ(Read_Joint(file, &joint), 0);
+        std::fclose(file);
+        const TypV_IM_Record &r = input.r;
+        const Joint_Side_Record &side = joint.geometry.side[0];
+        EXPECT_DOUBLE_EQ(side.end_plate.T, r.row.t_p);
+        EXPECT_DOUBLE_EQ(side.end_plate.B, r.row.b_p);
+        EXPECT_DOUBLE_EQ(side.weld_web.A, r.row.a_w);
+        EXPECT_DOUBLE_EQ(side.weld_flange_top.A, r.row.a_f);
+        if (r.loads.kind != LOAD_KIND_NONE) {
+            const Load_Cases_Record &loads = joint.load_cases;
+            EXPECT_EQ(loads.kind, r.loads.kind);
+            ASSERT_EQ(loads.count, r.loads.count);
+            EXPECT_TRUE(Same_Cases(Get_Active_Load_Cases(&loads), Get_Active_Load_Cases(&r.loads), loads.count));
+        }
+        Free_Load_Cases(&joint.load_cases);
+        Free_Print_Control(&joint.print_control);
+        // Every label as the file holds it (the joint's reader takes them as the position's does).
+        const std::string exported = Read_File(export_file), position = Read_File(Input());
+        for (size_t at = position.find("\n 0 "); at != std::string::npos; at = position.find("\n 0 ", at + 1)) {
+            const std::string line = position.substr(at + 1, position.find('\n', at + 1) - at);
+            if (line.size() == 4 + LOAD_CASE_LABEL_FILE_WIDTH && line.find(' ', 3) == std::string::npos) {
+                EXPECT_NE(exported.find(line), std::string::npos) << line;
+            }
+        }
+        // The column as its block stands in the position (its name in the file's spelling, its own
+        // throats and second radius), which the joint's reader puts into normal form again.
+        if (r.connection_type == 0) {
+            Profile_Record column = r.column;
+            char *data = nullptr;
+            size_t size = 0;
+            FILE *memory = open_memstream(&data, &size);
+            ASSERT_NE(memory, nullptr);
+            EXPECT_EQ(Write_Profile(memory, &column), 0);
+            std::fclose(memory);
+            const std::string block(data, size);
+            std::free(data);
+            EXPECT_NE(exported.find(block), std::string::npos) << block;
+        }
+    }
+};
+
+// Opened, every register looked at (the loads, the connection, the resistances, the results), the
+// joint exported and the position saved with no edit.
+TEST_P(Position_Round_Trip, SavedUneditedAsTheFileAndTheRefreshRun)
+{
+    const Position_Case &c = GetParam();
+    Prepare(c.sample);
+    const std::string position = Make_Position(c);
+    ASSERT_FALSE(position.empty());
+    Write_File(Input(), position);
+    int refresh_status = -1;
+    std::string refresh_err, refresh_list;
+    Refresh(&refresh_status, &refresh_err, &refresh_list);
+    const std::string script = Ok + Tab_Loads + Ok + Tab_Connection + Ok + Tab_Resistance + Ok + Tab_Results + Ok +
+                               Tab_Connection + Ok + Export_Button + Ok + Menu_End + Finish_Save + Ok + Ok + Ok +
+                               Menu_End + Finish_Without_Saving;
+    const Gui_Session_Result r = Run(script);
+    EXPECT_EQ(Read_File(Input()), position) << r.err;
+    const std::string problem = Between(refresh_err, "typverb_im: Eingabefehler: ", "; es wurde keine Liste geschrieben");
+    EXPECT_EQ(!problem.empty(), c.refused) << refresh_err;
+    if (!problem.empty()) {
+        // Refused alike: told on opening, the export and the save refused, in the refresh run's words.
+        EXPECT_EQ(refresh_status, 2);
+        EXPECT_EQ(r.status, 0) << r.err;
+        // A member that makes no joint is told on every page where the results would stand (not
+        // in the error stream); any other reason in a box as the sheet opens.
+        const Saved_Record input(Input());
+        ASSERT_TRUE(input.read);
+        const bool member = Find_TypV_IM_Member_Problem(&input.r).text == problem;
+        for (const char *what : {"berechnet", "exportiert", "gespeichert"}) {
+            if (member && std::string(what) == "berechnet") continue;
+            EXPECT_NE(r.err.find(std::string("Eingabefehler\n  Die Position kann so nicht ") + what + " werden:\n  " +
+                                 problem + "\n"),
+                      std::string::npos)
+                << what << "\n"
+                << r.err;
+        }
+        EXPECT_TRUE(refresh_list.empty());
+        EXPECT_FALSE(std::filesystem::exists(List()));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/temp/V6-RO3VU#export.dat"));
+        return;
+    }
+    EXPECT_EQ(r.status, refresh_status) << r.err << "\n" << refresh_err;
+    const std::string list = std::filesystem::exists(List()) ? Read_File(List()) : "";
+    EXPECT_TRUE(list == refresh_list) << "the saved list is not the refresh run's";
+    Expect_Export_Of_File_Values();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, Position_Round_Trip, testing::ValuesIn(Position_Cases()),
+                         [](const testing::TestParamInfo<Position_Case> &info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// The radio of the first row of the connection page's catalogue table (row 10049 of the first sample).
+const std::string First_Row_Radio = "click 20 277\n";
+
+}  // namespace
+
+// A catalogue row whose web weld the file gives as 6 mm where the catalogue's row 10049 has 4 mm is
+// told on opening and kept; the engineer chooses the row in the table (its radio, already the
+// selected one): the catalogue's values are taken, and the position is saved with a_w = 4 mm and
+// computed as its refresh run computes it.
+TEST_F(Sheet_Session, CatalogueRowOffTheCatalogueTakesItsValuesWhenChosen)
+{
+    Prepare(1);
+    Replace_Line(Input(), " 10.000000 105.000000 0.000000 5.000000 4.000000\n",
+                 " 10.000000 105.000000 0.000000 5.000000 6.000000\n");
+    const Gui_Session_Result r = Run("answer ok\n" + First_Row_Radio + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("Eingabefehler\n  Die Position kann so nicht berechnet werden:\n  laufende Nr. 10049 hat im "
+                         "Katalog Kehlnaht a_w = 4 mm, die Eingabedatei nennt 6 mm\n"),
+              std::string::npos)
+        << r.err;
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_EQ(saved.r.row.id, 10049);
+    EXPECT_DOUBLE_EQ(saved.r.row.a_w, 4.0);
+    const std::string list = Read_File(List());
+    int status = -1;
+    EXPECT_TRUE(list == Refresh_List(&status)) << "the sheet's list differs from the refresh run's";
+    EXPECT_EQ(status, 1);
+}
