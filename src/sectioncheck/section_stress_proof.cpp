@@ -415,9 +415,13 @@ void CT_Line(FILE* f, bool tube, const char* support, double u, const CT_Figures
     return;
   }
   Printf_OLI(f, "c/t = %.2lf,  max c/t = ", c.c_t);
-  if (c.factor > 0.001)
-    Printf_OLI(f, "%.2lf%s" SYM_EPS "%s = %.2lf%s%.3lf = ", c.factor, OLI_Times_Sign, c.raised ? "'" : "", c.factor,
-               OLI_Times_Sign, c.eps);
+  if (c.factor > 0.001) {
+    // The factor and epsilon with the digits whose product gives the limit printed.
+    Printed_Term t[2] = {{c.factor, 2}, {c.eps, 3}};
+    Choose_Term_Decimals(2, t, [](const double* v) { return v[0] * v[1]; }, c.limit, 2);
+    Printf_OLI(f, "%.*lf%s" SYM_EPS "%s = %.*lf%s%.*lf = ", t[0].decimals, c.factor, OLI_Times_Sign, c.raised ? "'" : "",
+               t[0].decimals, c.factor, OLI_Times_Sign, t[1].decimals, c.eps);
+  }
   Printf_OLI(f, "%.2lf:  U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", c.limit, Get_Utilisation_Proof_Text(u).c_str());
 }
 

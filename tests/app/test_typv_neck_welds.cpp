@@ -194,17 +194,20 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
 // make it 288,000 N/mm²), and the position is refused naming the field. A beta_w the engineer gives
 // with more digits prints with them: 0.875 gives f_1w,d = 360/(0.875·1.25) = 329.14 N/mm², and the
 // 6 mm welds under combination 1 × 0.8 (σ_1,w = 1553.54/(√2·6) = 183.09 N/mm², worked above) U =
-// 183.09/329.14 = 0.556; "0.88" would give 327.3 N/mm².
+// 183.09/329.14 = 0.556; "0.88" would give 327.3 N/mm². beta_w = 2 gives 144.0 N/mm², and σ_1,w
+// prints the digits that give its U: N_b,c = 66.48/0.2893 - 8 = 221.796 kN, q = 221.796/142.771 =
+// 1.55352 kN/mm, σ_1,w = 1553.52/(√2·6) = 183.083 N/mm², U = 183.08/144.0 = 1.2714 (183.1/144.0 =
+// 1.2715 would give 1.272).
 TEST_F(Neck_Welds, ColumnGradeBetaWFromTheLeastOfTheStandard)
 {
     const struct {
         double beta_w;
-        const char *refused, *strength, *U;
-    } cases[] = {{0.001, "Stütze: Korrelationsbeiwert beta_w = 0.001 (zulässig: 0.8 bis 2)", nullptr, nullptr},
-                 {0.79, "Stütze: Korrelationsbeiwert beta_w = 0.79 (zulässig: 0.8 bis 2)", nullptr, nullptr},
-                 {0.8, nullptr, "= 360/(0.80╬/.╬r1.25) = 360.0 N/mm²", "= 0.509"},
-                 {0.875, nullptr, "= 360/(0.875╬/.╬r1.25) = 329.1 N/mm²", "= 0.556"},
-                 {2.0, nullptr, "= 360/(2.00╬/.╬r1.25) = 144.0 N/mm²", "= 1.271"}};
+        const char *refused, *strength, *sigma, *U;
+    } cases[] = {{0.001, "Stütze: Korrelationsbeiwert beta_w = 0.001 (zulässig: 0.8 bis 2)", nullptr, nullptr, nullptr},
+                 {0.79, "Stütze: Korrelationsbeiwert beta_w = 0.79 (zulässig: 0.8 bis 2)", nullptr, nullptr, nullptr},
+                 {0.8, nullptr, "= 360/(0.80╬/.╬r1.25) = 360.0 N/mm²", "183.1", "= 0.509"},
+                 {0.875, nullptr, "= 360/(0.875╬/.╬r1.25) = 329.1 N/mm²", "183.1", "= 0.556"},
+                 {2.0, nullptr, "= 360/(2.00╬/.╬r1.25) = 144.0 N/mm²", "183.08", "= 1.271"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "beta_w = " << c.beta_w);
         Restart_OLI_Writer();
@@ -223,7 +226,7 @@ TEST_F(Neck_Welds, ColumnGradeBetaWFromTheLeastOfTheStandard)
         const std::string block = Neck_Block(Listed());
         EXPECT_NE(block.find(std::string("f╬\\1w,d╬r = f╬\\u╬r/(╗╬\\w╬r╬/.╬r└╬\\M2╬r) ") + c.strength), std::string::npos)
             << block;
-        EXPECT_NE(block.find(std::string("= q/(2╬/1/2╬r╬/.╬ra) = 183.1 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r ") + c.U),
+        EXPECT_NE(block.find(std::string("= q/(2╬/1/2╬r╬/.╬ra) = ") + c.sigma + " N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r " + c.U),
                   std::string::npos)
             << block;
     }
