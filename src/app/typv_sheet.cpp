@@ -111,16 +111,8 @@ struct Kept_Box {
     std::vector<std::string> lines;
 };
 Kept_Box Sheet_Box;
-
-// A detail that is none of the combinations, told likewise: as the record held it (a number the
-// loads left behind, -n, or a value the file's coding does not have) and the count of combinations;
-// or the lines that say that the combination's own row went.
-struct Detail_Case_Reset {
-    bool pending;
-    int detail, count;
-    std::vector<std::string> lines;
-};
-Detail_Case_Reset Detail_Reset = {false, 0, 0, {}};
+// The box that says that the combination printed in detail went with its row, kept likewise.
+Kept_Box Detail_Box;
 
 void Show_Box(const char *title, const std::vector<std::string> &lines)
 {
@@ -130,70 +122,58 @@ void Show_Box(const char *title, const std::vector<std::string> &lines)
     Draw_Message();
 }
 
+// A kept box shown once and let go.
+void Show_Kept_Box(Kept_Box &kept)
+{
+    if (kept.title.empty()) return;
+    const Kept_Box box = kept;
+    kept = {};
+    Show_Box(box.title.c_str(), box.lines);
+}
+
 void Show_Sheet_Message()
 {
-    if (!Sheet_Box.title.empty()) {
-        const Kept_Box box = Sheet_Box;
-        Sheet_Box = {};
-        Show_Box(box.title.c_str(), box.lines);
-    }
+    Show_Kept_Box(Sheet_Box);
     if (!Sheet_Message.empty()) {
         const std::string text = Sheet_Message;
         Sheet_Message.clear();
         PrintMessage(text.c_str());
     }
-    if (!Detail_Reset.pending) return;
-    const Detail_Case_Reset told = Detail_Reset;
-    Detail_Reset = {false, 0, 0, {}};
-    if (!told.lines.empty()) Show_Box("Ausdrucksteuerung", told.lines);
-    else Tell_Print_Control_Detail_Value_Reset(told.detail, told.count);
-}
-
-// The combination printed in detail is one of the position's count: when the loads shrink below
-// it, or a file names a detail its coding does not have (1 the governing, 0 none, -n combination
-// n; another program's files write depths above 1), the governing combination is printed in detail
-// instead, and the engineer is told so, once the page shows the table. A position for its
-// resistances only prints no combination and keeps the choice.
-void Keep_Detail_Case(TypV_IM_Record &record, int count)
-{
-    Print_Control_Record &pc = record.print_control;
-    if (record.loads.kind == LOAD_KIND_NONE || count < 0 || Is_Print_Control_Detail_Case(pc.detail, count)) return;
-    Detail_Reset = {true, pc.detail, count, {}};
-    pc.detail = 1;
+    Show_Kept_Box(Detail_Box);
 }
 
 // Set by an event the loads page handled (an edit of its table, a button, a kind chosen): the
 // table's rows go into the record at the next taking of the sheet's values.
 bool Loads_Edited = false;
 
-// The label of combination n of the record (numbered among the cases that hold a load), "" none.
+// The label of combination n of the record: its case n, numbered as the list numbers them (a case
+// without a load among them); "" none.
 std::string Combination_Label(const Load_Cases_Record &loads, int n)
 {
     const Load_Case_Row_Record *cases = Get_Active_Load_Cases(&loads);
-    for (int i = 0, k = 0; cases != nullptr && i < loads.count; ++i)
-        if (Is_Load_Case_Nonzero(&loads, i) && ++k == n) return Trim_Text_Static(cases[i].label);
-    return "";
+    return cases != nullptr && n >= 1 && n <= loads.count ? Trim_Text_Static(cases[n - 1].label) : "";
 }
 
-// The combination printed in detail (-n) lost its row in the loads table, or the row its load: the
-// governing combination is printed in detail instead, and the engineer is told so once the page
-// shows the table. The record still holds the combinations as they were before the edit.
+// The combination printed in detail (-n) lost its row in the loads table: the governing combination
+// is printed in detail instead, and the engineer is told so once the page shows the table. The
+// record still holds the combinations as they were before the edit.
 void Lose_Detail_Case(TypV_IM_Record &record)
 {
     Print_Control_Record &pc = record.print_control;
     const int n = -pc.detail;
     const std::string label = Combination_Label(record.loads, n);
     const std::string named = label.empty() ? "" : " („" + label + "“)";
-    Detail_Reset = {true, pc.detail, 0,
-                    {"Lastkombination detailliert: Nr. " + std::to_string(n) + named,
-                     "Ihre Zeile wurde gelöscht oder enthält keine Belastung mehr.",
-                     "Detailliert ausgegeben wird nun die maßgebende Lastkombination."}};
+    Detail_Box = {"Ausdrucksteuerung",
+                  {"Lastkombination detailliert: Nr. " + std::to_string(n) + named, "Ihre Zeile wurde gelöscht.",
+                   "Detailliert ausgegeben wird nun die maßgebende Lastkombination."}};
     pc.detail = 1;
 }
 
 // The combination printed in detail is the one the engineer chose, not a place in the table: while
 // the table is being edited, rows deleted or added before it leave it as it is (its number follows
-// when the table goes back into the record), and its own row deleted or emptied is told at once.
+// when the table goes back into the record), its row edited or emptied keeps it, and its own row
+// deleted is told at once. A detail the position does not have (a file's, told on opening) stays
+// until the engineer chooses another in the print settings.
 void Keep_Detail_Case_In_Table(TypV_IM_Record &record)
 {
     const int detail = record.print_control.detail;
@@ -357,7 +337,6 @@ void Serve_Page_Event(int page)
             Sync_TypV_IM_Record(&TypV_IM_Input);
         }
         Compute();
-        Keep_Detail_Case(TypV_IM_Input, TypV_IM_Input.loads.count);
         return;
     }
     Column_Before_Edit = TypV_IM_Input.column;
@@ -822,7 +801,8 @@ int Request_TypV_IM_List(int ask)
         Copy_Radios_To_TypV_IM_Record(&record);
         const int mode = record.print_control.result_mode;
         const bool short_list = mode == RESULT_MODE_TABULAR || mode == RESULT_MODE_GOVERNING ||
-                                record.loads.kind == LOAD_KIND_NONE || record.loads.count <= MANY_COMBINATIONS;
+                                record.loads.kind == LOAD_KIND_NONE ||
+                                Count_Nonzero_Load_Cases(&record.loads) <= MANY_COMBINATIONS;
         if (short_list) {
             Copy_TypV_IM_Record_To_Radios(&record);
         } else {

@@ -180,28 +180,13 @@ std::string Get_Print_Control_Detail_Coding(int detail, int count)
     return text + ")";
 }
 
-namespace {
-
-void Tell_Detail_Reset(const std::string& problem)
+void Tell_Print_Control_Detail_Reset(int number, int count)
 {
     Init_Message();
     Set_Message_Title("Ausdrucksteuerung");
-    Fill_Message(problem.c_str());
+    Fill_Message(Get_Print_Control_Detail_Problem(number, count));
     Fill_Message("Detailliert ausgegeben wird nun die maßgebende Lastkombination.");
     Draw_Message();
-}
-
-}  // namespace
-
-void Tell_Print_Control_Detail_Reset(int number, int count)
-{
-    Tell_Detail_Reset(Get_Print_Control_Detail_Problem(number, count));
-}
-
-void Tell_Print_Control_Detail_Value_Reset(int detail, int count)
-{
-    if (detail < 0) Tell_Print_Control_Detail_Reset(-detail, count);
-    else Tell_Detail_Reset("Eingabedatei: " + Get_Print_Control_Detail_Coding(detail, count));
 }
 
 void Clamp_Float_0_10(double* value)

@@ -61,10 +61,6 @@ void Tell_Print_Control_Detail_Reset(int number, int count);
 // "detaillierte Lastkombination = 9 (zulässig: 1 = die maßgebende, 0 = keine, -1 bis -6 =
 // Lastkombination 1 bis 6)".
 std::string Get_Print_Control_Detail_Coding(int detail, int count);
-// The same box for a detail of a position file that is none of its count combinations: a number
-// beyond them (-n) in the dialog's words, a value the coding does not have (above 1) as the file
-// gives it.
-void Tell_Print_Control_Detail_Value_Reset(int detail, int count);
 
 // The modal dialog; its items edit the record directly, so cancel keeps the changes too. 0.
 int Edit_Print_Control(Print_Control_Record* record);

@@ -273,24 +273,18 @@ std::vector<Taken_Case> Take_Rows(int table, int table_kind)
     return taken;
 }
 
-bool Is_Combination(const Load_Case_Row_Record& c) { return !Is_Load_Case_Row_Empty(c); }
-
-// The number that each combination of the record (as the table was built, empty cases left out)
-// has among the table's rows: 0 where its row was deleted or holds no load any more. A combination
-// keeps the first row of its origin, also when that row was edited.
+// The number that each case of the record (as the table was built) has among the table's rows: its
+// place from 1, as the list numbers the combinations, a case without a load among them; 0 where its
+// row was deleted. A case keeps the first row of its origin, also when that row was edited or
+// emptied (a duplicate is a new combination).
 std::vector<int> Renumber_Combinations(int table_kind, const std::vector<Taken_Case>& rows)
 {
-    std::vector<int> number_of_origin(Built_Cases[table_kind].size() + 1, 0);
-    int number = 0;
-    for (const Taken_Case& t : rows) {
-        if (!Is_Combination(t.c)) continue;
-        ++number;
-        if (t.origin >= 1 && t.origin < static_cast<int>(number_of_origin.size()) && number_of_origin[t.origin] == 0)
-            number_of_origin[static_cast<size_t>(t.origin)] = number;
+    std::vector<int> numbers(Built_Cases[table_kind].size(), 0);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int origin = rows[i].origin;
+        if (origin >= 1 && origin <= static_cast<int>(numbers.size()) && numbers[static_cast<size_t>(origin - 1)] == 0)
+            numbers[static_cast<size_t>(origin - 1)] = static_cast<int>(i) + 1;
     }
-    std::vector<int> numbers;
-    for (size_t b = 0; b < Built_Cases[table_kind].size(); ++b)
-        if (Is_Combination(Built_Cases[table_kind][b])) numbers.push_back(number_of_origin[b + 1]);
     return numbers;
 }
 
@@ -494,20 +488,17 @@ void Reset_Loads_Table_Connection(void)
     Reset_Loads_Table(Get_Loads_Table_Kind(Current_Loads_Table));
 }
 
-// The rows of a table whose case is not empty by the given test.
-int Count_Rows(int table, int table_kind, bool (*empty)(const Load_Case_Row_Record&))
+// The rows of a table that hold a load or a label: the work that clearing it would throw away.
+int Count_Filled_Rows(int table, int table_kind)
 {
     int n = 0;
     for (void* data = Get_First_Sheet_Table_Row(table); data; data = Get_Next_Sheet_Table_Row(table)) {
         Load_Case_Row_Record c{};
         Fill_Case_From_Row(&c, *static_cast<const Loads_Table_Row_Record*>(data), table_kind);
-        if (!empty(c)) ++n;
+        if (!Is_Load_Case_Row_Blank(c)) ++n;
     }
     return n;
 }
-
-// The rows of a table that hold a load or a label: the work that clearing it would throw away.
-int Count_Filled_Rows(int table, int table_kind) { return Count_Rows(table, table_kind, Is_Load_Case_Row_Blank); }
 
 // Clearing throws the rows away for good: a table that holds any is cleared only when the engineer
 // says so.
@@ -685,12 +676,6 @@ int Handle_Loads_Page_Result(void)
         return -1;
     }
     return Handle_Loads_Table_Connection_Result();
-}
-
-int Count_Loads_Table_Combinations(void)
-{
-    const int table_kind = Get_Loads_Table_Kind(Current_Loads_Table);
-    return table_kind < 0 ? -1 : Count_Rows(Current_Loads_Table, table_kind, Is_Load_Case_Row_Empty);
 }
 
 int Find_Loads_Table_Combination(int n)

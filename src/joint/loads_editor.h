@@ -53,13 +53,11 @@ int Handle_Loads_Page_Result(void);
 // resized to the count); a table shown and left as it was built leaves the record as it is, byte
 // for byte.
 int Set_Load_Cases_From_Table(Load_Cases_Record* record);
-// The rows of the current table that hold a load: the combinations the record keeps once the table
-// is taken back and its empty cases are left out (-1: no table is current).
-int Count_Loads_Table_Combinations(void);
-// Combinations are numbered from 1 among the cases that hold a load. The number that combination n
-// of the record (as the current table was built from it) has among the table's rows now: it follows
-// its row when rows before it are deleted or added; 0 when its row was deleted or holds no load any
-// more; -1 when no table is current or the record had no combination n.
+// Combinations are numbered from 1 by their place in the table, as the list numbers them: a case
+// without a load is one of them. The number that combination n of the record (as the current table
+// was built from it) has among the table's rows now: it follows its row when rows before it are
+// deleted or added, also when its row is edited or emptied; 0 when its row was deleted; -1 when no
+// table is current or the record had no combination n.
 int Find_Loads_Table_Combination(int n);
 // Called when an edited table goes back into its record, before it replaces the record's cases,
 // with the new number of each of the record's combinations (numbers[n - 1] for combination n; 0:

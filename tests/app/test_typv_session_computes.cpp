@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <string>
 
 #include "support/golden.h"
@@ -19,14 +20,17 @@ const std::string Column_Parametrised = "click 44 423\n", Column_Flange_Width = 
 // The loads page of the first sample: the moment of the first combination; the button "neue Zeile
 // anfügen" under the table; the radio "keine Schnittgrößen, nur Tragfähigkeiten ermitteln".
 const std::string Moment_1 = "click 210 251\n", Append_Row = "82 317", Resistances_Only = "click 24 120\n";
-// The delete buttons of rows 2 and 3 of the first sample's loads table.
-const std::string Delete_Row_2 = "click 63 273\n", Delete_Row_3 = "click 63 295\n";
+// The delete buttons of rows 1, 2 and 3 of the loads table (the first and the fourth sample).
+const std::string Delete_Row_1 = "click 63 251\n", Delete_Row_2 = "click 63 273\n", Delete_Row_3 = "click 63 295\n";
 // The print settings (from 1280 x 1024): "Lastkombination detailliert: Nr." and its number, the
 // tolerance, OK; the button "Vorbemerkungen", the comment sheet's editor and its confirm button.
 const std::string Print_Detail_Number = "click 526 586\n", Print_Number = "click 757 586\n",
                   Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
 const std::string Remarks_Button = "click 530 305\n", Remarks_Editor = "click 600 550\n",
                   Remarks_Ok = "click 934 379\n";
+// The loads page of the fourth sample: the radio of its load kind, "Schnittgrößen im Anschnitt der
+// Verbindung senkrecht zur Anschlussebene".
+const std::string Plane_Loads_Radio = "click 25 89\n";
 // The connection page: the nominal height's list and its entry 900.
 const std::string Height_List = "click 180 246\n", Height_900 = "click 175 590\n";
 
@@ -145,6 +149,28 @@ TEST_F(Sheet_Session, DetailedCombinationBeyondTheFileIsToldOnOpening)
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_opened_settings"), "detail_case_opened_settings"));
 }
 
+// The same detail of -9 is kept while the loads page is used: the load kind chosen there again (a
+// click on its radio) changes no combination, and the detail stays as the file gives it, without a
+// box of the print settings; the save is refused in the input check's words, and ended without
+// saving the position is as it was.
+TEST_F(Sheet_Session, DetailedCombinationBeyondTheFileIsKeptOnTheLoadsPage)
+{
+    Prepare(4);
+    Replace_Line(Input(), " 1 0 1 0 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n",
+                 " 1 0 1 0 3 0.000000 0 1 1 1 0 -9 0 0 0.000000\n");
+    const std::string file = Read_File(Input());
+    const Gui_Session_Result r = Run("key Esc\n" + Tab_Loads + Plane_Loads_Radio + Tab_Connection + Menu_End +
+                                     Finish_Save + "answer ok\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_EQ(r.err.find("Ausdrucksteuerung\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Position kann so nicht gespeichert werden:\n  Ausdrucksteuerung: "
+                         "detaillierte Lastkombination = -9 (zulässig: 1 = die maßgebende, 0 = keine, -1 bis -6 = "
+                         "Lastkombination 1 bis 6)\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Read_File(Input()), file);
+}
+
 // A position file's detail of 9 is none in its coding (1 the governing combination, 0 none, -n
 // combination n), which the input check refuses. Of the fourth sample's six combinations it is told
 // when the sheet opens, as -9 is, in the words of that check (the box looked at over the first
@@ -204,7 +230,7 @@ TEST_F(Sheet_Session, DetailedCombinationFollowsTheLoads)
                                      "screenshot detail_case_governing\n" + Print_Ok + Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 2 („Eigengewicht + "
-                             "Wind“)\n  Ihre Zeile wurde gelöscht oder enthält keine Belastung mehr.\n  Detailliert "
+                             "Wind“)\n  Ihre Zeile wurde gelöscht.\n  Detailliert "
                              "ausgegeben wird nun die maßgebende Lastkombination.\n";
     EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find(told), r.err.rfind(told)) << r.err;   // told once, when its row went
@@ -217,36 +243,77 @@ TEST_F(Sheet_Session, DetailedCombinationFollowsTheLoads)
     EXPECT_TRUE(Matches_Golden_File(Shot("detail_case_governing"), "detail_case_governing"));
 }
 
-// The combination printed in detail is a combination, not a place in the table: the fourth sample
-// with "Lastkombination detailliert: Nr. 3" (the row "LK 3"). Row 2 deleted, LK 3 is the second
-// combination: the position is saved with detail -2, its second combination "LK 3", without a
-// box. Row 3 deleted, LK 3 is gone: the engineer is told so and the governing combination (1) is
-// printed in detail.
+// The combination printed in detail is a combination, not a place in the table, and combinations are
+// numbered by their place, one without a load among them, as the list numbers them. The fourth
+// sample's six (LK 1 … LK 6), or the same with an empty one put in as number 2 (LK 1, –, LK 2 …
+// LK 6); "Lastkombination detailliert: Nr." chosen in the print settings, one row deleted in the
+// loads table, the position saved. Worked by hand:
+// - six, Nr. 3 (LK 3): row 2 deleted, LK 3 is number 2 (-2); row 3 deleted, LK 3 is gone: told, and
+//   the governing combination (1) is printed in detail;
+// - empty one as 2, Nr. 3 (LK 2): row 1 deleted, LK 2 is number 2 (-2); the empty row 2 deleted,
+//   also 2; row 3 deleted: told, 1;
+// - empty one as 2, Nr. 2 (the empty one): row 1 deleted, it is number 1 (-1); row 3 deleted, it
+//   stays 2; its row 2 deleted: told (it has no label), 1.
+// Where it is kept the saved list is the refresh run's of the saved position and prints in detail
+// the combination chosen, under its new number: LK 2 with N = -30.00 kN, M = 150.00 kNm,
+// V = 100.00 kN at the beam (the file's -30000 N, 150000000 N mm, 100000 N), LK 3 with M = -60.00
+// kNm, V = 40.00 kN (-60000000 N mm, 40000 N), the empty one without forces.
 TEST_F(Sheet_Session, DetailedCombinationIsItsCombinationNotItsPlace)
 {
+    const std::string beam_forces = " N\xCE\\d\xCEr = %s kN,  M\xCE\\d\xCEr = %s kNm,  V\xCE\\d\xCEr = %s kN\n";
+    const auto forces = [&](const char *N, const char *M, const char *V) {
+        char line[160];
+        std::snprintf(line, sizeof line, beam_forces.c_str(), N, M, V);
+        return std::string(line);
+    };
+    const std::string lk_2 = forces("-30.00", "150.00", "100.00"), lk_3 = forces("0.00", "-60.00", "40.00");
+    const std::string no_forces = " keine Tr\x84gerschnittgr\x94\xE1" "en vorhanden";
     const struct {
+        const char *why;
+        bool zero_second;        // an empty combination put in as number 2
+        const char *chosen;      // the number typed in the print settings
         std::string delete_row;
         int saved_detail;
-        bool told;
-    } cases[] = {{Delete_Row_2, -2, false}, {Delete_Row_3, 1, true}};
+        const char *label;       // of the combination printed in detail, as saved
+        std::string detailed;    // what its detail prints of its forces
+        const char *told;        // the combination named when its row goes, or none
+    } cases[] = {
+        {"six, LK 3 chosen, row 2 deleted", false, "3", Delete_Row_2, -2, "LK 3", lk_3, nullptr},
+        {"six, LK 3 chosen, its row deleted", false, "3", Delete_Row_3, 1, "", "", "Nr. 3 („LK 3“)"},
+        {"empty second, LK 2 chosen, row 1 deleted", true, "3", Delete_Row_1, -2, "LK 2", lk_2, nullptr},
+        {"empty second, LK 2 chosen, the empty row deleted", true, "3", Delete_Row_2, -2, "LK 2", lk_2, nullptr},
+        {"empty second, LK 2 chosen, its row deleted", true, "3", Delete_Row_3, 1, "", "", "Nr. 3 („LK 2“)"},
+        {"empty second chosen, row 1 deleted", true, "2", Delete_Row_1, -1, "", no_forces, nullptr},
+        {"empty second chosen, row 3 deleted", true, "2", Delete_Row_3, -2, "", no_forces, nullptr},
+        {"empty second chosen, its row deleted", true, "2", Delete_Row_2, 1, "", "", "Nr. 2"},
+    };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.delete_row);
+        SCOPED_TRACE(c.why);
         Prepare(4);
-        const Gui_Session_Result r = Run(Menu_Print_Control + Print_Detail_Number + Typed(Print_Number, "3") + "key Esc\n" +
-                                         Print_Ok + Tab_Loads + c.delete_row + (c.told ? "key Esc\n" : "") +
+        if (c.zero_second) Write_File(Input(), Changed_Position(Input(), [](TypV_IM_Record &r) { Insert_Zero_Combination(r, 1); }));
+        const Gui_Session_Result r = Run(Menu_Print_Control + Print_Detail_Number + Typed(Print_Number, c.chosen) +
+                                         "key Esc\n" + Print_Ok + Tab_Loads + c.delete_row + (c.told ? "key Esc\n" : "") +
                                          Tab_Connection + Menu_End + Finish_Save);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-        const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 3 („LK 3“)\n  Ihre "
-                                 "Zeile wurde gelöscht oder enthält keine Belastung mehr.\n";
-        EXPECT_EQ(r.err.find(told) != std::string::npos, c.told) << r.err;
-        EXPECT_EQ(r.err.find("Ausdrucksteuerung\n") != std::string::npos, c.told) << r.err;
+        if (c.told) {
+            const std::string told = std::string("[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: ") + c.told +
+                                     "\n  Ihre Zeile wurde gelöscht.\n  Detailliert ausgegeben wird nun die maßgebende "
+                                     "Lastkombination.\n";
+            EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(r.err.find("Ausdrucksteuerung\n") != std::string::npos, c.told != nullptr) << r.err;
         const Saved_Record saved(Input());
         ASSERT_TRUE(saved.read);
-        EXPECT_EQ(saved.r.loads.count, 5);
+        EXPECT_EQ(saved.r.loads.count, c.zero_second ? 6 : 5);
         EXPECT_EQ(saved.r.print_control.detail, c.saved_detail);
-        if (c.saved_detail < 0) {
-            EXPECT_EQ(Trimmed(saved.Case(-c.saved_detail - 1).label), "LK 3");
-        }
+        if (c.saved_detail > 0) continue;
+        EXPECT_EQ(Trimmed(saved.Case(-c.saved_detail - 1).label), c.label);
+        const std::string list = Read_File(List());
+        int status = -1;
+        EXPECT_TRUE(list == Refresh_List(&status)) << "the sheet's list differs from the refresh run's";
+        const size_t heading = list.find(". Lk " + std::to_string(-c.saved_detail) + "\xCEr\n");
+        EXPECT_NE(heading, std::string::npos) << "no detail of Lk " << -c.saved_detail;
+        EXPECT_TRUE(heading != std::string::npos && list.find(c.detailed, heading) != std::string::npos) << c.detailed;
     }
 }
 

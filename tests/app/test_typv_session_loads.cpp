@@ -139,27 +139,15 @@ TEST_F(Sheet_Session, LoadKindSwitchKeepsTheNumbersAndSaysSo)
 
 // Looked at, the loads page writes nothing into the position: every sample opened, its loads page
 // shown (its table built from the file and taken back at the next register), saved without an
-// edit, comes back byte for byte from its loads on (line 12: the loads, the arrays of the load
-// kinds it does not use among them, and all that follows), and the beam-to-column joints (samples
-// 1 and 4) whole.
+// edit, comes back byte for byte, the arrays of the load kinds it does not use among it.
 TEST_F(Sheet_Session, LoadsPageLookedAtWritesNothing)
 {
-    const auto from_loads = [](const std::string &text) {
-        size_t at = 0;
-        for (int line = 1; line < 12 && at != std::string::npos; ++line) at = text.find('\n', at) + 1;
-        return text.substr(at);
-    };
     for (int file_id : {1, 2, 3, 4}) {
         SCOPED_TRACE(file_id);
         Prepare(file_id);
-        ASSERT_EQ(from_loads(original).rfind(" 6\n", 0), 0u);   // the loads' version
         const Gui_Session_Result r = Run(Tab_Loads + Tab_Connection + Tab_Loads + Tab_Results + Menu_End + Finish_Save);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-        const std::string saved = Read_File(Input());
-        EXPECT_EQ(from_loads(saved), from_loads(original));
-        if (file_id == 1 || file_id == 4) {
-            EXPECT_EQ(saved, original);
-        }
+        EXPECT_EQ(Read_File(Input()), original);
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(Sheet_Preview, ColumnFromTheTablePreviewsAsItsSavedPositionLists)
 
 // A file whose HE 400 B has t_f = 24.004 mm (within the 0.01 mm a refresh run accepts of the
 // table's 24 mm, as another program may write it) is previewed with the file's 24.004 mm, as the
-// refresh run computes it, and saved without an edit with it.
+// refresh run computes it, and saved without an edit byte for byte as the file was.
 TEST_F(Sheet_Preview, ColumnSizesWithinTheTableToleranceStayTheFiles)
 {
     const std::string column = " 1 5 400.000000 13.500000 300.000000 24.004000 300.000000 24.004000 1 27.000000";
@@ -92,7 +92,8 @@ TEST_F(Sheet_Preview, ColumnSizesWithinTheTableToleranceStayTheFiles)
     EXPECT_EQ(status, 1);
     Prepare(4);
     Replace_Line(Input(), Sample_4_Column, column);
+    const std::string file = Read_File(Input());
     const Gui_Session_Result r = Run(Tab_Results + Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-    EXPECT_NE(Read_File(Input()).find(column), std::string::npos) << Read_File(Input());
+    EXPECT_EQ(Read_File(Input()), file);
 }

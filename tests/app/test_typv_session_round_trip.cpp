@@ -108,19 +108,6 @@ void Set_Load_Kind(TypV_IM_Record &r, int kind)
     r.loads = loads;
 }
 
-// A combination without any load put in at place `at` (from 0) of the active array.
-void Insert_Zero_Combination(TypV_IM_Record &r, int at)
-{
-    Load_Cases_Record loads{};
-    Init_Load_Cases(&loads, r.loads.count + 1, r.loads.kind);
-    const Load_Case_Row_Record *from = Get_Active_Load_Cases(&r.loads);
-    Load_Case_Row_Record *to = Get_Active_Load_Cases(&loads);
-    for (int i = 0, k = 0; i < loads.count; ++i)
-        if (i != at) to[i] = from[k++];
-    Free_Load_Cases(&r.loads);
-    r.loads = loads;
-}
-
 // A label's line in the position file: padded to 40 characters in cp850, every blank as '~'.
 std::string Label_Line(const std::string &label)
 {
@@ -212,12 +199,15 @@ std::vector<Position_Case> Position_Cases()
             add("Sample" + std::to_string(sample) + "OverhangFilter" + std::to_string(filter), sample,
                 [filter](TypV_IM_Record &r) { r.overhang_filter = filter; });
 
-    // Combinations without a load: one among the others (the last one printed in detail), all of
-    // them, and a table without rows.
-    add("ZeroCombinationSecond", 4, [](TypV_IM_Record &r) {
-        Insert_Zero_Combination(r, 1);
-        r.print_control.detail = -7;
-    });
+    // Combinations without a load: one among the others, numbered in its place as the others are,
+    // with the combination printed in detail before it, the zero one itself, the one after it, the
+    // last one, and one past the seven (which the input check refuses); all of them, and a table
+    // without rows.
+    for (const auto &[name, detail] : {std::pair{"Before", -1}, {"At", -2}, {"After", -3}, {"Last", -7}, {"Past", -8}})
+        add(std::string("ZeroCombinationSecondDetail") + name, 4, [detail = detail](TypV_IM_Record &r) {
+            Insert_Zero_Combination(r, 1);
+            r.print_control.detail = detail;
+        }, detail < -7);
     add("ZeroCombinationsOnly", 1, [](TypV_IM_Record &r) {
         for (int k = 0; k < r.loads.count; ++k)
             for (double &v : Get_Active_Load_Cases(&r.loads)[k].values) v = 0.0;
@@ -295,29 +285,9 @@ std::vector<Position_Case> Position_Cases()
 // the sample's text after its record (the annex set's entry).
 std::string Make_Position(const Position_Case &c)
 {
-    const std::string path = PROJECT_DATA_DIR "/sample/TV01_0" + std::to_string(c.sample) + ".INP";
-    const std::string sample = Read_File(path);
-    TypV_IM_Record r{};
-    Init_TypV_IM_Record(&r);
-    FILE *file = std::fopen(path.c_str(), "r");
-    if (!file) return "";
-    const int mode = Refresh_Mode;
-    Refresh_Mode = 1;
-    const bool read = Read_TypV_IM_Input(file, &r) == 0;
-    Refresh_Mode = mode;
-    const long end = std::ftell(file);
-    std::fclose(file);
-    if (!read || end < 0) return "";
-    c.change(r);
-    char *data = nullptr;
-    size_t size = 0;
-    FILE *memory = open_memstream(&data, &size);
-    const bool written = memory && Write_TypV_IM_Input(memory, &r) == 0;
-    if (memory) std::fclose(memory);
-    std::string position = written ? std::string(data, size) + sample.substr(static_cast<size_t>(end)) : "";
-    std::free(data);
-    Free_TypV_IM_Record(&r);
-    if (!c.label.empty()) {
+    std::string position =
+        Changed_Position(PROJECT_DATA_DIR "/sample/TV01_0" + std::to_string(c.sample) + ".INP", c.change);
+    if (!position.empty() && !c.label.empty()) {
         const std::string first = Label_Line("Eigengewicht + Schnee");
         const size_t at = position.find(first);
         if (at == std::string::npos) return "";

@@ -73,10 +73,10 @@ protected:
         Free_TypV_IM_Record(&TypV_IM_Input);
         TypV_Test::TearDown();
     }
-    // n load combinations with a moment each (all-zero ones would be compacted away).
-    void Set_Combinations(int n, int kind = LOAD_KIND_SECTION)
+    // n load combinations with a normal force each, then `empty` ones without a load.
+    void Set_Combinations(int n, int kind = LOAD_KIND_SECTION, int empty = 0)
     {
-        Init_Load_Cases(&TypV_IM_Input.loads, n, kind);
+        Init_Load_Cases(&TypV_IM_Input.loads, n + empty, kind);
         for (int i = 0; i < n; ++i) TypV_IM_Input.loads.section_cases[i].values[0] = 10.0 + i;
     }
     std::string List_Name() const { return dir + "/TS01_00.OLI"; }
@@ -158,20 +158,22 @@ TEST_F(Sheet_Steps, QuestionBeforeElevenCombinationsAskedOnce)
 }
 
 // No question for a tabular or governing-combination list, for resistances only or for at most
-// 10 combinations: the list is written and the question stays for later.
+// 10 combinations to compute (10 with a load and one without, which is listed without a
+// computation): the list is written and the question stays for later.
 TEST_F(Sheet_Steps, NoQuestionForShortLists)
 {
     struct Case {
-        int combinations, kind, result_mode;
+        int combinations, kind, result_mode, empty;
     };
-    for (const Case c : {Case{11, LOAD_KIND_SECTION, 3}, Case{11, LOAD_KIND_SECTION, 4}, Case{11, LOAD_KIND_NONE, 0},
-                         Case{10, LOAD_KIND_SECTION, 0}}) {
-        Set_Combinations(c.combinations, c.kind);
+    for (const Case c : {Case{11, LOAD_KIND_SECTION, 3, 0}, Case{11, LOAD_KIND_SECTION, 4, 0},
+                         Case{11, LOAD_KIND_NONE, 0, 0}, Case{10, LOAD_KIND_SECTION, 0, 0},
+                         Case{10, LOAD_KIND_SECTION, 0, 1}}) {
+        Set_Combinations(c.combinations, c.kind, c.empty);
         Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
         TypV_IM_Input.print_control.result_mode = c.result_mode;
         std::filesystem::remove(List_Name());
         EXPECT_EQ(Request_TypV_IM_List(1), 0);
-        EXPECT_EQ(Ask_Many_Combinations, 1) << c.combinations << " " << c.kind << " " << c.result_mode;
+        EXPECT_EQ(Ask_Many_Combinations, 1) << c.combinations << " " << c.kind << " " << c.result_mode << " " << c.empty;
         EXPECT_TRUE(std::filesystem::exists(List_Name()));
     }
 }

@@ -80,7 +80,8 @@ TEST_F(Sheet_Session, FailedSaveKeepsTheLastGoodFile)
         EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();
 }
 
-// Each sample position opens on its connection page and is saved as its golden.
+// Each sample position opens on its connection page and is saved without an edit byte for byte as
+// it was read.
 TEST_F(Sheet_Session, EachSamplePositionOpensAndSaves)
 {
     for (int file_id = 1; file_id <= 4; ++file_id) {
@@ -88,7 +89,7 @@ TEST_F(Sheet_Session, EachSamplePositionOpensAndSaves)
         const std::string shot = "sample_" + id;
         const Gui_Session_Result r = Run("screenshot " + shot + "\n" + Menu_End + Finish_Save);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-        EXPECT_TRUE(Matches_Golden_Text(Read_File(Input()), "sheet_session_" + stem + ".INP")) << stem;
+        EXPECT_EQ(Read_File(Input()), original) << stem;
         EXPECT_TRUE(Matches_Golden_File(Shot(shot), shot)) << shot;
     }
 }

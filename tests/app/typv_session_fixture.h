@@ -7,8 +7,10 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,51 @@ struct Saved_Record {
     // Load case k of the active kind.
     const Load_Case_Row_Record &Case(int k) const { return Get_Active_Load_Cases(&r.loads)[k]; }
 };
+
+// A combination without any load put in at place `at` (from 0) of the active array.
+inline void Insert_Zero_Combination(TypV_IM_Record &r, int at)
+{
+    Load_Cases_Record loads{};
+    Init_Load_Cases(&loads, r.loads.count + 1, r.loads.kind);
+    const Load_Case_Row_Record *from = Get_Active_Load_Cases(&r.loads);
+    Load_Case_Row_Record *to = Get_Active_Load_Cases(&loads);
+    for (int i = 0, k = 0; i < loads.count; ++i)
+        if (i != at) to[i] = from[k++];
+    Free_Load_Cases(&r.loads);
+    r.loads = loads;
+}
+
+// The position file at path as a refresh run reads it, changed on its record and written again by
+// the position's writer, followed by the file's text after the record (the annex set's entry); ""
+// when it cannot be read.
+inline std::string Changed_Position(const std::string &path, const std::function<void(TypV_IM_Record &)> &change)
+{
+    const std::string text = Read_File(path);
+    TypV_IM_Record r{};
+    Init_TypV_IM_Record(&r);
+    FILE *file = std::fopen(path.c_str(), "r");
+    if (!file) return "";
+    const int mode = Refresh_Mode;
+    Refresh_Mode = 1;
+    const bool read = Read_TypV_IM_Input(file, &r) == 0;
+    Refresh_Mode = mode;
+    const long end = std::ftell(file);
+    std::fclose(file);
+    if (!read || end < 0) {
+        Free_TypV_IM_Record(&r);
+        return "";
+    }
+    change(r);
+    char *data = nullptr;
+    size_t size = 0;
+    FILE *memory = open_memstream(&data, &size);
+    const bool written = memory && Write_TypV_IM_Input(memory, &r) == 0;
+    if (memory) std::fclose(memory);
+    const std::string position = written ? std::string(data, size) + text.substr(static_cast<size_t>(end)) : "";
+    std::free(data);
+    Free_TypV_IM_Record(&r);
+    return position;
+}
 
 class Sheet_Session : public testing::Test {
 protected:

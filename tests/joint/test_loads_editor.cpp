@@ -417,8 +417,9 @@ TEST(LoadsEditor, TableShownAndLeftWritesNothing)
 // An edited table replaces the array of its kind alone: the rows it did not change keep their
 // cases as the record held them (the odd values to the last bit), edited and new rows come from the
 // table; the other arrays keep their own cases, as many as the count now is (blank ones added). The
-// combinations (cases with a load) follow their rows: with LK 1 … LK 4, LK 2 empty (no
-// combination), the combinations are LK 1, LK 3, LK 4 as 1, 2, 3.
+// combinations follow their rows, numbered by their place as the list numbers them: with LK 1 …
+// LK 4, LK 2 empty, the combinations are LK 1 … LK 4 as 1 … 4, the empty one among them; a row
+// edited or emptied keeps its number, a deleted one has none (0), a duplicate is a new one.
 TEST(LoadsEditor, EditedTableWritesItsArrayAndRenumbersTheCombinations)
 {
     const struct {
@@ -426,15 +427,15 @@ TEST(LoadsEditor, EditedTableWritesItsArrayAndRenumbersTheCombinations)
         std::vector<int> keep;       // the table's rows by their place before (0 = LK 1), in order
         int emptied_row;             // a row (place after) whose load is deleted, -1 none
         bool appended;               // a new row with a load at the end
-        std::vector<int> numbers;    // the new numbers of combinations 1, 2, 3
+        std::vector<int> numbers;    // the new numbers of combinations 1, 2, 3, 4
         std::vector<int> unchanged;  // rows after that keep their case (place before)
     } cases[] = {
-        {"LK 1 deleted", {1, 2, 3}, -1, false, {0, 1, 2}, {1, 2, 3}},
-        {"empty LK 2 deleted", {0, 2, 3}, -1, false, {1, 2, 3}, {0, 2, 3}},
-        {"LK 3 deleted", {0, 1, 3}, -1, false, {1, 0, 2}, {0, 1, 3}},
-        {"LK 1 duplicated", {0, 0, 1, 2, 3}, -1, false, {1, 3, 4}, {0, -1, 1, 2, 3}},
-        {"LK 4 emptied", {0, 1, 2, 3}, 3, false, {1, 2, 0}, {0, 1, 2, -1}},
-        {"row appended", {0, 1, 2, 3}, -1, true, {1, 2, 3}, {0, 1, 2, 3, -1}},
+        {"LK 1 deleted", {1, 2, 3}, -1, false, {0, 1, 2, 3}, {1, 2, 3}},
+        {"empty LK 2 deleted", {0, 2, 3}, -1, false, {1, 0, 2, 3}, {0, 2, 3}},
+        {"LK 3 deleted", {0, 1, 3}, -1, false, {1, 2, 0, 3}, {0, 1, 3}},
+        {"LK 1 duplicated", {0, 0, 1, 2, 3}, -1, false, {1, 3, 4, 5}, {0, -1, 1, 2, 3}},
+        {"LK 4 emptied", {0, 1, 2, 3}, 3, false, {1, 2, 3, 4}, {0, 1, 2, -1}},
+        {"row appended", {0, 1, 2, 3}, -1, true, {1, 2, 3, 4}, {0, 1, 2, 3, -1}},
     };
     Set_Loads_Renumber_Callback(Note_Numbers);
     for (const auto& k : cases) {
@@ -455,8 +456,8 @@ TEST(LoadsEditor, EditedTableWritesItsArrayAndRenumbersTheCombinations)
             added.values[1] = 12.5;
             Add_Sheet_Table_Row(Loads_Table_Node, &added);
         }
-        for (int n = 1; n <= 3; ++n) EXPECT_EQ(Find_Loads_Table_Combination(n), k.numbers[static_cast<size_t>(n - 1)]) << n;
-        EXPECT_EQ(Find_Loads_Table_Combination(4), -1);
+        for (int n = 1; n <= 4; ++n) EXPECT_EQ(Find_Loads_Table_Combination(n), k.numbers[static_cast<size_t>(n - 1)]) << n;
+        EXPECT_EQ(Find_Loads_Table_Combination(5), -1);
         Told_Numbers.clear();
         ASSERT_EQ(Set_Load_Cases_From_Table(&c.r), 1);
         EXPECT_EQ(Told_Numbers, k.numbers);
