@@ -6,9 +6,12 @@
 // a stamp tells two files of one byte's difference apart, and a file kept aside holds its bytes.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "app/session_lock.h"
@@ -144,17 +147,42 @@ void Stamp_File(const std::string& bytes)
     FUZZ_ASSERT(!Same_File_Stamp(Get_File_Stamp(path), stamp));
 }
 
-// The input that could not be read, kept aside before it is replaced: the copy holds its bytes and
-// the file stays as it was.
+// A folder on another file system than the scratch folder, where the machine has one: a second link
+// to a file cannot be made there, so a file kept aside in it is copied, as on a share that takes no
+// links. The scratch folder itself where there is none.
+const std::string& Other_Device_Dir()
+{
+    static std::string dir;
+    if (dir.empty()) {
+        struct stat scratch, other;
+        if (stat(Dir().c_str(), &scratch) != 0) std::abort();
+        for (const char* base : {"/tmp", "/var/tmp"}) {
+            std::string pattern = std::string(base) + "/fuzz-aside-XXXXXX";
+            if (stat(base, &other) != 0 || other.st_dev == scratch.st_dev || mkdtemp(pattern.data()) == nullptr)
+                continue;
+            dir = pattern;
+            std::atexit([] { std::filesystem::remove_all(dir); });
+            break;
+        }
+        if (dir.empty()) dir = Dir();
+    }
+    return dir;
+}
+
+// The input that could not be read, kept aside before it is replaced (a second link beside it, or a
+// copy in a folder that takes no link): the aside holds its bytes, the file stays as it was, and an
+// aside name taken meanwhile is never written over.
 void Keep_Aside(const std::string& bytes)
 {
     const std::string path = In_Dir("TV01_01.INP");
     Fuzz_Write_File(path, bytes);
-    const std::string aside = Free_Aside_Name(path, "ungelesen");
-    FUZZ_ASSERT(Keep_File_Aside(path, aside) == 0);
-    FUZZ_ASSERT(Fuzz_Read_File(aside) == bytes && Fuzz_Read_File(path) == bytes);
-    FUZZ_ASSERT(Keep_File_Aside(path, aside) == EEXIST);
-    std::remove(aside.c_str());
+    for (const std::string& folder : {Dir(), Other_Device_Dir()}) {
+        const std::string aside = Free_Aside_Name(Join_Path(folder, "TV01_01.INP"), "ungelesen");
+        FUZZ_ASSERT(Keep_File_Aside(path, aside) == 0);
+        FUZZ_ASSERT(Fuzz_Read_File(aside) == bytes && Fuzz_Read_File(path) == bytes);
+        FUZZ_ASSERT(Keep_File_Aside(path, aside) == EEXIST);
+        std::remove(aside.c_str());
+    }
 }
 
 using Reader = void (*)(const std::string&);
