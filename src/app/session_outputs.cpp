@@ -29,6 +29,8 @@ struct Kept_File {
 // The list, the plot file and the PDF that the list viewer and printer write beside the list.
 enum { KEPT_LIST, KEPT_PLOT, KEPT_PDF, KEPT_FILES };
 Kept_File Kept[KEPT_FILES];
+// Their names as the position gives them (a kept name is cleared where its file cannot be read).
+std::string Output_Names[KEPT_FILES];
 std::string List_Name;
 
 enum class Found { Bytes, Nothing, Unreadable };
@@ -160,21 +162,29 @@ void Note_Written(Kept_File &kept)
 }
 
 // The files that a sheet which is gone wrote of edits not saved and that still stand as it wrote
-// them are removed; what it left in any other state is the position's or another program's.
+// them are removed; what it left in any other state is the position's or another program's. Only
+// the position's own list, plot file and PDF can be such files: the lock is text that any program
+// may write into the folder, so a name in it never says which file goes, its stamps only whether
+// one of the position's own files is still what the sheet wrote.
 void Remove_Left_By_Gone_Sheet(const Position_Lock_Record &gone, Session_Opening *opening)
 {
     opening->gone_process = gone.process;
-    for (const auto &[name, stamp] : gone.written) {
-        if (!Same_File_Stamp(Get_File_Stamp(name), stamp)) continue;
+    for (const std::string &name : Output_Names) {
+        if (name.empty()) continue;
+        const File_Stamp now = Get_File_Stamp(name);
+        if (std::none_of(gone.written.begin(), gone.written.end(),
+                         [&](const auto &written) { return Same_File_Stamp(now, written.second); }))
+            continue;
         if (std::remove(name.c_str()) == 0) {
             opening->removed.push_back(name);
             Print_Visible(stderr, "typverb_im: %s gehört zu nicht gespeicherten Eingaben einer abgebrochenen "
                                  "Bearbeitung (Prozess %lld) und wurde entfernt\n", name.c_str(), gone.process);
         } else {
-            opening->kept_back.push_back(name + File_Error_Note(errno));
+            const std::string cause = File_Error_Note(errno);
+            opening->kept_back.push_back(name + cause);
             Print_Visible(stderr, "typverb_im: %s gehört zu nicht gespeicherten Eingaben einer abgebrochenen "
                                  "Bearbeitung (Prozess %lld) und kann nicht entfernt werden%s\n", name.c_str(),
-                         gone.process, File_Error_Note(errno).c_str());
+                         gone.process, cause.c_str());
         }
     }
 }
@@ -224,6 +234,11 @@ Session_Opening Keep_Session_Outputs()
     Input_Name = name;
     Input_Unread = false;
     Unread_Reason.clear();
+    Make_Component_File_Name(name, TypV_IM_Start.list_suffix, sizeof name);
+    List_Name = name;
+    Output_Names[KEPT_LIST] = List_Name;
+    Output_Names[KEPT_PLOT] = TypV_IM_Start.plot_file_name;
+    Output_Names[KEPT_PDF] = Replace_File_Extension(List_Name, ".pdf");
     Lock_Name = Replace_File_Extension(Input_Name, ".LCK");
     Position_Lock_Record found;
     const Position_Lock_State lock = Take_Position_Lock(Lock_Name, &found);
@@ -232,13 +247,9 @@ Session_Opening Keep_Session_Outputs()
     if (opening.held) opening.held_by = found;
     if (lock == POSITION_LOCK_TAKEN) Remove_Left_By_Gone_Sheet(found, &opening);
     Input_Read = Input_Of_Kept = Read_Input_Now();
-    Make_Component_File_Name(name, TypV_IM_Start.list_suffix, sizeof name);
-    List_Name = name;
-    const std::string names[KEPT_FILES] = {List_Name, TypV_IM_Start.plot_file_name,
-                                           Replace_File_Extension(List_Name, ".pdf")};
     for (int i = 0; i < KEPT_FILES; ++i) {
-        Kept[i] = Kept_File{names[i], false, {}, {}, {}};
-        if (names[i].empty()) continue;
+        Kept[i] = Kept_File{Output_Names[i], false, {}, {}, {}};
+        if (Output_Names[i].empty()) continue;
         Keep_File(Kept[i]);
     }
     return opening;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -218,6 +219,39 @@ TEST(SessionOutputs, OpeningRemovesWhatAKilledSheetLeft)
         EXPECT_FALSE(std::filesystem::exists(lock));
     }
     std::filesystem::remove_all(dir);
+}
+
+// A lock file is text any program may write into the position's folder. One left there that names
+// other files with their stamps as they stand (the input itself, another file of the folder, a file
+// of another folder) removes none of them: only the position's own list, plot file and PDF go, each
+// where the lock records its file as it stands.
+TEST(SessionOutputs, LockLeftRemovesNoFileButThePositionsOwn)
+{
+    const std::string dir = Scratch_Path("session_outputs_lock_names");
+    const std::string other_dir = Scratch_Path("session_outputs_lock_names_other");
+    std::filesystem::remove_all(other_dir);
+    std::filesystem::create_directories(other_dir);
+    const std::string list = Position_With_List(dir), input = dir + "/TV01_01.INP", lock = dir + "/TV01_01.LCK";
+    const std::string elsewhere = other_dir + "/Bericht.txt", notes = dir + "/Notizen.txt";
+    Write_File(elsewhere, "Bericht");
+    Write_File(notes, "Notizen");
+    Position_Lock_Record left{31337, 1700000000,
+                              {{input, Get_File_Stamp(input)},
+                               {elsewhere, Get_File_Stamp(elsewhere)},
+                               {notes, Get_File_Stamp(notes)},
+                               {list, Get_File_Stamp(list)}}};
+    Write_File(lock, Format_Position_Lock(left));
+    const Session_Opening opening = Keep_Session_Outputs();
+    EXPECT_EQ(opening.removed, std::vector<std::string>{list});
+    EXPECT_TRUE(opening.kept_back.empty());
+    EXPECT_EQ(Read_File(input), "alt");
+    EXPECT_EQ(Read_File(elsewhere), "Bericht");
+    EXPECT_EQ(Read_File(notes), "Notizen");
+    EXPECT_FALSE(std::filesystem::exists(list));
+    EXPECT_EQ(Restore_Session_Outputs(), 0);
+    Release_Session_Lock();
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(other_dir);
 }
 
 }  // namespace

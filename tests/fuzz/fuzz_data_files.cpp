@@ -1,6 +1,7 @@
 // Data files the program opens by name: the profile table PROFIL, the profile manager's file, the EN 1991
-// table definitions of the annex sets, the program version file and the position title file. The input
-// is written where the program looks for the file, then the program's own reader opens it.
+// table definitions of the annex sets, the program version file and the position title file (cp850,
+// UTF-8 or UTF-16). The input is written where the program looks for the file, then the program's
+// own reader opens it.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "fuzz_support.h"
 #include "material/profil_table.h"
 #include "material/profman.h"
+#include "text/cp850.h"
 
 namespace {
 
@@ -83,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_ASSERT(std::strlen(Position_Text.number) <= POSITION_NUMBER_MAX);
         FUZZ_ASSERT(std::strlen(Position_Text.title) <= POSITION_TITLE_MAX);
         FUZZ_ASSERT(Get_Position_Text_Lines() >= 0 && Get_Position_Text_Lines() <= 3);
+        // Neither field steers a terminal or formats the list: no control character, no list escape.
+        for (const char* field : {Position_Text.number, Position_Text.title})
+            for (const char* c = field; *c; ++c)
+                FUZZ_ASSERT(static_cast<unsigned char>(*c) >= 0x20 && *c != 0x7F && static_cast<unsigned char>(*c) != 0xCE);
+        const std::string written = Get_Position_Text_Number_Written();
+        FUZZ_ASSERT(Make_Text_Visible(written) == written);
         break;
     }
     }

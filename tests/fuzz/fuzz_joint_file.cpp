@@ -1,5 +1,6 @@
 // The joint record file with its geometry, load-case and print-control blocks: a joint read from any
-// bytes holds row counts within its arrays and at least one load case.
+// bytes holds row counts within its arrays and at least one load case, each label the UTF-8 of at
+// most 47 cp850 characters, held whole within its field.
 
 #include "frame/print_control.h"
 #include "fuzz_support.h"
@@ -7,8 +8,21 @@
 #include "joint/joint_record.h"
 #include "joint/load_cases.h"
 #include "joint/load_case_results.h"
+#include "text/cp850.h"
 
 namespace {
+
+void Check_Labels(const Load_Cases_Record& cases)
+{
+    for (const Load_Case_Row_Record* rows : {cases.section_cases, cases.node_cases, cases.plane_cases}) {
+        if (rows == nullptr) continue;
+        for (int i = 0; i < cases.count; ++i) {
+            FUZZ_TERMINATED(rows[i].label);
+            const std::string label = rows[i].label, cp850 = Convert_UTF8_To_CP850(label);
+            FUZZ_ASSERT(cp850.size() <= LOAD_CASE_LABEL_CHARS && Convert_CP850_To_UTF8(cp850) == label);
+        }
+    }
+}
 
 void Check_Joint(const Joint_Record& joint)
 {
@@ -16,6 +30,7 @@ void Check_Joint(const Joint_Record& joint)
         FUZZ_ASSERT(side.rows >= 1 && side.rows <= 20);
     }
     FUZZ_ASSERT(joint.load_cases.count >= 1);
+    Check_Labels(joint.load_cases);
 }
 
 }  // namespace
@@ -42,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Init_Load_Cases(&cases, 1, 0);
         Read_Load_Cases(file, &cases);
         FUZZ_ASSERT(cases.count >= 1);
+        Check_Labels(cases);
         Free_Load_Cases(&cases);
         break;
     }

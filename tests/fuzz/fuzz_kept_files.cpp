@@ -96,12 +96,13 @@ void Compare_Halves(const std::string& bytes)
     FUZZ_ASSERT(Compare_Files(In_Dir("first.bak").c_str(), In_Dir("first.bak").c_str()) == 0);
 }
 
-// The list and the plot file of the position hold the bytes when the session starts; whatever
-// the session wrote over them, they come back.
+// The input, the list and the plot file of the position hold the bytes when the session starts;
+// whatever the session wrote over the list and the plot file, they come back.
 void Keep_And_Restore(const std::string& bytes)
 {
     const std::string prefix = Name_Position();
     const std::string list = prefix + TypV_IM_Start.list_suffix, plot = TypV_IM_Start.plot_file_name;
+    Fuzz_Write_File(prefix + TypV_IM_Start.input_suffix, bytes);
     Fuzz_Write_File(list, bytes);
     Fuzz_Write_File(plot, bytes);
     Keep_Session_Outputs();

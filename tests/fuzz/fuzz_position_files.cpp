@@ -1,6 +1,7 @@
 // The position input file of the typed connection and the four catalogue tables: a position read from
-// any bytes keeps its names terminated and its loads at one case at least; a catalogue read from any
-// bytes keeps its names and its source line terminated.
+// any bytes keeps its names terminated and its loads at one case at least, and one of the current
+// version, written unedited, gives back the file's bytes up to the record's end; a catalogue read
+// from any bytes keeps its names and its source line terminated.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,21 @@ void Check_Row(const TypV_IM_Row_Record& row)
 {
     FUZZ_TERMINATED(row.profile);
     FUZZ_TERMINATED(row.bolt);
+}
+
+// The record as read, written with no edit: the file's own bytes from its start to the record's end.
+void Check_Written_As_Read(TypV_IM_Record* record, const uint8_t* bytes, long end)
+{
+    FUZZ_ASSERT(end >= 0);
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* written = open_memstream(&text, &length);
+    FUZZ_ASSERT(written != nullptr);
+    FUZZ_ASSERT(Write_TypV_IM_Input(written, record) == 0);
+    std::fclose(written);
+    const bool same = length == static_cast<size_t>(end) && std::memcmp(text, bytes, length) == 0;
+    std::free(text);
+    FUZZ_ASSERT(same);
 }
 
 void Read_Catalogue(const uint8_t* data, size_t size)
@@ -53,9 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (choice == 0) {
         static TypV_IM_Record record;
         Init_TypV_IM_Record(&record);
-        Read_TypV_IM_Input(file, &record);
+        const int result = Read_TypV_IM_Input(file, &record);
         Check_Row(record.row);
         FUZZ_ASSERT(record.loads.count >= 1);
+        if (result == 0 && record.file_text.held) Check_Written_As_Read(&record, data + 1, std::ftell(file));
         Free_TypV_IM_Record(&record);
     } else {
         Read_Catalogue(data + 1, size - 1);
