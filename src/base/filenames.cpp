@@ -237,27 +237,39 @@ int Remove_Leftovers_Beside(const std::string& path)
 }
 
 namespace {
-// FNV-1a over the file's bytes, read in blocks: the digest tells files of the same size and time
-// apart without holding a large PDF in memory. The file opened is checked to be the one looked at.
+// FNV-1a over the file's eight-byte words (the bytes of a last short word one at a time), read in
+// blocks: the digest tells files of the same size and time apart without holding a large PDF in
+// memory, and a word a step keeps it from costing a refresh more than its list took to write. Every
+// step is a bijection of the digest so far, so two files that differ in one word never share it.
+// A block is filled whole before it is digested: where the words fall never depends on how many
+// bytes one read returned. The file opened is checked to be the one looked at.
 bool Digest_Of_File(const std::string& path, const struct stat& named, unsigned long long* digest)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat opened;
     bool ok = ::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    constexpr unsigned long long prime = 1099511628211ULL;
     unsigned long long h = 14695981039346656037ULL;
     char block[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, block, sizeof block);
-        if (n == 0) break;
-        if (n < 0) {
-            ok = errno == EINTR;
-            continue;
+    for (bool end = false; ok && !end;) {
+        size_t filled = 0;
+        while (filled < sizeof block) {
+            const ssize_t n = ::read(fd, block + filled, sizeof block - filled);
+            if (n > 0) filled += static_cast<size_t>(n);
+            else if (n == 0 || errno != EINTR) {
+                ok = n == 0;
+                end = true;
+                break;
+            }
         }
-        for (ssize_t i = 0; i < n; ++i) {
-            h ^= static_cast<unsigned char>(block[i]);
-            h *= 1099511628211ULL;
+        size_t i = 0;
+        for (; i + sizeof h <= filled; i += sizeof h) {
+            unsigned long long word;
+            std::memcpy(&word, block + i, sizeof word);
+            h = (h ^ word) * prime;
         }
+        for (; i < filled; ++i) h = (h ^ static_cast<unsigned char>(block[i])) * prime;
     }
     ::close(fd);
     *digest = h;

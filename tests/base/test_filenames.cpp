@@ -472,6 +472,37 @@ TEST(FileBeside, StampTellsAFileWrittenAnewInTheSameInode)
     }
 }
 
+// A PDF of several blocks, written anew in place with one byte changed and its time put back: the
+// stamp tells it apart wherever the byte lies (the first word, a word's last byte, either side of a
+// block's end, the short word at the end), and two files of the same bytes share their digest.
+TEST(FileBeside, StampTellsOneByteApartAnywhereInALargeFile)
+{
+    const std::string dir = Fresh_Dir("beside_stamp_large");
+    const std::string path = Join_Path(dir, "POS_01.pdf"), twin = Join_Path(dir, "POS_02.pdf");
+    std::string bytes(2 * 65536 + 3 * 8 + 5, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    const auto rewrite = [&](const std::string& text) {
+        Write_File(path, text);
+        const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    Write_File(twin, bytes);
+    for (const size_t at : {size_t{0}, size_t{7}, size_t{65535}, size_t{65536}, size_t{2 * 65536 + 23},
+                            bytes.size() - 1}) {
+        SCOPED_TRACE(at);
+        rewrite(bytes);
+        const File_Stamp before = Get_File_Stamp(path);
+        EXPECT_EQ(before.digest, Get_File_Stamp(twin).digest);
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ 0x01);
+        rewrite(changed);
+        const File_Stamp after = Get_File_Stamp(path);
+        ASSERT_EQ(after.inode, before.inode);
+        ASSERT_EQ(after.size, before.size);
+        EXPECT_FALSE(Same_File_Stamp(before, after));
+    }
+}
+
 // A stamp as a line of text and back is the same stamp; a line that is no stamp is refused.
 TEST(FileBeside, StampReadsBackFromItsLine)
 {
