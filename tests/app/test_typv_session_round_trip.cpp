@@ -328,14 +328,7 @@ protected:
     // The refresh run of the position as it stands: its status, standard error and list (moved aside).
     void Refresh(int *status, std::string *err, std::string *list)
     {
-        for (const std::string &setting : Settings()) {
-            const size_t eq = setting.find('=');
-            setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
-        }
-        const std::filesystem::path here = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
-        const Program_Result refresh = Run_Program({TYPVERB_IM_PATH, "TV01", "0", id, "1", "-refresh"});
-        std::filesystem::current_path(here);
+        const Program_Result refresh = Run_Refresh();
         *status = refresh.status;
         *err = refresh.err;
         *list = std::filesystem::exists(List()) ? Read_File(List()) : "";

@@ -182,21 +182,27 @@ protected:
         std::filesystem::current_path(here);
         return r;
     }
-    // The list a refresh run writes for the position as it is saved now (the session's list is
-    // moved aside first); the run's exit status goes to status.
-    std::string Refresh_List(int *status)
+    // A refresh run of the position as it is saved now, in its folder with the desktop's settings.
+    Program_Result Run_Refresh()
     {
-        const std::string kept = List() + ".session";
-        std::filesystem::rename(List(), kept);
         for (const std::string &setting : Settings()) {
             const size_t eq = setting.find('=');
             setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
         }
         const std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(dir);
-        const Program_Result refresh = Run_Program({TYPVERB_IM_PATH, "TV01", "0", id, "1", "-refresh"});
+        Program_Result refresh = Run_Program({TYPVERB_IM_PATH, "TV01", "0", id, "1", "-refresh"});
         std::filesystem::current_path(here);
-        *status = refresh.status;
+        return refresh;
+    }
+
+    // The list a refresh run writes for the position as it is saved now (the session's list is
+    // moved aside first); the run's exit status goes to status.
+    std::string Refresh_List(int *status)
+    {
+        const std::string kept = List() + ".session";
+        std::filesystem::rename(List(), kept);
+        *status = Run_Refresh().status;
         const std::string list = Read_File(List());
         std::filesystem::rename(kept, List());
         return list;
