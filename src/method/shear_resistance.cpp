@@ -378,11 +378,12 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
                               : "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n",
                    OLI_Line_Prefix, r->V_ep_Rd * 0.001);
         // The short list keeps the line; what it is formed from follows: the smaller of the plate
-        // in shear and the web's two welds over the plate's shear length d_w.
+        // in shear and the web's two welds over the plate's shear length d_w. The welds' formula
+        // takes a line of its own, so that a plate of long figures never breaks it at the margin.
         Printf_OLI(list, "%s  = min(V╬\\p,Rd╬r, F╬\\w,Rd╬r):  V╬\\p,Rd╬r", OLI_Line_Prefix);
         Print_Plate_Shear_Terms(list, tau_Rd, t_p, d_w);
         if (a > 0.1) {
-            Printf_OLI(list, ",  F╬\\w,Rd╬r");
+            Printf_OLI(list, ",\n%s    F╬\\w,Rd╬r", OLI_Line_Prefix);
             Print_Weld_Shear_Terms(list, simplified, a, d_w, f_w);
         }
         Printf_OLI(list, "\n");

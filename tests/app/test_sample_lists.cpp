@@ -28,6 +28,15 @@ bool Starts_With_Torn_Verdict(const std::string &line)
     return std::regex_search(line, torn);
 }
 
+// A formula the layout broke at the margin: a line that ends on its equals sign, a plus or the
+// product dot behind a figure ("2·7.0·298.0·"), or that starts with the rest of a quotient
+// ("360.0/3^1/2 = 867.13 kN"). The list breaks a long formula itself, between its terms.
+bool Has_Formula_Torn_At_The_Margin(const std::string &line)
+{
+    static const std::regex torn(R"((^\s*\d+(\.\d+)?/\d)|([=+]\s*$)|(\d\.\d+\.$))");
+    return std::regex_search(line, torn);
+}
+
 // The list's text with its page heads taken out (a page break may fall between two lines of one
 // statement) and every run of white space made one blank.
 std::string Flowing_Text(const std::string &text)
@@ -64,6 +73,7 @@ TEST(Sample_Lists, NoVerdictTornFromItsLineAndNothingPastTheMargin)
         int count = 0;
         while (std::getline(lines, line)) {
             EXPECT_FALSE(Starts_With_Torn_Verdict(line)) << s.stem << ": \"" << line << "\"";
+            EXPECT_FALSE(Has_Formula_Torn_At_The_Margin(line)) << s.stem << ": \"" << line << "\"";
             ++count;
         }
         EXPECT_GT(count, 50) << s.stem;
