@@ -79,6 +79,8 @@ protected:
             if (line.label == label) return &line;
         return nullptr;
     }
+    // A line found in a temporary list would point into freed memory once the statement ends.
+    const Page_Line* Line_Of(std::vector<Page_Line>&& lines, const std::string& label) const = delete;
 };
 
 } // namespace
@@ -590,7 +592,8 @@ TEST_F(Results_Page, ThinNeckWeldsFailWhateverTheTolerance)
     EXPECT_EQ(heading->colour, Nearest_Color_Index(255, 0, 0));
     EXPECT_NE(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
     EXPECT_EQ(Count_Texts("Toleranz"), 0);
-    const Page_Line* combination = Line_Of(Page_Lines(), "Lastkombination 1");
+    const std::vector<Page_Line> lines = Page_Lines();
+    const Page_Line* combination = Line_Of(lines, "Lastkombination 1");
     ASSERT_NE(combination, nullptr);
     EXPECT_EQ(combination->percent, "103.4%");
     EXPECT_TRUE(combination->red);

@@ -148,7 +148,12 @@ unsaved() {
     import -window "$window" "$dir/preview.png"
     xdotool key Escape
     sleep 1
-    # The viewer wrote the PDF of the edited position beside its list.
+    # The viewer wrote the PDF of the edited position beside its list (a sanitized build writes
+    # it later: looked at for up to 30 s).
+    for attempt in $(seq 1 60); do
+        [ -s "$pdf" ] && ! grep -q "gespeicherten Position" "$pdf" && break
+        sleep 0.5
+    done
     [ -s "$pdf" ] || fail "Position $id: keine Vorschau geschrieben"
     ! grep -q "gespeicherten Position" "$pdf" || fail "Position $id: die Vorschau schrieb kein PDF"
     if [ "$2" = finish ]; then
