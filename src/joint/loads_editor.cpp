@@ -63,19 +63,6 @@ bool Is_Connection_Table(int table_kind)
     return table_kind == LOADS_TABLE_CONNECTION || table_kind == LOADS_TABLE_CONNECTION_STATIC;
 }
 
-// The kind-array index of Convert_Load_Cases: 0 section, 1 node, 2 plane.
-int Array_Index_Of(int table_kind)
-{
-    return table_kind == LOADS_TABLE_NODE ? 1 : table_kind == LOADS_TABLE_JOINT_PLANE ? 2 : 0;
-}
-
-Load_Case_Row_Record* Array_Of(const Load_Cases_Record* record, int table_kind)
-{
-    const int index = Array_Index_Of(table_kind);
-    return index == 1 ? record->node_cases : index == 2 ? record->plane_cases : record->section_cases;
-}
-
-
 // The load kind of a table, as the importers take it.
 int Load_Kind_Of(int table_kind)
 {
@@ -84,6 +71,16 @@ int Load_Kind_Of(int table_kind)
     case LOADS_TABLE_NODE: return LOAD_KIND_NODE;
     case LOADS_TABLE_JOINT_PLANE: return LOAD_KIND_PLANE;
     default: return LOAD_KIND_SECTION;
+    }
+}
+
+// The record's array that a table shows: the array of the table's load kind.
+Load_Case_Row_Record* Array_Of(const Load_Cases_Record* record, int table_kind)
+{
+    switch (Get_Load_Kind_Array_Index(Load_Kind_Of(table_kind))) {
+    case 1: return record->node_cases;
+    case 2: return record->plane_cases;
+    default: return record->section_cases;
     }
 }
 
