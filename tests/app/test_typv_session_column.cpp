@@ -257,6 +257,12 @@ const std::string Parametrised_Line =
 const std::string Every_Register_Then_Save =
     Tab_Loads + Tab_Resistance + Tab_Results + Tab_Connection + Menu_End + Finish_Save;
 
+// The first sample's file with its column line and name line replaced by column.
+std::string With_Column(std::string file, const std::string &column)
+{
+    return file.replace(file.find(Column_Line + Name_Line), (Column_Line + Name_Line).size(), column);
+}
+
 }  // namespace
 
 // The manager button where no profile manager can be started: after the box that says so (looked
@@ -279,9 +285,7 @@ TEST_F(Sheet_Session, ManagerThatCannotStartChangesNothing)
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;
         EXPECT_NE(r.err.find("Der Ririvizerezev konnte nicht gestartet werden."), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Eingabefehler"), std::string::npos) << r.err;
-        std::string expected = original;
-        expected.replace(expected.find(Column_Line + Name_Line), (Column_Line + Name_Line).size(), c.column);
-        EXPECT_EQ(Read_File(Input()), expected);
+        EXPECT_EQ(Read_File(Input()), With_Column(original, c.column));
     }
 }
 
@@ -303,9 +307,7 @@ TEST_F(Sheet_Session, ThroatOfTheWeldsGoesWhenTheColumnIsRolledAgain)
                                          "screenshot throat_typed\n" + c.back + "screenshot throat_back\n" +
                                          Every_Register_Then_Save);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;
-        std::string expected = original;
-        expected.replace(expected.find(Column_Line + Name_Line), (Column_Line + Name_Line).size(), c.column);
-        EXPECT_EQ(Read_File(Input()), expected);
+        EXPECT_EQ(Read_File(Input()), With_Column(original, c.column));
     }
 }
 
