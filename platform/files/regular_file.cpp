@@ -127,6 +127,11 @@ FILE* Open_Memory_File(Memory_File* m, Regular_File_Refusal* r)
 
 } // namespace
 
+bool Is_Same_File_Identity(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 int Read_Regular_File(const char* path, long long limit, std::string* bytes, Regular_File_Refusal* refusal)
 {
     Regular_File_Refusal local;
@@ -153,7 +158,7 @@ int Read_Regular_File(const char* path, long long limit, std::string* bytes, Reg
         ok = false;
     }
     ok = ok && Accept_Status(opened, limit, r);
-    if (ok && (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)) {
+    if (ok && !Is_Same_File_Identity(opened, named)) {
         *r = {REGULAR_FILE_UNREADABLE, "wurde beim Öffnen ersetzt"};
         ok = false;
     }

@@ -25,6 +25,11 @@ struct Regular_File_Refusal {
     std::string reason;
 };
 
+// Whether two looks at what stands under a name (the name's lstat, the opened file's fstat) see the
+// same file: the same device and inode. A file opened is checked so to be the one looked at.
+struct stat;
+bool Is_Same_File_Identity(const struct stat& a, const struct stat& b);
+
 // A memory shortage while a file is read is no fault of the file: the program's new handler
 // (std::set_new_handler: its memory-shortage exit) is called, as operator new calls it. Only where
 // none is set, or it returns, is the shortage the file's refusal ("Cannot allocate memory").

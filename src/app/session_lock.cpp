@@ -2,6 +2,8 @@
 // that the system frees it with the process that held it, and the record it holds.
 #include "app/session_lock.h"
 
+#include "files/regular_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -53,8 +55,7 @@ bool Write_Record_Text(int fd, const std::string& text)
 bool Is_Named_File(int fd, const std::string& name)
 {
     struct stat opened, named;
-    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && Is_Same_File_Identity(opened, named);
 }
 
 bool Parse_Whole(const std::string& line, const char* format, long long* a, long long* b)

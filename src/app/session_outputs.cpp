@@ -175,17 +175,12 @@ void Remove_Left_By_Gone_Sheet(const Position_Lock_Record &gone, Session_Opening
         if (std::none_of(gone.written.begin(), gone.written.end(),
                          [&](const auto &written) { return Same_File_Stamp(now, written.second); }))
             continue;
-        if (std::remove(name.c_str()) == 0) {
-            opening->removed.push_back(name);
-            Print_Visible(stderr, "typverb_im: %s gehört zu nicht gespeicherten Eingaben einer abgebrochenen "
-                                 "Bearbeitung (Prozess %lld) und wurde entfernt\n", name.c_str(), gone.process);
-        } else {
-            const std::string cause = File_Error_Note(errno);
-            opening->kept_back.push_back(name + cause);
-            Print_Visible(stderr, "typverb_im: %s gehört zu nicht gespeicherten Eingaben einer abgebrochenen "
-                                 "Bearbeitung (Prozess %lld) und kann nicht entfernt werden%s\n", name.c_str(),
-                         gone.process, cause.c_str());
-        }
+        const bool removed = std::remove(name.c_str()) == 0;
+        const std::string cause = removed ? std::string() : File_Error_Note(errno);
+        (removed ? opening->removed : opening->kept_back).push_back(name + cause);
+        Print_Visible(stderr, "typverb_im: %s gehört zu nicht gespeicherten Eingaben einer abgebrochenen "
+                             "Bearbeitung (Prozess %lld) und %s%s\n", name.c_str(), gone.process,
+                      removed ? "wurde entfernt" : "kann nicht entfernt werden", cause.c_str());
     }
 }
 

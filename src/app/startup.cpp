@@ -97,7 +97,9 @@ int Start_TypV_IM_Program(int argc, const char *const *argv, int *result)
     // report with its own exit code, never as a file that cannot be read or a crash.
     std::set_new_handler(Out_Of_Memory_Exit);
     if (argc < 5) {
-        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", Program_Name(argc > 0 ? argv[0] : nullptr).c_str());
+        // The name it was started by is a path anyone may give: it cannot steer the terminal.
+        Print_Visible(stdout, "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n",
+                      Program_Name(argc > 0 ? argv[0] : nullptr).c_str());
         return 0;
     }
     TypV_IM_Start_Record &start = TypV_IM_Start;

@@ -117,11 +117,10 @@ bool Remove_If_Unlocked(const std::string& path)
     if (fd < 0) return false;
     struct stat opened;
     bool removed = false;
-    if (::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (::fstat(fd, &opened) == 0 && Is_Same_File_Identity(opened, named) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         struct stat again;
-        removed = ::lstat(path.c_str(), &again) == 0 && again.st_ino == opened.st_ino &&
-                  again.st_dev == opened.st_dev && ::unlink(path.c_str()) == 0;
+        removed = ::lstat(path.c_str(), &again) == 0 && Is_Same_File_Identity(again, opened) &&
+                  ::unlink(path.c_str()) == 0;
     }
     ::close(fd);
     return removed;
@@ -248,7 +247,7 @@ bool Digest_Of_File(const std::string& path, const struct stat& named, unsigned 
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat opened;
-    bool ok = ::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    bool ok = ::fstat(fd, &opened) == 0 && Is_Same_File_Identity(opened, named);
     constexpr unsigned long long prime = 1099511628211ULL;
     unsigned long long h = 14695981039346656037ULL;
     char block[65536];

@@ -222,8 +222,9 @@ int Read_Position_Lines(std::string_view bytes)
     std::string from_utf16;
     const bool utf16 = Read_UTF16_Title(bytes, &from_utf16);
     if (utf16) bytes = from_utf16;
-    const bool marked = utf16 || bytes.substr(0, Byte_Order_Mark.size()) == Byte_Order_Mark;
-    if (bytes.substr(0, Byte_Order_Mark.size()) == Byte_Order_Mark) bytes.remove_prefix(Byte_Order_Mark.size());
+    const bool utf8_marked = bytes.substr(0, Byte_Order_Mark.size()) == Byte_Order_Mark;
+    if (utf8_marked) bytes.remove_prefix(Byte_Order_Mark.size());
+    const bool marked = utf16 || utf8_marked;
     const std::vector<std::string> raw = Split_Title_Lines(bytes);
     Title_Lines = static_cast<int>(raw.size());
     const bool utf8 = marked || Is_UTF8_Title(raw);

@@ -99,6 +99,15 @@ TEST_F(StartupTest, FewerThanFourArgumentsPrintTheUsage)
     EXPECT_EQ(GetCapturedStdout(), "usage: typverb_im Bauteilkennung Icon-Id File-Id Pos-Id\n");
 }
 
+// A program started by a name with control characters (a link named so) names itself in the usage
+// line with their stand-ins: the name cannot clear or retitle the terminal.
+TEST_F(StartupTest, UsageLineShowsControlCharactersOfTheNameAsStandIns)
+{
+    CaptureStdout();
+    EXPECT_EQ(Start({"/tmp/Halle\x1B[2J/typ\x1B]0;x\x07verb", "ID"}), 0);
+    EXPECT_EQ(GetCapturedStdout(), "usage: typ<U+001B>]0;x<U+0007>verb Bauteilkennung Icon-Id File-Id Pos-Id\n");
+}
+
 TEST(StartupProgram, UsageLineOfTheProgramItself)
 {
     int status = -1;
