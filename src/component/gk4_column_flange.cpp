@@ -239,6 +239,8 @@ int Calc_First_Group(Calc &c, const double *y)
     Print_Plate_Bending_Shortened_Groups(e);
     Add_OLI_Para_Indent(-0.3);
   }
+  // Said under the first group's value only: the groups between the stiffeners are other groups.
+  e.group_shortened = false;
   if (Print_GK_Resistance_Status(e.out, r.F_First)) e.status = 1;
   return 0;
 }

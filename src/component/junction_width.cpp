@@ -22,11 +22,17 @@ double Add_Junction_Width(int kind, const double* v)
     }
 }
 
+// The kinds whose width (6.10) to (6.12) add up from their terms.
+bool Has_Width_Terms(int kind)
+{
+    return kind == JUNCTION_WIDTH_WELDED || kind == JUNCTION_WIDTH_END_PLATE || kind == JUNCTION_WIDTH_CLEAT;
+}
+
 }  // namespace
 
 Junction_Width Make_Junction_Width(int kind, double t_b, double a_b, double t_fc, double s_p)
 {
-    if (kind != JUNCTION_WIDTH_WELDED && kind != JUNCTION_WIDTH_END_PLATE && kind != JUNCTION_WIDTH_CLEAT)
+    if (!Has_Width_Terms(kind))
         return Junction_Width{JUNCTION_WIDTH_NONE, 0.0, 0.0, 0.0, 0.0, 0.0};
     Junction_Width w{kind, t_b, a_b, t_fc, kind == JUNCTION_WIDTH_END_PLATE ? s_p : 0.0, 0.0};
     const double terms[4] = {w.t_b, w.a_b, w.t_fc, w.s_p};
@@ -48,7 +54,7 @@ void Print_Junction_Width(FILE* list, const Junction_Width& w)
     // four printed with one decimal would add up to 142.7 beside 142.8 mm).
     Printed_Term t[4] = {{w.t_b, 1}, {w.a_b, 1}, {w.t_fc, 1}, {w.s_p, 1}};
     const int n = w.kind == JUNCTION_WIDTH_END_PLATE ? 4 : 3;
-    if (w.kind == JUNCTION_WIDTH_WELDED || w.kind == JUNCTION_WIDTH_END_PLATE || w.kind == JUNCTION_WIDTH_CLEAT)
+    if (Has_Width_Terms(w.kind))
         Choose_Term_Decimals(n, t, [&w](const double* v) { return Add_Junction_Width(w.kind, v); }, w.b, 1);
     switch (w.kind) {
     case JUNCTION_WIDTH_WELDED:

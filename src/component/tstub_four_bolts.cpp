@@ -76,7 +76,7 @@ double Calc_Mode_1(TStub_Record &r, TStub_Calc_Work &w, FILE *out, int level)
   const int thesis = r.Four_Bolt_Method == TSTUB_METHOD_THESIS;
   const int extended = r.Part == TSTUB_PART_EXTENDED;
   const int p1 = out && level >= 1;
-  if (p1) Print_Mode_Caption(out, "Modus 1: Vollständiges Fließen des T-Stummelflanschs");
+  if (p1) Print_Mode_Caption(out, 1);
   if (r.Table62_Method == 0 && (!thesis || extended)) {
     const double F = Div(4.0 * w.M_pl_1, m);
     if (p1) Printf_OLI(out, "%sF" SUB("T,1,Rd") " = (4%sM" SUB("pl,1,Rd") ") / m = %.2lf kN\n", p, ts, F * 0.001);
@@ -147,7 +147,7 @@ double Calc_Mode_2(TStub_Record &r, TStub_Calc_Work &w, FILE *out, int level)
   const char *p = OLI_Line_Prefix;
   const char *ts = OLI_Times_Sign;
   const int p1 = out && level >= 1;
-  if (p1) Print_Mode_Caption(out, "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs");
+  if (p1) Print_Mode_Caption(out, 2);
   if (r.Part == TSTUB_PART_EXTENDED) {
     const double F = Div(2.0 * w.M_pl_2 + w.n * w.Sum_F_t_Rd, m + w.n);
     if (p1)
@@ -205,7 +205,7 @@ void Print_Mode_3(const TStub_Record &r, double F_3, double F_4, FILE *out)
 {
   const char *ts = OLI_Times_Sign;
   const int reduced = r.Four_Bolt_Method != TSTUB_METHOD_THESIS && r.Part != TSTUB_PART_EXTENDED;
-  Print_Mode_Caption(out, "Modus 3: Schraubenversagen");
+  Print_Mode_Caption(out, 3);
   Printf_OLI(out, "%sF" SUB("T,3,Rd") " = %s%s" SYM_SUM "F" SUB("t,Rd") " = %.2lf kN", OLI_Line_Prefix, reduced ? "0.9" : "",
              reduced ? ts : "", F_3 * 0.001);
   if (F_4 > 0.001) {
@@ -438,15 +438,14 @@ double Calc_Four_Bolt_Modes(TStub_Record *record, TStub_Calc_Work *w, FILE *out,
   if (out && level >= 1) Print_Mode_3(r, w->F_3, w->F_4, out);
   if (std::isnan(w->F_1) || std::isnan(w->F_2) || std::isnan(w->F_4)) return NAN;
   const double F_3_bolts = w->F_3;
+  const int mode = Get_Governing_Mode(w->F_1, w->F_2, w->F_3);
   double F_T_Rd = std::min(w->F_1, w->F_2);
-  int mode = w->F_2 <= w->F_1 ? 2 : 1;
-  if (w->F_3 < F_T_Rd) {
+  if (mode == 3) {
     if (w->F_4 > 0.001) {
       w->F_3 = std::min(w->F_3, w->F_4);
       if (out && level >= 1) Print_Additional_Condition(w->F_3, out);
     }
     F_T_Rd = w->F_3;
-    mode = 3;
   }
   Keep_TStub_Terms(r, *w, mode, F_3_bolts, F_T_Rd);
   return F_T_Rd;

@@ -48,10 +48,14 @@ void Print_Prying_Line(FILE *out, double L_b, double L_b_star, int no_prying);
 void Calc_Four_Bolt_Distances(const TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level);
 // Four bolts per row: the plastic moments of the tension stiffener (thesis method, IH2).
 void Calc_Four_Bolt_Stiffener_Moments(const TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level);
+// The caption of failure mode 1, 2 or 3, kept on its page with the formula line after it.
+void Print_Mode_Caption(FILE *out, int mode);
+// The mode that gives the resistance: 3 where the bolts alone are weaker than both modes with
+// yielding, else the weaker of 1 and 2 (2 on a tie). Without prying F_2 is infinite: 1 stands for
+// modes 1 and 2 together.
+int Get_Governing_Mode(double F_1, double F_2, double F_3);
 // Four bolts per row: modes 1 to 3 (and the additional condition); returns F_T,Rd before the L-stub rule,
 // NaN when a mode cannot be found (zero denominators of the formulas).
-// The caption of a failure mode, kept on its page with the formula line after it.
-void Print_Mode_Caption(FILE *out, const char *caption);
 double Calc_Four_Bolt_Modes(TStub_Record *record, TStub_Calc_Work *w, FILE *out, int level);
 // Four bolts per row, thesis method: the limit of the beam flange or tension stiffener.
 void Check_Four_Bolt_Beam_Flange(TStub_Record *record, const TStub_Calc_Work *w, FILE *out, int level);

@@ -1,6 +1,7 @@
 // Design tension resistance of the equivalent T-stub flange after EN 1993-1-8 Table 6.2: the input
 // rules and distances the callers hand over, the plastic moments, the bolts with the prying check
 // (L_b*), modes 1 to 3 with backing plates and method 2, the L-stub, the welds and the proof.
+#include <cassert>
 #include <cstring>
 #include <algorithm>
 #include <cmath>
@@ -303,15 +304,15 @@ void Print_Two_Bolt_Mode(const TStub_Record &r, const TStub_Calc_Work &w, int mo
     return;
   }
   if (mode == 1) {
-    Print_Mode_Caption(out, "Modus 1: Vollständiges Fließen des T-Stummelflanschs");
+    Print_Mode_Caption(out, 1);
     Calc_Mode_1_Two_Bolts(r, w, r.M_Mode, w.e_w, backing, out, 1);
   } else if (mode == 2) {
-    Print_Mode_Caption(out, "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs");
+    Print_Mode_Caption(out, 2);
     Printf_OLI(out, "%sF" SUB("T,2,Rd") " = (2%sM" SUB("pl,2,Rd") " + n%s" SYM_SUM "F" SUB("t,Rd") ") / (m+n) = %.2lf kN\n", p, ts, ts,
                w.F_2 * 0.001);
   } else {
-    Print_Mode_Caption(out, "Modus 3: Schraubenversagen");
-    Printf_OLI(out, "%sF" SUB("T,3,Rd") " = %s" SYM_SUM "F" SUB("t,Rd") " = %.2lf kN\n", p, "", w.F_3 * 0.001);
+    Print_Mode_Caption(out, 3);
+    Printf_OLI(out, "%sF" SUB("T,3,Rd") " = " SYM_SUM "F" SUB("t,Rd") " = %.2lf kN\n", p, w.F_3 * 0.001);
   }
 }
 
@@ -547,7 +548,7 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
         Print_Two_Bolt_Mode(r, w, 3, 1, backing, out, step);
       }
       F_T_Rd = std::min(w.F_1, w.F_3);
-      Keep_TStub_Terms(r, w, w.F_3 < w.F_1 ? 3 : 1, w.F_3, F_T_Rd);
+      Keep_TStub_Terms(r, w, Get_Governing_Mode(w.F_1, INFINITY, w.F_3), w.F_3, F_T_Rd);
     } else {
       if (p1) {
         if (prying_compared)
@@ -567,7 +568,7 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
         if (r.Table62_Method == 1 && out && level >= 2)
           Printf_OLI(out, "%smaßgebender Durchmesser der Schraube d" SUB("w") " = d" SUB("p") " = %.2lf mm  " SYM_ARROW "  e" SUB("w") " = d" SUB("w") "/4 = %.1lf mm\n",
                      p, d_p, w.e_w);
-        if (p1) Print_Mode_Caption(out, "Modus 1: Vollständiges Fließen des T-Stummelflanschs");
+        if (p1) Print_Mode_Caption(out, 1);
         w.F_1 = Calc_Mode_1_Two_Bolts(r, w, m, w.e_w, backing, out, level);
         w.F_2 = (2.0 * w.M_pl_2 + w.n * w.Sum_F_t_Rd) / (m + w.n);
         w.F_3 = w.Sum_F_t_Rd;
@@ -577,8 +578,7 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
         }
         F_T_Rd = std::min({w.F_1, w.F_2, w.F_3});
         if (std::isnan(w.F_1)) F_T_Rd = NAN;
-        const int mode = w.F_3 < std::min(w.F_1, w.F_2) ? 3 : w.F_2 <= w.F_1 ? 2 : 1;
-        Keep_TStub_Terms(r, w, mode, w.F_3, F_T_Rd);
+        Keep_TStub_Terms(r, w, Get_Governing_Mode(w.F_1, w.F_2, w.F_3), w.F_3, F_T_Rd);
       }
     }
     if (!four) {
@@ -619,8 +619,18 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
   return r.Error_Bits & 1;
 }
 
-void Print_Mode_Caption(FILE *out, const char *caption)
+void Print_Mode_Caption(FILE *out, int mode)
 {
+  static const char *const captions[3] = {"Modus 1: Vollständiges Fließen des T-Stummelflanschs",
+                                          "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs",
+                                          "Modus 3: Schraubenversagen"};
+  assert(mode >= 1 && mode <= 3);
   Keep_OLI_Caption_With_Next(out, 1);
-  Printf_OLI(out, "%s%s\n", OLI_Line_Prefix, caption);
+  Printf_OLI(out, "%s%s\n", OLI_Line_Prefix, captions[mode - 1]);
+}
+
+int Get_Governing_Mode(double F_1, double F_2, double F_3)
+{
+  if (F_3 < std::min(F_1, F_2)) return 3;
+  return F_2 <= F_1 ? 2 : 1;
 }

@@ -263,6 +263,47 @@ TEST_F(Column_Flange, GroupAboveTheFirstStiffener)
   EXPECT_NE(list.Text().find(Cp850_Text("eines Stützenflanschs mit Biegung (Schraubengruppe, 2 Reihen)\n")), std::string::npos);
 }
 
+// Rows 1 and 2 above the first stiffener form the first group, rows 3 and 4 lie between the two
+// stiffeners. The first group's upper row takes the inner-row lengths (2p = 160 < pi m + p = 162.0,
+// p = 80 < 2m + 0.625e + 0.5p = 126.6) and its value is said to lie below the table's. Row 3 lies
+// 40 mm below the stiffener (m_2 = 40 - 5 - 0.8 sqrt2 5 = 29.3 < 2m = 52.2): it stiffens the row,
+// so the group of rows 3 and 4 starts at a row beside a stiffener, which no group holds to inner-row
+// lengths, and the governing group's value carries no such remark.
+TEST_F(Column_Flange, ShortenedFirstGroupIsNotSaidOfTheRangeGroups)
+{
+  r.N = r.N_G = 4;
+  r.P[0] = 80;
+  r.P[1] = 120;
+  r.P[2] = 80;
+  r.Bolts_Per_Row[2] = r.Bolts_Per_Row[3] = 2;
+  r.Auto_Groups = 1;
+  r.Group_Mode = 0;
+  r.Stiffener = 1;
+  r.N_St = 0;
+  Set_Material_Default(&r.Stiffener_Plate.Material);
+  r.Stiffener_Plate.T = 10;
+  r.A_ST = r.A_ST1 = 5;
+  r.E_ST = 160;    // between rows 2 (80) and 3 (200)
+  r.D_ST = 200;    // the second one below row 4 (280)
+  Component_List check;
+  Check_GK4_Column_Flange(&r, check.file, 0, 0);
+  Component_List list;
+  EXPECT_EQ(Calc_GK4_Column_Flange(&r, list.file, 0), 0);
+  EXPECT_EQ(r.First_Group_Rows, 2);
+  EXPECT_EQ(r.Group_First[0], 2);
+  EXPECT_EQ(r.Group_Last[0], 3);
+  const std::string text = list.Text();
+  const std::string remark = SYM_SUM "l\xCE\\eff\xCEr" + Cp850_Text(" mit der ersten Reihe einer Gruppe als innerer Reihe (2p, p)");
+  const size_t first = text.find(Cp850_Text("(Schraubengruppe, 2 Reihen)\n"));
+  const size_t governing = text.find(Cp850_Text("(maßgebende Schraubengruppe)\n"));
+  ASSERT_NE(first, std::string::npos) << text;
+  ASSERT_NE(governing, std::string::npos) << text;
+  ASSERT_LT(first, governing) << text;
+  const size_t said = text.find(remark, first);
+  EXPECT_LT(said, governing) << text;
+  EXPECT_EQ(text.find(remark, governing), std::string::npos) << text;
+}
+
 // Several stiffener ranges with automatic groups and the governing group: every range is computed.
 TEST_F(Column_Flange, GoverningGroupOverAllRanges)
 {
