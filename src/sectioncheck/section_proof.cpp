@@ -427,7 +427,8 @@ void Elastic_Checks(Proof& p) {
       u_v = Elastic_Utilisation(p.sigma_v_abs, sigma_R);
     }
   }
-  if (el750 && ((u_s > 1 && u_s750 < u_s) || (u_v > 1 && u_v750 < u_v))) {
+  // Which method's limit stands is a model choice: the plain rule, never the engineer's tolerance.
+  if (el750 && ((!Is_Model_Gate_Passed(u_s) && u_s750 < u_s) || (!Is_Model_Gate_Passed(u_v) && u_v750 < u_v))) {
     u_s = u_s750, u_v = u_v750, sigma_R = p.f_yd;
     p.set = (p.set & ~PROOF_EL_747) | PROOF_EL_750;
     el747_stands = false;
