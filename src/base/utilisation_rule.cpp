@@ -24,9 +24,6 @@ constexpr double LIMIT_SLACK = 1e-9;
 // A figure beyond this has no decimals a double could hold apart.
 constexpr double FIGURE_WITHOUT_DECIMALS = 1e15;
 
-// The smallest figure above 1: a printed load above its printed resistance is never "1.000".
-constexpr double SMALLEST_FAILING_FIGURE = 1.001;
-
 // A load or a resistance of 0.001 or less (N, N/mm²) is none.
 constexpr double NO_FORCE = 0.001;
 

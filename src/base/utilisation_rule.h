@@ -12,6 +12,10 @@
 // The decimals of every figure of U the list prints.
 constexpr int UTILISATION_DECIMALS = 3;
 
+// The smallest figure above 1: a printed load above its printed resistance is never "1.000", and
+// a check that fails by less than one step of the figure still shows it failing.
+constexpr double SMALLEST_FAILING_FIGURE = 1.001;
+
 // The figure of U that the list prints ("%.3lf") and that every verdict and gate judges: U counted
 // as 1 below 1.001 (Round_Utilisation), rounded to the three decimals printed. A figure printed
 // "1.001" is 1.001 wherever it stands, so two lists with the same figure carry the same verdict.

@@ -260,9 +260,6 @@ void Print_Row_Plate(FILE* list, const Bearing_Plate_View& v, double V, double e
     Printf_OLI(list, "\n");
 }
 
-// Summary of component 12 at detail level 0: each shear row's bearing as the bolts that take shear
-// times the bearing of its weakest bolt on the plate that governs (EN 1993-1-8 3.7(1)), or the block
-// that tears out, so that the F_b,Rd of the shear resistances stands here with its plate.
 // "n·F kN = n F kN" of the bolts of a row, each with F: F with the decimals more that make the
 // figure of the row's resistance printed beside it (2·228.375 kN = 456.75 kN, not 2·228.38).
 void Print_Row_Multiple(FILE* list, int n, double F, int decimals)
@@ -272,6 +269,9 @@ void Print_Row_Multiple(FILE* list, int n, double F, int decimals)
     Printf_OLI(list, "%d%s%.*lf kN = %.*lf kN", n, OLI_Times_Sign, term.decimals, term.value, decimals, n * F * 0.001);
 }
 
+// Summary of component 12 at detail level 0: each shear row's bearing as the bolts that take shear
+// times the bearing of its weakest bolt on the plate that governs (EN 1993-1-8 3.7(1)), or the block
+// that tears out, so that the F_b,Rd of the shear resistances stands here with its plate.
 void Print_Bearing_Summary(FILE* list, const Joint_Record* joint, const Joint_Side_Record* s,
                            const Joint_Side_Result_Record* r, int first, int rows)
 {

@@ -104,8 +104,7 @@ double Calc_Neck_Weld_Throat_U(double a)
 {
     if (!Is_Neck_Weld_Throat_Short(a)) return 0.0;
     if (a <= 0.001) return -1.0;
-    const double smallest_failing = 1.0 + std::pow(10.0, -UTILISATION_DECIMALS);
-    return std::max(NECK_WELD_A_MIN / a, smallest_failing);
+    return std::max(NECK_WELD_A_MIN / a, SMALLEST_FAILING_FIGURE);
 }
 
 double Get_Neck_Weld_Final_Tolerance(double a, double tolerance) { return Is_Neck_Weld_Throat_Short(a) ? 0.0 : tolerance; }

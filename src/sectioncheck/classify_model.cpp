@@ -174,8 +174,7 @@ void Add_Part_Utilisation(double* v, int delivered_kind, const Part_Limits& L, d
       if (g) {
         const int j = group + k;
         const double eps = k < 2 ? L.eps_1 : L.eps_3;
-        const bool plate = L.kind == CT_PART_OUTSTAND_FREE_FIRST || L.kind == CT_PART_OUTSTAND_FREE_SECOND ||
-                           L.kind == CT_PART_INTERNAL;
+        const bool plate = Is_Outstand_Kind(L.kind) || L.kind == CT_PART_INTERNAL;
         g->c_t[j] = F, g->limit[j] = L.l[k];
         g->factor[j] = plate && eps > 0.0 ? L.l[k] / eps : 0.0, g->eps[j] = eps;
         g->raised[j] = k == 2 && L.eps_3 > L.eps_1 * (1.0 + 1e-9);
@@ -241,7 +240,7 @@ void Run_Section(const Section_Part_Arrays* arrays, Part_Input base, int options
 int Calc_Section_Model_CT(const Section_CT_Request_Record* request, Section_CT_Result_Record* result)
 {
   if (!result) return 0;
-  std::fill(result->V, result->V + 15, 0.0);
+  *result = {};
   if (!request) return 0;
   const Part_Input base{Standard_Of(request->Standard, true), request->Options, CT_PART_NONE, request->F_y, request->E,
                         request->F_yd, 0.0, 0.0, request->Factor, true, true};

@@ -293,7 +293,9 @@ void Print_Rho(const Check& c, const char* part, const char* axis, const std::st
   } else {
     double sq = std::pow(std::fabs(V) / (0.5 * V_Rd) - 1, 2);
     c.Out(":  %s = (%s/(%.1lf%s%s) - 1)² = %.3lf", rho_s.c_str(), v_ed.c_str(), 0.5, c.T(), v_rd.c_str(), sq);
-    if (sq > 1.001) c.Out(" > 1  " SYM_ARROW "  %s = 1", rho_s.c_str());
+    // rho is capped at 1 (Rho): a figure printed above 1 says so. This is no utilisation, which
+    // the rule would count as 1 up to 1.001.
+    if (Compare_Printed_Values(sq, 3, 1.0, 3) > 0) c.Out(" > 1  " SYM_ARROW "  %s = 1", rho_s.c_str());
   }
   c.Out("\n");
 }

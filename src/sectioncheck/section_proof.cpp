@@ -427,7 +427,8 @@ void Elastic_Checks(Proof& p) {
       u_v = Elastic_Utilisation(p.sigma_v_abs, sigma_R);
     }
   }
-  if (el750 && ((u_s > 1 && u_s750 < u_s) || (u_v > 1 && u_v750 < u_v))) {
+  // Which method's limit stands is a model choice: the plain rule, never the engineer's tolerance.
+  if (el750 && ((!Is_Model_Gate_Passed(u_s) && u_s750 < u_s) || (!Is_Model_Gate_Passed(u_v) && u_v750 < u_v))) {
     u_s = u_s750, u_v = u_v750, sigma_R = p.f_yd;
     p.set = (p.set & ~PROOF_EL_747) | PROOF_EL_750;
     el747_stands = false;
@@ -478,24 +479,24 @@ void Class_Check(Proof& p) {
   Section_CT_Result_Record values{};
   double outstand = 0, internal = 0, eps = 0;
   int k = i + 1;
-  const bool classified = Calc_Section_Model_CT(&request, &values) != 0;
-  if (classified) {
+  // Without a classification every value stays 0.
+  if (Calc_Section_Model_CT(&request, &values)) {
     outstand = values.V[k - 1], internal = values.V[3 + k - 1], eps = values.V[12 + k - 1];
   }
   p.O[6] = internal, p.O[7] = outstand;
   p.result |= PROOF_R_CLASS;
   if (p.record) {
     p.record->U_CT_Internal = internal, p.record->U_CT_Outstand = outstand;
-    p.record->CT_Outstand = classified ? values.C_T[k - 1] : 0.0;
-    p.record->CT_Limit_Outstand = classified ? values.Limit[k - 1] : 0.0;
-    p.record->CT_Internal = classified ? values.C_T[3 + k - 1] : 0.0;
-    p.record->CT_Limit_Internal = classified ? values.Limit[3 + k - 1] : 0.0;
-    p.record->CT_Factor_Outstand = classified ? values.Factor[k - 1] : 0.0;
-    p.record->CT_Eps_Outstand = classified ? values.Eps[k - 1] : 0.0;
-    p.record->CT_Raised_Outstand = classified ? values.Raised[k - 1] : 0;
-    p.record->CT_Factor_Internal = classified ? values.Factor[3 + k - 1] : 0.0;
-    p.record->CT_Eps_Internal = classified ? values.Eps[3 + k - 1] : 0.0;
-    p.record->CT_Raised_Internal = classified ? values.Raised[3 + k - 1] : 0;
+    p.record->CT_Outstand = values.C_T[k - 1];
+    p.record->CT_Limit_Outstand = values.Limit[k - 1];
+    p.record->CT_Internal = values.C_T[3 + k - 1];
+    p.record->CT_Limit_Internal = values.Limit[3 + k - 1];
+    p.record->CT_Factor_Outstand = values.Factor[k - 1];
+    p.record->CT_Eps_Outstand = values.Eps[k - 1];
+    p.record->CT_Raised_Outstand = values.Raised[k - 1];
+    p.record->CT_Factor_Internal = values.Factor[3 + k - 1];
+    p.record->CT_Eps_Internal = values.Eps[3 + k - 1];
+    p.record->CT_Raised_Internal = values.Raised[3 + k - 1];
     p.record->Class_Index = i;
     p.record->U_Class = std::max(internal, outstand);
   }

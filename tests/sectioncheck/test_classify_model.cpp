@@ -132,4 +132,31 @@ TEST(SectionModelCT, LargestUtilisationsPerGroup)
   EXPECT_EQ(Calc_Section_Model_CT(nullptr, &res), 0);
 }
 
+// The governing part of each group with its c/t and limit, and a call without a request that
+// leaves none of a former call's parts behind. Hand values at epsilon 1: the outstand of c/t 12
+// against 9 (class 1), the internal part of c/t 30 against 33.
+TEST(SectionModelCT, GoverningPartsAndNoRequest)
+{
+  const int kinds[] = {CT_PART_OUTSTAND_FREE_FIRST, CT_PART_INTERNAL};
+  const double ct[] = {12.0, 30.0};
+  const double s[] = {-100.0, -100.0};
+  const Section_Part_Arrays arrays{2, kinds, ct, s, s};
+  const Section_CT_Request_Record req{CT_STANDARD_EC3, 0, 235.0, 210000.0, 235.0, 1.0, &arrays};
+  Section_CT_Result_Record res;
+  ASSERT_EQ(Calc_Section_Model_CT(&req, &res), 1);
+  EXPECT_EQ(res.C_T[0], 12.0);
+  EXPECT_NEAR(res.Limit[0], 9.0, 1e-12);
+  EXPECT_NEAR(res.Factor[0], 9.0, 1e-12);
+  EXPECT_EQ(res.C_T[3], 30.0);
+  EXPECT_NEAR(res.Limit[3], 33.0, 1e-12);
+  EXPECT_EQ(Calc_Section_Model_CT(nullptr, &res), 0);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(res.C_T[i], 0.0) << i;
+    EXPECT_EQ(res.Limit[i], 0.0) << i;
+    EXPECT_EQ(res.Factor[i], 0.0) << i;
+    EXPECT_EQ(res.Eps[i], 0.0) << i;
+    EXPECT_EQ(res.Raised[i], 0) << i;
+  }
+}
+
 }  // namespace

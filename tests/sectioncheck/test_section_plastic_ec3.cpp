@@ -457,3 +457,19 @@ TEST_F(Plastic_EC3_Test, ShearJustAboveHalfItsResistanceReducesAboutYAsAboutZ) {
   EXPECT_NE(line.find("= 217.083701 kN  <  |V\xCE\\y,Ed\xCEr| = 217.083705 kN:  "), std::string::npos) << line;
   EXPECT_EQ(line.find("keine Abminderung"), std::string::npos) << line;
 }
+
+// EN 1993-1-1 6.2.8(3): rho = (2 V_Ed/V_pl,Rd - 1)² is at most 1. Welded box 200 x 200 x 8, S235:
+// V_pl,y,Rd = 3200 x 235/3^1/2 = 434167.40 N; V_y,Ed = 1.0002 V_pl,y,Rd gives (2 x 1.0002 - 1)² =
+// 1.00080016, printed 1.001: the line says it is taken as 1, as it is, not left standing as rho.
+TEST_F(Plastic_EC3_Test, ShearFactorPrintedAboveOneIsTakenAsOne) {
+  Profile_Record box;
+  Init_Profile(&box);
+  box.Shape_Type = 8, box.H = 200, box.B_FO = box.B_FU = 200, box.T_W = box.T_FO = box.T_FU = 8;
+  Check_Profile(&box, nullptr, 0, "");
+  const double V_pl = 3200 * 235 / std::sqrt(3.0);
+  const std::string text = Printed(box, {0, 50e6, 0, 1.0002 * V_pl, 0, 0, 0, 0}, 2);
+  const size_t y = text.find(" y-Ri:  ");
+  ASSERT_NE(y, std::string::npos) << text;
+  const std::string line = text.substr(y, text.find('\n', y) - y);
+  EXPECT_NE(line.find(" = 1.001 > 1  "), std::string::npos) << line;
+}
