@@ -38,8 +38,13 @@ struct Script_Run {
     std::string out;
 };
 
+// What the clone's Makefile hands its scripts and tests (make test BUILD=… exports them): the tree
+// is a clone of its own, whose make and scripts start from their defaults unless a test sets one.
+const char *const Makefile_Variables[] = {"BUILD",        "JOBS",         "FILE_ID",   "POSITION",
+                                          "FUZZ_BUILD",   "FUZZ_SECONDS", "FUZZ_JOBS", "BENCH_BEFORE"};
+
 // In a child process: the program with its arguments, started in the tree with the variables set
-// ("NAME=value") or taken away ("NAME"). Never returns.
+// ("NAME=value") or taken away ("NAME"), the Makefile's own taken away first. Never returns.
 [[noreturn]] void Exec_In_Tree(const std::string &root, const std::vector<std::string> &arguments,
                                const std::vector<std::string> &variables)
 {
@@ -47,6 +52,7 @@ struct Script_Run {
     for (const std::string &a : arguments) argv.push_back(a.c_str());
     argv.push_back(nullptr);
     if (chdir(root.c_str()) != 0) _exit(99);
+    for (const char *name : Makefile_Variables) unsetenv(name);
     for (const std::string &v : variables)
         if (v.find('=') == std::string::npos) unsetenv(v.c_str());
         else putenv(const_cast<char *>(v.c_str()));
