@@ -44,6 +44,22 @@ struct Column_Flange : Quiet_Component_Test {
     r.Alternative_Method = 0;
     r.Bolts_Per_Row[0] = r.Bolts_Per_Row[1] = 2;
   }
+  // Four rows 80, 120 and 80 mm apart, the lower two of two bolts, in automatic groups (mode 0),
+  // with stiffeners of 10 mm welded by 5 mm fillets; where the stiffeners stand is the test's own.
+  void Set_Four_Rows_With_Stiffeners()
+  {
+    r.N = r.N_G = 4;
+    r.P[0] = 80;
+    r.P[1] = 120;
+    r.P[2] = 80;
+    r.Bolts_Per_Row[2] = r.Bolts_Per_Row[3] = 2;
+    r.Auto_Groups = 1;
+    r.Group_Mode = 0;
+    r.Stiffener = 1;
+    Set_Material_Default(&r.Stiffener_Plate.Material);
+    r.Stiffener_Plate.T = 10;
+    r.A_ST = r.A_ST1 = 5;
+  }
   // The list at level 1 of every group of consecutive rows with the table of groups (group mode 2).
   std::string Group_Table_List()
   {
@@ -271,18 +287,8 @@ TEST_F(Column_Flange, GroupAboveTheFirstStiffener)
 // lengths, and the governing group's value carries no such remark.
 TEST_F(Column_Flange, ShortenedFirstGroupIsNotSaidOfTheRangeGroups)
 {
-  r.N = r.N_G = 4;
-  r.P[0] = 80;
-  r.P[1] = 120;
-  r.P[2] = 80;
-  r.Bolts_Per_Row[2] = r.Bolts_Per_Row[3] = 2;
-  r.Auto_Groups = 1;
-  r.Group_Mode = 0;
-  r.Stiffener = 1;
+  Set_Four_Rows_With_Stiffeners();
   r.N_St = 0;
-  Set_Material_Default(&r.Stiffener_Plate.Material);
-  r.Stiffener_Plate.T = 10;
-  r.A_ST = r.A_ST1 = 5;
   r.E_ST = 160;    // between rows 2 (80) and 3 (200)
   r.D_ST = 200;    // the second one below row 4 (280)
   Component_List check;
@@ -307,18 +313,8 @@ TEST_F(Column_Flange, ShortenedFirstGroupIsNotSaidOfTheRangeGroups)
 // Several stiffener ranges with automatic groups and the governing group: every range is computed.
 TEST_F(Column_Flange, GoverningGroupOverAllRanges)
 {
-  r.N = r.N_G = 4;
-  r.P[0] = 80;
-  r.P[1] = 120;
-  r.P[2] = 80;
-  r.Bolts_Per_Row[2] = r.Bolts_Per_Row[3] = 2;
-  r.Auto_Groups = 1;
-  r.Group_Mode = 0;
-  r.Stiffener = 1;
+  Set_Four_Rows_With_Stiffeners();
   r.N_St = 3;
-  Set_Material_Default(&r.Stiffener_Plate.Material);
-  r.Stiffener_Plate.T = 10;
-  r.A_ST = r.A_ST1 = 5;
   r.E_ST = -40;          // first stiffener 40 mm above row 1
   r.P_ST[0] = 180;       // second between rows 2 and 3
   r.P_ST[1] = 180;       // third below row 4
