@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -130,6 +131,15 @@ FILE* Open_Memory_File(Memory_File* m, Regular_File_Refusal* r)
 bool Is_Same_File_Identity(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool Find_Not_Regular_File(const char* path, Regular_File_Refusal* refusal)
+{
+    struct stat status;
+    Regular_File_Refusal found;
+    if (path == nullptr || ::stat(path, &status) != 0 || Accept_Status(status, LLONG_MAX, &found)) return false;
+    if (refusal) *refusal = found;
+    return true;
 }
 
 int Read_Regular_File(const char* path, long long limit, std::string* bytes, Regular_File_Refusal* refusal)

@@ -30,6 +30,12 @@ struct Regular_File_Refusal {
 struct stat;
 bool Is_Same_File_Identity(const struct stat& a, const struct stat& b);
 
+// Whether something stands under the name (symbolic links followed) that is no regular file: a
+// folder, a pipe, a device or a socket, which a writer never replaces nor links aside. *refusal gets
+// its state and the words that follow its name ("ist ein Ordner", "ist keine gewöhnliche Datei,
+// sondern eine benannte Pipe"). false where a regular file or nothing stands there.
+bool Find_Not_Regular_File(const char* path, Regular_File_Refusal* refusal);
+
 // A memory shortage while a file is read is no fault of the file: the program's new handler
 // (std::set_new_handler: its memory-shortage exit) is called, as operator new calls it. Only where
 // none is set, or it returns, is the shortage the file's refusal ("Cannot allocate memory").

@@ -479,6 +479,30 @@ bool Overwrite_Of_Unread_Is_Confirmed(std::string *aside)
     return Answer_is_Yes(0) != 0;
 }
 
+// Whether the save may replace the input file. A write-protected input is not replaced (the rename
+// would replace it all the same), nor one that is no regular file (a folder, a pipe, a device node,
+// or a link to one): the rename would put a file in the place of the node, a device's among them.
+// The engineer is told why, as an editor tells it, and goes on editing.
+bool Input_May_Be_Replaced(const std::string &input)
+{
+    Regular_File_Refusal refusal;
+    if (Find_Not_Regular_File(input.c_str(), &refusal)) {
+        Show_Box("Keine gewöhnliche Datei",
+                 {"Die Eingabedatei " + input + " " + refusal.reason + " und wird nicht ersetzt.",
+                  "Speichern Sie erneut, sobald unter ihrem Namen eine Datei steht, oder beenden Sie ohne zu "
+                  "speichern; die Bearbeitung geht weiter."});
+        return false;
+    }
+    if (const int protection = Find_Write_Protection(Link_Target_Of(input))) {
+        Show_Box("Schreibgeschützt", {"Die Eingabedatei " + input + " ist schreibgeschützt" + File_Error_Note(protection) +
+                                          " und wird nicht ersetzt.",
+                                      "Heben Sie den Schreibschutz auf und speichern Sie erneut, oder beenden Sie "
+                                      "ohne zu speichern; die Bearbeitung geht weiter."});
+        return false;
+    }
+    return true;
+}
+
 // The end of a save whose list is written: as a refresh run of the saved position ends, the failure
 // code where the list lacks a result, said on standard error in the refresh run's words and in a box
 // where the engineer was not asked about it before saving. A list of a joint that could not be built
@@ -522,19 +546,12 @@ int Save_Position()
         Show_Box("Eingabefehler", {"Die Position kann so nicht gespeichert werden:", problem});
         return GO_ON;
     }
-    // A write-protected input is not replaced (the rename would replace it all the same): the
-    // engineer is told why, as an editor tells it, and goes on editing.
+    // The questions wait on the engineer: what stands under the input's name is looked at again
+    // after them.
     const std::string input = Component_File(TypV_IM_Start.input_suffix);
-    if (const int protection = Find_Write_Protection(Link_Target_Of(input))) {
-        Show_Box("Schreibgeschützt", {"Die Eingabedatei " + input + " ist schreibgeschützt" + File_Error_Note(protection) +
-                                          " und wird nicht ersetzt.",
-                                      "Heben Sie den Schreibschutz auf und speichern Sie erneut, oder beenden Sie "
-                                      "ohne zu speichern; die Bearbeitung geht weiter."});
-        return GO_ON;
-    }
     std::string aside;
-    if (!Without_Loads_Is_Confirmed() || !Overwrite_Of_Unread_Is_Confirmed(&aside) ||
-        !Overwrite_Of_Other_Save_Is_Confirmed())
+    if (!Input_May_Be_Replaced(input) || !Without_Loads_Is_Confirmed() || !Overwrite_Of_Unread_Is_Confirmed(&aside) ||
+        !Overwrite_Of_Other_Save_Is_Confirmed() || !Input_May_Be_Replaced(input))
         return GO_ON;
     if (!aside.empty()) {
         if (const int error = Keep_File_Aside(Link_Target_Of(input), aside)) {

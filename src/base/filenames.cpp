@@ -332,7 +332,15 @@ std::string Free_Aside_Name(const std::string& path, const char* tag)
 
 int Keep_File_Aside(const std::string& path, const std::string& aside)
 {
-    if (::link(path.c_str(), aside.c_str()) == 0) return 0;
+    // Only a regular file is kept: a second link to a pipe or a device node would be a way into it
+    // under a name the program made. What was linked is looked at, so that a node put under the
+    // name meanwhile goes again; it is refused as a folder is (link gives EPERM for one).
+    if (::link(path.c_str(), aside.c_str()) == 0) {
+        struct stat linked;
+        if (::lstat(aside.c_str(), &linked) == 0 && S_ISREG(linked.st_mode)) return 0;
+        ::unlink(aside.c_str());
+        return EPERM;
+    }
     const int link_error = errno;
     if (link_error != EPERM && link_error != ENOTSUP && link_error != EMLINK && link_error != EXDEV) return link_error;
     std::string bytes;

@@ -12,6 +12,7 @@
 #include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "support/files.h"
@@ -515,6 +516,40 @@ TEST(FileBeside, StampReadsBackFromItsLine)
     EXPECT_TRUE(Same_File_Stamp(read_back, stamp));
     for (const std::string &line : {Format_File_Stamp(stamp) + " x", std::string("1 2 3"), std::string("")})
         EXPECT_FALSE(Parse_File_Stamp(line, &read_back)) << line;
+}
+
+// A file is kept aside only where it is a regular file: a second link to it holds its bytes. A named
+// pipe, a device node (of the numbers of /dev/null, made in the scratch folder where the right to
+// make one is given) and a folder are refused with EPERM, and nothing stands under the aside name.
+TEST(FileBeside, OnlyARegularFileIsKeptAside)
+{
+    const std::string dir = Fresh_Dir("kept_aside");
+    struct Case {
+        const char *what;
+        bool (*make)(const std::string &path);
+        int result;
+    };
+    const Case cases[] = {
+        {"a regular file", [](const std::string &path) { Write_File(path, "Position\n"); return true; }, 0},
+        {"a named pipe", [](const std::string &path) { return ::mkfifo(path.c_str(), 0644) == 0; }, EPERM},
+        {"a device node", [](const std::string &path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         EPERM},
+        {"a folder", [](const std::string &path) { return std::filesystem::create_directory(path); }, EPERM},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = Join_Path(dir, "TV01_01.INP"), aside = path + ".ungelesen-1";
+        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(aside);
+        if (!c.make(path)) {
+            ASSERT_EQ(errno, EPERM);
+            continue;
+        }
+        EXPECT_EQ(Keep_File_Aside(path, aside), c.result);
+        struct stat status;
+        if (c.result == 0) EXPECT_EQ(Read_File(aside), "Position\n");
+        else EXPECT_NE(::lstat(aside.c_str(), &status), 0) << "something stands aside";
+    }
 }
 
 TEST(FileBeside, NoneWhenTheFolderTakesNoFile)
