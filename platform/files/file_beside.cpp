@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
 #include <new>
@@ -52,21 +53,88 @@ std::string Random_Beside_Suffix()
 // it saves.)
 constexpr size_t Copy_Buffer_Size = 16 * 1024;
 
-// An open copy: its descriptor (held locked), the first error its writes met and the buffer its
-// stream writes through. The stream hands its bytes to Write_Copy, which keeps errno of the first
-// write that fails: by the time the writer learns of it (at the next flush, often only at the end),
-// errno has long been overwritten, and a full disk would be told as a failure without a cause.
+// An open copy: its temporary's name and the process that made it, its descriptor (held locked),
+// the first error its writes met and the buffer its stream writes through. The stream hands its
+// bytes to Write_Copy, which keeps errno of the first write that fails: by the time the writer
+// learns of it (at the next flush, often only at the end), errno has long been overwritten, and a
+// full disk would be told as a failure without a cause.
 struct Copy_Stream {
+    std::string path;
+    pid_t owner = 0;
     int fd = -1;
     int error = 0;
     std::unique_ptr<char[]> buffer;
 };
 
-std::mutex Copy_Streams_Lock;
+// Recursive: the memory-shortage exit may come while this thread holds the list (a record that
+// found no memory), and the removal of the open copies at the exit takes it once more.
+std::recursive_mutex Copy_Streams_Lock;
+// The records of the copies, each with its stream (none while the copy is being made).
 std::vector<std::pair<FILE*, std::unique_ptr<Copy_Stream>>>& Copy_Streams()
 {
     static std::vector<std::pair<FILE*, std::unique_ptr<Copy_Stream>>> streams;
     return streams;
+}
+
+// A process that ends while copies are open (by exit, the memory-shortage exit among them) leaves
+// none of their temporaries beside the targets: each that it made goes (a child forked by the
+// process holds the list too, not the copies). Where another thread holds the list, what stays is a
+// leftover that the next writer of the target removes (Remove_Leftovers_Beside).
+void Remove_Open_Copies()
+{
+    const std::unique_lock<std::recursive_mutex> hold(Copy_Streams_Lock, std::try_to_lock);
+    if (!hold.owns_lock()) return;
+    for (const auto& entry : Copy_Streams())
+        if (entry.second->fd >= 0 && entry.second->owner == ::getpid()) ::unlink(entry.second->path.c_str());
+}
+
+// The record of a copy about to be made under name, in the list before the file is made, so that
+// an exit at any moment after that removes the file. none when there is no memory for it (errno).
+Copy_Stream* Add_Copy_Record(const std::string& name)
+{
+    std::unique_ptr<Copy_Stream> copy(new (std::nothrow) Copy_Stream);
+    if (!copy) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    const std::lock_guard<std::recursive_mutex> hold(Copy_Streams_Lock);
+    auto& streams = Copy_Streams();
+    // Registered after the list was made: it runs before the list is destroyed.
+    static const bool removed_at_exit = std::atexit(Remove_Open_Copies) == 0;
+    (void)removed_at_exit;
+    try {
+        copy->path = name;
+        copy->owner = ::getpid();
+        streams.emplace_back(nullptr, std::move(copy));
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return streams.back().second.get();
+}
+
+// The record of a copy, out of the list (none for none): the caller releases it once its stream
+// is closed.
+std::unique_ptr<Copy_Stream> Take_Copy_Record(const Copy_Stream* record)
+{
+    const std::lock_guard<std::recursive_mutex> hold(Copy_Streams_Lock);
+    auto& streams = Copy_Streams();
+    for (size_t i = 0; i < streams.size(); ++i)
+        if (streams[i].second.get() == record) {
+            std::unique_ptr<Copy_Stream> copy = std::move(streams[i].second);
+            streams.erase(streams.begin() + static_cast<std::ptrdiff_t>(i));
+            return copy;
+        }
+    return nullptr;
+}
+
+// The record of an open copy (still in the list), or none for a stream of another kind.
+Copy_Stream* Find_Copy_Stream(FILE* file)
+{
+    const std::lock_guard<std::recursive_mutex> hold(Copy_Streams_Lock);
+    for (const auto& entry : Copy_Streams())
+        if (file != nullptr && entry.first == file) return entry.second.get();
+    return nullptr;
 }
 
 ssize_t Write_Copy(void* cookie, const char* data, size_t size)
@@ -91,61 +159,22 @@ ssize_t Write_Copy(void* cookie, const char* data, size_t size)
 int Close_Copy(void* cookie)
 {
     Copy_Stream* copy = static_cast<Copy_Stream*>(cookie);
-    // A stream given up before it was handed out leaves its descriptor to the caller.
-    if (copy->fd < 0) return 0;
     const int closed = ::close(copy->fd);
     if (closed != 0 && copy->error == 0) copy->error = errno;
     return closed;
 }
 
-// The stream over the locked descriptor, written through its own buffer; none when either cannot
-// be had (errno says why).
-FILE* Open_Copy_Stream(int fd)
+// The stream over the copy's locked descriptor, written through its own buffer, noted in its
+// record; none when it cannot be had (errno says why).
+FILE* Open_Copy_Stream(Copy_Stream* copy)
 {
-    std::unique_ptr<Copy_Stream> copy(new (std::nothrow) Copy_Stream);
-    if (!copy) {
-        errno = ENOMEM;
-        return nullptr;
-    }
-    copy->fd = fd;
-    FILE* file = ::fopencookie(copy.get(), "w", cookie_io_functions_t{nullptr, Write_Copy, nullptr, Close_Copy});
+    FILE* file = ::fopencookie(copy, "w", cookie_io_functions_t{nullptr, Write_Copy, nullptr, Close_Copy});
     if (file == nullptr) return nullptr;
     copy->buffer = Give_Stream_Buffer(file, Copy_Buffer_Size);
-    const std::lock_guard<std::mutex> hold(Copy_Streams_Lock);
-    try {
-        Copy_Streams().emplace_back(file, std::move(copy));
-    } catch (const std::bad_alloc&) {
-        // Without its record the stream cannot be told apart from one of another writer: it goes,
-        // and the caller closes the descriptor, once.
-        copy->fd = -1;
-        std::fclose(file);
-        errno = ENOMEM;
-        return nullptr;
-    }
+    const std::lock_guard<std::recursive_mutex> hold(Copy_Streams_Lock);
+    for (auto& entry : Copy_Streams())
+        if (entry.second.get() == copy) entry.first = file;
     return file;
-}
-
-// The record of an open copy (still in the list), or none for a stream of another kind.
-Copy_Stream* Find_Copy_Stream(FILE* file)
-{
-    const std::lock_guard<std::mutex> hold(Copy_Streams_Lock);
-    for (const auto& entry : Copy_Streams())
-        if (entry.first == file) return entry.second.get();
-    return nullptr;
-}
-
-// The record of a copy, out of the list: the caller releases it once the stream is closed.
-std::unique_ptr<Copy_Stream> Take_Copy_Stream(FILE* file)
-{
-    const std::lock_guard<std::mutex> hold(Copy_Streams_Lock);
-    auto& streams = Copy_Streams();
-    for (size_t i = 0; i < streams.size(); ++i)
-        if (streams[i].first == file) {
-            std::unique_ptr<Copy_Stream> copy = std::move(streams[i].second);
-            streams.erase(streams.begin() + static_cast<std::ptrdiff_t>(i));
-            return copy;
-        }
-    return nullptr;
 }
 
 // The copy takes the permissions of the regular file it replaces: a list the engineer made
@@ -177,17 +206,19 @@ FILE* Create_File_Beside(const std::string& path, std::string* temp_path)
     const std::string stem = path.substr(0, target) + Beside_Stem(path.substr(target));
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = stem + Random_Beside_Suffix();
+        Copy_Stream* copy = Add_Copy_Record(name);
+        if (copy == nullptr) return nullptr;
         // O_EXCL: an existing name, a symlink among them, is never opened.
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return nullptr;
-        }
-        FILE* file = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? Open_Copy_Stream(fd) : nullptr;
+        copy->fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        FILE* file = copy->fd >= 0 && ::flock(copy->fd, LOCK_EX | LOCK_NB) == 0 ? Open_Copy_Stream(copy) : nullptr;
         if (file == nullptr) {
-            const int error = errno;
-            ::unlink(name.c_str());
-            ::close(fd);
+            const int error = errno, fd = copy->fd;
+            if (fd >= 0) {
+                ::unlink(name.c_str());
+                ::close(fd);
+            }
+            Take_Copy_Record(copy);  // released
+            if (fd < 0 && error == EEXIST) continue;
             errno = error;
             return nullptr;
         }
@@ -208,7 +239,7 @@ int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::st
     }
     // Renamed while still open: the lock stays until the name is the target's, so that no other
     // run takes the complete copy for a leftover.
-    const std::unique_ptr<Copy_Stream> record = Take_Copy_Stream(copy);  // released after the close
+    const std::unique_ptr<Copy_Stream> record = Take_Copy_Record(Find_Copy_Stream(copy));  // released after the close
     const bool flushed = std::fflush(copy) == 0 && std::ferror(copy) == 0;
     int error = record && record->error != 0 ? record->error : flushed ? 0 : EIO;
     if (written && flushed && record) Keep_Mode_Of(path, record->fd);

@@ -9,7 +9,8 @@
 // killed write keeps the last good file. Create_File_Beside makes "<name>~" and six random
 // characters in the target's folder (of a name too long for that, its first 248 bytes), exclusively
 // (never through a symlink, never over another run's file), and holds it locked while it is open;
-// *temp_path gets its name. none when it cannot be created (errno says why).
+// *temp_path gets its name. none when it cannot be created (errno says why). A process that exits
+// while a copy is open (the memory-shortage exit among them) removes the copy's file at its exit.
 FILE* Create_File_Beside(const std::string& path, std::string* temp_path);
 // Renames copy_path over path when the writer reports the copy written and every byte reached it,
 // removes copy_path otherwise; closes copy either way (a null copy only removes copy_path). The

@@ -9,6 +9,7 @@
 #include <cairo-svg.h>
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -196,9 +197,22 @@ void Add_Outline(cairo_surface_t* surface, const std::vector<Outline_Entry>& out
     }
 }
 
-// The pages are drawn one by one until a write fails or cairo is in error; the surface is then
-// finished and destroyed as always (cairo never saw a write fail: Write_Cairo_Bytes). status gets
-// cairo's reason, or is left empty when a write failed (the file's own error says why).
+// cairo's status of a document: where it ran out of memory, the program's memory-shortage exit (its
+// new handler, as operator new calls it) ends the run as any other shortage does; without one, or
+// where it returns, the status stands.
+cairo_status_t Document_Status(cairo_status_t status)
+{
+    if (status == CAIRO_STATUS_NO_MEMORY)
+        if (const std::new_handler shortage = std::get_new_handler()) shortage();
+    return status;
+}
+
+// The pages are drawn one by one until a write fails or cairo is in error (cairo never sees a write
+// fail: Write_Cairo_Bytes). A surface in error is neither finished nor destroyed: cairo 1.16 ends
+// the program in an assertion when it finishes a PDF surface that ran out of memory ("Unexpected
+// error.", "_cairo_array_index_const"), and destroying it finishes it; its memory goes with the
+// process. status gets cairo's reason, or is left empty when a write failed (the file's own error
+// says why).
 bool Write_Document(const Page_Document& d, FILE* file, std::string* status)
 {
     Cairo_Sink sink{file, false};
@@ -216,11 +230,14 @@ bool Write_Document(const Page_Document& d, FILE* file, std::string* status)
         cairo_restore(cr);
         cairo_show_page(cr);
     }
-    cairo_status_t result = cairo_status(cr);
+    cairo_status_t result = Document_Status(cairo_status(cr));
     cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    if (result == CAIRO_STATUS_SUCCESS) result = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
+    if (result == CAIRO_STATUS_SUCCESS) result = Document_Status(cairo_surface_status(surface));
+    if (result == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_finish(surface);
+        result = Document_Status(cairo_surface_status(surface));
+        cairo_surface_destroy(surface);
+    }
     if (status) *status = sink.failed ? std::string() : cairo_status_to_string(result);
     return result == CAIRO_STATUS_SUCCESS && !sink.failed;
 }

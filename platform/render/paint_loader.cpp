@@ -3,9 +3,12 @@
 #include "render/paint_module.h"
 
 #include <dlfcn.h>
+#include <sys/mman.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 
 namespace {
 
@@ -19,10 +22,27 @@ struct Loaded_Painter {
     std::string error;
 };
 
+// Room in the address space for more than the module and the libraries it brings take (some 11
+// MiB): dlopen tells a failure only in words ("failed to map segment from shared object"), so a
+// shortage is known by a reservation of that room failing for want of memory.
+constexpr size_t Painter_Room = 16u << 20;
+
+bool Is_Address_Space_Short(void)
+{
+    void* room = mmap(nullptr, Painter_Room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return errno == ENOMEM;
+    munmap(room, Painter_Room);
+    return false;
+}
+
 Loaded_Painter Load_Painter(void)
 {
     Loaded_Painter loaded;
     void* module = dlopen(PAINT_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    // A module that finds no memory to be mapped ends the run by the program's memory-shortage exit
+    // (its new handler, as operator new calls it), not as a painter that is missing.
+    if (!module && Is_Address_Space_Short())
+        if (const std::new_handler shortage = std::get_new_handler()) shortage();
     if (!module) {
         const char* reason = dlerror();
         loaded.error = reason ? reason : PAINT_MODULE;

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/files.h"
@@ -204,6 +205,39 @@ TEST(FileBeside, EachWriterHasItsOwnTemporary)
     EXPECT_EQ(Replace_File_By_Copy(second, second_name, path, true), 1);
     EXPECT_EQ(Read_File(path), "zweiter Lauf\n");
     EXPECT_EQ(Names_In(dir), std::vector<std::string>{"POS_01.OLI"});
+}
+
+// A process that exits while its copy is open (as the memory-shortage exit does, code 3) leaves no
+// temporary beside the target, and the target keeps its bytes. A child forked while the copy is
+// open that exits takes nothing of its parent's: the parent's copy is still there and commits.
+TEST(FileBeside, ExitWithAnOpenCopyLeavesNoTemporary)
+{
+    const std::string dir = Fresh_Dir("beside_exit");
+    const std::string path = Join_Path(dir, "POS_01.pdf");
+    Write_File(path, "letzte gute Fassung\n");
+    EXPECT_EXIT(
+        {
+            std::string temp;
+            FILE* copy = Create_File_Beside(path, &temp);
+            std::fputs("halb geschrieben", copy);
+            std::exit(copy != nullptr ? 3 : 1);
+        },
+        testing::ExitedWithCode(3), "");
+    EXPECT_EQ(Names_In(dir), std::vector<std::string>{"POS_01.pdf"});
+    EXPECT_EQ(Read_File(path), "letzte gute Fassung\n");
+
+    std::string temp;
+    FILE* copy = Create_File_Beside(path, &temp);
+    ASSERT_NE(copy, nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) std::exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(std::filesystem::exists(temp)) << "the child removed its parent's copy";
+    std::fputs("neue Fassung\n", copy);
+    EXPECT_EQ(Replace_File_By_Copy(copy, temp, path, true), 1);
+    EXPECT_EQ(Read_File(path), "neue Fassung\n");
+    EXPECT_EQ(Names_In(dir), std::vector<std::string>{"POS_01.pdf"});
 }
 
 // A symlink planted at the old fixed temporary name or at the final name never leads the write out

@@ -8,7 +8,8 @@
 //
 // Exit code 0 when written (damaged parts of a list are marked on the pages and counted on
 // standard error, skipped records of a plot file counted there too), 1 when the input cannot be
-// read or the output cannot be written, 2 on usage.
+// read or the output cannot be written, 2 on usage, 3 when memory ran short (said as the program
+// says it: "Speicher nicht aussreichend!"; nothing is written then).
 //
 // --text turns text lines of a list (cp850 with the list's escapes and symbol bytes, from the file
 // or standard input) into the text the viewer shows, in UTF-8: the escapes taken out, each byte as
@@ -24,6 +25,7 @@
 // Every input is read as the program reads its own: a named file only when it is a regular file
 // (a pipe would wait for a writer, a device such as /dev/zero never ends), and no input beyond the
 // list's bound.
+#include "base/basic_tools.h"
 #include "files/regular_file.h"
 #include "frame/position_text.h"
 #include "text/cp850.h"
@@ -35,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -215,6 +218,9 @@ int Render_Text(const Options& o)
 
 int main(int argc, char** argv)
 {
+    // Memory that runs out anywhere (operator new, a file read whole, the painter and cairo) ends the
+    // run by the program's memory-shortage exit, and no temporary stays beside the PDF.
+    std::set_new_handler(Out_Of_Memory_Exit);
     Options o;
     if (!Parse_Options(argc, argv, &o)) return Usage();
     if (o.text) return Render_Text(o);
