@@ -266,6 +266,8 @@ bool Is_Session_Input_Unread(std::string *reason)
     return true;
 }
 
+bool Is_Session_Begun_Unread() { return Input_Unread; }
+
 bool Is_Session_Input_Changed_Elsewhere()
 {
     const Input_Bytes now = Read_Input_Now();

@@ -39,6 +39,9 @@ void Release_Session_Lock();
 void Note_Session_Input_Unread(const std::string &reason);
 // The input file as it stands is the one the sheet could not read; *reason gets why.
 bool Is_Session_Input_Unread(std::string *reason);
+// The sheet's values are not the input file's: it could not read the file at its start (it began
+// with the example's values) and has not saved since, whatever the file holds now.
+bool Is_Session_Begun_Unread();
 // Whether the input file now holds other bytes than those the sheet read last (at its start, or
 // after its own save): another program saved the position meanwhile. The bytes decide, not the
 // file's identity or time: a desktop that writes the same input anew changes nothing. A file that

@@ -443,18 +443,37 @@ bool Without_Loads_Is_Confirmed()
     return Answer_is_Yes(0) != 0;
 }
 
+// The name under which the save keeps aside an input file this sheet did not read, before it
+// replaces it: beside the file a link at the input's name leads to.
+std::string Unread_Aside_Name()
+{
+    return Free_Aside_Name(Link_Target_Of(Component_File(TypV_IM_Start.input_suffix)), "ungelesen");
+}
+
 // Another program saved the position since the sheet read it (the desktop computed a changed input
 // anew, another session saved it): saving would replace that save unasked. The engineer is asked,
-// and the default answer keeps the other save and goes back to the sheet.
-bool Overwrite_Of_Other_Save_Is_Confirmed()
+// and the default answer keeps the other save and goes back to the sheet. A sheet that could not
+// read the file at its start holds the example's values, not those of the file saved since (the
+// input mended in an editor): the question says so, and the file is kept aside first as one this
+// sheet did not read, under the name the question gives (*aside).
+bool Overwrite_Of_Other_Save_Is_Confirmed(std::string *aside)
 {
     if (!Is_Session_Input_Changed_Elsewhere()) return true;
+    const bool unread = Is_Session_Begun_Unread();
+    if (unread) *aside = Unread_Aside_Name();
     Init_Message();
     Set_Message_Title("Eingabedatei geändert");
     Fill_Message(("Die Eingabedatei " + Component_File(TypV_IM_Start.input_suffix) +
                   " wurde von einem anderen Programm gespeichert,").c_str());
-    Fill_Message("seit diese Bearbeitung sie gelesen hat.");
-    Fill_Message("Speichern ersetzt sie durch die Eingaben dieser Bearbeitung.");
+    if (unread) {
+        Fill_Message("seit diese Bearbeitung sie beim Öffnen nicht lesen konnte.");
+        Fill_Message("Diese Bearbeitung begann mit voreingestellten Werten, nicht mit denen der Datei; Speichern "
+                     "ersetzt die Datei durch sie.");
+        Fill_Message(("Die geänderte Datei wird als " + *aside + " aufbewahrt.").c_str());
+    } else {
+        Fill_Message("seit diese Bearbeitung sie gelesen hat.");
+        Fill_Message("Speichern ersetzt sie durch die Eingaben dieser Bearbeitung.");
+    }
     Fill_Message("Trotzdem speichern und beenden?");
     return Answer_is_Yes(0) != 0;
 }
@@ -468,7 +487,7 @@ bool Overwrite_Of_Unread_Is_Confirmed(std::string *aside)
     std::string reason;
     if (!Is_Session_Input_Unread(&reason)) return true;
     const std::string name = Component_File(TypV_IM_Start.input_suffix);
-    *aside = Free_Aside_Name(Link_Target_Of(name), "ungelesen");
+    *aside = Unread_Aside_Name();
     Init_Message();
     Set_Message_Title("Eingabedatei nicht gelesen");
     Fill_Message(("Die Eingabedatei " + name + " konnte beim Öffnen nicht gelesen werden:").c_str());
@@ -551,7 +570,7 @@ int Save_Position()
     const std::string input = Component_File(TypV_IM_Start.input_suffix);
     std::string aside;
     if (!Input_May_Be_Replaced(input) || !Without_Loads_Is_Confirmed() || !Overwrite_Of_Unread_Is_Confirmed(&aside) ||
-        !Overwrite_Of_Other_Save_Is_Confirmed() || !Input_May_Be_Replaced(input))
+        !Overwrite_Of_Other_Save_Is_Confirmed(&aside) || !Input_May_Be_Replaced(input))
         return GO_ON;
     if (!aside.empty()) {
         if (const int error = Keep_File_Aside(Link_Target_Of(input), aside)) {
