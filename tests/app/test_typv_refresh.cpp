@@ -1671,7 +1671,7 @@ TEST_F(Refresh, TwoRunsAtOnceWaitForEachOther)
             });
         });
     if (first.exit_code == 97) GTEST_SKIP() << "the program cannot be traced here (ptrace refused)";
-    if (!second_ended) waitpid(second, &second_status, 0);
+    if (second > 0 && !second_ended) waitpid(second, &second_status, 0);
     const Run_Result r2 = Result_Of(second_log, second_status);
     EXPECT_TRUE(waited) << "the second run did not wait for the first";
     EXPECT_EQ(first.exit_code, TYPV_IM_REFRESH_DONE) << first.err;
