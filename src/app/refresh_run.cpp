@@ -8,6 +8,7 @@
 #include "annex/nad_active.h"
 #include "annex/nad_legacy.h"
 #include "frame/position_text.h"
+#include "app/session_lock.h"
 #include "app/session_outputs.h"
 #include "app/startup.h"
 #include "app/typv_calc.h"
@@ -282,12 +283,40 @@ int Get_TypV_IM_List_Outcome(std::string *reason, bool *keep_list)
     return TYPV_IM_REFRESH_DONE;
 }
 
+namespace {
+// The run holds the position's lock from its reading of the input to its last rename, as a sheet
+// holds it, so that no save of a sheet falls between them and its list is always of the input
+// beside it. Another refresh run that holds it is waited for; a position a sheet holds, or one
+// whose lock cannot be had, is not computed: its files are the sheet's, or unguarded. "" when the
+// run holds the lock, else what standard error says.
+std::string Take_Refresh_Lock()
+{
+    const std::string input = Component_File_Name(TypV_IM_Start.input_suffix);
+    Position_Lock_Record holder;
+    std::string refusal;
+    switch (Take_Position_Lock(Get_Position_Lock_Name(input), Position_Lock_Request{true, true}, &holder,
+                               &refusal)) {
+    case POSITION_LOCK_TAKEN: return "";
+    case POSITION_LOCK_HELD:
+        return "die Position " + input + " ist in einer Bearbeitung geöffnet" + Describe_Position_Lock_Holder(holder) +
+               "; es wurde keine Liste geschrieben";
+    default: return "die Position " + input + " kann nicht gesperrt werden: " + refusal + "; es wurde keine Liste geschrieben";
+    }
+}
+}  // namespace
+
 int Run_TypV_IM_Refresh()
 {
+    const std::string refused = Take_Refresh_Lock();
+    if (!refused.empty()) {
+        Print_Visible(stderr, "typverb_im: %s\n", refused.c_str());
+        return TYPV_IM_REFRESH_FAILED;
+    }
     Note_Position_Outputs();
     const int result = Refresh_Position();
     // A PDF the viewer once made beside the list shows an older list: the run renders none (it
     // needs no painter), so the old one goes, and the PDF beside a list never contradicts it.
     Remove_List_PDF_Beside(Outputs[0].name, "die Ausgabeliste wurde neu berechnet", false);
+    Free_Position_Lock();
     return result;
 }

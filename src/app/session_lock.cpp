@@ -1,8 +1,11 @@
-// The lock of a position that a sheet holds: the lock file beside the input, taken with flock so
-// that the system frees it with the process that held it, and the record it holds.
+// The lock of a position that a sheet or a refresh run holds: the lock file beside the input, taken
+// with flock so that the system frees it with the process that held it, and the record it holds.
+// The lock file is always one this process made: a lock left by another is replaced, never written.
 #include "app/session_lock.h"
 
+#include "files/file_beside.h"
 #include "files/regular_file.h"
+#include "gui/oli_render.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -21,6 +24,8 @@ Position_Lock_Record Held_Record;
 
 // A lock file is a few lines; anything longer is no record of ours.
 constexpr size_t Record_Limit = 64 * 1024;
+// The line after the first that a refresh run's lock holds.
+const std::string Refresh_Line = "Neuberechnung\n";
 
 std::string Read_Record_Text(int fd)
 {
@@ -37,9 +42,10 @@ std::string Read_Record_Text(int fd)
     return text;
 }
 
+// Written over the record in place and cut to its length after: the first line (process and
+// time) stays the same, so a process that reads the lock meanwhile always finds who holds it.
 bool Write_Record_Text(int fd, const std::string& text)
 {
-    if (::ftruncate(fd, 0) != 0) return false;
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
@@ -47,7 +53,7 @@ bool Write_Record_Text(int fd, const std::string& text)
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
-    return true;
+    return ::ftruncate(fd, static_cast<off_t>(text.size())) == 0;
 }
 
 // The file open at fd is the one the name stands for: a sheet that ends removes its lock file, and
@@ -56,6 +62,89 @@ bool Is_Named_File(int fd, const std::string& name)
 {
     struct stat opened, named;
     return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && Is_Same_File_Identity(opened, named);
+}
+
+// The lock file this process made and holds: a regular file of its own of one link, still under
+// its name. One linked elsewhere since, or replaced, is no longer written into.
+bool Is_Own_Lock_File(int fd, const std::string& name)
+{
+    struct stat opened;
+    return ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1 &&
+           opened.st_uid == ::geteuid() && Is_Named_File(fd, name);
+}
+
+// What a process of this program leaves under the lock's name: its record, or nothing (a full disk,
+// or an earlier version ended before it wrote its record). Any other text is a file of someone
+// else's, which is never replaced.
+bool Is_Lock_Text(const std::string& text) { return text.empty() || text.rfind("Prozess ", 0) == 0; }
+
+Position_Lock_State Refuse(const std::string& lock_name, const std::string& why, std::string* refusal)
+{
+    *refusal = "die Sperrdatei " + lock_name + " " + why;
+    return POSITION_LOCK_REFUSED;
+}
+
+void Hold_Lock(int fd, const std::string& lock_name, const Position_Lock_Record& record)
+{
+    Held_Fd = fd;
+    Held_Name = lock_name;
+    Held_Record = record;
+}
+
+// Where the folder takes no second link of a file (some network shares), the lock file is made
+// under its name at once, and a process that looks at it in that moment finds its holder without
+// a record. 1 made, 0 another process was first, -1 not made (errno says why).
+int Make_Lock_File_In_Place(const std::string& lock_name, const Position_Lock_Record& record)
+{
+    const int fd = ::open(lock_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return errno == EEXIST ? 0 : -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !Is_Named_File(fd, lock_name)) {
+        ::close(fd);
+        return 0;
+    }
+    Write_Record_Text(fd, Format_Position_Lock(record));
+    Hold_Lock(fd, lock_name, record);
+    return 1;
+}
+
+// This process's own lock file under the name: a temporary beside it, made exclusively (never
+// through a link) and locked, holds the record before the name stands for it, so that no process
+// finds the lock without its holder's record. It is linked to the name where none stands there (a
+// link fails where another process was first), or renamed over the file that a process which is
+// gone left. 1 made, 0 another process was first, -1 not made (errno says why).
+int Make_Lock_File(const std::string& lock_name, const Position_Lock_Record& record, bool replace)
+{
+    // In the lock's folder under a short name of its own: a lock name of 250 bytes and more leaves
+    // no room for a suffix.
+    std::string temp = lock_name.substr(0, lock_name.rfind('/') + 1) + "LCK~XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    // Readable by all, as a lock file made with the usual mask: other users' sheets read who holds it.
+    int error = ::fchmod(fd, 0644) != 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ? errno : 0;
+    // On a full disk the record stays empty: the lock holds all the same, and others find it held
+    // by a process they cannot name.
+    if (error == 0) Write_Record_Text(fd, Format_Position_Lock(record));
+    bool named = false;
+    if (error == 0) {
+        named = replace ? ::rename(temp.c_str(), lock_name.c_str()) == 0 : ::link(temp.c_str(), lock_name.c_str()) == 0;
+        error = errno;
+    }
+    if (!named || !replace) ::unlink(temp.c_str());
+    if (named) {
+        Hold_Lock(fd, lock_name, record);
+        return 1;
+    }
+    ::close(fd);
+    const bool no_second_link = error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
+    if (!replace && no_second_link) return Make_Lock_File_In_Place(lock_name, record);
+    errno = error;
+    return !replace && error == EEXIST ? 0 : -1;
+}
+
+// Waits until the process that holds the lock at fd frees it (or is gone).
+void Wait_For_Lock(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) continue;
 }
 
 bool Parse_Whole(const std::string& line, const char* format, long long* a, long long* b)
@@ -81,6 +170,7 @@ bool Parse_Written_Line(const std::string& line, std::pair<std::string, File_Sta
 std::string Format_Position_Lock(const Position_Lock_Record& record)
 {
     std::string text = "Prozess " + std::to_string(record.process) + " seit " + std::to_string(record.opened) + "\n";
+    if (record.refresh) text += Refresh_Line;
     for (const auto& [name, stamp] : record.written)
         if (name.find('\n') == std::string::npos) text += "Datei " + Format_File_Stamp(stamp) + " " + name + "\n";
     return text;
@@ -101,6 +191,10 @@ bool Parse_Position_Lock(const std::string& text, Position_Lock_Record* record)
             first = false;
             continue;
         }
+        if (line + "\n" == Refresh_Line && !r.refresh && r.written.empty()) {
+            r.refresh = true;
+            continue;
+        }
         std::pair<std::string, File_Stamp> written;
         if (!Parse_Written_Line(line, &written)) return false;
         r.written.push_back(written);
@@ -110,38 +204,80 @@ bool Parse_Position_Lock(const std::string& text, Position_Lock_Record* record)
     return true;
 }
 
-Position_Lock_State Take_Position_Lock(const std::string& lock_name, Position_Lock_Record* found)
+Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Position_Lock_Request& request,
+                                       Position_Lock_Record* found, std::string* refusal)
 {
     *found = Position_Lock_Record{};
+    refusal->clear();
     if (Held_Fd >= 0) return POSITION_LOCK_TAKEN;
+    const Position_Lock_Record own{static_cast<long long>(::getpid()), static_cast<long long>(std::time(nullptr)), {},
+                                   request.refresh};
     for (int attempt = 0; attempt < 10; ++attempt) {
-        // No link is followed: the lock is a file of the position's folder.
-        const int fd = ::open(lock_name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) return POSITION_LOCK_NONE;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
-            if (held) Parse_Position_Lock(Read_Record_Text(fd), found);
+        // No link is followed: the lock is a file of the position's folder. Opened for reading
+        // alone: flock needs no more, and a lock file of another user opens so as well.
+        const int fd = ::open(lock_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            const int made = Make_Lock_File(lock_name, own, false);
+            if (made > 0) return POSITION_LOCK_TAKEN;
+            if (made < 0) return Refuse(lock_name, "kann nicht angelegt werden" + File_Error_Note(errno), refusal);
+            continue;
+        }
+        if (fd < 0)
+            return Refuse(lock_name, errno == ELOOP ? "ist ein symbolischer Link"
+                                                    : "kann nicht geöffnet werden" + File_Error_Note(errno), refusal);
+        struct stat opened;
+        const char* kind = ::fstat(fd, &opened) != 0 ? "kann nicht gelesen werden"
+                           : S_ISDIR(opened.st_mode) ? "ist ein Ordner"
+                           : !S_ISREG(opened.st_mode) ? "ist keine gewöhnliche Datei"
+                                                      : nullptr;
+        if (kind) {
             ::close(fd);
-            return held ? POSITION_LOCK_HELD : POSITION_LOCK_NONE;
+            return Refuse(lock_name, kind, refusal);
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            Position_Lock_Record holder;
+            Parse_Position_Lock(Read_Record_Text(fd), &holder);
+            // A holder that freed the lock meanwhile has removed its file: the name is looked at anew,
+            // as it is once a refresh run waited for has ended.
+            const bool named = Is_Named_File(fd, lock_name);
+            const bool wait = error == EWOULDBLOCK && named && request.wait_for_refresh && holder.refresh;
+            if (wait) Wait_For_Lock(fd);
+            ::close(fd);
+            if (wait) --attempt;
+            if (wait || !named) continue;
+            if (error != EWOULDBLOCK) return Refuse(lock_name, "kann nicht gesperrt werden" + File_Error_Note(error), refusal);
+            *found = holder;
+            return POSITION_LOCK_HELD;
         }
         if (!Is_Named_File(fd, lock_name)) {
             ::close(fd);
             continue;
         }
-        // A record left there belongs to a process that is gone: the system freed its lock.
-        if (!Parse_Position_Lock(Read_Record_Text(fd), found)) *found = Position_Lock_Record{};
-        Held_Fd = fd;
-        Held_Name = lock_name;
-        Held_Record = Position_Lock_Record{static_cast<long long>(::getpid()), static_cast<long long>(std::time(nullptr)), {}};
-        Write_Record_Text(fd, Format_Position_Lock(Held_Record));
+        const std::string text = Read_Record_Text(fd);
+        if (!Is_Lock_Text(text)) {
+            ::close(fd);
+            return Refuse(lock_name, "enthält keine Sperre dieses Programms", refusal);
+        }
+        // No process holds it: a process that is gone left it. Its file is replaced while this one
+        // still holds it locked, so that no other process takes it over meanwhile.
+        Position_Lock_Record left;
+        if (!Parse_Position_Lock(text, &left)) left = Position_Lock_Record{};
+        const int made = Make_Lock_File(lock_name, own, true);
+        const int error = errno;
+        ::close(fd);
+        if (made <= 0)
+            return Refuse(lock_name, "ist von einem beendeten Prozess geblieben und kann nicht ersetzt werden" +
+                                         File_Error_Note(error), refusal);
+        *found = left;
         return POSITION_LOCK_TAKEN;
     }
-    return POSITION_LOCK_NONE;
+    return Refuse(lock_name, "wird fortwährend von anderen Programmen ersetzt", refusal);
 }
 
 void Write_Position_Lock(const std::vector<std::pair<std::string, File_Stamp>>& written)
 {
-    if (Held_Fd < 0) return;
+    if (Held_Fd < 0 || !Is_Own_Lock_File(Held_Fd, Held_Name)) return;
     Held_Record.written = written;
     Write_Record_Text(Held_Fd, Format_Position_Lock(Held_Record));
 }
@@ -149,10 +285,23 @@ void Write_Position_Lock(const std::vector<std::pair<std::string, File_Stamp>>& 
 void Free_Position_Lock()
 {
     if (Held_Fd < 0) return;
-    // Removed while still locked: a sheet that opens the name meanwhile finds it gone and opens anew.
-    ::unlink(Held_Name.c_str());
+    // Removed while still locked: a process that opens the name meanwhile finds it gone and opens
+    // anew. A name that stands for another file by now is not this process's to remove.
+    if (Is_Named_File(Held_Fd, Held_Name)) ::unlink(Held_Name.c_str());
     ::close(Held_Fd);
     Held_Fd = -1;
     Held_Name.clear();
     Held_Record = Position_Lock_Record{};
 }
+
+std::string Describe_Position_Lock_Holder(const Position_Lock_Record& record)
+{
+    if (record.process <= 0) return "";
+    char since[64] = "";
+    const std::time_t t = static_cast<std::time_t>(record.opened);
+    std::tm local{};
+    if (localtime_r(&t, &local)) std::strftime(since, sizeof since, " seit %d.%m.%Y %H:%M", &local);
+    return " (Prozess " + std::to_string(record.process) + since + ")";
+}
+
+std::string Get_Position_Lock_Name(const std::string& input_name) { return Replace_File_Extension(input_name, ".LCK"); }

@@ -1,7 +1,8 @@
-// The lock of a position that a sheet holds: a file beside the input ("TV01_01.LCK") that the sheet
-// keeps locked while it runs, naming its process, when it opened the position, and the list, plot
-// file and PDF of edits not saved that it wrote beside the input. The system frees the lock of a
-// process that is gone (killed, crashed); the next sheet takes it over with what it names.
+// The lock of a position that a sheet or a refresh run holds: a file beside the input
+// ("TV01_01.LCK") that the holder keeps locked while it runs, naming its process, when it opened
+// the position, whether it is a refresh run, and the list, plot file and PDF of edits not saved
+// that a sheet wrote beside the input. The system frees the lock of a process that is gone
+// (killed, crashed, ended by a shortage of memory); the next holder takes it over with what it names.
 #pragma once
 
 #include <string>
@@ -10,28 +11,47 @@
 
 #include "base/filenames.h"
 
-// What a lock file names: the process, the time it opened the position (seconds since 1970) and
-// the files of edits not saved, each as it was written.
+// What a lock file names: the process, the time it opened the position (seconds since 1970), the
+// files of edits not saved, each as it was written, and whether it is a refresh run.
 struct Position_Lock_Record {
     long long process = 0;
     long long opened = 0;
     std::vector<std::pair<std::string, File_Stamp>> written;
+    bool refresh = false;
 };
 
 enum Position_Lock_State {
-    POSITION_LOCK_TAKEN,  // this process holds it
-    POSITION_LOCK_HELD,   // another process that is running holds it
-    POSITION_LOCK_NONE    // no lock file can be had (a folder that takes no file): nothing to hold
+    POSITION_LOCK_TAKEN,   // this process holds it
+    POSITION_LOCK_HELD,    // another process that is running holds it
+    POSITION_LOCK_REFUSED  // no lock can be had here: the refusal says why
+};
+
+// Who asks for the lock: a refresh run names itself so in the lock; wait_for_refresh waits for a
+// refresh run that holds the lock to end (it is short) instead of finding the lock held.
+struct Position_Lock_Request {
+    bool refresh = false;
+    bool wait_for_refresh = false;
 };
 
 // Takes the lock of lock_name. TAKEN: *found gets what the file named when this process took it
-// over (a record left by a process that is gone; none: process 0), and the file names this process
-// from now on. HELD: *found gets the record of the process that holds it.
-Position_Lock_State Take_Position_Lock(const std::string& lock_name, Position_Lock_Record* found);
-// The files this process wrote of edits not saved, into the lock it holds (nothing otherwise).
+// over (a record left by a process that is gone; none: process 0), and the lock file is from now on
+// a file of this process's own that names it. HELD: *found gets the record of the process that holds
+// it. REFUSED: what stands under the name is no lock of this program (a symbolic link, a folder, a
+// file of other text) or no lock file can be made there; *refusal says so, naming the lock file.
+// A lock left by a process that is gone is never written into: it may be another user's file or
+// a link of another file. It is replaced by this process's own.
+Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Position_Lock_Request& request,
+                                       Position_Lock_Record* found, std::string* refusal);
+// The files this process wrote of edits not saved, into the lock it holds (nothing otherwise, nor
+// where its lock file is no longer a file of one link under its name).
 void Write_Position_Lock(const std::vector<std::pair<std::string, File_Stamp>>& written);
 // Frees the lock this process holds and removes its file.
 void Free_Position_Lock();
 // The record as the lock file holds it, and back (false for text that is no record).
 std::string Format_Position_Lock(const Position_Lock_Record& record);
 bool Parse_Position_Lock(const std::string& text, Position_Lock_Record* record);
+// The lock file of the position whose input file is input_name: "TV01_01.LCK" beside "TV01_01.INP".
+std::string Get_Position_Lock_Name(const std::string& input_name);
+// Who holds a lock, as the messages name it: " (Prozess 4242 seit 17.12.2026 10:40)"; empty where
+// the record names no process.
+std::string Describe_Position_Lock_Holder(const Position_Lock_Record& record);

@@ -24,7 +24,7 @@ struct Kept_File {
     bool existed = false;
     std::string bytes;
     File_Stamp found;    // the file kept, where it still stands under the name
-    File_Stamp written;  // the file the session wrote there last
+    File_Stamp written;  // the file that goes at the end: the session's last, or one of an input that is gone
 };
 // The list, the plot file and the PDF that the list viewer and printer write beside the list.
 enum { KEPT_LIST, KEPT_PLOT, KEPT_PDF, KEPT_FILES };
@@ -48,8 +48,10 @@ bool Input_Unread = false;
 std::string Unread_Reason;
 
 std::string Lock_Name;
-// The sheet holds the position: it took the lock, or none can be had.
+// The sheet holds the position (it took the lock); where it does not, Lock_Refusal says why no
+// lock can be had, or is empty where another process holds it.
 bool Holds_Position = true;
+std::string Lock_Refusal;
 
 // The largest list or plot file the viewers read; a PDF as large is kept likewise.
 constexpr long long Kept_File_Limit = std::max(OLI_READ_FILE_MAX, PLOT_READ_FILE_MAX);
@@ -103,11 +105,6 @@ bool Restore(const Kept_File &kept, std::string *told)
 {
     std::string now;
     const Found found = Read_Whole_File(kept.name, &now);
-    if (!kept.existed) {
-        if (found == Found::Nothing || std::remove(kept.name.c_str()) == 0) return true;
-        *told = File_Error_Note(errno);
-        return false;
-    }
     // The file found, untouched, stays. Any other file under the name is replaced by the kept bytes,
     // also one that holds the same bytes: a sheet that does not hold the position removes the file
     // it wrote where that still stands, whatever it holds.
@@ -184,13 +181,18 @@ void Remove_Left_By_Gone_Sheet(const Position_Lock_Record &gone, Session_Opening
     }
 }
 
-// A sheet that opened the position while another held it takes the lock once that one has ended:
+// A sheet that opened the position while another held it, or where no lock could be had, takes the
+// lock once that one has ended or the lock can be had:
 // what stands beside the input then is the position's (the other sheet put back what it found, or
 // saved), but for what this session wrote itself, which goes at its end.
 void Take_Over_Position()
 {
     Position_Lock_Record gone;
-    if (Take_Position_Lock(Lock_Name, &gone) != POSITION_LOCK_TAKEN) return;
+    // A refresh run that holds it ends soon, and its list belongs to the input as it stands: the
+    // session's list or save waits for it, so that it never falls between the run's reading and
+    // its renames.
+    if (Take_Position_Lock(Lock_Name, Position_Lock_Request{false, true}, &gone, &Lock_Refusal) != POSITION_LOCK_TAKEN)
+        return;
     Holds_Position = true;
     Session_Opening told;
     Remove_Left_By_Gone_Sheet(gone, &told);
@@ -234,12 +236,13 @@ Session_Opening Keep_Session_Outputs()
     Output_Names[KEPT_LIST] = List_Name;
     Output_Names[KEPT_PLOT] = TypV_IM_Start.plot_file_name;
     Output_Names[KEPT_PDF] = Replace_File_Extension(List_Name, ".pdf");
-    Lock_Name = Replace_File_Extension(Input_Name, ".LCK");
+    Lock_Name = Get_Position_Lock_Name(Input_Name);
     Position_Lock_Record found;
-    const Position_Lock_State lock = Take_Position_Lock(Lock_Name, &found);
-    Holds_Position = lock != POSITION_LOCK_HELD;
+    const Position_Lock_State lock = Take_Position_Lock(Lock_Name, Position_Lock_Request{}, &found, &Lock_Refusal);
+    Holds_Position = lock == POSITION_LOCK_TAKEN;
     opening.held = lock == POSITION_LOCK_HELD;
     if (opening.held) opening.held_by = found;
+    opening.refused = Lock_Refusal;
     if (lock == POSITION_LOCK_TAKEN) Remove_Left_By_Gone_Sheet(found, &opening);
     Input_Read = Input_Of_Kept = Read_Input_Now();
     for (int i = 0; i < KEPT_FILES; ++i) {
@@ -280,25 +283,28 @@ void Note_Session_Input_Saved()
     Input_Unread = false;
 }
 
-void Keep_Outputs_Before_Session_Writes()
+bool Keep_Outputs_Before_Session_Writes(std::string *refusal)
 {
     if (!Holds_Position) Take_Over_Position();
-    if (!Holds_Position) return;
+    if (refusal) *refusal = Lock_Refusal;
+    if (!Holds_Position) return Lock_Refusal.empty();
     const Input_Bytes now = Read_Input_Now();
-    if (Same_Input(now, Input_Of_Kept)) return;
+    if (Same_Input(now, Input_Of_Kept)) return true;
     for (Kept_File &kept : Kept) {
         if (kept.name.empty()) continue;
         const File_Stamp stamp = Get_File_Stamp(kept.name);
         if (Same_File_Stamp(stamp, kept.found) || Same_File_Stamp(stamp, kept.written)) {
             // Of the input as it was, or of the session's edits: nothing to put back beside the new
-            // input. The stamp stays, so that the file goes at the end should it still stand.
+            // input, and the file goes at the end should it still stand so.
             kept.existed = false;
             kept.bytes.clear();
+            kept.written = stamp;
             continue;
         }
         Keep_File(kept);
     }
     Input_Of_Kept = now;
+    return true;
 }
 
 void Note_Session_List_Written(bool with_plot)
@@ -318,12 +324,12 @@ int Restore_Session_Outputs()
     int failed = 0;
     for (const Kept_File &kept : Kept) {
         if (kept.name.empty()) continue;
-        if (!Holds_Position) {
-            failed += Remove_If_Written(kept) ? 0 : 1;
+        if (Holds_Position && !input_as_kept) {
+            failed += Remove_If_Not_Of_Input(kept) ? 0 : 1;
             continue;
         }
-        if (!input_as_kept) {
-            failed += Remove_If_Not_Of_Input(kept) ? 0 : 1;
+        if (!Holds_Position || !kept.existed) {
+            failed += Remove_If_Written(kept) ? 0 : 1;
             continue;
         }
         std::string told;

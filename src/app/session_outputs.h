@@ -9,8 +9,10 @@
 // Two sheets may open one position: the first holds it (its lock beside the input, session_lock.h)
 // and puts back what it found; a sheet that opens a position another sheet holds is told so, and
 // at its end without saving it removes only what it wrote itself where that still stands as
-// written. A sheet that takes the lock over from one that is gone (killed) first removes the files
-// of edits not saved that the other left beside the input.
+// written. Where no lock can be had (a link or a folder under the lock's name), the sheet is told
+// so and writes nothing beside the input. No sheet removes a file that another program wrote under
+// a name that had none at the start. A sheet that takes the lock over from one that is gone
+// (killed) first removes the files of edits not saved that the other left beside the input.
 #pragma once
 
 #include <string>
@@ -24,6 +26,9 @@
 // kept_back those it could not remove, each with its cause.
 struct Session_Opening {
     bool held = false;
+    // Why no lock can be had (empty where it was taken or is held): the session writes and removes
+    // nothing beside the input (Keep_Outputs_Before_Session_Writes).
+    std::string refused;
     Position_Lock_Record held_by;
     long long gone_process = 0;
     std::vector<std::string> removed, kept_back;
@@ -49,10 +54,13 @@ bool Is_Session_Begun_Unread();
 bool Is_Session_Input_Changed_Elsewhere();
 // After the sheet saved the input file: the input as it stands now is the one the sheet read.
 void Note_Session_Input_Saved();
-// Before the session writes the list, plot file or PDF (a preview, a print, the plot command): where
-// another program saved the input since the outputs were kept, what that program left beside it is
-// kept in their place, and what belonged to the input as it was is no longer put back.
-void Keep_Outputs_Before_Session_Writes();
+// Before the session writes the list, plot file or PDF (a preview, a print, the plot command) or
+// saves: where another program saved the input since the outputs were kept, what that program left
+// beside it is kept in their place, and what belonged to the input as it was is no longer put
+// back. A session that does not hold the position takes the lock where it can now, waiting for a
+// refresh run that holds it to end. false where no lock can be had (*refusal says why): the session
+// writes nothing beside the input then.
+bool Keep_Outputs_Before_Session_Writes(std::string *refusal = nullptr);
 // After the session wrote the list (with the plot file where the list's print control draws it), or
 // a PDF (pdf: its path; one that is not the PDF beside the list is no file of the position's): what
 // stands under their names is the session's, of edits not saved. Noted the moment it is written,
@@ -61,10 +69,11 @@ void Keep_Outputs_Before_Session_Writes();
 void Note_Session_List_Written(bool with_plot);
 void Note_Session_PDF_Written(const char *pdf);
 // Ending without saving. A sheet that does not hold the position removes what it wrote where that
-// still stands as written, and nothing else. Where the input file is still the one the kept files belong to, puts them
-// back byte for byte where the session changed them (each written beside and renamed over) and
-// removes those it made; a file that cannot be put back (a full disk) is removed rather than left as
-// the session's. Where another program saved the input meanwhile, the session's files and those it
+// still stands as written, and nothing else. Where the input file is still the one the kept files
+// belong to, puts them back byte for byte where the session changed them (each written beside and
+// renamed over) and removes those it made where they still stand as it wrote them (a file another
+// program wrote under a name that had none at the start stays); a file that cannot be put back (a
+// full disk) is removed rather than left as the session's. Where another program saved the input meanwhile, the session's files and those it
 // found beside the input as it was are removed (standard error names each), and what the other
 // program wrote stays. 0 done, else the count that could not be restored or removed (said on
 // standard error with the cause).

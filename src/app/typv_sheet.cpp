@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -389,12 +388,24 @@ int Report_List(int written)
     return 2;
 }
 
+// Where no lock of the position can be had, the session writes nothing beside the input (a list, a
+// PDF or a save would stand there unguarded): the engineer is told why, and the edit goes on.
+bool Check_Position_Writable()
+{
+    std::string refusal;
+    if (Keep_Outputs_Before_Session_Writes(&refusal)) return true;
+    Show_Box("Position nicht gesperrt", {"Die Position kann nicht gesperrt werden: " + refusal + ".",
+                                         "Vorschau, Druck, Plot und Speichern schreiben nichts neben die Eingabedatei, "
+                                         "bis die Sperrdatei entfernt ist; die Bearbeitung geht weiter."});
+    return false;
+}
+
 // Writes the list of the sheet's values; a list that cannot be written is said in a box, and
 // nothing is shown. The list and plot file are the session's, of edits not saved.
 int Write_Sheet_List()
 {
+    if (!Check_Position_Writable()) return 2;
     if (!Refresh_Mode) Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
-    Keep_Outputs_Before_Session_Writes();
     const int written = Write_TypV_IM_List();
     Note_Session_List_Written(Joint_Plot_File_State == JOINT_PLOT_WRITTEN);
     if (!Refresh_Mode) Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
@@ -630,6 +641,7 @@ int Finish()
 {
     const int choice = Show_Finish_Dialog();
     if (choice < 0) return GO_ON;
+    if (choice == 1 && !Check_Position_Writable()) return GO_ON;
     const int result = choice == 1 ? Save_Position() : End_Without_Saving();
     if (result == GO_ON) return GO_ON;
     Release_Session_Lock();
@@ -643,15 +655,15 @@ int Finish()
 void Tell_Session_Opening(const Session_Opening &opening)
 {
     const std::string input = Component_File(TypV_IM_Start.input_suffix);
+    if (!opening.refused.empty())
+        Show_Box("Position nicht gesperrt",
+                 {"Die Position " + input + " kann nicht gesperrt werden: " + opening.refused + ".",
+                  "Diese Bearbeitung schreibt und entfernt nichts neben der Eingabedatei: Vorschau, Druck, Plot und "
+                  "Speichern bleiben gesperrt, bis die Sperrdatei entfernt ist."});
     if (opening.held) {
-        std::string who = "in einer anderen Bearbeitung geöffnet";
-        if (opening.held_by.process > 0) {
-            char since[64] = "";
-            const std::time_t t = static_cast<std::time_t>(opening.held_by.opened);
-            std::tm local{};
-            if (localtime_r(&t, &local)) std::strftime(since, sizeof since, " seit %d.%m.%Y %H:%M", &local);
-            who += " (Prozess " + std::to_string(opening.held_by.process) + since + ")";
-        }
+        const std::string who = std::string(opening.held_by.refresh ? "in einer Neuberechnung (-refresh)"
+                                                                    : "in einer anderen Bearbeitung") +
+                                " geöffnet" + Describe_Position_Lock_Holder(opening.held_by);
         Show_Box("Position in Bearbeitung",
                  {"Die Position " + input + " ist bereits " + who + ".",
                   "Vorschau und Druck schreiben Liste und PDF neben die Eingabedatei; beendet ohne zu speichern, "
@@ -862,6 +874,7 @@ void Draw_Many_Combinations_Question(int view_area, int x, int *y, void *)
 
 void Preview_TypV_IM_Combination(int n)
 {
+    if (!Check_Position_Writable()) return;
     TypV_IM_Record &record = TypV_IM_Input;
     Print_Control_Record kept{};
     Copy_Print_Control(&record.print_control, &kept);
@@ -872,7 +885,6 @@ void Preview_TypV_IM_Combination(int n)
     // The proofs print combination n alone.
     pc.detail = -n;
     if (!Refresh_Mode) Copy_Radios_To_TypV_IM_Record(&record);
-    Keep_Outputs_Before_Session_Writes();
     FILE *list = Open_OLI_List(Position_Text.number, Position_Text.title, 1, LIST_SPACE_CM, pc.no_numbering);
     int failed = 1;
     if (list) {

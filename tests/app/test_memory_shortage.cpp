@@ -43,5 +43,8 @@ TEST_F(Sheet_Session, RefreshRunEndedByAMemoryShortageSaysSo)
     std::filesystem::current_path(here);
     EXPECT_GT(ends[3], 0);
     EXPECT_GT(ends[1], 0);
+    // A run ended with 3 leaves its lock file, which no process holds: the next run takes it over,
+    // and the last (with its list) removes it.
+    EXPECT_FALSE(std::filesystem::exists(dir + "/TV01_01.LCK"));
 #endif
 }

@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/session_outputs.h"
@@ -18,6 +17,7 @@
 #include "frame/start_record.h"
 #include "support/files.h"
 #include "support/special_files.h"
+#include "other_sheet_lock.h"
 
 namespace {
 
@@ -134,19 +134,6 @@ std::string Position_With_List(const std::string &dir)
     return prefix + "_01.OLI";
 }
 
-// The lock of another sheet, as that sheet holds it: its own open file of the lock, locked.
-struct Other_Sheet_Lock {
-    int fd = -1;
-    Other_Sheet_Lock(const std::string &name, const std::string &record)
-    {
-        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-        EXPECT_EQ(::write(fd, record.data(), record.size()), static_cast<ssize_t>(record.size()));
-    }
-    void Free() { ::close(std::exchange(fd, -1)); }
-    ~Other_Sheet_Lock() { Free(); }
-};
-
 // A sheet that opens a position another sheet holds is told so (the other's process and time), and
 // at its end without saving removes only the list it wrote where it still stands as written: what
 // the holding sheet put back, or wrote meanwhile, stays. Once the other sheet has ended, the next
@@ -252,6 +239,140 @@ TEST(SessionOutputs, LockLeftRemovesNoFileButThePositionsOwn)
     Release_Session_Lock();
     std::filesystem::remove_all(dir);
     std::filesystem::remove_all(other_dir);
+}
+
+// What stands under the lock's name and is no lock of this program's: a link to the input, a
+// folder, a file of other text, and a second link of the position's own input, of another
+// position's input or of a file outside the folder (any of them would have taken the lock's record
+// in place of its bytes). The session opens, writes and ends without saving; whatever the name stands
+// for comes out as it was, byte for byte, as do the files it shares with, the input and the list.
+TEST(SessionOutputs, LockNameThatIsNoLockIsNeverWrittenInto)
+{
+    const std::string dir = Scratch_Path("session_outputs_no_lock");
+    const std::string other_dir = Scratch_Path("session_outputs_no_lock_other");
+    const std::string lock = dir + "/TV01_01.LCK", input = dir + "/TV01_01.INP", second = dir + "/TV01_02.INP";
+    const std::string elsewhere = other_dir + "/Bericht.txt";
+    const struct {
+        const char *what;
+        std::function<void()> make;
+        std::string shared;  // the file the lock's name shares its bytes with (none: "")
+    } cases[] = {
+        {"a symbolic link to the input", [&] { std::filesystem::create_symlink("TV01_01.INP", lock); }, input},
+        {"a folder", [&] { std::filesystem::create_directory(lock); }, ""},
+        {"a file of other text", [&] { Write_File(lock, "Notizen zur Position\n"); }, lock},
+        {"a second link of the position's own input", [&] { ASSERT_EQ(::link(input.c_str(), lock.c_str()), 0); }, input},
+        {"a second link of another position's input", [&] { ASSERT_EQ(::link(second.c_str(), lock.c_str()), 0); },
+         second},
+        {"a second link of a file outside the folder", [&] { ASSERT_EQ(::link(elsewhere.c_str(), lock.c_str()), 0); },
+         elsewhere},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string list = Position_With_List(dir);
+        std::filesystem::remove_all(other_dir);
+        std::filesystem::create_directories(other_dir);
+        Write_File(input, "Position 1: Lk 1 M = 85.0\n");
+        Write_File(second, "Position 2: Lk 1 M = 47.18\n");
+        Write_File(elsewhere, "Bericht\n");
+        c.make();
+        const std::string shared_before = c.shared.empty() ? "" : Read_File(c.shared);
+        Keep_Session_Outputs();
+        Keep_Outputs_Before_Session_Writes();
+        Restore_Session_Outputs();
+        Release_Session_Lock();
+        if (!c.shared.empty()) {
+            EXPECT_EQ(Read_File(c.shared), shared_before) << c.shared;
+        }
+        EXPECT_EQ(Read_File(input), "Position 1: Lk 1 M = 85.0\n");
+        EXPECT_EQ(Read_File(second), "Position 2: Lk 1 M = 47.18\n");
+        EXPECT_EQ(Read_File(elsewhere), "Bericht\n");
+        EXPECT_EQ(Read_File(list), "Liste alt");
+        std::error_code error;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(lock, error))) << "the name stays";
+    }
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(other_dir);
+}
+
+// A lock file that a process which is gone left (an empty one, or one naming the list of edits not
+// saved, as an end by a shortage of memory leaves it) belongs to another user, mode 644: the next
+// session takes it over all the same, replacing it by a lock file of its own, and never writes into
+// the other user's file (a second link to it shows its bytes and owner). The list it named goes; the
+// session's end removes its own lock file, and the next opening finds none.
+TEST(SessionOutputs, StaleLockOfAnotherUserIsTakenOverNotWritten)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a file of another user needs root to be made";
+    const std::string dir = Scratch_Path("session_outputs_stale_lock");
+    const std::string lock = dir + "/TV01_01.LCK", kept_link = dir + "/Sperre_des_Kollegen";
+    for (const bool names_list : {false, true}) {
+        SCOPED_TRACE(names_list ? "naming the list it wrote" : "empty");
+        const std::string list = Position_With_List(dir);
+        Position_Lock_Record left{31337, 1700000000, {}};
+        if (names_list) {
+            Write_File(list, "Liste der abgebrochenen Sitzung");
+            left.written.emplace_back(list, Get_File_Stamp(list));
+        }
+        const std::string text = names_list ? Format_Position_Lock(left) : "";
+        Write_File(lock, text);
+        ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+        ASSERT_EQ(::link(lock.c_str(), kept_link.c_str()), 0);
+        const Session_Opening opening = Keep_Session_Outputs();
+        EXPECT_FALSE(opening.held);
+        EXPECT_EQ(opening.gone_process, names_list ? 31337 : 0);
+        EXPECT_EQ(std::filesystem::exists(list), !names_list);
+        Position_Lock_Record now;
+        ASSERT_TRUE(Parse_Position_Lock(Read_File(lock), &now));
+        EXPECT_EQ(now.process, static_cast<long long>(::getpid()));
+        struct stat taken, other;
+        ASSERT_EQ(::stat(lock.c_str(), &taken), 0);
+        ASSERT_EQ(::stat(kept_link.c_str(), &other), 0);
+        EXPECT_EQ(taken.st_uid, ::geteuid());
+        EXPECT_EQ(other.st_uid, 65534u);
+        EXPECT_EQ(Read_File(kept_link), text);
+        EXPECT_EQ(Restore_Session_Outputs(), 0);
+        Release_Session_Lock();
+        EXPECT_FALSE(std::filesystem::exists(lock));
+        EXPECT_EQ(Read_File(kept_link), text);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A list, plot file and PDF that another program writes beside the unchanged input while the
+// session stands, under names that had no file at the start (the desktop's refresh run with its
+// PDF): the session's end without saving leaves them, as it found none of its own there. Where the
+// session wrote its own after them, its own goes and nothing is put back.
+TEST(SessionOutputs, FilesAnotherProgramWroteUnderNewNamesStay)
+{
+    const std::string dir = Scratch_Path("session_outputs_other_run");
+    const std::string prefix = dir + "/TV01", input = prefix + "_01.INP", list = prefix + "_01.OLI";
+    const std::string pdf = prefix + "_01.pdf";
+    for (const bool session_wrote_after : {false, true}) {
+        SCOPED_TRACE(session_wrote_after ? "the session wrote its own after" : "the other program's alone");
+        Name_Position(dir);
+        const std::string plot = TypV_IM_Start.plot_file_name;
+        Write_File(input, "alt");
+        Keep_Session_Outputs();
+        Write_Beside(list, "Liste des anderen Laufs");
+        Write_Beside(plot, "Plot des anderen Laufs");
+        Write_Beside(pdf, "PDF des anderen Laufs");
+        if (session_wrote_after) {
+            Keep_Outputs_Before_Session_Writes();
+            Write_Beside(list, "Liste der Sitzung");
+            Note_Session_List_Written(false);
+        }
+        EXPECT_EQ(Restore_Session_Outputs(), 0);
+        Release_Session_Lock();
+        if (session_wrote_after) {
+            EXPECT_FALSE(std::filesystem::exists(list));
+        } else {
+            EXPECT_EQ(Read_File(list), "Liste des anderen Laufs");
+        }
+        EXPECT_EQ(Read_File(plot), "Plot des anderen Laufs");
+        EXPECT_EQ(Read_File(pdf), "PDF des anderen Laufs");
+        EXPECT_EQ(Read_File(input), "alt");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

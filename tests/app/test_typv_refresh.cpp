@@ -19,8 +19,11 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <atomic>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/refresh_run.h"
@@ -28,6 +31,8 @@
 #include "text/cp850.h"
 #include "support/files.h"
 #include "support/profile_records.h"
+#include "other_sheet_lock.h"
+#include "typv_session_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -41,12 +46,14 @@ struct Run_Result {
 // beside the test folder.
 // A traced start stops the program at its first instruction for the test to trace it.
 // Standard output goes to a file beside it too: the program writes nothing there but its own messages.
+// log: where standard error and output go (log + ".stderr"), dir itself where none is given.
 pid_t Start_Program(const std::string &dir, const std::string &private_dir, const char *file_id,
                     const std::string &data_dir = PROJECT_DATA_DIR "/data", const char *prefix = "TV01",
                     const char *position_id = "1", bool traced = false,
-                    const std::string &exec_dir = PROJECT_DATA_DIR "/exec")
+                    const std::string &exec_dir = PROJECT_DATA_DIR "/exec", const std::string &log = "")
 {
-    const std::string err_path = dir + ".stderr", out_path = dir + ".stdout";
+    const std::string log_path = log.empty() ? dir : log;
+    const std::string err_path = log_path + ".stderr", out_path = log_path + ".stdout";
     const pid_t pid = fork();
     if (pid == 0) {
         if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(97);
@@ -1585,4 +1592,143 @@ TEST_F(Refresh, ProfileTableThatCannotBeReadIsNamed)
             EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
         }
     }
+}
+
+namespace {
+// Whether a process waits for the lock of the file at path: /proc/locks names a lock asked for and
+// not yet given with "->", and the file by its inode.
+bool Someone_Waits_For_Lock(const std::string &path)
+{
+    struct stat named;
+    if (::stat(path.c_str(), &named) != 0) return false;
+    std::istringstream locks(Read_File("/proc/locks"));
+    const std::string inode = ":" + std::to_string(named.st_ino) + " ";
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) return true;
+    return false;
+}
+
+// Waits until a process waits for the lock at path (true), or ended() says that the one looked for
+// has ended without (false); at most two minutes.
+bool Seen_Waiting_For_Lock(const std::string &path, const std::function<bool()> &ended)
+{
+    for (int tenths = 0; tenths < 1200; ++tenths) {
+        if (Someone_Waits_For_Lock(path)) return true;
+        if (ended()) return false;
+        ::usleep(100000);
+    }
+    return false;
+}
+
+// The first sample's input with M of combination 1 at 50 kNm in place of 85 kNm.
+std::string Input_With_M_50(const std::string &input)
+{
+    std::string text = Read_File(input);
+    const size_t at = text.find(" -20000.000000 85000000.000000");
+    if (at != std::string::npos) text.replace(at, 30, " -20000.000000 50000000.000000");
+    return text;
+}
+}  // namespace
+
+// A sheet holds the position (its lock beside the input, locked, naming process 4242): the refresh
+// run computes nothing, says why on standard error and ends with its failure code; the list beside
+// the input (the sheet's) and the lock stay as they were.
+TEST_F(Refresh, PositionASheetHoldsIsNotComputed)
+{
+    Write_File(dir + "/TV01_01.OLI", "Liste der Bearbeitung\n");
+    const std::string record = "Prozess 4242 seit 1700000000\n";
+    Other_Sheet_Lock sheet(dir + "/TV01_01.LCK", record);
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
+    EXPECT_TRUE(std::regex_match(r.err, std::regex("typverb_im: die Position TV01_01\\.INP ist in einer Bearbeitung "
+                                                   "geöffnet \\(Prozess 4242 seit [0-9]{2}\\.[0-9]{2}\\.[0-9]{4} "
+                                                   "[0-9]{2}:[0-9]{2}\\); es wurde keine Liste geschrieben\n")))
+        << r.err;
+    EXPECT_EQ(Read_File(dir + "/TV01_01.OLI"), "Liste der Bearbeitung\n");
+    EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
+    EXPECT_EQ(Read_File(dir + "/TV01_01.LCK"), record);
+}
+
+// Two refresh runs of one position at once: the first is stopped where it has read its input and
+// holds the position (it looks at the profile table next); the input is changed to M = 50 kNm
+// (another program's save), and the second run, started then, waits for the first. Both end with
+// their list, the second's last: the list beside the input is of M = 50 kNm, never the first's of
+// the input as it was (85 kNm).
+TEST_F(Refresh, TwoRunsAtOnceWaitForEachOther)
+{
+    const std::string lock = dir + "/TV01_01.LCK", second_log = dir + "_zweiter";
+    pid_t second = -1;
+    int second_status = -1;
+    bool second_ended = false, waited = false;
+    const Run_Result first = Run_Program_Stopped_At(
+        dir, PROJECT_DATA_DIR "/data/PROFIL", [&] {
+            Write_File(dir + "/TV01_01.INP", Input_With_M_50(dir + "/TV01_01.INP"));
+            second = Start_Program(dir, PROJECT_DATA_DIR "/private", "1", PROJECT_DATA_DIR "/data", "TV01", "1", false,
+                                   PROJECT_DATA_DIR "/exec", second_log);
+            waited = Seen_Waiting_For_Lock(lock, [&] {
+                second_ended = waitpid(second, &second_status, WNOHANG) == second;
+                return second_ended;
+            });
+        });
+    if (first.exit_code == 97) GTEST_SKIP() << "the program cannot be traced here (ptrace refused)";
+    if (second > 0 && !second_ended) waitpid(second, &second_status, 0);
+    const Run_Result r2 = Result_Of(second_log, second_status);
+    EXPECT_TRUE(waited) << "the second run did not wait for the first";
+    EXPECT_EQ(first.exit_code, TYPV_IM_REFRESH_DONE) << first.err;
+    EXPECT_EQ(r2.exit_code, TYPV_IM_REFRESH_DONE) << r2.err;
+    const std::string list = List();
+    EXPECT_NE(list.find("50.00"), std::string::npos);
+    EXPECT_EQ(list.find("85.00"), std::string::npos);
+    EXPECT_FALSE(fs::exists(lock));
+    fs::remove(second_log + ".stderr");
+    fs::remove(second_log + ".stdout");
+}
+
+namespace {
+class Refresh_Beside_Sheet : public Sheet_Session {};
+const std::string M_1 = "click 210 251\n";
+}  // namespace
+
+// A refresh run holds the position (stopped where it has read its input, before its list) when a
+// sheet opens it: the sheet is told, as a second sheet is, types M = 77.7 kNm and saves. The save
+// waits for the run to end, so that it does not fall between the run's reading and its list: the
+// input holds 77.7 kNm and the list beside it is of the input as saved (77.70), not the run's of
+// the input as it was (85.00). Both end with 1.
+TEST_F(Refresh_Beside_Sheet, SaveWaitsForARunThatHoldsThePosition)
+{
+    Prepare(1);
+    const std::string lock = dir + "/TV01_01.LCK";
+    std::atomic<bool> sheet_ended{false};
+    bool waited = false;
+    Gui_Session_Result sheet;
+    std::thread sheet_thread;
+    const Run_Result run = Run_Program_Stopped_At(
+        dir, PROJECT_DATA_DIR "/data/PROFIL", [&] {
+            sheet_thread = std::thread([&] {
+                sheet = Run("answer ok\n" + Tab_Loads + Typed(M_1, "77.7") + Menu_End + Finish_Save);
+                sheet_ended = true;
+            });
+            waited = Seen_Waiting_For_Lock(lock, [&] { return sheet_ended.load(); });
+        },
+        [this](const std::string &) {
+            return Start_Program(dir, PROJECT_DATA_DIR "/private", "1", data, "TV01", "1", true, exec);
+        });
+    if (sheet_thread.joinable()) sheet_thread.join();
+    if (run.exit_code == 97) GTEST_SKIP() << "the program cannot be traced here (ptrace refused)";
+    EXPECT_TRUE(waited) << "the save did not wait for the run";
+    EXPECT_EQ(run.exit_code, TYPV_IM_REFRESH_DONE) << run.err;
+    EXPECT_EQ(sheet.status, 1) << sheet.err << sheet.transcript;
+    EXPECT_NE(sheet.err.find("[Meldung] Position in Bearbeitung\n  Die Position TV01_01.INP ist bereits in einer "
+                             "Neuberechnung (-refresh) geöffnet (Prozess "),
+              std::string::npos)
+        << sheet.err;
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_DOUBLE_EQ(saved.Case(0).values[1], 77.7e6);  // N mm
+    const std::string list = Read_File(List());
+    EXPECT_NE(list.find("77.70"), std::string::npos);
+    EXPECT_EQ(list.find("85.00"), std::string::npos);
+    EXPECT_FALSE(fs::exists(lock));
+    fs::remove(dir + ".stderr");
+    fs::remove(dir + ".stdout");
 }

@@ -1,6 +1,6 @@
 // The position's input file while a sheet session has it open, in whole sessions on the first sample:
 // another program saves the position meanwhile (the desktop writes a changed input beside and
-// renames it over, then computes its list by a refresh run), and the input file is a symbolic link
+// renames it over, with its list computed by a refresh run), and the input file is a symbolic link
 // to where the position is kept. Leaving without saving never leaves a list, plot file or PDF beside
 // an input they were not computed from; a save over another program's save asks first; a save
 // through a link writes the file the link names.
@@ -22,20 +22,26 @@ const std::string M_1 = "click 210 251\n";
 const std::string Print = Menu_Print + "answer ok\n";
 
 // The other program, started as the print command (it waits for it): the changed input is written
-// beside the position's input and renamed over it, as the desktop writes it, and computed by a
-// refresh run; the list and plot file that run wrote are copied aside for the test to compare. With
-// ANDERES_PDF set it also renders its list's PDF beside it, as "make run" does, while the sheet
-// still waits in its print command.
+// beside the position's input and renamed over it, as the desktop writes it, with the list and plot
+// file that a refresh run computed of it in a folder of its own (a refresh run of the position
+// itself is not computed while the sheet holds it), moved beside it; they are copied aside for the
+// test to compare. With ANDERES_PDF set it also renders its list's PDF beside it, as "make run"
+// does, while the sheet still waits in its print command.
 const char Other_Save[] = R"(#!/bin/sh
 set -e
 unset ZEB_GUI ZEB_GUI_SCRIPT ZEB_GUI_LOG ZEB_GUI_SHOTS
+mkdir -p andere
+cp geaendert.INP andere/TV01_01.INP
+cp TV01_01.TXT andere/TV01_01.TXT
+status=0
+(cd andere && "$TYPVERB_IM" TV01 0 1 1 -refresh) || status=$?
+[ "$status" -eq 1 ]
 cp geaendert.INP TV01_01.INP.andere
 mv -f TV01_01.INP.andere TV01_01.INP
-status=0
-"$TYPVERB_IM" TV01 0 1 1 -refresh || status=$?
-[ "$status" -eq 1 ]
-cp TV01_01.OLI andere.OLI
-cp TV010001.SPF andere.SPF
+cp andere/TV01_01.OLI andere.OLI
+cp andere/TV010001.SPF andere.SPF
+mv -f andere/TV01_01.OLI TV01_01.OLI
+mv -f andere/TV010001.SPF TV010001.SPF
 [ -z "$ANDERES_PDF" ] || printf '%%PDF-1.4 Ausgabeliste des anderen Programms\n' > TV01_01.pdf
 )";
 
@@ -165,6 +171,26 @@ TEST_F(Session_Input_File, SaveOverAnotherSaveAsksFirst)
         EXPECT_DOUBLE_EQ(saved.Case(0).values[1], 100.6e6);  // N mm
         EXPECT_NE(Read_File(List()).find("100.60"), std::string::npos);
     }
+}
+
+// A position without a list, plot file or PDF: the sheet types M = 100.6 kNm and prints; meanwhile
+// another program (as "make run" of the position) writes the list and plot file of the unchanged
+// input beside it, and renders the list's PDF. Ended without saving, the session removes only what
+// it wrote itself: the other program's list, plot file and PDF stay byte for byte, and nothing of
+// the session's edit (100.60) stands beside the input.
+TEST_F(Session_Input_File, EndingWithoutSavingKeepsWhatAnotherRunWroteWhereThereWasNone)
+{
+    Prepare_Other_Save(true);
+    for (const std::string &file : {List(), Plot(), PDF()}) fs::remove(file);
+    const Gui_Session_Result r =
+        Run_With_Other_Save(Tab_Loads + Typed(M_1, "100.6") + Print + Menu_End + Finish_Without_Saving, true);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_EQ(Read_File(Input()), original);
+    const std::string list = Read_File(List());
+    EXPECT_TRUE(list == Read_File(dir + "/andere.OLI")) << "the list is not the other program's";
+    EXPECT_EQ(list.find("100.60"), std::string::npos);
+    EXPECT_TRUE(Read_File(Plot()) == Read_File(dir + "/andere.SPF")) << "the plot file is not the other program's";
+    EXPECT_EQ(Read_File(PDF()), "%PDF-1.4 Ausgabeliste des anderen Programms\n");
 }
 
 // The position's input file is a symbolic link to where the position is kept (a folder beside, by

@@ -6,8 +6,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "typv_session_fixture.h"
 
@@ -79,8 +83,9 @@ protected:
         Write_File(dir + "/" + name, text);
         fs::permissions(dir + "/" + name, fs::perms::owner_all);
     }
-    // The position's list, plot file and PDF: as found at the start (none where there was none).
-    void Expect_Outputs_As_Found(bool with_outputs)
+    // The position's list, plot file and PDF: as found at the start (none where there was none);
+    // no lock file stays unless what stands under its name is none of the program's (lock_stays).
+    void Expect_Outputs_As_Found(bool with_outputs, bool lock_stays = false)
     {
         const std::string names[3] = {List(), Plot(), PDF()};
         for (int i = 0; i < 3; ++i) {
@@ -91,7 +96,9 @@ protected:
             }
         }
         EXPECT_EQ(Read_File(Input()), original);
-        EXPECT_FALSE(fs::exists(dir + "/TV01_01.LCK"));
+        if (!lock_stays) {
+            EXPECT_FALSE(fs::exists(dir + "/TV01_01.LCK"));
+        }
     }
     // The second sheet's status, once it has ended (at most two minutes); -2 when it did not end.
     int Second_Status()
@@ -163,4 +170,121 @@ TEST_F(Two_Sheets, NextOpeningRemovesWhatAKilledSheetLeft)
     for (const std::string &file : {List(), Plot(), PDF()}) EXPECT_FALSE(fs::exists(file)) << file;
     EXPECT_EQ(Read_File(Input()), original);
     EXPECT_FALSE(fs::exists(dir + "/TV01_01.LCK"));
+}
+
+// An empty lock file that another user's sheet left (mode 644, its process gone, as an end by a
+// shortage of memory leaves it) does not keep the next sheet from holding the position: sheet 1
+// takes it over, and sheet 2, opened while sheet 1 prints, is told that the position is held. Both
+// end without saving and the position is as it was. The other user's file is never written into:
+// a second link to it keeps its owner and its (no) bytes.
+TEST_F(Two_Sheets, StaleLockOfAnotherUserIsTakenOver)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a file of another user needs root to be made";
+    Prepare_Position(true);
+    const std::string lock = dir + "/TV01_01.LCK", colleague = dir + "/Sperre_des_Kollegen";
+    Write_File(lock, "");
+    ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+    ASSERT_EQ(::link(lock.c_str(), colleague.c_str()), 0);
+    Write_File(dir + "/zweite.script", "screen 1280 1024\nanswer ok\n" + Tab_Loads + Typed(M_1, "70") + Menu_Print +
+                                           Printed + Menu_End + Finish_Without_Saving);
+    const Gui_Session_Result first =
+        Run(Tab_Loads + Typed(M_1, "100.6") + Menu_Print + Printed + Menu_End + Finish_Without_Saving,
+            {"ZEB_PRINT=drucken", "ZEB_LIST_PRINTER=" + dir + "/zweite.sh", std::string("TYPVERB_IM=") + TYPVERB_IM_PATH,
+             "ZWEITE_ZUERST=1"});
+    EXPECT_EQ(first.status, 0) << first.err << first.transcript;
+    EXPECT_EQ(first.err.find("Position nicht gesperrt"), std::string::npos) << first.err;
+    EXPECT_EQ(Second_Status(), 0) << Read_File(dir + "/zweite.err");
+    EXPECT_NE(Read_File(dir + "/zweite.err").find("[Meldung] Position in Bearbeitung\n"), std::string::npos)
+        << Read_File(dir + "/zweite.err");
+    Expect_Outputs_As_Found(true);
+    struct stat other;
+    ASSERT_EQ(::stat(colleague.c_str(), &other), 0);
+    EXPECT_EQ(other.st_uid, 65534u);
+    EXPECT_EQ(Read_File(colleague), "");
+}
+
+// Under the lock's name stands a symbolic link or a folder: no lock can be had. Sheet 1 says so at
+// its opening and again at its print, which writes nothing (the print command, which would open
+// sheet 2, never runs); it ends without saving. The list, plot file and PDF are those of the input
+// as it is, and what stood under the lock's name still stands.
+TEST_F(Two_Sheets, LockThatCannotBeTakenWritesNothing)
+{
+    const struct {
+        const char *what;
+        std::function<void(const std::string &)> make;
+    } cases[] = {
+        {"a symbolic link", [](const std::string &lock) { fs::create_symlink("TV01_01.INP", lock); }},
+        {"a folder", [](const std::string &lock) { fs::create_directory(lock); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare_Position(true);
+        const std::string lock = dir + "/TV01_01.LCK";
+        c.make(lock);
+        Write_File(dir + "/zweite.script", "screen 1280 1024\nanswer ok\n" + Tab_Loads + Typed(M_1, "70") +
+                                               Menu_Print + Printed + Menu_End + Finish_Without_Saving);
+        const Gui_Session_Result first =
+            Run("answer ok\n" + Tab_Loads + Typed(M_1, "100.6") + Menu_Print + "answer ok\n" + Menu_End +
+                    Finish_Without_Saving,
+                {"ZEB_PRINT=drucken", "ZEB_LIST_PRINTER=" + dir + "/zweite.sh",
+                 std::string("TYPVERB_IM=") + TYPVERB_IM_PATH, "ZWEITE_ZUERST=0"});
+        EXPECT_EQ(first.status, 0) << first.err << first.transcript;
+        const std::string told = "[Meldung] Position nicht gesperrt\n  Die Position TV01_01.INP kann nicht gesperrt "
+                                 "werden: die Sperrdatei TV01_01.LCK ";
+        EXPECT_NE(first.err.find(told), std::string::npos) << first.err;
+        EXPECT_NE(first.err.find("[Meldung] Position nicht gesperrt\n  Die Position kann nicht gesperrt werden: die "
+                                 "Sperrdatei TV01_01.LCK "),
+                  std::string::npos)
+            << first.err;
+        const bool printed = fs::exists(dir + "/zweite_druckt");
+        EXPECT_FALSE(printed) << "the print command ran";
+        if (printed) {
+            Write_File(dir + "/weiter", "");
+            Second_Status();
+        }
+        Expect_Outputs_As_Found(true, true);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(lock))) << "what stood under the lock's name is gone";
+    }
+}
+
+// The lock's name is a second link of another position's input, of a file outside the folder or of
+// the position's own input. A sheet opens the position and ends without saving: each of those files
+// comes out byte for byte (the sheet reads its own input, no "Lesefehler"), and the sheet says that
+// the lock cannot be had.
+TEST_F(Two_Sheets, HardLinkedLockNeverWritesIntoTheFileItShares)
+{
+    const std::string outside_dir = Scratch_Path("two_sheets_outside");
+    const struct {
+        const char *what;
+        std::function<std::string()> shared;  // makes the file and names it
+    } cases[] = {
+        {"another position's input",
+         [this] {
+             fs::copy_file(PROJECT_DATA_DIR "/sample/TV01_02.INP", dir + "/TV01_02.INP");
+             return dir + "/TV01_02.INP";
+         }},
+        {"a file outside the folder",
+         [&] {
+             fs::remove_all(outside_dir);
+             fs::create_directories(outside_dir);
+             Write_File(outside_dir + "/Bericht.txt", "Bericht zur Position, 2117 Bytes lang gedacht\n");
+             return outside_dir + "/Bericht.txt";
+         }},
+        {"the position's own input", [this] { return Input(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare_Position(true);
+        const std::string shared = c.shared(), bytes = Read_File(shared);
+        ASSERT_EQ(::link(shared.c_str(), (dir + "/TV01_01.LCK").c_str()), 0);
+        const Gui_Session_Result r = Run("answer ok\n" + Menu_End + Finish_Without_Saving);
+        EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+        EXPECT_TRUE(Read_File(shared) == bytes) << shared << " was written into";
+        EXPECT_EQ(r.err.find("Lesefehler"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("die Sperrdatei TV01_01.LCK enthält keine Sperre dieses Programms"), std::string::npos)
+            << r.err;
+        Expect_Outputs_As_Found(true, true);
+    }
+    fs::remove_all(outside_dir);
 }

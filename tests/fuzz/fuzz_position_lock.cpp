@@ -28,7 +28,7 @@ std::string In_Dir(const char* name) { return Join_Path(Dir(), name); }
 
 bool Same_Record(const Position_Lock_Record& a, const Position_Lock_Record& b)
 {
-    if (a.process != b.process || a.opened != b.opened || a.written.size() != b.written.size()) return false;
+    if (a.process != b.process || a.opened != b.opened || a.refresh != b.refresh || a.written.size() != b.written.size()) return false;
     for (size_t i = 0; i < a.written.size(); ++i) {
         const File_Stamp &x = a.written[i].second, &y = b.written[i].second;
         if (a.written[i].first != b.written[i].first || x.exists != y.exists || x.device != y.device ||
@@ -53,14 +53,26 @@ void Check_Record(const Position_Lock_Record& record)
     FUZZ_ASSERT(Parse_Position_Lock(Format_Position_Lock(record), &back) && Same_Record(back, record));
 }
 
-// The lock left by a process that is gone: taken over, with the record it read; the lock file then
-// names this process, and goes when the lock is freed.
+// The lock left by a process that is gone: taken over with the record it read where it holds a
+// lock's text (a record, or nothing), and replaced by a file of this process's own that names it
+// and goes when the lock is freed; the file left is never written into. Any other text is no lock
+// of this program's: it is refused, and the file stays as it was.
 void Take_Over_Lock(const std::string& bytes)
 {
     const std::string lock = In_Dir("TV01_01.LCK");
     Fuzz_Write_File(lock, bytes);
+    const int left = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
     Position_Lock_Record found, parsed;
-    FUZZ_ASSERT(Take_Position_Lock(lock, &found) == POSITION_LOCK_TAKEN);
+    std::string refusal;
+    const Position_Lock_State state = Take_Position_Lock(lock, Position_Lock_Request{}, &found, &refusal);
+    FUZZ_ASSERT(Fuzz_Read_File("/proc/self/fd/" + std::to_string(left)) == bytes);
+    close(left);
+    if (!bytes.empty() && bytes.rfind("Prozess ", 0) != 0) {
+        FUZZ_ASSERT(state == POSITION_LOCK_REFUSED && !refusal.empty() && Fuzz_Read_File(lock) == bytes);
+        std::remove(lock.c_str());
+        return;
+    }
+    FUZZ_ASSERT(state == POSITION_LOCK_TAKEN);
     Check_Record(found);
     if (Parse_Position_Lock(bytes, &parsed)) FUZZ_ASSERT(Same_Record(found, parsed));
     Position_Lock_Record now;
@@ -78,7 +90,8 @@ void Find_Lock_Held(const std::string& bytes)
     const int fd = open(lock.c_str(), O_RDWR | O_CLOEXEC);
     FUZZ_ASSERT(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0);
     Position_Lock_Record found;
-    FUZZ_ASSERT(Take_Position_Lock(lock, &found) == POSITION_LOCK_HELD);
+    std::string refusal;
+    FUZZ_ASSERT(Take_Position_Lock(lock, Position_Lock_Request{}, &found, &refusal) == POSITION_LOCK_HELD);
     Check_Record(found);
     FUZZ_ASSERT(Fuzz_Read_File(lock) == bytes);
     close(fd);
