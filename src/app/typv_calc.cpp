@@ -153,9 +153,11 @@ void Print_Row(FILE *f, const TypV_IM_Record *r)
     Printf_OLI(f, "u\xCE\\1\xCEr = %.0lf mm", row.u_1);
     separator();
     Printf_OLI(f, "w = %.0lf mm", row.w);
+    // The rows of four bolts take p_2 as w_2, the distance of the inner to the outer bolt by which the
+    // T-stub lines name it: said here, where the value is given.
     if (row.p_2 > 0.01) {
         separator();
-        Printf_OLI(f, "p\xCE\\2\xCEr = %.0lf mm", row.p_2);
+        Printf_OLI(f, "p\xCE\\2\xCEr = w\xCE\\2\xCEr = %.0lf mm", row.p_2);
     }
     Printf_OLI(f, "\n");
     Printf_OLI(f, "%s     \xCEtKehlnähte: \xCEta\xCE\\f\xCEr = %.0lf mm,  a\xCE\\w\xCEr = %.0lf mm\n", P(), row.a_f, row.a_w);
