@@ -38,15 +38,16 @@ olirender="${1:-${BUILD:-build}}/tools/olirender/olirender"
 # a byte-order mark, lines ended by LF, CR LF or a lone CR): sets lines (the lines found: 0 to 3,
 # 1 for the layout "number: title"), number, title (UTF-8, a control character as its stand-in
 # "<U+001B>", so that none reaches the terminal), lacking (the characters of a UTF-8 title that
-# cp850 lacks) and written (the number as the file gives it when the list's 6 characters cut it).
+# cp850 lacks), written (the number as the file gives it when the list's 6 characters cut it) and
+# title_written (the title as the file gives it when the list's 50 characters cut it).
 # A title file the program refuses (a folder, a pipe under its name): the reason on standard
 # error, lines=refused.
 read_title_file() {
   local said
-  lines=0 number= title= lacking= written=
+  lines=0 number= title= lacking= written= title_written=
   said=$("$olirender" --title "$1") || { lines=refused; return 0; }
-  { read -r lines; IFS= read -r number; IFS= read -r title; IFS= read -r lacking; IFS= read -r written; } \
-    <<< "$said" || true
+  { read -r lines; IFS= read -r number; IFS= read -r title; IFS= read -r lacking; IFS= read -r written
+    IFS= read -r title_written; } <<< "$said" || true
 }
 
 # cp850 text as UTF-8, a control character and the list's escape byte 0xCE ("╬") as the stand-ins
@@ -94,6 +95,9 @@ say_title_number() {
     echo "Hinweis: die Titeldatei $name nennt $where die Positionsnummer $number, nicht $id (die File-Id der" \
       "Position): über der Liste steht \"POS. $number\"."
   fi
+  [ -z "$title_written" ] || echo "Hinweis: die Titeldatei $name nennt den Titel \"$title_written\"; ein Titel hat" \
+    "höchstens 50 Zeichen (ein Zeichen, das die Liste als Stand-in wie \"<U+2013>\" schreibt, zählt 8): über der" \
+    "Liste steht \"$title\"."
   [ -z "$lacking" ] || echo "Hinweis: die Titeldatei $name ist in UTF-8 gespeichert; die Zeichen $lacking kennt" \
     "cp850, der Zeichensatz der Liste, nicht: über der Liste steht jedes mit seiner Nummer, \"–\" als \"<U+2013>\"."
 }

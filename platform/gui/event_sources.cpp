@@ -7,6 +7,7 @@
 #include "gui/script_parse.h"
 #include "gui/zeb.h"
 #include "render/text_codec.h"
+#include "text/cp850.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -238,7 +239,7 @@ std::unique_ptr<Event_Source> Source_From_Settings()
         std::unique_ptr<Event_Source> source =
             error.empty() ? Make_Script_Source(text, shots ? shots : Folder_Of(script), &error) : nullptr;
         if (!source) {
-            std::fprintf(stderr, "Skript %s: %s\n", script, error.c_str());
+            Print_Visible(stderr, "Skript %s: %s\n", script, error.c_str());
             std::exit(2);
         }
         return source;
@@ -247,10 +248,10 @@ std::unique_ptr<Event_Source> Source_From_Settings()
         const char* scale = ZEBGetEnv("ZEB_SCALE");
         std::string error;
         if (std::unique_ptr<Event_Source> window = Make_Window_Source(Window_Scale(scale), &error)) return window;
-        std::fprintf(stderr, "Kein Fenster: %s; ohne Bildschirm weiter\n", error.c_str());
+        Print_Visible(stderr, "Kein Fenster: %s; ohne Bildschirm weiter\n", error.c_str());
         return Make_None_Source();
     }
-    if (kind != "none") std::fprintf(stderr, "ZEB_GUI=%s: unbekannt, ohne Bildschirm weiter\n", kind.c_str());
+    if (kind != "none") Print_Visible(stderr, "ZEB_GUI=%s: unbekannt, ohne Bildschirm weiter\n", kind.c_str());
     return Make_None_Source();
 }
 

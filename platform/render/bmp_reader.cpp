@@ -3,6 +3,7 @@
 
 #include "files/regular_file.h"
 #include "render/file_names.h"
+#include "text/cp850.h"
 
 #include <cstdio>
 #include <map>
@@ -130,7 +131,7 @@ const Bitmap* Load_Bitmap(const std::string& path)
             bitmap.reset();
         }
     }
-    if (!bitmap) std::fprintf(stderr, "%s: %s\n", error.c_str(), path.c_str());
+    if (!bitmap) Print_Visible(stderr, "%s: %s\n", error.c_str(), path.c_str());
     const Bitmap* result = bitmap.get();
     cache[path] = std::move(bitmap);  // a missing picture is remembered too, so it is told once
     return result;

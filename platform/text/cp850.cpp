@@ -160,6 +160,18 @@ std::string Make_Text_Visible(std::string_view text)
     return out;
 }
 
+std::string Make_Lines_Visible(std::string_view text)
+{
+    std::string visible;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        visible += Make_Text_Visible(text.substr(start, end - start));
+        if (end < text.size()) visible += '\n';
+        start = end + 1;
+    }
+    return visible;
+}
+
 int Print_Visible(std::FILE* stream, const char* format, ...)
 {
     va_list args, copy;
@@ -171,13 +183,6 @@ int Print_Visible(std::FILE* stream, const char* format, ...)
     if (n > 0) std::vsnprintf(text.data(), text.size(), format, args);
     va_end(args);
     if (n < 0) return -1;
-    std::string visible;
-    const std::string_view formatted(text.data(), static_cast<std::size_t>(n));
-    for (std::size_t start = 0; start < formatted.size();) {
-        const std::size_t end = std::min(formatted.find('\n', start), formatted.size());
-        visible += Make_Text_Visible(formatted.substr(start, end - start));
-        if (end < formatted.size()) visible += '\n';
-        start = end + 1;
-    }
+    const std::string visible = Make_Lines_Visible(std::string_view(text.data(), static_cast<std::size_t>(n)));
     return std::fwrite(visible.data(), 1, visible.size(), stream) == visible.size() ? static_cast<int>(visible.size()) : -1;
 }

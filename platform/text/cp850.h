@@ -34,6 +34,9 @@ std::string Stand_In_Of(unsigned code_point);
 // cp850 character), each character above becomes its stand-in; every other byte stays as it is,
 // so that the text keeps its code (UTF-8, cp850, or the sheet font's bytes of a screen text).
 std::string Make_Text_Visible(std::string_view text);
+// Text of several lines (a remark, a message) made visible line by line as above, its line feeds
+// kept as the line ends they are.
+std::string Make_Lines_Visible(std::string_view text);
 // Writes a message to a terminal's stream (standard error) formatted as fprintf does, every line
 // of it made visible as above and its line feeds kept: a name, path or text from a file that the
 // message quotes cannot steer the terminal. Returns the bytes written, or -1.

@@ -31,6 +31,7 @@
 #include "base/utilisation_rule.h"
 #include "graphics/plot_file.h"
 #include "joint/force_print.h"
+#include "text/cp850.h"
 #include "joint/joint_record.h"
 #include "material/profile_check.h"
 #include "material/profile_print.h"
@@ -103,9 +104,11 @@ void Print_Notes(FILE *f, const TypV_IM_Record *r)
                    Get_TypV_IM_Table_File(k));
     else
         Printf_OLI(f, "%ssowie die Anordnung der Schrauben stammen aus dem Katalog des Programms.\n", P());
-    // A file without its source line (an older one, or one cut off after its rows) says so.
+    // A file without its source line (an older one, or one cut off after its rows) says so. The line
+    // is the catalogue file's text: its control characters and the list's escape character are
+    // written as their stand-ins.
     if (k >= 0 && Get_TypV_IM_Table_Source(k)[0])
-        Printf_OLI(f, "%sQuelle laut Katalogdatei: %s\n", P(), Get_TypV_IM_Table_Source(k));
+        Printf_OLI(f, "%sQuelle laut Katalogdatei: %s\n", P(), Make_Text_Visible(Get_TypV_IM_Table_Source(k)).c_str());
     else if (k >= 0)
         Printf_OLI(f, "%sDie Katalogdatei nennt keine Quelle ihrer Abmessungen.\n", P());
     if (r->row.id >= 1)
@@ -133,8 +136,9 @@ void Print_Row(FILE *f, const TypV_IM_Record *r)
                r->connection_type == 0 ? "Träger-Stützenverbindung" : "Trägerstoß", grade_name.c_str(),
                c >= 0 && c < 10 ? Bolt_Class_Values[c] : 0.0);
     Set_OLI_Para_Tabs(2, nullptr, ROW_TABS, 2);
-    Printf_OLI(f, "%s%5d: \xCEtTrägerprofil %s,  Schraubengröße %s,  Anschluss mit %s\n", P(), row.id, row.profile,
-               row.bolt, Get_TypV_IM_Arrangement_Text(row.code));
+    // Profile and bolt names as the position file gives them, made visible as every text from a file.
+    Printf_OLI(f, "%s%5d: \xCEtTrägerprofil %s,  Schraubengröße %s,  Anschluss mit %s\n", P(), row.id,
+               Make_Text_Visible(row.profile).c_str(), Make_Text_Visible(row.bolt).c_str(), Get_TypV_IM_Arrangement_Text(row.code));
     Printf_OLI(f, "%s \xCEtStirnplatte: \xCEtt\xCE\\p\xCEr = %.0lf mm,  b\xCE\\p\xCEr = %.0lf mm,  h\xCE\\p\xCEr = %.0lf mm",
                P(), row.t_p, row.b_p, row.h_p);
     Printf_OLI(f, ",  e\xCE\\1\xCEr = %.0lf mm", row.e_1);
@@ -153,9 +157,11 @@ void Print_Row(FILE *f, const TypV_IM_Record *r)
     Printf_OLI(f, "u\xCE\\1\xCEr = %.0lf mm", row.u_1);
     separator();
     Printf_OLI(f, "w = %.0lf mm", row.w);
+    // The rows of four bolts take p_2 as w_2, the distance of the inner to the outer bolt by which the
+    // T-stub lines name it: said here, where the value is given.
     if (row.p_2 > 0.01) {
         separator();
-        Printf_OLI(f, "p\xCE\\2\xCEr = %.0lf mm", row.p_2);
+        Printf_OLI(f, "p\xCE\\2\xCEr = w\xCE\\2\xCEr = %.0lf mm", row.p_2);
     }
     Printf_OLI(f, "\n");
     Printf_OLI(f, "%s     \xCEtKehlnähte: \xCEta\xCE\\f\xCEr = %.0lf mm,  a\xCE\\w\xCEr = %.0lf mm\n", P(), row.a_f, row.a_w);

@@ -214,7 +214,7 @@ int Calc_GK10_Bolts_Tension(GK10_Bolts_Tension_Record *rec, FILE *out, int level
   Set_Tension_Category(&c, out, level);
   int failed = 0;
   if (rec->Check_Tension) failed |= Calc_Bolt_Conn_Tension(&c, out, level);
-  if (rec->Check_Punching) failed |= Calc_Bolt_Conn_Punching(&c, out, level);
+  if (rec->Check_Punching) failed |= Calc_Bolt_Conn_Punching(&c, out, level, rec->Plate_Index);
   if (failed) {
     Print_Zero_Resistance(out);
     return 1;
@@ -288,6 +288,7 @@ int Copy_GK10_Bolts_Tension(const GK10_Bolts_Tension_Record *src, GK10_Bolts_Ten
   dst->K2_One = src->K2_One;
   dst->Check_Tension = src->Check_Tension;
   dst->Check_Punching = src->Check_Punching;
+  dst->Plate_Index = src->Plate_Index;
   return 1;
 }
 

@@ -16,6 +16,9 @@ struct GK10_Bolts_Tension_Record {
   int K2_One;            // tension resistance with k2 = 1.0; not in the text block
   int Check_Tension;     // not in the text block
   int Check_Punching;    // not in the text block
+  // Subscript of the plate's thickness in the punching line ("fc": the column flange), null for the
+  // plain t_p of a plate under head or nut; not in the text block.
+  const char *Plate_Index;
   double F_tp_Rd;        // result, all n bolts
 };
 

@@ -86,7 +86,8 @@ double Calc_Mode_1(TStub_Record &r, TStub_Calc_Work &w, FILE *out, int level)
     // Method 2 of Table 6.2 with e_w = d_e/4 (AIF report).
     const double e_w = 0.25 * r.Bolt.E;
     if (out && level > 1)
-      Printf_OLI(out, "%smaßgebender Durchmesser der Schraube d" SUB("w") " = d" SUB("e") " = %.2lf mm  " SYM_ARROW "  e" SUB("w") " = d" SUB("w") "/4 = %.1lf mm\n", p,
+      Printf_OLI(out, "%smaßgebender Durchmesser der Schraube d" SUB("w") " = d" SUB("e") " = %.2lf mm (" TSTUB_D_E_NAME ")  " SYM_ARROW
+                      "  e" SUB("w") " = d" SUB("w") "/4 = %.1lf mm\n", p,
                  r.Bolt.E, e_w);
     const double F = Div((8.0 * w.n - 2.0 * e_w) * w.M_pl_1, 2.0 * m * w.n - e_w * (m + w.n));
     if (p1)
@@ -99,7 +100,8 @@ double Calc_Mode_1(TStub_Record &r, TStub_Calc_Work &w, FILE *out, int level)
     const double d_0 = r.Bolt.D + r.Bolt.Delta_D;
     e_prime = 0.25 * d_0 + (r.Bolt.S + r.Bolt.E) / 8.0;
     if (out && level > 1)
-      Printf_OLI(out, "%sExzentrizität e' = d" SUB("0") "/4 + (d" SUB("s") "+d" SUB("e") ")/8 = %.1lf mm\n", p, e_prime);
+      Printf_OLI(out, "%sExzentrizität e' = d" SUB("0") "/4 + (d" SUB("s") "+d" SUB("e") ")/8 = %.1lf mm  mit  d" SUB("s") " = %.2lf mm ("
+                      TSTUB_D_S_NAME "),  d" SUB("e") " = %.2lf mm (" TSTUB_D_E_NAME ")\n", p, e_prime, r.Bolt.S, r.Bolt.E);
   }
   if (extended) {
     const double F = Mode_1_Eccentric(w.M_pl_1, e_prime, m, w.n);
@@ -273,9 +275,16 @@ void Print_Term_Values(const TStub_Terms &t, FILE *out)
   if (four && !thesis && !extended) Printf_OLI(out, ",  w" SUB("2") " = %.2lf mm", t.w);
   if (!thesis || extended) Printf_OLI(out, ",  e" SUB("min") " = %.2lf mm", t.e_min);
   if (t.table62 == 1 && !t.no_prying) {
-    if (!four) Printf_OLI(out, ",  e" SUB("w") " = d" SUB("p") "/4 = %.2lf mm", 0.25 * t.d_p);
-    else if (!thesis) Printf_OLI(out, ",  e" SUB("w") " = d" SUB("e") "/4 = %.2lf mm", 0.25 * t.d_e);
-    else Printf_OLI(out, ",  e' = d" SUB("0") "/4 + (d" SUB("s") "+d" SUB("e") ")/8 = %.2lf mm", 0.25 * t.d_0 + (t.d_s + t.d_e) / 8.0);
+    if (!four)
+      Printf_OLI(out, ",  e" SUB("w") " = d" SUB("p") "/4 = %.2lf mm  mit  d" SUB("p") " = %.2lf mm (" TSTUB_D_P_NAME ")", 0.25 * t.d_p,
+                 t.d_p);
+    else if (!thesis)
+      Printf_OLI(out, ",  e" SUB("w") " = d" SUB("e") "/4 = %.2lf mm  mit  d" SUB("e") " = %.2lf mm (" TSTUB_D_E_NAME ")", 0.25 * t.d_e,
+                 t.d_e);
+    else
+      Printf_OLI(out, ",  e' = d" SUB("0") "/4 + (d" SUB("s") "+d" SUB("e") ")/8 = %.2lf mm  mit  d" SUB("s") " = %.2lf mm (" TSTUB_D_S_NAME
+                      "),  d" SUB("e") " = %.2lf mm (" TSTUB_D_E_NAME ")",
+                 0.25 * t.d_0 + (t.d_s + t.d_e) / 8.0, t.d_s, t.d_e);
   }
   Printf_OLI(out, "\n");
   if (t.prying_compared) Print_Prying_Line(out, t.L_b, t.L_b_star, t.no_prying);

@@ -4,6 +4,13 @@
 #include <cstdio>
 #include "component/tstub.h"
 
+// The bolt diameters the eccentricities of method 2 of EN 1993-1-8 Table 6.2 take, named where the
+// list uses them: e_w = d_w/4 with d_w the washer's diameter or the width across points of the
+// bolt head or nut; e' also takes the width across flats.
+#define TSTUB_D_P_NAME "Durchmesser der Unterlegscheibe"
+#define TSTUB_D_E_NAME "Eckenmaß des Schraubenkopfs"
+#define TSTUB_D_S_NAME "Schlüsselweite"
+
 // n_sr other than 4 counts as 2.
 inline int TStub_Bolts_Per_Row(const TStub_Record *record) { return record->N_Sr == 4 ? 4 : 2; }
 

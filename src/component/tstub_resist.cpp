@@ -566,7 +566,8 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
       } else {
         w.e_w = r.Table62_Method == 1 ? 0.25 * d_p : 0.0;
         if (r.Table62_Method == 1 && out && level >= 2)
-          Printf_OLI(out, "%smaßgebender Durchmesser der Schraube d" SUB("w") " = d" SUB("p") " = %.2lf mm  " SYM_ARROW "  e" SUB("w") " = d" SUB("w") "/4 = %.1lf mm\n",
+          Printf_OLI(out, "%smaßgebender Durchmesser der Schraube d" SUB("w") " = d" SUB("p") " = %.2lf mm (" TSTUB_D_P_NAME ")  " SYM_ARROW
+                          "  e" SUB("w") " = d" SUB("w") "/4 = %.1lf mm\n",
                      p, d_p, w.e_w);
         if (p1) Print_Mode_Caption(out, 1);
         w.F_1 = Calc_Mode_1_Two_Bolts(r, w, m, w.e_w, backing, out, level);

@@ -421,7 +421,7 @@ int Calc_Bolt_Conn_Tension(Bolt_Conn_Record *rec, FILE *out, int level)
   return F < -0.001;
 }
 
-int Calc_Bolt_Conn_Punching(Bolt_Conn_Record *rec, FILE *out, int level)
+int Calc_Bolt_Conn_Punching(Bolt_Conn_Record *rec, FILE *out, int level, const char *plate_index)
 {
   if (!rec || !rec->Gamma_M) return 1;
   const Bolt_Record &b = rec->Bolt;
@@ -435,14 +435,14 @@ int Calc_Bolt_Conn_Punching(Bolt_Conn_Record *rec, FILE *out, int level)
   // Punching shear under head or nut, EN 1993-1-8 Table 3.4.
   const double B_p_Rd = 0.6 * M_PI * d_m * t_p * f_u / rec->Gamma_M->Gamma_M2;
   if (out && level >= 1) {
-    const char *T = OLI_Times_Sign;
-    Printf_OLI(out, "%sDurchstanztragfähigkeit%s B" OLI_SUB "p,Rd" OLI_RST " = (0.6%s" SYM_PI "%sd" OLI_SUB "m" OLI_RST "%st" OLI_SUB "p" OLI_RST
-                    "%sf" OLI_SUB "u" OLI_RST ") / " G_M2 " = %.2lf kN", OLI_Line_Prefix, Level_Colon(level), T, T, T, T,
+    const char *T = OLI_Times_Sign, *t = plate_index ? plate_index : "p";
+    Printf_OLI(out, "%sDurchstanztragfähigkeit%s B" OLI_SUB "p,Rd" OLI_RST " = (0.6%s" SYM_PI "%sd" OLI_SUB "m" OLI_RST "%st" OLI_SUB "%s" OLI_RST
+                    "%sf" OLI_SUB "u" OLI_RST ") / " G_M2 " = %.2lf kN", OLI_Line_Prefix, Level_Colon(level), T, T, T, t, T,
                B_p_Rd * 0.001);
-    if (level == 1) Printf_OLI(out, ",  t" OLI_SUB "p" OLI_RST " = %.1lf mm", t_p);
+    if (level == 1) Printf_OLI(out, ",  t" OLI_SUB "%s" OLI_RST " = %.1lf mm", t, t_p);
     if (level >= 2) {
       Printf_OLI(out, ",  d" OLI_SUB "m" OLI_RST " = %.1lf mm", d_m);
-      Printf_OLI(out, ",  t" OLI_SUB "p" OLI_RST " = %.1lf mm", t_p);
+      Printf_OLI(out, ",  t" OLI_SUB "%s" OLI_RST " = %.1lf mm", t, t_p);
       Printf_OLI(out, ",  f" OLI_SUB "u" OLI_RST " = %.1lf N/mm²", f_u);
     }
     Printf_OLI(out, "\n");

@@ -20,10 +20,12 @@ namespace {
 // What stands under the title's name when it is no title file that can be read; empty otherwise.
 std::string Title_Refusal;
 // Lines the last reading found (0 to 3), the characters of a UTF-8 title that cp850 lacks, and the
-// number as its line gives it when the number's 6 bytes do not hold it whole.
+// number and the title as their lines give them when the 6 bytes of the number or the 50 of the
+// title do not hold them whole.
 int Title_Lines = 0;
 std::string Title_Lacking;
 std::string Title_Number_Written;
+std::string Title_Title_Written;
 const int Line_1_Max = 100;
 const int Line_2_Max = 10;
 const int Line_3_Max = 100;
@@ -193,12 +195,23 @@ bool Copy_Field(char *dest, const Title_Line &line, int max)
     return cut.size() == line.size();
 }
 
-// The number: a number its 6 bytes cut (a stand-in takes 8: "7–8" holds "7" alone) is kept as the
-// file gives it, so that a run can say what the list leaves out.
+// A field its bytes cut (a stand-in takes 8: a number "7–8" holds "7" alone, a title of 60
+// letters its first 50) is kept as the file gives it, so that a run can say what the list leaves
+// out.
+void Copy_Told_Field(char *dest, const Title_Line &line, int max, std::string *written)
+{
+    if (Copy_Field(dest, line, max)) return;
+    for (const Title_Character &c : line) *written += c.written;
+}
+
 void Copy_Number(const Title_Line &line)
 {
-    if (Copy_Field(Position_Text.number, line, POSITION_NUMBER_MAX)) return;
-    for (const Title_Character &c : line) Title_Number_Written += c.written;
+    Copy_Told_Field(Position_Text.number, line, POSITION_NUMBER_MAX, &Title_Number_Written);
+}
+
+void Copy_Title(const Title_Line &line)
+{
+    Copy_Told_Field(Position_Text.title, line, POSITION_TITLE_MAX, &Title_Title_Written);
 }
 
 // "number: title": the number takes at most 6 characters before the first colon, the title what
@@ -211,7 +224,7 @@ void Split_One_Line(const Title_Line &line)
     if (colon == line.end()) return;
     auto title = colon + 1;
     if (title != line.end() && title->cp850 == " ") ++title;
-    Copy_Field(Position_Text.title, Title_Line(title, line.end()), POSITION_TITLE_MAX);
+    Copy_Title(Title_Line(title, line.end()));
 }
 
 // Number and title from the file's bytes: a byte-order mark is no part of the text and says that
@@ -243,7 +256,7 @@ int Read_Position_Lines(std::string_view bytes)
     Copy_Number(lines[1]);
     if (lines.size() < 3)
         return 1;
-    Copy_Field(Position_Text.title, lines[2], POSITION_TITLE_MAX);
+    Copy_Title(lines[2]);
     return 0;
 }
 }
@@ -263,6 +276,7 @@ int Read_Position_Text_File(const char *path)
     Title_Refusal.clear();
     Title_Lacking.clear();
     Title_Number_Written.clear();
+    Title_Title_Written.clear();
     Title_Lines = 0;
     Regular_File_Refusal refusal;
     std::string bytes;
@@ -282,6 +296,8 @@ int Get_Position_Text_Lines() { return Title_Lines; }
 const char *Get_Position_Text_Lacking() { return Title_Lacking.c_str(); }
 
 const char *Get_Position_Text_Number_Written() { return Title_Number_Written.c_str(); }
+
+const char *Get_Position_Text_Title_Written() { return Title_Title_Written.c_str(); }
 
 int Read_Position_Text(const char *identifier)
 {

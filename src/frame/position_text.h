@@ -33,6 +33,9 @@ const char *Get_Position_Text_Lacking();
 // The number as the title file gives it (UTF-8, control characters as their stand-ins) when the
 // number's 6 bytes do not hold it whole ("7–8", of which the number holds "7"); "" when they do.
 const char *Get_Position_Text_Number_Written();
+// The title as the title file gives it (UTF-8, control characters as their stand-ins, at most the
+// 100 characters its line is read to) when the title's 50 bytes do not hold it whole; "" when they do.
+const char *Get_Position_Text_Title_Written();
 // The title file's name and why it was refused when something other than a regular file within
 // the size limit stands under it ("TV01_01.TXT ist keine gewöhnliche Datei, sondern eine benannte Pipe");
 // "" when it was read or is missing.

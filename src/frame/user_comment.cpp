@@ -13,6 +13,7 @@
 #include "gui/zeb.h"
 #include "listlayout/oli_layout.h"
 #include "render/text_codec.h"
+#include "text/cp850.h"
 #include "base/text_block.h"
 #include "widgets/text_editor.h"
 #include "base/text_time.h"
@@ -46,10 +47,14 @@ int Text_Width(const char* text, int n)
 
 // Calls line(text, n) for each wrapped line of the text (n 0: an empty line), measured in the current
 // font by the editor's line rule: the list breaks a comment where the comment sheet showed it broken.
+// The text comes from the position's file: a control character and the list's escape character
+// are wrapped, counted and written as their stand-ins ("<U+001B>", "<U+256C>"), so that a comment
+// neither steers a terminal nor formats the list.
 template <typename Line>
 void For_Each_Wrapped_Line(const char* text, int wrap_width, Line line)
 {
-    const char* p = text;
+    const std::string visible = Make_Lines_Visible(text);
+    const char* p = visible.c_str();
     while (*p) {
         const int n = Get_Wrapped_Line_Length(p, wrap_width, Text_Width);
         line(p, n);

@@ -197,11 +197,23 @@ void Print_Head_Plate(const Print_Context& c, const char* format)
     Printf_OLI(c.list, "\n");
 }
 
+// The profile above shows the throat its section is computed with; a neck weld below 3 mm counts
+// there as one of 3 mm (no thinner fillet weld is made), while the welds are proved with the throat
+// given: named with its own digits, so that "a = 3.0 mm" is not read as the welds' throat.
+void Print_Neck_Weld_Throat(const Print_Context& c, const Joint_Column_Record* col)
+{
+    const double a = col->neck_weld_throat, a_section = col->profile.A_O;
+    if (a <= 0.0 || std::fabs(a - a_section) <= 1e-9) return;
+    Printf_OLI(c.list, "%s  Querschnittswerte mit a = %.*lf mm gerechnet, die Halsnähte haben a = %.*lf mm\n", OLI_Line_Prefix,
+               Get_Shown_Decimals(a_section, 1), a_section, Get_Shown_Decimals(a, 1), a);
+}
+
 void Print_Column(Print_Context& c)
 {
     Joint_Column_Record* col = &c.g->column;
     Printf_OLI(c.list, "%s╬HParameter der Stütze\n", OLI_Line_Prefix);
     Print_Profile(&col->profile, c.list, 1, c.extra, Material_Flags(c, 7));
+    Print_Neck_Weld_Throat(c, col);
     if (col->web_plate_count >= 1)
         Print_Web_Plates(c, &col->profile, col->web_plate_count, &col->web_plate, col->web_plate_weld);
     if (col->stiffeners >= 1) Print_Column_Stiffeners(c);

@@ -19,9 +19,11 @@ namespace {
 
 // Plates under head or nut for punching: the end plate of a splice; at a column the end plate and
 // the column flange; at flange cleats the cleat's leg at the column (t_fo), the column flange and
-// the beam flange.
+// the beam flange. index is the subscript of the plate's thickness as the list names it elsewhere
+// (t_p the end plate, t_fc the column flange), so that t_p never stands for another plate.
 struct Punching_Plate {
     const char* name;
+    const char* index;
     double t;
     const Material_Record* material;
 };
@@ -32,14 +34,14 @@ int Get_Punching_Plates(const Joint_Record* joint, const Joint_Side_Record* s, c
     const Profile_Record* c = &joint->geometry.column.profile;
     if (s->joint_type == JOINT_FLANGE_CLEATS) {
         const Profile_Record* js = &r->beam_data.joint_section;
-        plates[0] = {"Flanschwinkel", s->cleat_profile.T_FO, &s->cleat_profile.Material};
-        plates[1] = {"Stützenflansch", c->T_FU, &c->Material};
-        plates[2] = {"Trägerflansch", js->T_FO, &js->Material};
+        plates[0] = {"Flanschwinkel", "1a", s->cleat_profile.T_FO, &s->cleat_profile.Material};
+        plates[1] = {"Stützenflansch", "fc", c->T_FU, &c->Material};
+        plates[2] = {"Trägerflansch", "fb", js->T_FO, &js->Material};
         return 3;
     }
-    plates[0] = {"Stirnblech", s->end_plate.T, &s->end_plate.Material};
+    plates[0] = {"Stirnblech", "p", s->end_plate.T, &s->end_plate.Material};
     if (joint->geometry.config == JOINT_BEAM_SPLICE) return 1;
-    plates[1] = {"Stützenflansch", c->T_FU, &c->Material};
+    plates[1] = {"Stützenflansch", "fc", c->T_FU, &c->Material};
     return 2;
 }
 
@@ -56,15 +58,15 @@ int Get_Punching_Plate(const Punching_Plate* plates, int n, Plate_Record* plate)
 }
 
 // Where the bolts punch through more than one plate: says which of them the punching resistance
-// below is formed with, so that its t_p is not read as the end plate's.
+// below is formed with, under the symbol of that plate's thickness.
 void Print_Punching_Plate(const Punching_Plate* plates, int n, int k, FILE* list)
 {
     if (n < 2) return;
     Printf_OLI(list,
-               "%sDurchstanzen mit dem %s t%sf" OLI_SUB "u" OLI_RST ": %s t" OLI_SUB "p" OLI_RST " = %.1lf mm, f" OLI_SUB "u"
+               "%sDurchstanzen mit dem %s t%sf" OLI_SUB "u" OLI_RST ": %s t" OLI_SUB "%s" OLI_RST " = %.1lf mm, f" OLI_SUB "u"
                OLI_RST " = %.1lf N/mm² (",
-               OLI_Line_Prefix, n > 2 ? "kleinsten" : "kleineren", OLI_Times_Sign, plates[k].name, plates[k].t,
-               plates[k].material->Fu);
+               OLI_Line_Prefix, n > 2 ? "kleinsten" : "kleineren", OLI_Times_Sign, plates[k].name, plates[k].index,
+               plates[k].t, plates[k].material->Fu);
     bool first = true;
     for (int i = 0; i < n; ++i) {
         if (i == k) continue;
@@ -310,6 +312,7 @@ int Calc_Joint_GK10(const Joint_Record* joint, int side, Joint_Side_Result_Recor
     const int n_plates = Get_Punching_Plates(joint, s, r, plates);
     if (s->joint_type != JOINT_FLANGE_CLEATS) Copy_Plate(&s->end_plate, &rec.Plate);
     const int punching = Get_Punching_Plate(plates, n_plates, &rec.Plate);
+    rec.Plate_Index = plates[punching].index;
     if (Check_GK10_Bolts_Tension(&rec, list, joint->print_control.extra_information, 0)) {
         Print_OLI_Datacheck_Error(list, "");
         return 1;

@@ -14,6 +14,7 @@
 #include "base/datafile.h"
 #include "base/kept_values.h"
 #include "base/oli.h"
+#include "text/cp850.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
@@ -910,9 +911,10 @@ void Print_Literature(const Run_State& r)
         Printf_OLI(l, "%s  www.vazudaded.de\n", OLI_Line_Prefix);
         Add_OLI_Para_Space(0.3);
     }
-    // The catalogue under the one name the list's head gives it: the source its file names.
+    // The catalogue under the one name the list's head gives it: the source its file names, the
+    // file's text with its control characters and the list's escape character as stand-ins.
     if (Joint_Catalogue_Source && *Joint_Catalogue_Source) {
-        Printf_OLI(l, "%s%s (Quelle der Katalogdatei)\n", OLI_Line_Prefix, Joint_Catalogue_Source);
+        Printf_OLI(l, "%s%s (Quelle der Katalogdatei)\n", OLI_Line_Prefix, Make_Text_Visible(Joint_Catalogue_Source).c_str());
     } else {
         Printf_OLI(l, "%sPeter Tessloff, Jens Lindner, Till Bramsch: Typisierte Anschlüsse im Stahlhochbau\n", OLI_Line_Prefix);
         Printf_OLI(l, "%s  nach DIN EN 1993-1-8, Ergänzungsband 2018, Momententragfähige Stirnplattenanschlüsse IM,\n", OLI_Line_Prefix);

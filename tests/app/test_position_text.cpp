@@ -254,6 +254,43 @@ TEST(PositionText, ControlCharactersAndTheListEscapeAreStandIns)
     }
 }
 
+// A title its 50 bytes cut is kept as the file gives it (UTF-8, stand-ins for control characters),
+// to be named as a cut number is; a title the field holds whole leaves nothing to name. A stand-in
+// takes 8 bytes: 45 letters and "–" need 53 and keep the 45 letters alone.
+TEST(PositionText, ATitleItsFiftyBytesCutIsKeptAsWritten)
+{
+    struct Case {
+        const char *name;
+        std::string file;
+        std::string title;     // cp850
+        std::string written;   // UTF-8
+    };
+    const std::string x50(50, 'x'), x45(45, 'x');
+    const Case cases[] = {
+        {"fifty letters", "ZEB-Position\n7\n" + x50 + "\n", x50, ""},
+        {"fifty-one letters", "ZEB-Position\n7\n" + x50 + "y\n", x50, x50 + "y"},
+        {"fifty-one letters on one line", "7: " + x50 + "y\n", x50, x50 + "y"},
+        {"a stand-in beyond the fifty bytes", "ZEB-Position\n7\n" + x45 + "–Süd\n", x45, x45 + "–Süd"},
+        {"an escape beyond the fifty bytes", "ZEB-Position\n7\n" + x45 + "\x1B[2J\n", x45, x45 + "<U+001B>[2J"},
+        {"a cp850 umlaut beyond", "ZEB-Position\n7\n" + x50 + "\x84\n", x50, x50 + "ä"},
+        {"a line of 120 letters: the 100 it is read to", "ZEB-Position\n7\n" + std::string(120, 'z') + "\n",
+         std::string(50, 'z'), std::string(100, 'z')},
+    };
+    const std::string path = Scratch_Path("long_title.TXT");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_File(path, c.file);
+        EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
+        EXPECT_EQ(std::string(Position_Text.title), c.title);
+        EXPECT_EQ(std::string(Get_Position_Text_Title_Written()), c.written);
+        EXPECT_EQ(std::string(Get_Position_Text_Number_Written()), "");
+    }
+    // A later reading of a title that fits names none.
+    Write_File(path, "ZEB-Position\n7\nKurz\n");
+    EXPECT_EQ(Read_Position_Text_File(path.c_str()), 0);
+    EXPECT_EQ(std::string(Get_Position_Text_Title_Written()), "");
+}
+
 struct Name_Case {
     const char *identifier;
     const char *name;

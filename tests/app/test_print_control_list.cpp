@@ -93,4 +93,36 @@ TEST(PrintControlList, PictureAndRemarks)
     const std::string text = Convert_CP850_To_UTF8(list.Text());
     EXPECT_NE(text.find(" \xE2\x95\xACHVorbemerkungen\n Erste Zeile\n  \n Dritte Zeile\n"), std::string::npos) << text;
 }
+
+// The remarks come from the position's file (cp850, read as UTF-8): an escape sequence, a bell and
+// the list's escape character "╬" (cp850 0xCE, which would start "╬H" a heading or "╬u" an
+// underline) are written as their stand-ins, the line feeds parting the remarks' lines stay. The
+// list holds no 0xCE but that of its own heading and no byte below 0x20 but its line ends.
+TEST(PrintControlList, RemarksFromTheFileAreWrittenWithStandIns)
+{
+    struct Case {
+        const char *name, *remarks, *lines;   // remarks in UTF-8 as read; lines: the list's bytes after the heading
+    };
+    const Case cases[] = {
+        {"escape sequence", "Rot\x1B[31m!", " Rot<U+001B>[31m!\n"},
+        {"bell and backspace", "A\x07" "B\x08", " A<U+0007>B<U+0008>\n"},
+        {"the list's escape character", "╬Hfett ╬u", " <U+256C>Hfett <U+256C>u\n"},
+        {"a tab", "a\tb", " a<U+0009>b\n"},
+        {"two lines, the second with DEL", "eins\nzw\x7F" "ei", " eins\n zw<U+007F>ei\n"},
+        {"umlauts stay", "Stoß ä", " Sto\xE1 \x84\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart_OLI_Writer();
+        List_Capture list;
+        Print_OLI_Remarks(list.file, c.remarks);
+        const std::string bytes = list.Text();
+        const std::string heading = "\xCEHVorbemerkungen\n";
+        const size_t at = bytes.find(heading);
+        ASSERT_NE(at, std::string::npos) << bytes;
+        EXPECT_EQ(bytes.substr(at + heading.size(), std::string(c.lines).size()), c.lines) << bytes;
+        EXPECT_EQ(bytes.find('\xCE', at + 1), std::string::npos) << bytes;
+        for (char b : bytes.substr(at)) EXPECT_TRUE(static_cast<unsigned char>(b) >= 0x20 || b == '\n') << int(b);
+    }
+}
 }

@@ -626,6 +626,11 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
         {"a range of numbers", "ZEB-Position\n5–6\nTitel\n", "Titel",
          hint + "in ihrer zweiten Zeile die Positionsnummer \"5–6\"; eine Nummer hat höchstens 6 Zeichen (ein Zeichen, "
                 "das die Liste als Stand-in wie \"<U+2013>\" schreibt, zählt 8): über der Liste steht \"POS. 5\".\n"},
+        // A title its 50 characters cut is said with what stands over the list.
+        {"a title the list cuts", "ZEB-Position\n5\n" + std::string(48, 'x') + "\x1B[2J\n", std::string(48, 'x'),
+         hint + "den Titel \"" + std::string(48, 'x') + "<U+001B>[2J\"; ein Titel hat höchstens 50 Zeichen (ein "
+                "Zeichen, das die Liste als Stand-in wie \"<U+2013>\" schreibt, zählt 8): über der Liste steht \"" +
+                std::string(48, 'x') + "\".\n"},
         {"a number cut to none", "\x1B" "5: Titel\n", "Titel",
          hint + "in ihrer einzigen Zeile die Positionsnummer \"<U+001B>5\"; eine Nummer hat höchstens 6 Zeichen (ein "
                 "Zeichen, das die Liste als Stand-in wie \"<U+2013>\" schreibt, zählt 8): über der Liste steht keine.\n"},

@@ -611,7 +611,8 @@ TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
 
 // Sample 4's bolts (M24, d_m = (s + e)/2 = (36 + 39.55)/2 = 37.775 mm) punch through the 20 mm end
 // plate of S355 (f_u = 490) and the 24 mm flange of the S235 column (f_u = 360): the flange has the
-// smaller t·f_u (8640 < 9800 N/mm), and the list says so beside its t_p.
+// smaller t·f_u (8640 < 9800 N/mm), and the list says so under the column flange's own symbol t_fc
+// (t_p is the end plate throughout the list).
 // B_p,Rd = 0.6·π·37.775·24·360 / 1.25 = 492.16 kN.
 TEST(Sample_Lists, PunchedPlateIsNamedWithItsThicknessAndStrength)
 {
@@ -619,13 +620,14 @@ TEST(Sample_Lists, PunchedPlateIsNamedWithItsThicknessAndStrength)
         if (s.stem != "TV01_04") continue;
         const std::string &text = Run_Sample(s).text;
         std::smatch m;
-        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Durchstanzen mit dem kleineren t.fu: Stützenflansch tp = ([\d.]+) mm, fu = ([\d.]+) N/mm² \(Stirnblech: ([\d.]+) mm, ([\d.]+) N/mm²\))")));
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Durchstanzen mit dem kleineren t.fu: Stützenflansch tfc = ([\d.]+) mm, fu = ([\d.]+) N/mm² \(Stirnblech: ([\d.]+) mm, ([\d.]+) N/mm²\))")));
         EXPECT_DOUBLE_EQ(std::stod(m[1]), 24.0);
         EXPECT_DOUBLE_EQ(std::stod(m[2]), 360.0);
         EXPECT_DOUBLE_EQ(std::stod(m[3]), 20.0);
         EXPECT_DOUBLE_EQ(std::stod(m[4]), 490.0);
-        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Bp,Rd = \(0.6.π.dm.tp.fu\) / γM2 = ([\d.]+) kN, tp = 24.0 mm)")));
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Bp,Rd = \(0.6.π.dm.tfc.fu\) / γM2 = ([\d.]+) kN, tfc = 24.0 mm)")));
         EXPECT_NEAR(std::stod(m[1]), 0.6 * M_PI * 37.775 * 24.0 * 360.0 / 1.25 / 1000.0, 0.006);
+        EXPECT_EQ(text.find("Stützenflansch tp"), std::string::npos);
     }
 }
 
@@ -1174,14 +1176,14 @@ TEST(Sample_Lists, RowsOfFourBoltsPrintTheTermsOfTheirValue)
     EXPECT_NEAR((2 * M_2 * 1e3 + n * sum / 2) / (m + n), 543.5, 0.1);
     const std::string num = R"(([\d.]+))";
     const std::regex row_1("F ?t,ep,Rd,1 = " + num + R"( kN, l ?eff,1 = 150.0 mm Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs F ?T,2,Rd = \(2.M ?pl,2,Rd \+ n.ΣF ?t,Rd\) / \(m\+n\) = )" + num +
-                           " kN mit m = " + num + " mm, e ?min = " + num + " mm, e ?w = d ?e/4 = " + num + R"( mm n = min\(e ?min,1.25.m\) = )" + num +
+                           " kN mit m = " + num + " mm, e ?min = " + num + " mm, e ?w = d ?e/4 = " + num + R"( mm mit d ?e = [\d.]+ mm \(Eckenmaß des Schraubenkopfs\) n = min\(e ?min,1.25.m\) = )" + num +
                            " mm M ?pl,1,Rd = M ?pl,2,Rd = " + num + " kNm, ΣF ?t,Rd = 4.n ?b.F ?t,Rd = 4.1." + num + " = " + num +
                            R"( kN mit M ?pl,Rd = 0.25.Σl ?eff.t ?f ?2.f ?y / γ ?M0: Σl ?eff = [\d.]+ mm, t ?f = 25.0 mm, f ?y = 235.0 N/mm², γ ?M0 = 1.00)"
                            " übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
     const std::regex row_2("F ?ep,Rd,2 = " + num + R"( kN, l ?eff,2 = 242.6 mm Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs F ?T,2,p,Rd = \(2.M ?pl,2,Rd \+ 0.5.ΣF ?t,Rd.\(n ?12\+2.n ?22\+2.n ?1.n ?2\)/\(n ?1\+n ?2\)\) / \(m\+n ?1\+n ?2\) = )" +
                            num + R"( kN F ?T,2,np,Rd = \(2.M ?pl,1,Rd \+ 0.5.ΣF ?t,Rd.n ?1\) / \(m\+n ?1\) = )" + num +
                            R"( kN F ?T,2,Rd = min\(F ?T,2,p,Rd,F ?T,2,np,Rd\) = )" + num + " kN mit m = " + num + " mm, w ?2 = " + num + " mm, e ?min = " + num +
-                           " mm, e ?w = d ?e/4 = " + num + R"( mm n = min\(w ?2\+e ?min,1.25.m\) = )" + num + R"( mm, n ?1 = w ?2, n ?2 = min\(e ?min,1.25.m\+n ?1\) = )" +
+                           " mm, e ?w = d ?e/4 = " + num + R"( mm mit d ?e = [\d.]+ mm \(Eckenmaß des Schraubenkopfs\) n = min\(w ?2\+e ?min,1.25.m\) = )" + num + R"( mm, n ?1 = w ?2, n ?2 = min\(e ?min,1.25.m\+n ?1\) = )" +
                            num + " mm M ?pl,1,Rd = M ?pl,2,Rd = " + num + " kNm, ΣF ?t,Rd = 4.n ?b.F ?t,Rd = 4.1." + num + " = " + num +
                            R"( kN mit M ?pl,Rd = 0.25.Σl ?eff.t ?f ?2.f ?y / γ ?M0: Σl ?eff = [\d.]+ mm, t ?f = 25.0 mm, f ?y = 235.0 N/mm², γ ?M0 = 1.00)"
                            " übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
@@ -1191,6 +1193,13 @@ TEST(Sample_Lists, RowsOfFourBoltsPrintTheTermsOfTheirValue)
         ++seen;
         const std::string text = Flowing_Text(Run_Sample(s, true).text);
         std::smatch g;
+        // e_w = d_w/4 (EN 1993-1-8 Table 6.2) with d_w = d_e, the width across points of the M24 head
+        // (45.2 mm): 11.30 mm, the diameter named where it is used; w_2 named at the input's p_2.
+        const std::regex e_w(R"(e ?w = d ?e/4 = ([\d.]+) mm mit d ?e = ([\d.]+) mm \(Eckenmaß des Schraubenkopfs\))");
+        ASSERT_TRUE(std::regex_search(text, g, e_w));
+        EXPECT_EQ(g[1].str(), "11.30");
+        EXPECT_EQ(g[2].str(), "45.20");
+        EXPECT_TRUE(std::regex_search(text, std::regex(R"(p ?2 = w ?2 = 65 mm)"))) << text.substr(0, 3000);
         ASSERT_TRUE(std::regex_search(text, g, row_1));
         const auto v = [&](int k) { return std::stod(g[k]); };
         EXPECT_NEAR(v(1), F_1, 0.01);

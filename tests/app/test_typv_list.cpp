@@ -169,7 +169,7 @@ TEST_F(List_Head, NotesOfTheRow)
                              " Verbindungen mit 4 Schrauben je Reihe werden nach dem AIF-Forschungsbericht Nr. 15059 bemessen.\n",
                              " Die maximale Normalkrafttragfähigkeit wird ohne Druck-/Schubkomponenten und Linearisierung berechnet.\n",
                              "  ╬t ╬tp╬\\1,3╬r = 135 mm,  p╬\\1,4╬r = 105 mm,  u╬\\1╬r = 80 mm,  w = 90 mm,"
-                             "  p╬\\2╬r = 65 mm\n"})
+                             "  p╬\\2╬r = w╬\\2╬r = 65 mm\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
     EXPECT_EQ(text.find("Literatur"), std::string::npos);
     // The source names the rules, not the tool that wrote the catalogue.

@@ -133,7 +133,7 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
 // 2 % (1.014) and 2.9 mm with 5 % (3/2.9 = 1.0345, 1.034) fail, every line judged without it and
 // the list saying why (the list's >= and <= bytes read as '‗' and '¾' in cp850).
 // The column's section is computed with a throat below 3 mm as with 3 mm: the list says so beside
-// the proof of the throat given.
+// the proof of the throat given, and in the joint's column block under the section's "a = 3.0 mm".
 TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
 {
     const struct {
@@ -172,6 +172,10 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
                                                : std::string("Querschnitt: ╬tQuerschnittswerte der Stütze mit a = 3.0 mm "
                                                              "gerechnet, nachgewiesen ist ") + a + "\n";
         EXPECT_EQ(block.find(section) != std::string::npos, fails) << block;
+        // The joint's column block prints the section's throat (3.0 mm) and, beside it, the throat given.
+        EXPECT_EQ(text.find(" Querschnittswerte mit a = 3.0 mm gerechnet, die Halsnähte haben " + a + "\n") != std::string::npos,
+                  fails)
+            << text.substr(0, 8000);
         EXPECT_EQ(block.find("Mindestmaß, keine Ausnutzung: die Toleranz im Endergebnis (" +
                              std::string(c.tolerance == 2.0 ? "2" : "5") + "%) gilt für diesen Anschluss nicht\n") !=
                       std::string::npos,

@@ -1369,6 +1369,26 @@ TEST_F(Refresh, CatalogueCutOffAfterTheRowIsRefused)
     EXPECT_EQ(List().find("Quelle laut Katalogdatei"), std::string::npos);
 }
 
+// The catalogue's source line is the file's text: an escape sequence and the list's escape byte in
+// it (cp850 0xCE, which would start "╬H" a heading) reach the list as their stand-ins, in the head
+// and in the literature.
+TEST_F(Refresh, CatalogueSourceLineIsWrittenWithStandIns)
+{
+    const Position_Copy copy(dir);
+    const std::string file = copy.private_dir + "/EC3_TypV_IM_S235_109.dat";
+    const std::string table = Read_File(file);
+    const size_t source = table.rfind("Quelle: ");
+    ASSERT_NE(source, std::string::npos);
+    Write_File(file, table.substr(0, source) + "Quelle: Regeln \x1B[2J \xCEHfett\n");
+    const Run_Result r = Run_Program(dir, copy.private_dir, "1", copy.data);
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    const std::string list = List();
+    EXPECT_NE(list.find(" Quelle laut Katalogdatei: Regeln <U+001B>[2J <U+256C>Hfett\n"), std::string::npos) << list.substr(0, 4000);
+    EXPECT_NE(list.find(" Regeln <U+001B>[2J <U+256C>Hfett (Quelle der Katalogdatei)\n"), std::string::npos);
+    const size_t escape = list.find('\x1B');
+    EXPECT_EQ(escape, std::string::npos) << list.substr(escape == std::string::npos ? 0 : escape - 20, 400);
+}
+
 namespace {
 // The shipped profile table as the profile manager's file ProfilData.bin holds it: records of 200
 // bytes in the same order, the name unscrambled, the table's values at the manager's numbers

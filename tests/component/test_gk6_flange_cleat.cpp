@@ -101,7 +101,8 @@ TEST_F(FlangeCleat, ReadBackUsesMethod2)
 
 // The short list gives the value with its governing mode and the terms that make it (method 2,
 // as above): F_T,1,Rd = (8n - 2e_w) M_pl / (2mn - e_w(m + n)) = 65.39 kN with m = 55, e_min = 40,
-// e_w = d_p/4 = 9.25 mm, n = min(e_min, 1.25m) = 40 mm, M_pl,Rd = 0.25 * 130 * 10² * 235 = 0.764 kNm,
+// e_w = d_p/4 = 9.25 mm (d_p = 37 mm, the M20 washer, named in the line: EN 1993-1-8 Table 6.2 takes
+// d_w, the washer's diameter or the width across points of head or nut), n = min(e_min, 1.25m) = 40 mm, M_pl,Rd = 0.25 * 130 * 10² * 235 = 0.764 kNm,
 // sum F_t,Rd = 2 * 1 * 176.40 = 352.80 kN; the other modes 164.63 and 352.80 kN.
 TEST_F(FlangeCleat, PrintedResult)
 {
@@ -113,7 +114,8 @@ TEST_F(FlangeCleat, PrintedResult)
       " Modus 1: Vollständiges Fließen des T-Stummelflanschs\n",
       " F\xCE\\T,1,Rd\xCEr = ((8\xCE/.\xCErn-2\xCE/.\xCEre\xCE\\w\xCEr)\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr) / "
       "(2\xCE/.\xCErm\xCE/.\xCErn-e\xCE\\w\xCEr\xCE/.\xCEr(m+n)) = 65.39 kN\n",
-      " mit m = 55.00 mm,  e\xCE\\min\xCEr = 40.00 mm,  e\xCE\\w\xCEr = d\xCE\\p\xCEr/4 = 9.25 mm\n",
+      " mit m = 55.00 mm,  e\xCE\\min\xCEr = 40.00 mm,  e\xCE\\w\xCEr = d\xCE\\p\xCEr/4 = 9.25 mm  mit  d\xCE\\p\xCEr = 37.00 mm "
+      "(Durchmesser der Unterlegscheibe)\n",
       " n = min(e\xCE\\min\xCEr,1.25\xCE/.\xCErm) = 40.00 mm\n",
       " M\xCE\\pl,1,Rd\xCEr = M\xCE\\pl,2,Rd\xCEr = 0.764 kNm,  \xB2" "F\xCE\\t,Rd\xCEr = 2\xCE/.\xCErn\xCE\\b\xCEr\xCE/.\xCErF\xCE\\t,Rd\xCEr = "
       "2\xCE/.\xCEr1\xCE/.\xCEr176.40 = 352.80 kN\n",

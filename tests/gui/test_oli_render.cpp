@@ -256,7 +256,7 @@ TEST(OliRenderCommand, TextShowsTheCharactersOfTheListFont)
 }
 
 // --title reads a title file as the program reads it and prints the lines found, number, title,
-// the characters cp850 lacks and a number the list cuts, in UTF-8; the PDF's page heads name the
+// the characters cp850 lacks, a number and a title the list cuts, in UTF-8; the PDF's page heads name the
 // position the same way, so that a title file of another editor (a byte-order mark, lone carriage
 // returns, UTF-8, UTF-16) heads the pages as it heads the program's list, and one with control
 // characters steers neither.
@@ -268,25 +268,28 @@ TEST(OliRenderCommand, TitleIsReadAsTheProgramReadsIt)
         std::string said, head;
     };
     const Case cases[] = {
-        {"byte-order mark", "\xEF\xBB\xBF" "7:Titel", "1\n7\nTitel\n\n\n", "POS. 7: Titel"},
-        {"lone carriage returns", "ZEB-Position\r7\rTitel\r", "3\n7\nTitel\n\n\n", "POS. 7: Titel"},
-        {"UTF-8", "ZEB-Position\n7\nStoß Halle 3 äöü\n", "3\n7\nStoß Halle 3 äöü\n\n\n", "POS. 7: Stoß Halle 3 äöü"},
-        {"cp850", "ZEB-Position\n7\nSto\xE1 Halle 3 \x84\x94\x81\n", "3\n7\nStoß Halle 3 äöü\n\n\n",
+        {"byte-order mark", "\xEF\xBB\xBF" "7:Titel", "1\n7\nTitel\n\n\n\n", "POS. 7: Titel"},
+        {"lone carriage returns", "ZEB-Position\r7\rTitel\r", "3\n7\nTitel\n\n\n\n", "POS. 7: Titel"},
+        {"UTF-8", "ZEB-Position\n7\nStoß Halle 3 äöü\n", "3\n7\nStoß Halle 3 äöü\n\n\n\n", "POS. 7: Stoß Halle 3 äöü"},
+        {"cp850", "ZEB-Position\n7\nSto\xE1 Halle 3 \x84\x94\x81\n", "3\n7\nStoß Halle 3 äöü\n\n\n\n",
          "POS. 7: Stoß Halle 3 äöü"},
-        {"NUL", std::string("ZEB-Position\n7\nHalle\0 3\n", 24), "3\n7\nHalle\n\n\n", "POS. 7: Halle"},
-        {"characters cp850 lacks", "ZEB-Position\n7\nHalle 3 – Süd €\n", "3\n7\nHalle 3 <U+2013> Süd <U+20AC>\n–€\n\n",
+        {"NUL", std::string("ZEB-Position\n7\nHalle\0 3\n", 24), "3\n7\nHalle\n\n\n\n", "POS. 7: Halle"},
+        {"characters cp850 lacks", "ZEB-Position\n7\nHalle 3 – Süd €\n", "3\n7\nHalle 3 <U+2013> Süd <U+20AC>\n–€\n\n\n",
          "POS. 7: Halle 3 <U+2013> Süd <U+20AC>"},
-        {"no title file", "", "0\n\n\n\n\n", ""},
+        {"no title file", "", "0\n\n\n\n\n\n", ""},
         // ESC, BEL, BS, FF, DEL and the list's escape byte: stand-ins in what the scripts show and
         // in the page head; the number they cut is given as the file writes it.
         {"control characters and the escape byte", "ZEB-Position\n7\x1B[2J\nT\x1B\x07\x08\x0C\x7F\xCEH\n",
-         "3\n7\nT<U+001B><U+0007><U+0008><U+000C><U+007F><U+256C>H\n\n7<U+001B>[2J\n",
+         "3\n7\nT<U+001B><U+0007><U+0008><U+000C><U+007F><U+256C>H\n\n7<U+001B>[2J\n\n",
          "POS. 7: T<U+001B><U+0007><U+0008><U+000C><U+007F><U+256C>H"},
-        {"a number the list cuts", "ZEB-Position\n7–8\nTitel\n", "3\n7\nTitel\n\n7–8\n", "POS. 7: Titel"},
-        {"one line: the blank after the colon parts", "7: Titel\n", "1\n7\nTitel\n\n\n", "POS. 7: Titel"},
-        {"UTF-16 after its mark", std::string("\xFF\xFE" "7\0:\0 \0S\0t\0o\0\xDF\0\n\0", 18), "1\n7\nStoß\n\n\n",
+        // A title its 50 characters cut: the last line gives it as the file writes it.
+        {"a title the list cuts", "ZEB-Position\n7\n" + std::string(50, 'x') + "–Süd\n",
+         "3\n7\n" + std::string(50, 'x') + "\n\n\n" + std::string(50, 'x') + "–Süd\n", "POS. 7: " + std::string(50, 'x')},
+        {"a number the list cuts", "ZEB-Position\n7–8\nTitel\n", "3\n7\nTitel\n\n7–8\n\n", "POS. 7: Titel"},
+        {"one line: the blank after the colon parts", "7: Titel\n", "1\n7\nTitel\n\n\n\n", "POS. 7: Titel"},
+        {"UTF-16 after its mark", std::string("\xFF\xFE" "7\0:\0 \0S\0t\0o\0\xDF\0\n\0", 18), "1\n7\nStoß\n\n\n\n",
          "POS. 7: Stoß"},
-        {"UTF-16 without a mark", std::string("\0" "7\0:\0 \0S\0t\0o\0\xDF\0\n", 16), "1\n7\nStoß\n\n\n",
+        {"UTF-16 without a mark", std::string("\0" "7\0:\0 \0S\0t\0o\0\xDF\0\n", 16), "1\n7\nStoß\n\n\n\n",
          "POS. 7: Stoß"},
     };
     const std::string title = Scratch_Path("title_reading.TXT"), pdf = Scratch_Path("title_reading.pdf");

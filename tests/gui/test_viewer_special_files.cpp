@@ -132,4 +132,27 @@ TEST(ScriptFile, PipeIsRefusedAtOnce)
     std::filesystem::remove_all(dir);
 }
 
+// The refusal quotes the script's line: an escape sequence in it reaches the terminal as its
+// stand-in, never as the byte that would clear the screen.
+TEST(ScriptFile, RefusalQuotesTheLineWithStandIns)
+{
+    const std::string dir = Scratch_Path("script_escape");
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/session.script", err = dir + "/session.err";
+    Write_File(path, "klick\x1B[2J\n");
+    EXPECT_EQ(Exit_Code_Within(20,
+                               [&] {
+                                   if (!std::freopen(err.c_str(), "w", stderr)) return 1;
+                                   setenv("ZEB_GUI", "script", 1);
+                                   setenv("ZEB_GUI_SCRIPT", path.c_str(), 1);
+                                   const std::string values = dir + "/werte.txt";
+                                   execl(SHEETDEMO_PATH, "sheetdemo", values.c_str(), TEST_DATA_DIR "/help",
+                                         static_cast<char*>(nullptr));
+                                   return 127;
+                               }),
+              2);
+    EXPECT_EQ(Read_File(err), "Skript " + path + ": Zeile 1: unbekannter Befehl \"klick<U+001B>[2J\"\n");
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

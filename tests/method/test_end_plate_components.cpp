@@ -677,7 +677,8 @@ TEST(Bolt_Components, Component_12_Of_A_Flange_Cleat)
 }
 
 // At flange cleats the bolts punch through the cleat leg at the column, the column flange (HEB 200:
-// 15 mm) or the beam flange (IPE 300: 10.7 mm), whichever has the smallest t f_u: here the beam flange.
+// 15 mm) or the beam flange (IPE 300: 10.7 mm), whichever has the smallest t f_u: here the beam flange,
+// named by its own thickness t_fb in both lines (t_p is the end plate in the list).
 TEST(Bolt_Components, Component_10_Punching_Plate_Of_A_Flange_Cleat)
 {
     End_Plate_Case k;
@@ -690,10 +691,15 @@ TEST(Bolt_Components, Component_10_Punching_Plate_Of_A_Flange_Cleat)
     Calc_Joint_GK10(k.joint.get(), 0, k.r, list.file, 1);
     const std::string text = list.Text();
     EXPECT_NE(text.find("Durchstanzen mit dem kleinsten t" + std::string(OLI_Times_Sign) +
-                        "f\xCE\\u\xCEr: Tr\x84gerflansch t\xCE\\p\xCEr = 10.7 mm, f\xCE\\u\xCEr = 360.0 N/mm\xFD "
+                        "f\xCE\\u\xCEr: Tr\x84gerflansch t\xCE\\fb\xCEr = 10.7 mm, f\xCE\\u\xCEr = 360.0 N/mm\xFD "
                         "(Flanschwinkel: 12.0 mm, 360.0 N/mm\xFD; St\x81tzenflansch: 15.0 mm, 360.0 N/mm\xFD)\n"),
               std::string::npos)
         << text;
+    EXPECT_NE(text.find("d\xCE\\m\xCEr" + std::string(OLI_Times_Sign) + "t\xCE\\fb\xCEr" + std::string(OLI_Times_Sign) + "f\xCE\\u\xCEr) / "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(",  t\xCE\\fb\xCEr = 10.7 mm\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("t\xCE\\p\xCEr"), std::string::npos) << text;
 }
 
 // A row without bolts takes no bearing, and the simplified rule counts no more bolts than a row

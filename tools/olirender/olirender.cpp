@@ -17,8 +17,9 @@
 //
 // --title reads a position's title file as the program reads it and writes, in UTF-8, one item a
 // line: the lines it found (0 to 3, 1 for the layout "number: title"), the number, the title, the
-// characters cp850 lacks that they hold (each shown as its stand-in "<U+XXXX>"), and the number as
-// the file gives it when the number's 6 characters cut it (else an empty line). Control characters
+// characters cp850 lacks that they hold (each shown as its stand-in "<U+XXXX>"), the number as the
+// file gives it when the number's 6 characters cut it, and the title as the file gives it when the
+// title's 50 characters cut it (else an empty line each). Control characters
 // are their stand-ins ("<U+001B>"), as in the list. So the scripts show the title the list heads,
 // whatever editor saved the file. Exit 1 when the title file is refused.
 //
@@ -188,10 +189,11 @@ bool Read_Text_Input(const Options& o, std::string* bytes)
 int Print_Title(const Options& o)
 {
     if (!Read_Title_File(o.input)) return 1;
-    const bool written = std::printf("%d\n%s\n%s\n%s\n%s\n", Get_Position_Text_Lines(),
+    const bool written = std::printf("%d\n%s\n%s\n%s\n%s\n%s\n", Get_Position_Text_Lines(),
                                      Convert_CP850_To_UTF8(Position_Text.number).c_str(),
                                      Convert_CP850_To_UTF8(Position_Text.title).c_str(),
-                                     Get_Position_Text_Lacking(), Get_Position_Text_Number_Written()) >= 0 &&
+                                     Get_Position_Text_Lacking(), Get_Position_Text_Number_Written(),
+                                     Get_Position_Text_Title_Written()) >= 0 &&
                          std::fflush(stdout) == 0;
     if (!written) std::fprintf(stderr, "olirender: der Titel kann nicht ausgegeben werden\n");
     return written ? 0 : 1;
