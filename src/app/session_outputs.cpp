@@ -253,7 +253,14 @@ Session_Opening Keep_Session_Outputs()
     return opening;
 }
 
-void Release_Session_Lock() { Free_Position_Lock(); }
+// The session's end: the lock goes, and with it what was said of the lock, so that no later step
+// of this process takes the ended session's refusal for its own.
+void Release_Session_Lock()
+{
+    Free_Position_Lock();
+    Holds_Position = true;
+    Lock_Refusal.clear();
+}
 
 void Note_Session_Input_Unread(const std::string &reason)
 {
