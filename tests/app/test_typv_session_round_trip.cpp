@@ -115,16 +115,22 @@ protected:
         std::filesystem::remove(Plot());
     }
 
-    // Return and Tab through the fields of the loads table (of forces in the connection plane, whose
-    // first field is N of the first row), of the connection page (from its table's series choice, at
+    // Return and Tab through the fields of the loads table (from N of its first row, whose place
+    // the load kind's page and the joint decide: y 251 for forces in the connection plane and a
+    // beam-to-column joint's node forces, 268 for a splice's node forces, 229 for section forces in
+    // the system's axes), of the connection page (from its table's series choice, at
     // y 247 under the beam-to-column heading, 224 in a splice's) and of the print settings (from the
     // scale, which the graphics switch makes editable, else from the tolerance; the Return after
     // their last field is the dialog's OK).
     std::string Walk_Loads() const
     {
         const Saved_Record input(Input());
-        const bool plane = input.read && input.r.loads.kind == LOAD_KIND_PLANE;
-        return plane ? Return_And_Tab("click 130 251\n", 30) : "";
+        if (!input.read || input.r.loads.kind == LOAD_KIND_NONE) return "";
+        const int kind = input.r.loads.kind;
+        const int row_1 = kind == LOAD_KIND_SECTION_STATICS                             ? 229
+                          : kind == LOAD_KIND_NODE && input.r.connection_type == 1 ? 268
+                                                                                   : 251;
+        return Return_And_Tab("click 130 " + std::to_string(row_1) + "\n", 30);
     }
     std::string Walk_Connection() const
     {
