@@ -312,6 +312,13 @@ int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
         Editor ed = Make_Editor(x, y, chars, 40, true, text);
         const int result = Run_Editor(ed);
         if (LAST_SHEET_EDIT_KEY == ZEB_KEY_ESC) return result;
+        // The text as shown, not typed over (the focus passed through with Enter, Tab or a click):
+        // no edit. The value keeps its own digits, which the format may show rounded (a force of
+        // 95123.456789 N shown as 95.12 kN would come back as 95120 N).
+        if (ed.text == text) {
+            Hand_On_Click(ed);
+            return result;
+        }
         double v = 0.0;
         const bool is_number = Read_Number(ed.text, &v);
         const bool in_range = is_number && (!ranged || Is_In_Value_Range(range, v));

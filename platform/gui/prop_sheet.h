@@ -120,7 +120,8 @@ void Add_SingleStep_to_Float(int field, double min, double step, double max);
 extern int LAST_SHEET_EDIT_KEY;
 // Edit a number or a text in a field whose top left is (x, y). Enter or Tab keeps the new value
 // and returns 1; Up or Down keeps it and returns 0; Esc restores the old one and returns 0; a
-// click outside keeps it, returns 0 and is then taken by the sheet. Numbers take a decimal comma
+// click outside keeps it, returns 0 and is then taken by the sheet. A number field whose text was
+// not changed keeps its value as it was, whatever the format shows of it. Numbers take a decimal comma
 // or point. A text that is no number, or a number outside the range set for the edit (or with a
 // fraction where the range takes whole numbers), is refused:
 // a message names it (and the range) and the old value stays. An edit a key ended then goes on

@@ -186,6 +186,9 @@ int Load_TypV_IM_Input_File()
             result = 2;
     }
     if (result == 0) result = Restore_NAD(file);
+    // The entry the writer would append for the set the position is computed with: what follows
+    // the record in the file is kept on a save as long as that set stays.
+    TypV_IM_Input.file_text.entry = Get_TypV_IM_Annex_Entry();
     std::fclose(file);
     return result;
 }

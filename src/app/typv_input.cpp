@@ -12,6 +12,7 @@
 #include "gui/zeb.h"
 #include "material/profile_library.h"
 #include "base/text_time.h"
+#include "annex/nad_set.h"
 
 TypV_IM_Record TypV_IM_Input = {};
 const char *const TYPV_IM_NOT_COMPUTED_HEAD = "Die Position kann so nicht berechnet werden:";
@@ -190,12 +191,26 @@ bool Read_File_Bytes(FILE *file, long from, long to, std::string *bytes)
     return std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
 }
 
-// The file's bytes of every block and the writer's text of the record as read, the writer working
-// on a copy (it trims and cuts the labels of the loads it writes). The file is left where the
-// record ends, for the annex set's entry after it.
-void Keep_File_Text(FILE *file, TypV_IM_Record *r, const long *ends)
+// What follows the record in a position is the annex set's entry (a few lines); a file with more
+// than this after its record is written in the writer's own form rather than held in memory.
+constexpr long TAIL_LIMIT = 1L << 20;
+
+// The file's bytes from the record's end to the file's end; false when they cannot be read or are
+// more than TAIL_LIMIT.
+bool Read_Tail(FILE *file, long from, std::string *tail)
+{
+    if (std::fseek(file, 0, SEEK_END) != 0) return false;
+    const long end = std::ftell(file);
+    return end >= from && end - from <= TAIL_LIMIT && Read_File_Bytes(file, from, end, tail);
+}
+
+// The file's bytes of every block and of what follows the record, and the writer's text of the
+// record as read, the writer working on a copy (it trims and cuts the labels of the loads it
+// writes). The file is left where the record ends, for the annex set's entry after it.
+void Keep_File_Text(FILE *file, TypV_IM_Record *r, const long *ends, int version)
 {
     TypV_IM_File_Text text;
+    text.version = version;
     TypV_IM_Record copy = *r;
     copy.loads = Load_Cases_Record{};
     copy.print_control = Print_Control_Record{};
@@ -205,10 +220,58 @@ void Keep_File_Text(FILE *file, TypV_IM_Record *r, const long *ends)
     text.held = true;
     for (int k = 0; k < TYPV_IM_FILE_BLOCKS && text.held; ++k)
         text.held = Read_File_Bytes(file, ends[k], ends[k + 1], &text.file[k]) && Write_Block_Text(k, &copy, &text.read[k]);
+    text.held = text.held && Read_Tail(file, ends[TYPV_IM_FILE_BLOCKS], &text.tail);
     Free_Load_Cases(&copy.loads);
     Free_Print_Control(&copy.print_control);
     std::fseek(file, ends[TYPV_IM_FILE_BLOCKS], SEEK_SET);
     if (text.held) r->file_text = text;
+}
+
+// Text with the writer's line ends: LF alone.
+std::string Without_CR(std::string text)
+{
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    return text;
+}
+
+bool Has_CR_LF(const TypV_IM_File_Text &read)
+{
+    for (const std::string &block : read.file)
+        if (block.find("\r\n") != std::string::npos) return true;
+    return read.tail.find("\r\n") != std::string::npos;
+}
+
+// The text of block k to write: the file's where the record still gives the block as read, else the
+// writer's. In the writer's own form a kept block takes its line ends and ends its last line as the
+// writer does, and an older version's version and overhang-filter blocks, laid out otherwise, are
+// the writer's.
+std::string Block_To_Write(const TypV_IM_File_Text &read, int k, const std::string &now, bool own_form)
+{
+    if (!read.held || now != read.read[k]) return now;
+    if (!own_form) return read.file[k];
+    if (read.version != TYPV_IM_INPUT_VERSION && (k == TYPV_IM_BLOCK_VERSION || k == TYPV_IM_BLOCK_TAIL)) return now;
+    std::string kept = Without_CR(read.file[k]);
+    if (!now.empty() && now.back() == '\n' && (kept.empty() || kept.back() != '\n')) kept += '\n';
+    return kept;
+}
+
+int Write_Position(FILE *file, TypV_IM_Record *r, bool own_form)
+{
+    if (!file || !r) return 1;
+    ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
+    for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
+        std::string now;
+        if (!Write_Block_Text(k, r, &now)) return 1;
+        const std::string text = Block_To_Write(r->file_text, k, now, own_form);
+        if (io->fwrite(text.data(), 1, text.size(), file) != text.size()) return 1;
+    }
+    return 0;
+}
+
+// Whether what follows the record names an annex set (the entry in its form of now or of old).
+bool Names_Annex_Set(const std::string &tail)
+{
+    return tail.find("ACTIV_NADNAME") != std::string::npos || tail.find("ACTIV_NAD_EC2") != std::string::npos;
 }
 }
 
@@ -266,18 +329,66 @@ bool Is_TypV_IM_Without_Loads(const TypV_IM_Record *record)
     return record->loads.kind != LOAD_KIND_NONE && Count_Nonzero_Load_Cases(&record->loads) == 0;
 }
 
+// An edit makes the writer write its own form: a block kept in the file's bytes beside one written
+// anew would mix the file's line ends with the writer's, or an older version's blocks with the
+// current one's.
 int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
 {
-    if (!file || !r) return 1;
-    ZEB_Stdio_Functions *io = Get_ZEB_Stdio();
+    return Write_Position(file, r, r && !Is_TypV_IM_Input_Unedited(r));
+}
+
+int Write_TypV_IM_Input_Own_Form(FILE *file, TypV_IM_Record *r) { return Write_Position(file, r, true); }
+
+bool Is_TypV_IM_Input_Unedited(TypV_IM_Record *r)
+{
+    if (!r || !r->file_text.held) return false;
     for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
         std::string now;
-        if (!Write_Block_Text(k, r, &now)) return 1;
-        const TypV_IM_File_Text &read = r->file_text;
-        const std::string &text = read.held && now == read.read[k] ? read.file[k] : now;
-        if (io->fwrite(text.data(), 1, text.size(), file) != text.size()) return 1;
+        if (!Write_Block_Text(k, r, &now) || now != r->file_text.read[k]) return false;
     }
-    return 0;
+    return true;
+}
+
+std::vector<std::string> Find_TypV_IM_Form_Changes(TypV_IM_Record *r)
+{
+    std::vector<std::string> lines;
+    if (!r || !r->file_text.held) return lines;
+    const TypV_IM_File_Text &read = r->file_text;
+    if (Has_CR_LF(read)) lines.push_back("Ihre Zeilen enden mit CR LF; gespeichert enden sie mit LF allein.");
+    if (read.version != TYPV_IM_INPUT_VERSION)
+        lines.push_back("Sie hat das Format der Version " + std::to_string(read.version) +
+                        "; gespeichert erhält sie das der Version " + std::to_string(TYPV_IM_INPUT_VERSION) +
+                        " (mit der Zeile des Überstandsfilters).");
+    if (Without_CR(read.tail) != read.entry) {
+        if (!Names_Annex_Set(read.tail))
+            lines.push_back("Sie nennt keinen Parametersatz des nationalen Anhangs (kein Eintrag ACTIV_NADNAME); "
+                            "gespeichert nennt sie den Parametersatz, mit dem diese Bearbeitung rechnet.");
+        else
+            lines.push_back("Was nach dem Datensatz steht (Leerzeilen, weiterer Text, das Zeilenende am Schluss), "
+                            "wird nicht übernommen: gespeichert folgt ihm allein der Eintrag ACTIV_NADNAME.");
+    }
+    for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
+        std::string now;
+        if (Write_Block_Text(k, r, &now) && now != read.read[k] && Without_CR(read.file[k]) != read.read[k]) {
+            lines.push_back("Geänderte Angaben, die die Datei anders schreibt (Stellen, Leerzeichen, Zeilen), werden "
+                            "so geschrieben, wie dieses Programm sie schreibt.");
+            break;
+        }
+    }
+    return lines;
+}
+
+std::string Get_TypV_IM_Annex_Entry()
+{
+    char *data = nullptr;
+    size_t size = 0;
+    FILE *memory = open_memstream(&data, &size);
+    if (!memory) return "";
+    const bool written = Save_NAD_Activ_Name(memory, 0) >= 0;
+    const bool closed = std::fclose(memory) == 0;
+    std::string entry = written && closed ? std::string(data, size) : "";
+    std::free(data);
+    return entry;
 }
 
 int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
@@ -305,6 +416,6 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
         r->loads.kind = LOAD_KIND_PLANE;
         if (Count_Nonzero_Load_Cases(&r->loads) == 0) Convert_Load_Cases(&r->loads, LOAD_KIND_SECTION, LOAD_KIND_PLANE);
     }
-    if (result == 0 && version == TYPV_IM_INPUT_VERSION) Keep_File_Text(file, r, ends);
+    if (result == 0 && version >= 0) Keep_File_Text(file, r, ends, version);
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/page_text.h"
 #include "frame/print_control.h"
@@ -32,11 +33,15 @@ enum TypV_IM_File_Block {
 // program computes with (the strengths of a grade named by its number, forces at the connection face
 // as forces in the connection plane); the same position read twice is the same record, but the
 // file is the engineer's: a block that the writer would write as it would have written the record
-// as read was not edited, and the file's own bytes of it are written back.
+// as read was not edited, and the file's own bytes of it are written back. What follows the record
+// (the annex set's entry, blank lines, text another program wrote) is the file's as well.
 struct TypV_IM_File_Text {
-    bool held;                                   // false: no file, or one of another version
+    bool held;                                   // false: no file, or one that could not be read
+    int version;                                 // the file's version (0 has no overhang filter)
     std::string file[TYPV_IM_FILE_BLOCKS];       // the file's bytes of each block
     std::string read[TYPV_IM_FILE_BLOCKS];       // the writer's text of each block as read
+    std::string tail;                            // the file's bytes after the record, to its end
+    std::string entry;                           // the annex set's entry as the writer wrote it when read
 };
 
 // The 27 results of one combination (slots: see the results page); utilisations as fractions.
@@ -99,6 +104,20 @@ bool Is_TypV_IM_Without_Loads(const TypV_IM_Record *record);
 // Writes the position: each block as the file it was read from holds it where the record still
 // gives that block's text as read, else as the record holds it now. 0 written, 1 on a failed write.
 int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *record);
+// The same in the writer's own form once anything was edited: the current version, line ends of LF
+// alone and every line ended; a block not edited keeps the file's numbers and names.
+int Write_TypV_IM_Input_Own_Form(FILE *file, TypV_IM_Record *record);
+// Whether nothing of the record read from a file was edited: each block the writer would write now
+// is the block as read. False where no file text is held.
+bool Is_TypV_IM_Input_Unedited(TypV_IM_Record *record);
+// Where the file read is not in the writer's own form (its line ends, its version, what follows the
+// record against the annex entry the writer wrote when it was read, a block written otherwise that
+// an edit makes the writer write anew): one line each for the engineer, German, in the order given.
+// Empty for a file in the writer's form or none held.
+std::vector<std::string> Find_TypV_IM_Form_Changes(TypV_IM_Record *record);
+// The annex set's entry as the writer appends it to the position now (the active set's name); ""
+// when it cannot be made.
+std::string Get_TypV_IM_Annex_Entry();
 // Reads the position (the file's text of each block too, for a file of the current version). 0
 // read, 1 failed; the failure's line and field in the read error (base/datafile.h).
 int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *record);

@@ -419,10 +419,23 @@ void Show_Sheet_List(int (*show)(const char *prefix, const char *list_name))
     show(Get_Component_Prefix(), Component_File(TypV_IM_Start.list_suffix).c_str());
 }
 
+// Whether the position as the sheet holds it is the file as read: no field edited and the annex
+// set the one it was computed with when read.
+bool Is_Position_As_Read()
+{
+    Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+    const bool as_read = Is_TypV_IM_Input_Unedited(&TypV_IM_Input) &&
+                         Get_TypV_IM_Annex_Entry() == TypV_IM_Input.file_text.entry;
+    Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
+    return as_read;
+}
+
 // The input file and the active national annex, written beside and renamed over the old file.
-// A position file that is a symbolic link (the position kept in another folder) is written where
-// the link leads, beside that file, and the link stays. 0 written; else the last good file stays,
-// and *cause is errno's reason (0: none known).
+// A position saved with no edit is the file's bytes, whatever follows its record; an edited one is
+// written in the writer's own form with the annex set's entry after it. A position file that is a
+// symbolic link (the position kept in another folder) is written where the link leads, beside that
+// file, and the link stays. 0 written; else the last good file stays, and *cause is errno's reason
+// (0: none known).
 int Write_Input_File(int *cause)
 {
     const std::string name = Link_Target_Of(Component_File(TypV_IM_Start.input_suffix));
@@ -432,13 +445,39 @@ int Write_Input_File(int *cause)
         *cause = errno;
         return 1;
     }
+    const bool as_read = Is_Position_As_Read();
     Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
-    bool ok = Write_TypV_IM_Input(file, &TypV_IM_Input) == 0;
-    ok = Save_NAD_Activ_Name(file, 0) >= 0 && ok;
+    bool ok;
+    if (as_read) {
+        const std::string &tail = TypV_IM_Input.file_text.tail;
+        ok = Write_TypV_IM_Input(file, &TypV_IM_Input) == 0 &&
+             std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
+    } else {
+        ok = Write_TypV_IM_Input_Own_Form(file, &TypV_IM_Input) == 0;
+        ok = Save_NAD_Activ_Name(file, 0) >= 0 && ok;
+    }
     const int replaced = Replace_File_By_Copy(file, beside, name, ok);
     *cause = replaced ? 0 : errno;
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     return replaced ? 0 : 2;
+}
+
+// An edited position read from a file that is not in the writer's own form (written by another
+// program or an older version) is saved in that form: the engineer is told what of the file's form
+// goes, and the default answer keeps the file and goes back to the sheet.
+bool Own_Form_Is_Confirmed()
+{
+    if (Is_Position_As_Read()) return true;
+    const std::vector<std::string> changes = Find_TypV_IM_Form_Changes(&TypV_IM_Input);
+    if (changes.empty()) return true;
+    Init_Message();
+    Set_Message_Title("Eingabedatei in anderer Form");
+    Fill_Message(("Die Eingabedatei " + Component_File(TypV_IM_Start.input_suffix) +
+                  " ist nicht so geschrieben, wie dieses Programm sie schreibt:").c_str());
+    for (const std::string &line : changes) Fill_Message(line.c_str());
+    Fill_Message("Die geänderte Position wird in der Form dieses Programms gespeichert.");
+    Fill_Message("Trotzdem speichern und beenden?");
+    return Answer_is_Yes(0) != 0;
 }
 
 // Loads asked for but none in any combination (a cleared table): the position would be saved with
@@ -581,7 +620,7 @@ int Save_Position()
     const std::string input = Component_File(TypV_IM_Start.input_suffix);
     std::string aside;
     if (!Input_May_Be_Replaced(input) || !Without_Loads_Is_Confirmed() || !Overwrite_Of_Unread_Is_Confirmed(&aside) ||
-        !Overwrite_Of_Other_Save_Is_Confirmed(&aside) || !Input_May_Be_Replaced(input))
+        !Overwrite_Of_Other_Save_Is_Confirmed(&aside) || !Own_Form_Is_Confirmed() || !Input_May_Be_Replaced(input))
         return GO_ON;
     if (!aside.empty()) {
         if (const int error = Keep_File_Aside(Link_Target_Of(input), aside)) {

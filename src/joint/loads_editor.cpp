@@ -151,18 +151,43 @@ std::string Label_Text(const char* label)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The record's case a row was built from (also for its duplicates): nullptr for a row added in the
+// table.
+const Load_Case_Row_Record* Built_Case(const Loads_Table_Row_Record& row, int table_kind)
+{
+    const std::vector<Load_Case_Row_Record>& built = Built_Cases[table_kind];
+    if (row.origin < 1 || row.origin > static_cast<int>(built.size())) return nullptr;
+    return &built[static_cast<size_t>(row.origin - 1)];
+}
+
 // The record's case a row still shows as it was built: nullptr for a row added in the table or one
 // whose label or values were edited.
 const Load_Case_Row_Record* Unchanged_Case(const Loads_Table_Row_Record& row, int table_kind)
 {
-    const std::vector<Load_Case_Row_Record>& built = Built_Cases[table_kind];
-    if (row.origin < 1 || row.origin > static_cast<int>(built.size())) return nullptr;
-    const Load_Case_Row_Record& c = built[static_cast<size_t>(row.origin - 1)];
+    const Load_Case_Row_Record* c = Built_Case(row, table_kind);
+    if (c == nullptr) return nullptr;
     Loads_Table_Row_Record shown{};
-    Fill_Row_From_Case(&shown, c, table_kind);
+    Fill_Row_From_Case(&shown, *c, table_kind);
     for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i)
         if (row.values[i] != shown.values[i]) return nullptr;
-    return Label_Text(row.label) == Label_Text(shown.label) ? &c : nullptr;
+    return Label_Text(row.label) == Label_Text(shown.label) ? c : nullptr;
+}
+
+// An edited row of a case keeps the case's own value wherever it still shows the value it was built
+// with, and its label where that was not typed over: only what the engineer typed is taken from the
+// table's kN and kNm (a force of 95123.456789 N beside a moment typed in the same row stays so, not
+// 95123.456789 N divided and multiplied again).
+void Keep_Values_Shown_As_Built(Load_Case_Row_Record* c, const Loads_Table_Row_Record& row, int table_kind)
+{
+    const Load_Case_Row_Record* built = Built_Case(row, table_kind);
+    if (built == nullptr) return;
+    Loads_Table_Row_Record shown{};
+    Fill_Row_From_Case(&shown, *built, table_kind);
+    for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i) {
+        const int place = Row_Place(table_kind, i);
+        if (row.values[place] == shown.values[place]) c->values[i] = built->values[i];
+    }
+    if (Label_Text(row.label) == Label_Text(shown.label)) std::memcpy(c->label, built->label, sizeof c->label);
 }
 
 void Fill_Case_From_Row(Load_Case_Row_Record* c, const Loads_Table_Row_Record& row, int table_kind)
@@ -264,6 +289,7 @@ std::vector<Taken_Case> Take_Rows(int table, int table_kind)
             t.c = *same;
         } else {
             Fill_Case_From_Row(&t.c, row, table_kind);
+            Keep_Values_Shown_As_Built(&t.c, row, table_kind);
         }
         taken.push_back(t);
     }

@@ -39,7 +39,8 @@ constexpr int VIEW_FONT_FIELD_BIT = 0x1000;  // removed from the font of number 
 typedef void (*View_Draw_Fct)(int x1, int y1, int x2, int y2, void *user);
 // A change callback: check box and radio button get the value of their int, the choices the chosen
 // index (number nullptr); a number field gets its double (value 0); a text field is called with 0
-// and nullptr when its edit is taken (not left with Esc), whether its text changed or not.
+// and nullptr when its edit is taken (not left with Esc). A field or choice is told only when its
+// value changed: one the focus passed through (Enter, Tab, a click elsewhere) is no edit.
 typedef void (*View_Change_Fct)(int value, double *number);
 // A check of a number field beside its range, for a bound that depends on more than the field: the
 // lines that refuse value for the field (apart by "\n"), or nullptr when the field takes it.

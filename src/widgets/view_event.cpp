@@ -89,6 +89,9 @@ int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int
         while (hitkey() != -1 && getkeymask() != 1)
             getkey();
     }
+    // What the field holds before its edit: a field the focus only passed through is no edit.
+    const double number_before = item->number != nullptr ? *item->number : 0.0;
+    const int state_before = item->state != nullptr ? *item->state : 0;
     int r = 0;
     switch (item->type) {
     case VIEW_ITEM_PICTURE_CHOICE:
@@ -111,15 +114,23 @@ int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int
         r = Short_Edit_Text(X - 8, Y - 14, buffer, item->y2, 0);
         break;
     }
+    bool changed = false;
     if (item->type == VIEW_ITEM_TEXT_EDIT && item->text != nullptr) {
+        changed = std::strcmp(item->text, buffer) != 0;
         // The caller's buffer holds its length at creation (the maximum) and its terminator.
         std::memcpy(item->text, buffer, std::strlen(buffer) + 1);
+    } else if (item->type == VIEW_ITEM_FLOAT_EDIT) {
+        changed = item->number != nullptr && *item->number != number_before;
+    } else {
+        changed = item->state != nullptr && *item->state != state_before;
     }
-    if (item->on_change != nullptr) {
+    // The owner hears of a value that changed, never of a field left as it was (a name taken from
+    // the profile tables again, a catalogue row chosen, where nobody typed).
+    if (item->on_change != nullptr && changed) {
         if (item->type == VIEW_ITEM_FLOAT_EDIT)
             item->on_change(0, item->number);
         else if (item->type != VIEW_ITEM_TEXT_EDIT)
-            item->on_change(item->state != nullptr ? *item->state : 0, nullptr);
+            item->on_change(*item->state, nullptr);
         else if (LAST_SHEET_EDIT_KEY != ZEB_KEY_ESC)
             item->on_change(0, nullptr);
     }

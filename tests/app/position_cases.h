@@ -285,6 +285,70 @@ inline std::string Make_Position(const Position_Case &c)
     return position;
 }
 
+// ---- the position as other programs and older versions write it ------------------------------------
+
+// How a file may stand beside the program's own form, all of which the reader takes: line ends of CR
+// LF, no line end after the last line, no annex set's entry, blank lines and a line of text around
+// the entry, version 0 (no overhang filter; the reader gives it "Gesamtangebot"), and values with
+// more digits than the sheet's fields show (a force of 95123.456789 N shown as 95.12 kN, a column's
+// flange of 300.0005 mm shown as 300.0).
+enum class File_Form { Own, CR_LF, No_Last_Newline, No_Annex_Entry, Lines_Around_Entry, Version_0, More_Digits };
+
+inline const char *File_Form_Name(File_Form form)
+{
+    switch (form) {
+    case File_Form::Own: return "Own";
+    case File_Form::CR_LF: return "CrLf";
+    case File_Form::No_Last_Newline: return "NoLastNewline";
+    case File_Form::No_Annex_Entry: return "NoAnnexEntry";
+    case File_Form::Lines_Around_Entry: return "LinesAroundEntry";
+    case File_Form::Version_0: return "Version0";
+    default: return "MoreDigits";
+    }
+}
+
+// Every place of from in text replaced by to; false when there is none.
+inline bool Replace_All(std::string *text, const std::string &from, const std::string &to)
+{
+    bool found = false;
+    for (size_t at = text->find(from); at != std::string::npos; at = text->find(from, at + to.size())) {
+        text->replace(at, from.size(), to);
+        found = true;
+    }
+    return found;
+}
+
+// The position (in the writer's form, its record followed by the annex entry) as a file of the form
+// stands; "" where the position has nothing the form changes (a version-0 file has no filter other
+// than "Gesamtangebot"; a position without the sample's force of 95 kN and HE 300 B's sizes has no
+// value to give more digits).
+inline std::string In_File_Form(std::string position, File_Form form)
+{
+    const std::string entry = "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n";
+    const size_t at = position.rfind(entry);
+    if (at == std::string::npos || at + entry.size() != position.size()) return "";
+    switch (form) {
+    case File_Form::Own: return position;
+    case File_Form::CR_LF: Replace_All(&position, "\n", "\r\n"); return position;
+    case File_Form::No_Last_Newline: position.pop_back(); return position;
+    case File_Form::No_Annex_Entry: return position.substr(0, at) + "\n\n";
+    case File_Form::Lines_Around_Entry:
+        return position.substr(0, at) + "\n\n\n" + entry.substr(2) + "\n   \nvon Programm X: Stand 3\n";
+    case File_Form::Version_0: {
+        // The record's last line " mirrored filter" loses its filter; the first line names version 0.
+        if (position.compare(0, 3, " 1\n") != 0 || position.compare(at - 3, 2, " 3") != 0) return "";
+        position.erase(at - 3, 2);
+        return " 0\n" + position.substr(3);
+    }
+    default: {
+        const bool force = Replace_All(&position, " 95000.000000 ", " 95123.456789 ");
+        const bool column = Replace_All(&position, " 300.000000 19.000000 300.000000 19.000000 ",
+                                        " 300.000500 19.000500 300.000500 19.000500 ");
+        return force || column ? position : "";
+    }
+    }
+}
+
 inline void PrintTo(const Position_Case &c, std::ostream *os) { *os << c.name; }
 
 }  // namespace position_cases

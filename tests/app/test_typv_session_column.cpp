@@ -117,8 +117,9 @@ TEST_F(Sheet_Session, RolledColumnNotOfItsNameIsToldAndKeptAsRead)
     }
 }
 
-// The engineer chooses: the name of the column confirmed in its field (Enter, the same name) takes
-// the table's record of HE 300 A (h = 290, t_w = 8.5, b = 300, t_f = 14, r = 27 mm); made
+// The engineer chooses: the name of the column typed into its field (in another spelling, "HE 300
+// A"; the same text left with Enter is no edit) takes the table's record of HE 300 A (h = 290, t_w =
+// 8.5, b = 300, t_f = 14, r = 27 mm); made
 // parametrised, the column keeps the file's sizes, HE 300 B's, with which the refresh run computes
 // the sample as its own column (max U = 0.851, README). Both are saved so, and computed by a refresh
 // run of the saved position.
@@ -129,7 +130,7 @@ TEST_F(Sheet_Session, ColumnNotOfItsNameIsWhatTheEngineerChooses)
         std::string steps;
         int kind;
         double h, t_w, b, t_f;
-    } cases[] = {{"name confirmed", Name_Field + "key Enter\nscreenshot off_table_named\n", 1, 290, 8.5, 300, 14},
+    } cases[] = {{"name typed", Typed(Name_Field, "HE 300 A") + "screenshot off_table_named\n", 1, 290, 8.5, 300, 14},
                  {"parametrised", Parametrised_Below_Reason + "screenshot off_table_parametrised\n", 0, 300, 11, 300, 19}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);

@@ -1,8 +1,11 @@
-// A position opened in the sheet, every register looked at and saved with no edit is the position
-// its file holds, over the fields of the position file: the input comes back byte for byte, the list
-// is the refresh run's byte for byte and both end alike, and the export hands on the file's values;
-// a position that the input check refuses is refused by both in the same words, and nothing is
-// written. The positions are made from the four samples, one field changed in each.
+// A position opened in the sheet, every register looked at, Return and Tab pressed through its
+// fields, and saved with no edit is the position its file holds, over the fields of the position
+// file and in the forms other programs and older versions write it: the input comes back byte for
+// byte, the list is the refresh run's byte for byte and both end alike, and the export hands on the
+// file's values; a position that the input check refuses is refused by both in the same words, and
+// nothing is written. The positions are made from the four samples, one field changed in each. A
+// field passed through keeps the file's digits beside one typed; an edited file of another form is
+// saved in the program's own form only after the sheet has said what goes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -50,7 +53,47 @@ bool Same_Cases(const Load_Case_Row_Record *a, const Load_Case_Row_Record *b, in
     return true;
 }
 
-class Position_Round_Trip : public Sheet_Session, public testing::WithParamInterface<Position_Case> {
+// A generated position in one of the forms a file may stand in.
+struct Round_Trip_Case {
+    Position_Case c;
+    File_Form form;
+};
+
+void PrintTo(const Round_Trip_Case &t, std::ostream *os) { *os << t.c.name << " " << File_Form_Name(t.form); }
+
+// Each position in the writer's own form, and again in one of the other forms, taken in turn over the
+// positions: every form meets samples, tables, columns, loads and print settings. A version-0 file
+// knows no overhang filter but "Gesamtangebot", and the more digits are given to the first
+// sample's force and column; elsewhere the position ends without a last line end instead.
+std::vector<Round_Trip_Case> Round_Trip_Cases()
+{
+    const File_Form others[] = {File_Form::CR_LF, File_Form::No_Last_Newline, File_Form::No_Annex_Entry,
+                                File_Form::Lines_Around_Entry, File_Form::Version_0, File_Form::More_Digits};
+    std::vector<Round_Trip_Case> cases;
+    const std::vector<Position_Case> positions = Position_Cases();
+    for (const Position_Case &c : positions) cases.push_back({c, File_Form::Own});
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Position_Case &c = positions[i];
+        File_Form form = others[i % std::size(others)];
+        if ((form == File_Form::Version_0 && c.name.find("OverhangFilter") != std::string::npos) ||
+            (form == File_Form::More_Digits && c.sample != 1))
+            form = File_Form::No_Last_Newline;
+        cases.push_back({c, form});
+    }
+    return cases;
+}
+
+// Return and Tab, in turn, through every field of a register from its first one (count keys, more
+// than its fields; a key beyond the last field goes to no field), and Esc; Return alone through the
+// first choices fields (Tab closes a choice list and ends the walk).
+std::string Return_And_Tab(const std::string &first_field, int count, int choices = 0)
+{
+    std::string keys = first_field;
+    for (int i = 0; i < count; ++i) keys += i < choices || (i - choices) % 2 == 0 ? "key Enter\n" : "key Tab\n";
+    return keys + "key Esc\n";
+}
+
+class Position_Round_Trip : public Sheet_Session, public testing::WithParamInterface<Round_Trip_Case> {
 protected:
     static void SetUpTestSuite()
     {
@@ -70,6 +113,39 @@ protected:
         *list = std::filesystem::exists(List()) ? Read_File(List()) : "";
         std::filesystem::remove(List());
         std::filesystem::remove(Plot());
+    }
+
+    // Return and Tab through the fields of the loads table (from N of its first row, whose place
+    // the load kind's page and the joint decide: y 251 for forces in the connection plane and a
+    // beam-to-column joint's node forces, 268 for a splice's node forces, 229 for section forces in
+    // the system's axes), of the connection page (from its table's series choice, at
+    // y 247 under the beam-to-column heading, 224 in a splice's) and of the print settings (from the
+    // scale, which the graphics switch makes editable, else from the tolerance; the Return after
+    // their last field is the dialog's OK).
+    std::string Walk_Loads() const
+    {
+        const Saved_Record input(Input());
+        if (!input.read || input.r.loads.kind == LOAD_KIND_NONE) return "";
+        const int kind = input.r.loads.kind;
+        const int row_1 = kind == LOAD_KIND_SECTION_STATICS                             ? 229
+                          : kind == LOAD_KIND_NODE && input.r.connection_type == 1 ? 268
+                                                                                   : 251;
+        return Return_And_Tab("click 130 " + std::to_string(row_1) + "\n", 30);
+    }
+    std::string Walk_Connection() const
+    {
+        const Saved_Record input(Input());
+        if (!input.read) return "";
+        return Return_And_Tab(input.r.connection_type == 0 ? "click 110 247\n" : "click 110 224\n", 30, 4);
+    }
+    // A position the input check refuses is not walked through its print settings: their OK tells
+    // and mends a combination printed in detail beyond the list, the way the engineer mends it.
+    std::string Walk_Print(bool refused) const
+    {
+        const Saved_Record input(Input());
+        if (!input.read || refused) return "";
+        return Menu_Print_Control +
+               Return_And_Tab(input.r.print_control.graphics ? "click 683 326\n" : "click 683 736\n", 8);
     }
 
     // The export holds the position's values as the reader reads them: the loads, the end plate and
@@ -123,21 +199,23 @@ protected:
     }
 };
 
-// Opened, every register looked at (the loads, the connection, the resistances, the results), the
-// joint exported and the position saved with no edit.
+// Opened, every register looked at (the loads, the connection, the resistances, the results), Return
+// and Tab pressed through the fields of the loads, the connection and the print settings, the joint
+// exported and the position saved with no edit.
 TEST_P(Position_Round_Trip, SavedUneditedAsTheFileAndTheRefreshRun)
 {
-    const Position_Case &c = GetParam();
+    const Position_Case &c = GetParam().c;
     Prepare(c.sample);
-    const std::string position = Make_Position(c);
+    const std::string position = In_File_Form(Make_Position(c), GetParam().form);
     ASSERT_FALSE(position.empty());
     Write_File(Input(), position);
     int refresh_status = -1;
     std::string refresh_err, refresh_list;
     Refresh(&refresh_status, &refresh_err, &refresh_list);
-    const std::string script = Ok + Tab_Loads + Ok + Tab_Connection + Ok + Tab_Resistance + Ok + Tab_Results + Ok +
-                               Tab_Connection + Ok + Export_Button + Ok + Menu_End + Finish_Save + Ok + Ok + Ok +
-                               Menu_End + Finish_Without_Saving;
+    const std::string script = Ok + Tab_Loads + Ok + Walk_Loads() + Tab_Connection + Ok + Walk_Connection() +
+                               Walk_Print(c.refused) + Ok + Tab_Resistance + Ok + Tab_Results + Ok + Tab_Connection + Ok +
+                               Export_Button + Ok + Menu_End + Finish_Save + Ok + Ok + Ok + Menu_End +
+                               Finish_Without_Saving;
     const Gui_Session_Result r = Run(script);
     EXPECT_EQ(Read_File(Input()), position) << r.err;
     const std::string problem = Between(refresh_err, "typverb_im: Eingabefehler: ", "; es wurde keine Liste geschrieben");
@@ -170,8 +248,11 @@ TEST_P(Position_Round_Trip, SavedUneditedAsTheFileAndTheRefreshRun)
     Expect_Export_Of_File_Values();
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, Position_Round_Trip, testing::ValuesIn(Position_Cases()),
-                         [](const testing::TestParamInfo<Position_Case> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Fields, Position_Round_Trip, testing::ValuesIn(Round_Trip_Cases()),
+                         [](const testing::TestParamInfo<Round_Trip_Case> &info) {
+                             const Round_Trip_Case &t = info.param;
+                             return t.form == File_Form::Own ? t.c.name : t.c.name + "_" + File_Form_Name(t.form);
+                         });
 
 }  // namespace
 
@@ -205,4 +286,159 @@ TEST_F(Sheet_Session, CatalogueRowOffTheCatalogueTakesItsValuesWhenChosen)
     int status = -1;
     EXPECT_TRUE(list == Refresh_List(&status)) << "the sheet's list differs from the refresh run's";
     EXPECT_EQ(status, 1);
+}
+
+namespace {
+
+// Sample 1's loads table (kind 2, one line a row): M and V of its first row; the column's name
+// field; the print settings' scale, tolerance and OK (from 1280 x 1024).
+const std::string M_1 = "click 210 251\n", V_1 = "click 290 251\n", Column_Name_Field = "click 150 520\n";
+const std::string Print_Scale = "click 683 326\n", Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
+// Sample 1's lines that the cases give more digits than the fields show, or another spelling.
+const std::string Loads_Line_1 = " -20000.000000 85000000.000000 95000.000000 ",
+                  Print_Line = " 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n",
+                  Name_Line = " HE300B~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+
+// Sample 1 with one text of its file replaced.
+std::string Sample_1_With(const std::string &from, const std::string &to)
+{
+    std::string text = Read_File(PROJECT_DATA_DIR "/sample/TV01_01.INP");
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return "";
+    return text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+// A field the focus passes through is no edit: its text, shown rounded, is not read back. A force of
+// 95123.456789 N (shown 95.12 kN), a scale of 20.04 (shown 20.0), a tolerance of 2.54 % (shown 2.5)
+// and a column named "HE 300 B" (the tables spell HE300B) are left with Return, Tab or a click
+// elsewhere and saved: the file comes back byte for byte.
+TEST_F(Sheet_Session, FieldsPassedThroughKeepTheFilesValues)
+{
+    const struct {
+        const char *why;
+        std::string from, to, steps;
+    } cases[] = {
+        {"force, Return", Loads_Line_1, " -20000.000000 85000000.000000 95123.456789 ", Tab_Loads + V_1 + "key Enter\n"},
+        {"force, Tab", Loads_Line_1, " -20000.000000 85000000.000000 95123.456789 ", Tab_Loads + V_1 + "key Tab\n"},
+        {"force, click elsewhere", Loads_Line_1, " -20000.000000 85000000.000000 95123.456789 ",
+         Tab_Loads + V_1 + Tab_Connection},
+        {"force, Return through the row", Loads_Line_1, " -20000.000000 85000000.000000 95123.456789 ",
+         Tab_Loads + M_1 + "key Enter\nkey Enter\nkey Enter\nkey Esc\n"},
+        {"scale, Return", Print_Line, " 1 1 1 1 3 20.040000 0 1 1 1 0 1 0 0 0.000000\n",
+         Menu_Print_Control + Print_Scale + "key Enter\n" + Print_Ok},
+        {"tolerance, Tab", Print_Line, " 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 2.540000\n",
+         Menu_Print_Control + Print_Tolerance + "key Tab\n" + Print_Ok},
+        {"column name, Return", Name_Line, " HE~300~B~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n",
+         Tab_Connection + Column_Name_Field + "key Enter\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        Prepare(1);
+        const std::string position = Sample_1_With(c.from, c.to);
+        ASSERT_FALSE(position.empty());
+        Write_File(Input(), position);
+        const Gui_Session_Result r = Run(c.steps + Menu_End + Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        EXPECT_EQ(Read_File(Input()), position) << r.transcript;
+    }
+}
+
+// Sample 1 with a value of Lk 1 that the loads table shows rounded in kN or kNm, and another value
+// of the row typed with Return, which takes the focus on: only the typed value is the engineer's.
+// V = 95123.456789 N beside M typed as 100.6 kNm = 100 600 000 N mm; M = -8 375 517 236.298706 N mm
+// (which divided by 10^6 and multiplied again is -8 375 517 236.298707) beside N typed as -25 kN =
+// -25 000 N. The list is the refresh run's of the saved position, which ends with 1 (the list
+// written), or with 2 where 8375 kNm leaves Lk 1 without a result (README, exit codes); the sheet
+// says so in a box and ends alike.
+TEST_F(Sheet_Session, ValueTypedBesideARoundedOneKeepsTheOthersDigits)
+{
+    const struct {
+        const char *file_line, *field, *typed, *saved_line;
+        int status;
+    } cases[] = {{" -20000.000000 85000000.000000 95123.456789 ", "click 210 251\n", "100.6",
+                  "\n -20000.000000 100600000.000000 95123.456789 0.000000 ", 1},
+                 {" -20000.000000 -8375517236.298706 95000.000000 ", "click 130 251\n", "-25",
+                  "\n -25000.000000 -8375517236.298706 95000.000000 0.000000 ", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Prepare(1);
+        Write_File(Input(), Sample_1_With(Loads_Line_1, c.file_line));
+        const Gui_Session_Result r = Run(Tab_Loads + Typed(c.field, c.typed) + Menu_End + Finish_Save + Ok);
+        EXPECT_EQ(r.status, c.status) << r.err << r.transcript;
+        const std::string saved = Read_File(Input());
+        EXPECT_NE(saved.find(c.saved_line), std::string::npos) << saved;
+        int status = -1;
+        EXPECT_TRUE(Read_File(List()) == Refresh_List(&status)) << "the sheet's list differs from the refresh run's";
+        EXPECT_EQ(status, c.status);
+    }
+}
+
+// Sample 1 as other programs and older versions write it, opened, every register looked at and
+// saved with no edit: the file comes back byte for byte, and the list is the refresh run's (for the
+// file without the annex entry with its line that the position names no set).
+TEST_F(Sheet_Session, UneditedSaveKeepsTheFilesForm)
+{
+    for (const File_Form form : {File_Form::CR_LF, File_Form::No_Last_Newline, File_Form::No_Annex_Entry,
+                                 File_Form::Lines_Around_Entry, File_Form::Version_0}) {
+        SCOPED_TRACE(File_Form_Name(form));
+        Prepare(1);
+        const std::string position = In_File_Form(original, form);
+        ASSERT_FALSE(position.empty());
+        Write_File(Input(), position);
+        const Gui_Session_Result r =
+            Run(Tab_Loads + Tab_Connection + Tab_Resistance + Tab_Results + Menu_End + Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        EXPECT_TRUE(Read_File(Input()) == position) << Read_File(Input());
+        const std::string list = Read_File(List());
+        int status = -1;
+        EXPECT_TRUE(list == Refresh_List(&status)) << "the sheet's list differs from the refresh run's";
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(Convert_CP850_To_UTF8(list).find("kein Eintrag ACTIV_NADNAME") != std::string::npos,
+                  form == File_Form::No_Annex_Entry);
+    }
+}
+
+// Sample 1 as another program or an older version writes it, with M of Lk 1 typed as 100.6 kNm: the
+// save says what of the file's form goes before it writes. Answered yes, the position is the
+// program's own: sample 1 as the program writes it with M = 100 600 000 N mm; answered no (the
+// default), the file stays as it was and the sheet goes on.
+TEST_F(Sheet_Session, EditedSaveOfAnotherFormSaysSoFirst)
+{
+    const std::string own = Sample_1_With(Loads_Line_1, " -20000.000000 100600000.000000 95000.000000 ");
+    const struct {
+        File_Form form;
+        const char *line;
+    } cases[] = {
+        {File_Form::CR_LF, "Ihre Zeilen enden mit CR LF; gespeichert enden sie mit LF allein."},
+        {File_Form::Version_0, "Sie hat das Format der Version 0; gespeichert erhält sie das der Version 1 (mit der "
+                               "Zeile des Überstandsfilters)."},
+        {File_Form::No_Annex_Entry, "Sie nennt keinen Parametersatz des nationalen Anhangs (kein Eintrag "
+                                    "ACTIV_NADNAME); gespeichert nennt sie den Parametersatz, mit dem diese "
+                                    "Bearbeitung rechnet."},
+        {File_Form::Lines_Around_Entry, "Was nach dem Datensatz steht (Leerzeilen, weiterer Text, das Zeilenende am "
+                                        "Schluss), wird nicht übernommen: gespeichert folgt ihm allein der Eintrag "
+                                        "ACTIV_NADNAME."},
+        {File_Form::No_Last_Newline, "Was nach dem Datensatz steht (Leerzeilen, weiterer Text, das Zeilenende am "
+                                     "Schluss), wird nicht übernommen: gespeichert folgt ihm allein der Eintrag "
+                                     "ACTIV_NADNAME."},
+    };
+    for (const auto &c : cases) {
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(std::string(File_Form_Name(c.form)) + (yes ? " yes" : " no"));
+            Prepare(1);
+            const std::string position = In_File_Form(original, c.form);
+            Write_File(Input(), position);
+            const Gui_Session_Result r = Run(Tab_Loads + Typed(M_1, "100.6") + Menu_End + Finish_Save +
+                                             (yes ? "answer yes\n" : "answer no\n" + Menu_End + Finish_Without_Saving));
+            EXPECT_EQ(r.status, yes ? 1 : 0) << r.err << r.transcript;
+            EXPECT_NE(r.err.find("[Frage] Eingabedatei in anderer Form\n  Die Eingabedatei TV01_01.INP ist nicht so "
+                                 "geschrieben, wie dieses Programm sie schreibt:\n  " +
+                                 std::string(c.line) + "\n"),
+                      std::string::npos)
+                << r.err;
+            EXPECT_TRUE(Read_File(Input()) == (yes ? own : position)) << Read_File(Input());
+        }
+    }
 }

@@ -13,6 +13,7 @@
 #include "app/typv_export.h"
 #include "annex/nad_active.h"
 #include "app/refresh_run.h"
+#include "app/session_outputs.h"
 #include "app/typv_sheet.h"
 #include "base/filenames.h"
 #include "base/zeb_mem.h"
@@ -56,6 +57,9 @@ protected:
         Make_TypV_IM_File_Names(&TypV_IM_Start, Get_Component_Prefix());
         std::snprintf(TypV_IM_Start.plot_file_name, sizeof TypV_IM_Start.plot_file_name, "%s/TS010001.SPF",
                       dir.c_str());
+        // The steps are a session of this position: what a session before left (a lock it could
+        // not take in a folder gone since) is not theirs.
+        Keep_Session_Outputs();
         Reset_TypV_IM_Record_Example(&TypV_IM_Input);
         Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
         TypV_IM_Requests = {};
@@ -66,6 +70,7 @@ protected:
     }
     void TearDown() override
     {
+        Release_Session_Lock();
         Set_Transcript("");
         Set_Event_Source(nullptr);
         Reset_Input();

@@ -167,14 +167,14 @@ TEST(ViewEvent, NumberFieldThenNextTextField)
 }
 
 // A text field at content (50, 130) (screen 150, 230) calls its change callback when its edit is
-// taken, with 0 and no number, also when the text stays as it was (the name shown, confirmed);
-// left with Esc it keeps its text and calls nothing.
+// taken, with 0 and no number; its text left as it was (Enter on the name shown) is no edit and
+// calls nothing, nor does Esc, which keeps the text.
 TEST(ViewEvent, TextFieldCallsBackWhenItsEditIsTaken)
 {
     const struct {
         const char *keys, *text;
         std::vector<int> calls;
-    } cases[] = {{"type \"xy\"\nkey Enter\n", "xy", {0}}, {"key Enter\n", "abcd", {0}}, {"type \"xy\"\nkey Esc\n", "abcd", {}}};
+    } cases[] = {{"type \"xy\"\nkey Enter\n", "xy", {0}}, {"key Enter\n", "abcd", {}}, {"type \"xy\"\nkey Esc\n", "abcd", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         Event_Scope s(std::string("click 160 225\n") + c.keys);
@@ -185,6 +185,34 @@ TEST(ViewEvent, TextFieldCallsBackWhenItsEditIsTaken)
         EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
         EXPECT_STREQ(buffer, c.text);
         EXPECT_EQ(Calls, c.calls);
+    }
+}
+
+// A field the focus passes through is no edit: the number field "%.2f" of 3.14159 shows "3.14"; left
+// with Enter, Tab or a click elsewhere, or with its own text typed again, it keeps 3.14159 and calls
+// nothing, and the walk goes on to the text field after Enter and Tab; a text typed in goes in.
+TEST(ViewEvent, FieldPassedThroughIsNoEdit)
+{
+    const struct {
+        const char *keys;
+        double value;
+        std::vector<int> calls;
+    } cases[] = {{"key Enter\nkey Esc\n", 3.14159, {}},
+                 {"key Tab\nkey Esc\n", 3.14159, {}},
+                 {"click 400 400\n", 3.14159, {}},
+                 {"type \"3.14\"\nkey Enter\nkey Esc\n", 3.14159, {}},
+                 {"type \"3.15\"\nkey Enter\nkey Esc\n", 3.15, {31}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Event_Scope s(std::string("click 160 195\n") + c.keys);
+        double v = 3.14159;
+        char buffer[8] = "abcd";
+        Add_Number_Then_Text_Field(s.n, &v, buffer, Record_Change);
+        s.Show();
+        Handle_View_Area_Event(s.n);
+        EXPECT_EQ(v, c.value);
+        EXPECT_EQ(Calls, c.calls);
+        EXPECT_STREQ(buffer, "abcd");
     }
 }
 
