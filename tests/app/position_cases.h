@@ -267,6 +267,15 @@ inline std::vector<Position_Case> Position_Cases()
     });
     add("Mirrored", 1, [](TypV_IM_Record &r) { r.mirrored = 1; });
     add("Stiffeners", 1, [](TypV_IM_Record &r) { r.stiffeners = 1; });
+
+    // A rolled UPE column (no I section), and a welded column whose lower flange lies within the
+    // input check's 0.001 mm of the upper one (300.0005 × 19.0005 mm against 300 × 19 mm).
+    add("RolledColumnUPE", 1, [](TypV_IM_Record &r) { Roll_Column(r, "UPE200", "UPE200"); }, true);
+    add("WeldedColumnLowerFlangeWithinTolerance", 1, [](TypV_IM_Record &r) {
+        Parametrise_Column(r, true, 5.0);
+        r.column.B_FU = 300.0005;
+        r.column.T_FU = 19.0005;
+    });
     return cases;
 }
 
