@@ -94,7 +94,7 @@ extern void (*TypV_IM_Search_Compute)(TypV_IM_Record *record);
 // the sheet takes the text and shows it once its page shows the choice.
 extern void (*TypV_IM_Choice_Tell)(const char *text);
 // Why a requested search ran no computation: its first line, then the reason: the position has
-// no loads (resistances only), or a member makes no section (TYPV_IM_NOT_COMPUTED_HEAD and the
-// reason of Find_TypV_IM_Member_Problem, on lines of their own).
+// no loads (resistances only), or a refresh run refuses it (TYPV_IM_NOT_COMPUTED_HEAD and the
+// reason of Find_TypV_IM_Refusal for the row it held, on lines of their own).
 extern const char *const TYPV_IM_SEARCH_NOT_RUN;
 extern const char *const TYPV_IM_SEARCH_WITHOUT_LOADS;
