@@ -98,8 +98,9 @@ say_title_number() {
   [ -z "$title_written" ] || echo "Hinweis: die Titeldatei $name nennt den Titel \"$title_written\"; ein Titel hat" \
     "höchstens 50 Zeichen (ein Zeichen, das die Liste als Stand-in wie \"<U+2013>\" schreibt, zählt 8): über der" \
     "Liste steht \"$title\"."
-  [ -z "$lacking" ] || echo "Hinweis: die Titeldatei $name ist in UTF-8 gespeichert; die Zeichen $lacking kennt" \
-    "cp850, der Zeichensatz der Liste, nicht: über der Liste steht jedes mit seiner Nummer, \"–\" als \"<U+2013>\"."
+  # The file is UTF-8 or UTF-16 (the reader takes both): the hint names the characters, not the encoding.
+  [ -z "$lacking" ] || echo "Hinweis: die Titeldatei $name nennt die Zeichen $lacking, die cp850, der Zeichensatz" \
+    "der Liste, nicht kennt: über der Liste steht jedes mit seiner Nummer, \"–\" als \"<U+2013>\"."
 }
 
 # A position of one's own: FOLDER/PREFIX_NN.INP, its file id NN as the desktop writes it ("%02d");
@@ -227,6 +228,13 @@ purpose=
   purpose="Beispiel 4 zeigt mit Absicht einen Anschluss, der nicht trägt: die Steifen der Stütze (S235) tragen Lk 5 nicht."
 cd "$run"
 
+# What stands under a name (device, inode, size, time of change): a list or plot file is shown only
+# when this run wrote it, never one that was there before it.
+stamp() { stat -c '%d %i %s %y' "$1" 2>/dev/null || echo none; }
+written_by_run() { [ -f "$1" ] && [ "$(stamp "$1")" != "$2" ]; }
+list="$run/${prefix}_$nn.OLI"
+list_before=$(stamp "$list")
+
 if [ "$mode" = window ]; then
   [ -z "$purpose" ] || echo "$purpose"
   echo "Das Blatt öffnet sich im Fenster; es endet mit \"Ende\" im Bildmenü oben rechts oder mit dem Schließen des Fensters."
@@ -235,24 +243,24 @@ if [ "$mode" = window ]; then
   case $status in
     0) echo "Beendet ohne zu speichern (Code 0)." ;;
     1) echo "Gespeichert: Ausgabeliste und Eingabedatei in $run (Code 1)." ;;
-    2) echo "Die Eingabedatei hält in dieser Sitzung gespeicherte Eingaben, eine Ausgabeliste dazu wurde nicht geschrieben (Grund oben); oder der Start wurde abgelehnt (Code 2)." ;;
+    # A save whose list lacks the result of some load case, or of a position without loads, leaves
+    # that list beside the input: the sheet's 2 then says the list is incomplete, not missing.
+    2) if written_by_run "$list" "$list_before"; then
+         echo "Gespeichert: Eingabedatei und Ausgabeliste in $run, aber nicht jede Lastkombination hat in der Liste ein Ergebnis, oder die Position hat keine Lasten (Grund oben; Code 2)."
+       else
+         echo "Die Eingabedatei hält in dieser Sitzung gespeicherte Eingaben, eine Ausgabeliste dazu wurde nicht geschrieben (Grund oben); oder der Start wurde abgelehnt (Code 2)."
+       fi ;;
     *) echo "Das Programm endete unerwartet (Code $status)." ;;
   esac
   [ "$status" -le 1 ] || exit "$status"
   exit 0
 fi
 
-# What stands under a name (device, inode, size, time of change): a list or plot file is shown only
-# when this run wrote it, never one that was there before it.
-stamp() { stat -c '%d %i %s %y' "$1" 2>/dev/null || echo none; }
-list="$run/${prefix}_$nn.OLI"
 # The program's messages of this run, named after the position as its list is: positions that
 # share a folder keep each its own.
 messages="$run/${prefix}_$nn.stderr.txt"
 plot="$run/$prefix$pos.SPF"
-list_before=$(stamp "$list")
 plot_before=$(stamp "$plot")
-written_by_run() { [ -f "$1" ] && [ "$(stamp "$1")" != "$2" ]; }
 # The program's messages are kept in memory first and shown from there: on a full disk, where the
 # program's list could not be written, neither can its messages file, and its reason must still
 # reach the terminal. The run's code follows the messages (an "x" keeps their last line end).

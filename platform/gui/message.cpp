@@ -4,6 +4,7 @@
 #include "gui/zeb.h"
 
 #include "gui/event_source.h"
+#include "gui/message_catch.h"
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "gui/sheet_model.h"
@@ -112,8 +113,19 @@ void Write_Box(const char *kind)
 // A message of one text with its lines separated by line feeds: written to standard error and the
 // transcript, and shown as a modal box with OK to the person at a window. A script may answer it
 // (the answer is taken); one that does not goes on, as its callers never use the result.
+namespace {
+Message_Catch *Current_Catch = nullptr;
+}
+
+Message_Catch::Message_Catch() : outer(Current_Catch) { Current_Catch = this; }
+Message_Catch::~Message_Catch() { Current_Catch = outer; }
+
 void PrintMessage(const char *text)
 {
+    if (Current_Catch) {
+        Current_Catch->Take(text);
+        return;
+    }
     std::fprintf(stderr, "[Meldung]\n");
     Transcript(std::string("box Meldung ") + (text ? text : ""));
     Message_Box shown{};

@@ -15,6 +15,7 @@
 #include "app/typv_catalogue.h"
 #include "app/typv_datacheck.h"
 #include "app/typv_input.h"
+#include "app/typv_joint.h"
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/readers.h"
@@ -133,13 +134,12 @@ int Fail(const std::string &message)
 }
 
 // The reader's first failure with its line, when it noted one: a value that a field may not take
-// is an input error, anything else a file that cannot be read.
-std::string Read_Failure_Text()
+// is an input error, told as such; anything else a file that cannot be read.
+std::string Read_Failure_Reason()
 {
     const std::string detail = Get_Read_Error();
-    if (Is_Read_Error_An_Input_Error()) return "Eingabefehler: " + detail + "; es wurde keine Liste geschrieben";
-    return "die Eingabedatei kann nicht gelesen werden" + (detail.empty() ? "" : " (" + detail + ")") +
-           "; es wurde keine Liste geschrieben";
+    if (Is_Read_Error_An_Input_Error()) return detail;
+    return "die Eingabedatei kann nicht gelesen werden" + (detail.empty() ? "" : " (" + detail + ")");
 }
 
 std::string Catalogue_Failure_Text()
@@ -165,7 +165,7 @@ int Load_TypV_IM_Input_File()
         if (!Refresh_Mode) {
             Show_Input_Read_Error();
             // The file stays as it is: a save asks before it replaces what the sheet could not read.
-            Note_Session_Input_Unread(Get_Read_Error());
+            Note_Session_Input_Unread(Get_Read_Error(), Read_Failure_Reason());
             Reset_TypV_IM_Record_Example(&TypV_IM_Input);
             // The engineer goes on with the example, under the annex set the position names: it is
             // the one saved with the position again.
@@ -217,7 +217,9 @@ int Refresh_Position()
         return Fail(std::string("die Titeldatei ") + Get_Position_Text_Refusal() + "; es wurde keine Liste geschrieben");
     switch (Load_TypV_IM_Input_File()) {
     case 1: return Fail("die Eingabedatei fehlt; es wurde keine Liste geschrieben");
-    case 2: return Fail(Read_Failure_Text());
+    case 2:
+        return Fail((Is_Read_Error_An_Input_Error() ? "Eingabefehler: " : "") + Read_Failure_Reason() +
+                    "; es wurde keine Liste geschrieben");
     case 3: return Fail(Catalogue_Failure_Text());
     case 4:
         return Fail("Eingabefehler: der Name des NAD-Parametersatzes nach ACTIV_NADNAME ist nicht lesbar (er muss "
@@ -266,7 +268,7 @@ int Get_TypV_IM_List_Outcome(std::string *reason, bool *keep_list)
 {
     *keep_list = TypV_IM_Joint.summaries != nullptr;
     if (!*keep_list) {
-        *reason = "der Anschluss kann aus den Eingabedaten nicht gebildet werden";
+        *reason = TYPV_IM_JOINT_NOT_BUILT;
         return TYPV_IM_REFRESH_FAILED;
     }
     // Combinations that all carry no load leave nothing to prove: the list says so in its final

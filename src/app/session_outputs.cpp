@@ -46,6 +46,7 @@ Input_Bytes Input_Of_Kept;  // the input the kept files stood beside
 // The reader refused the input as read at the start; its reason.
 bool Input_Unread = false;
 std::string Unread_Reason;
+std::string Unread_Words;
 
 std::string Lock_Name;
 // The sheet holds the position (it took the lock); where it does not, Lock_Refusal says why no
@@ -231,6 +232,7 @@ Session_Opening Keep_Session_Outputs()
     Input_Name = name;
     Input_Unread = false;
     Unread_Reason.clear();
+    Unread_Words.clear();
     Make_Component_File_Name(name, TypV_IM_Start.list_suffix, sizeof name);
     List_Name = name;
     Output_Names[KEPT_LIST] = List_Name;
@@ -262,10 +264,11 @@ void Release_Session_Lock()
     Lock_Refusal.clear();
 }
 
-void Note_Session_Input_Unread(const std::string &reason)
+void Note_Session_Input_Unread(const std::string &reason, const std::string &words)
 {
     Input_Unread = true;
     Unread_Reason = reason;
+    Unread_Words = words;
 }
 
 bool Is_Session_Input_Unread(std::string *reason)
@@ -277,6 +280,8 @@ bool Is_Session_Input_Unread(std::string *reason)
 }
 
 bool Is_Session_Begun_Unread() { return Input_Unread; }
+
+std::string Get_Session_Unread_Words() { return Input_Unread ? Unread_Words : ""; }
 
 bool Is_Session_Input_Changed_Elsewhere()
 {

@@ -40,13 +40,18 @@ Session_Opening Keep_Session_Outputs();
 // Frees the position's lock: at every end of the sheet, once its files are as they stay.
 void Release_Session_Lock();
 // The sheet could not read the input file at its start (a read or input error, a newer version):
-// noted with the reader's reason, so that a save asks before it replaces the file.
-void Note_Session_Input_Unread(const std::string &reason);
+// noted with the reader's reason, so that a save asks before it replaces the file, and with the
+// words a refresh run gives for it (words), so that the example the sheet goes on with is not
+// exported in the position's place.
+void Note_Session_Input_Unread(const std::string &reason, const std::string &words);
 // The input file as it stands is the one the sheet could not read; *reason gets why.
 bool Is_Session_Input_Unread(std::string *reason);
 // The sheet's values are not the input file's: it could not read the file at its start (it began
 // with the example's values) and has not saved since, whatever the file holds now.
 bool Is_Session_Begun_Unread();
+// The refresh run's words for the input file the sheet could not read at its start, while it has
+// not saved since (Is_Session_Begun_Unread); "" otherwise.
+std::string Get_Session_Unread_Words();
 // Whether the input file now holds other bytes than those the sheet read last (at its start, or
 // after its own save): another program saved the position meanwhile. The bytes decide, not the
 // file's identity or time: a desktop that writes the same input anew changes nothing. A file that

@@ -833,10 +833,12 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
     Free_Joint_Results(j);
     // Built before the head, which states the grade each part is computed with and sizes the
     // column's stiffeners as the joint takes them; the build is silent.
+    // A joint the data check refuses is told in the check's own words, the boxes a refresh run of
+    // the position shows.
     r->not_computed = Find_Build_Problem(r);
-    const bool built = r->not_computed.text.empty() && Build_TypV_IM_Joint(r, j) == 0;
-    if (!built && r->not_computed.text.empty())
-        r->not_computed = Page_Words("der Anschluss kann aus den Eingabedaten nicht gebildet werden");
+    std::string refused;
+    const bool built = r->not_computed.text.empty() && Build_TypV_IM_Joint(r, j, &refused) == 0;
+    if (!built && r->not_computed.text.empty()) r->not_computed = Page_Words(refused);
     // The position's summary below the title is the first part of the input protocol: its heading
     // stands above it, and the run's own input follows under the same heading.
     const bool input_heading = list && (r->print_control.input || r->print_control.material_factors);

@@ -112,6 +112,13 @@ void List_Display_Ids(const TypV_IM_Row_Record *row, int grade_index, int bolt_c
     }
 }
 
+// The row and filter last told of (Tell_Row_Outside_Filter).
+struct Outside_Key {
+    int id, overhang, grade_index, bolt_class_index;
+    bool operator==(const Outside_Key &) const = default;
+};
+Outside_Key Told_Outside = {};
+
 void Build_Lists()
 {
     for (int s = 0; s < TYPV_IM_SERIES; ++s) {
@@ -259,6 +266,27 @@ int Get_Display_Position(const TypV_IM_Row_Record *row, int grade_index, int bol
     return 0;
 }
 
+// Whether the overhang filter offers the row: the search's candidates are the rows it offers.
+bool Is_Offered_By_Filter(const TypV_IM_Row_Record &row, int grade_index, int bolt_class_index, int overhang)
+{
+    const int *ids = Filter_TypV_IM_Rows(&row, grade_index, bolt_class_index, overhang, 6);
+    for (int i = 0; i < Count_Ids(ids); ++i)
+        if (ids[i] == row.id) return true;
+    return false;
+}
+
+// The row shown that the overhang filter does not offer, in words: "" when it offers it (or no
+// catalogue row is shown).
+std::string Describe_Row_Outside_Filter(const TypV_IM_Row_Record &row, int grade_index, int bolt_class_index,
+                                        int overhang)
+{
+    if (row.id <= 0 || overhang < 0 || overhang > 3 || Is_Offered_By_Filter(row, grade_index, bolt_class_index, overhang))
+        return "";
+    std::string filter = TypV_IM_Overhang_Texts[overhang];
+    filter.erase(filter.find_last_not_of(' ') + 1);
+    return "Die gezeigte Verbindung Nr. " + std::to_string(row.id) + " gehört nicht zum Überstandsfilter „" + filter + "“.";
+}
+
 void Load_Into_Record(TypV_IM_Record *r, int id)
 {
     r->row.id = id;
@@ -273,9 +301,13 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
 {
     TypV_IM_Choice &c = TypV_IM_Choice_State;
     c.search_requested = 0;
-    // A member that makes no section builds no joint with any row of the beam: no candidate can be
-    // computed. The engineer is told the reason the pages give; the loads, never computed, count as none.
-    const std::string problem = Find_TypV_IM_Member_Problem(r).text;
+    // A position that a refresh run refuses is not computed, and its loads, never computed, count
+    // as none: the engineer is told the reason the refresh run, the export and the save give (a
+    // member that makes no section, a row the input check refuses, a joint the data check refuses),
+    // for the row the position held when the search was asked for.
+    TypV_IM_Record held = *r;
+    held.row = before;
+    const std::string problem = Find_TypV_IM_Refusal(&held);
     if (!problem.empty()) {
         TypV_IM_Choice_Tell(
             (std::string(TYPV_IM_SEARCH_NOT_RUN) + "\n" + TYPV_IM_NOT_COMPUTED_HEAD + "\n" + problem).c_str());
@@ -319,14 +351,20 @@ void Run_Search(TypV_IM_Record *r, const int *list, const TypV_IM_Row_Record &be
         TypV_IM_Search_Compute(r);
     }
     if (chosen >= 0) c.selected_row = Get_Display_Position(&r->row, r->grade_index, r->bolt_class_index, r->overhang_filter);
-    TypV_IM_Choice_Tell(chosen >= 0 ? "Effiziente Verbindung wurde gefunden."
-                                    : "Effiziente Verbindung konnte nicht gefunden werden.");
+    std::string told = chosen >= 0 ? "Effiziente Verbindung wurde gefunden." : "Effiziente Verbindung konnte nicht gefunden werden.";
+    // The row shown before the search is none of its candidates where the filter does not offer it:
+    // the engineer learns why it was passed over, whatever it carries.
+    const std::string outside = Describe_Row_Outside_Filter(before, r->grade_index, r->bolt_class_index, r->overhang_filter);
+    if (!outside.empty()) told += "\n" + outside + "\nDie Suche wählt nur unter den Verbindungen des Filters; diese wurde nicht berechnet.";
+    TypV_IM_Choice_Tell(told.c_str());
 }
 }
 
 void (*TypV_IM_Search_Compute)(TypV_IM_Record *record) = Default_Search_Compute;
 void (*TypV_IM_Choice_Tell)(const char *text) = PrintMessage;
 const char *const TYPV_IM_SEARCH_NOT_RUN = "Es wurde keine effiziente Verbindung gesucht:";
+const char *const TypV_IM_Overhang_Texts[4] = {"ohne Überstand     ", "einseit. Überstand ", "beidseit. Überstand",
+                                                "Gesamtangebot      "};
 const char *const TYPV_IM_SEARCH_WITHOUT_LOADS =
     "Es wurde keine effiziente Verbindung gesucht:\n"
     "Die Position hat keine Schnittgrößen (nur Tragfähigkeiten ermitteln).\n"
@@ -336,6 +374,7 @@ const char *const TYPV_IM_SEARCH_WITHOUT_LOADS =
 void Init_TypV_IM_Choice()
 {
     TypV_IM_Choice_State = TypV_IM_Choice{};
+    Told_Outside = {};
     TypV_IM_Choice_State.series = TypV_IM_Choice_State.height_index = -1;
     TypV_IM_Choice_State.kinds_offered = 4;
     TypV_IM_Choice_State.most_pitches = 9;
@@ -496,6 +535,20 @@ void Take_Chosen_Row(TypV_IM_Record *r)
 
 void Note_TypV_IM_Row_Chosen(int, double *) { TypV_IM_Choice_State.row_chosen = 1; }
 
+namespace {
+// A row the filter leaves out stays shown and chosen: told once for it and the filter.
+void Tell_Row_Outside_Filter(const TypV_IM_Record *r)
+{
+    const Outside_Key key = {r->row.id, r->overhang_filter, r->grade_index, r->bolt_class_index};
+    const std::string outside = Describe_Row_Outside_Filter(r->row, r->grade_index, r->bolt_class_index, r->overhang_filter);
+    if (outside.empty() || key == Told_Outside) return;
+    Told_Outside = key;
+    TypV_IM_Choice_Tell((outside + "\nSie bleibt gewählt und wird berechnet, bis Sie eine andere wählen; die effiziente "
+                                   "Suche wählt nur unter den Verbindungen des Filters.")
+                            .c_str());
+}
+}
+
 void Show_TypV_IM_Choice(TypV_IM_Record *r)
 {
     TypV_IM_Choice &c = TypV_IM_Choice_State;
@@ -504,6 +557,7 @@ void Show_TypV_IM_Choice(TypV_IM_Record *r)
     Colour_Availability(r->row, r->grade_index, r->bolt_class_index);
     Decode_TypV_IM_Choice(&r->row, r->grade_index, r->bolt_class_index, r->overhang_filter);
     Shown_Key = Key_Of(r);
+    Tell_Row_Outside_Filter(r);
 }
 
 void Sync_TypV_IM_Choice(TypV_IM_Record *r)

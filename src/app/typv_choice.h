@@ -43,6 +43,9 @@ extern TypV_IM_Choice_Entry TypV_IM_Kind_List[TYPV_IM_KINDS];
 extern const int TypV_IM_Nominal_Heights[TYPV_IM_HEIGHTS];
 extern const int TypV_IM_Bolt_Diameters[TYPV_IM_BOLTS];
 
+// The overhang filter's entries as the connection page lists them, 19 characters each.
+extern const char *const TypV_IM_Overhang_Texts[4];
+
 // Start state of the choice (a new run).
 void Init_TypV_IM_Choice();
 // The choice of a row: its series, height, bolt and kind, the display list of its profile, bolt
@@ -52,7 +55,9 @@ void Get_Selected_TypV_IM_Row(TypV_IM_Row_Record *row, int grade_index, int bolt
 void Find_TypV_IM_Efficient_Row(TypV_IM_Record *record);
 // The choice as the pages show it for the record: the kinds offered, the choice lists and their
 // availability colours, and the record's row decoded (Decode_TypV_IM_Choice). Nothing of the record
-// changes.
+// changes. A row that the overhang filter does not offer stays the record's and is listed; the
+// engineer is told so once for the row and filter (at the sheet's opening, or when the filter is
+// changed), since the search chooses among the rows the filter offers alone.
 void Show_TypV_IM_Choice(TypV_IM_Record *record);
 // After an event of the pages: where the engineer changed the choice (series, height, bolt, kind,
 // the kind of joint, the grade or the bolt class) or clicked a row of the display list, the record's
@@ -89,7 +94,7 @@ extern void (*TypV_IM_Search_Compute)(TypV_IM_Record *record);
 // the sheet takes the text and shows it once its page shows the choice.
 extern void (*TypV_IM_Choice_Tell)(const char *text);
 // Why a requested search ran no computation: its first line, then the reason: the position has
-// no loads (resistances only), or a member makes no section (TYPV_IM_NOT_COMPUTED_HEAD and the
-// reason of Find_TypV_IM_Member_Problem, on lines of their own).
+// no loads (resistances only), or a refresh run refuses it (TYPV_IM_NOT_COMPUTED_HEAD and the
+// reason of Find_TypV_IM_Refusal for the row it held, on lines of their own).
 extern const char *const TYPV_IM_SEARCH_NOT_RUN;
 extern const char *const TYPV_IM_SEARCH_WITHOUT_LOADS;

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "annex/nad_set.h"
+#include "app/session_outputs.h"
 #include "app/startup.h"
 #include "app/typv_datacheck.h"
 #include "app/typv_joint.h"
 #include "base/filenames.h"
 #include "gui/zeb.h"
 #include "joint/joint_file.h"
+#include "material/profile.h"
 
 namespace {
 Joint_Record Export_Joint = {};
@@ -21,17 +23,18 @@ int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record)
 {
     Init_Joint(&Export_Joint);
     if (record->row.id != 0) Build_TypV_IM_Joint(record, &Export_Joint);
-    // The joint's check puts the column's own values into the form it computes with: a welded
-    // column's section with fillet neck welds of at least 3 mm (EN 1993-1-8 4.5.2(2) fails a thinner
-    // one, and the neck welds are proved with the throat given) or a butt weld's throat of t_w/2, the
-    // name in the tables' spelling (HE 280M for "hem 280"), no second root radius for an I section.
-    // The general program is handed the position's own values, as its file holds them.
+    // The joint's build puts the column into the form it computes with: doubly symmetric (a lower
+    // flange the input check takes within 0.001 mm of the upper one is computed as the upper one), a
+    // welded column's section with fillet neck welds of at least 3 mm (EN 1993-1-8 4.5.2(2) fails a
+    // thinner one, and the neck welds are proved with the throat given) or a butt weld's throat of
+    // t_w/2, the name in the tables' spelling (HE 280M for "hem 280"), no second root radius for an
+    // I section. The general program is handed the position's own column, as its file holds it; the
+    // grade stays the one the joint gives the column.
     if (record->connection_type == 0) {
         Profile_Record &column = Export_Joint.geometry.column.profile;
-        std::memcpy(column.Name, record->column.Name, sizeof column.Name);
-        column.A_O = record->column.A_O;
-        column.A_U = record->column.A_U;
-        column.R2 = record->column.R2;
+        const Material_Record grade = column.Material;
+        Copy_Profile(&record->column, &column);
+        column.Material = grade;
     }
     // The computation judges a joint with neck welds below 3 mm without the final result's
     // tolerance; the file holds the tolerance the engineer gave.
@@ -41,19 +44,21 @@ int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record)
     return Write_Joint(file, &Export_Joint);
 }
 
-int Export_TypV_IM_File_Of(const TypV_IM_Record *record)
+int Export_TypV_IM_File_Of(const TypV_IM_Record *record, const std::string &unread)
 {
-    // A member that makes no section builds no joint, and a chosen row that the input check refuses
-    // is no position a refresh run computes: the general program would be handed one the computation
-    // and the save refuse. Nothing is written, and the box is the save's refusal, with the reason the
-    // save and the pages give.
-    std::string problem = Find_TypV_IM_Member_Problem(record).text;
-    if (problem.empty() && record->row.id != 0) Check_TypV_IM_Input(record, &problem);
+    // A position that a refresh run refuses is not handed on: a file the sheet could not read (it
+    // goes on with the example's values, which are not the position's), a member that makes no
+    // section, a row the input check refuses, a joint the data check refuses. Nothing is written,
+    // and the box is the save's refusal, with the reason the refresh run, the save and the pages give.
+    const std::string problem = unread.empty() ? Find_TypV_IM_Refusal(record) : unread;
     if (!problem.empty()) {
         Init_Message();
         Set_Message_Title("Eingabefehler");
         Fill_Message("Die Position kann so nicht exportiert werden:");
         Fill_Message(problem.c_str());
+        if (!unread.empty())
+            Fill_Message("Diese Bearbeitung begann mit voreingestellten Werten, nicht mit denen der Datei; "
+                         "exportiert wird erst, wenn sie gespeichert sind.");
         Draw_Message();
         return 4;
     }
@@ -86,7 +91,7 @@ int Export_TypV_IM_File_Of(const TypV_IM_Record *record)
 void Export_TypV_IM_File()
 {
     Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
-    Export_TypV_IM_File_Of(&TypV_IM_Input);
+    Export_TypV_IM_File_Of(&TypV_IM_Input, Get_Session_Unread_Words());
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
 }
 

@@ -3,16 +3,19 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "app/typv_input.h"
 
 // File name inside TEMP.
 constexpr const char *TYPV_IM_EXPORT_FILE = "V6-RO3VU#export.dat";
 
+// The joint built from the record, with the record's column and loads as its file holds them.
 int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record);
 // Writes the export file beside and renames it; 0 written, 1 TEMP unset, 2 not opened,
-// 3 write error (the last good file stays), 4 refused: a member makes no section
-// (Find_TypV_IM_Member_Problem; nothing written). Messages as the desktop shows them.
-int Export_TypV_IM_File_Of(const TypV_IM_Record *record);
+// 3 write error (the last good file stays), 4 refused (nothing written): unread is not empty (the
+// refresh run's words for an input file the sheet could not read, Get_Session_Unread_Words), or
+// Find_TypV_IM_Refusal gives a reason. Messages as the desktop shows them.
+int Export_TypV_IM_File_Of(const TypV_IM_Record *record, const std::string &unread = "");
 void Export_TypV_IM_File();
 void Refuse_TypV_IM_Import();

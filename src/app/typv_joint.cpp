@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/typv_datacheck.h"
 #include "base/numeric.h"
+#include "gui/message_catch.h"
 #include "fastener/bolt.h"
 #include "joint/joint_datacheck.h"
 #include "joint/member_checks.h"
@@ -191,6 +193,28 @@ void Mirror_Side(Joint_Side_Record *s)
 }
 }
 
+namespace {
+// The joint's data check, silent; where the caller asks why it fails, the check's boxes are caught
+// and their words are the reason (a refresh run shows the same boxes on standard error), else the
+// refresh run's summary of it.
+int Check_Joint_Data_Telling(Joint_Geometry_Record *g, std::string *reason)
+{
+    if (!reason) return Check_Joint_Data(g, 0, nullptr, 0, 0);
+    const Message_Catch told;
+    const int result = Check_Joint_Data(g, 0, nullptr, 0, 1);
+    reason->clear();
+    if (!result) return result;
+    for (const std::string &text : told.Texts()) {
+        if (!reason->empty()) *reason += ' ';
+        for (const char c : text) *reason += c == '\n' ? ' ' : c;
+    }
+    if (reason->empty()) *reason = TYPV_IM_JOINT_NOT_BUILT;
+    return result;
+}
+}
+
+const char *const TYPV_IM_JOINT_NOT_BUILT = "der Anschluss kann aus den Eingabedaten nicht gebildet werden";
+
 int Get_TypV_IM_Bolt_Size_Index(const char *bolt_name)
 {
     static const int diameters[8] = {12, 16, 20, 22, 24, 27, 30, 36};
@@ -233,7 +257,7 @@ double Get_TypV_IM_Neck_Weld_Throat(const TypV_IM_Record *record)
     return std::max(a_min, std::ceil(a - 1e-9));
 }
 
-int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j)
+int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j, std::string *reason)
 {
     const TypV_IM_Row_Record &row = r->row;
     j->gamma_m.Genormt = 1;
@@ -268,14 +292,25 @@ int Build_TypV_IM_Joint(const TypV_IM_Record *r, Joint_Record *j)
     Set_TypV_IM_Load_Options(j, r->loads.kind);
     Set_Joint_Plate_Materials(j);
     Give_Own_Column_Grade(r, j);
-    int result = Check_Joint_Data(g, 0, nullptr, 0, 0);
     if (r->mirrored) {
+        Check_Joint_Data(g, 0, nullptr, 0, 0);
         Mirror_Side(s);
-        result = Check_Joint_Data(g, 0, nullptr, 0, 0);
     }
+    const int result = Check_Joint_Data_Telling(g, reason);
     Copy_Print_Control(&r->print_control, &j->print_control);
     j->print_control.tolerance = Get_TypV_IM_Tolerance(r);
     return result;
+}
+
+std::string Find_TypV_IM_Refusal(const TypV_IM_Record *record)
+{
+    if (record->row.id == 0) return Find_TypV_IM_Member_Problem(record).text;
+    std::string problem;
+    if (Check_TypV_IM_Input(record, &problem)) return problem;
+    static Joint_Record joint = {};
+    Init_Joint(&joint);
+    Build_TypV_IM_Joint(record, &joint, &problem);
+    return problem;
 }
 
 double Get_TypV_IM_Tolerance(const TypV_IM_Record *record)

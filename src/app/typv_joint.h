@@ -3,6 +3,8 @@
 // for a beam splice), mirrored when asked for.
 #pragma once
 
+#include <string>
+
 #include "app/typv_input.h"
 #include "joint/joint_record.h"
 
@@ -27,6 +29,15 @@ double Get_TypV_IM_Neck_Weld_Throat(const TypV_IM_Record *record);
 // no tolerance carries (Get_Neck_Weld_Final_Tolerance). The list, the pages and the search judge
 // with it; the joint built from the position carries it.
 double Get_TypV_IM_Tolerance(const TypV_IM_Record *record);
-// 0 when the joint's data check passes, else the check's result.
-int Build_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);
+// 0 when the joint's data check passes, else the check's result; reason (may be null) then gets
+// the check's own words ("4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß
+// nachgewiesen werden!"), TYPV_IM_JOINT_NOT_BUILT where it gives none, and is emptied on success.
+int Build_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint, std::string *reason = nullptr);
+// Why a refresh run of the record computes nothing, in its words: the input check's reason, else
+// the joint's data check's own (Build_TypV_IM_Joint); for a record without a chosen row, a member
+// that makes no section (Find_TypV_IM_Member_Problem). "" when the joint is built. The export and
+// the efficient search refuse such a record with it.
+std::string Find_TypV_IM_Refusal(const TypV_IM_Record *record);
+// What a refresh run says of a position whose joint the data check refuses.
+extern const char *const TYPV_IM_JOINT_NOT_BUILT;
 int Make_TypV_IM_Joint(const TypV_IM_Record *record, Joint_Record *joint);

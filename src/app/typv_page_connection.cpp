@@ -43,9 +43,7 @@ void Refresh_Choices(View_Choice_Entry* to, const TypV_IM_Choice_Entry* from, in
 
 void Refresh_Overhang_List()
 {
-    static const char* const texts[4] = {"ohne Überstand     ", "einseit. Überstand ", "beidseit. Überstand",
-                                         "Gesamtangebot      "};
-    for (int i = 0; i < 4; ++i) TypV_IM_Overhang_List[i] = {TypV_Black(), texts[i]};
+    for (int i = 0; i < 4; ++i) TypV_IM_Overhang_List[i] = {TypV_Black(), TypV_IM_Overhang_Texts[i]};
 }
 
 // Column places of the table, from its left x.

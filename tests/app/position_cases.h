@@ -267,6 +267,30 @@ inline std::vector<Position_Case> Position_Cases()
     });
     add("Mirrored", 1, [](TypV_IM_Record &r) { r.mirrored = 1; });
     add("Stiffeners", 1, [](TypV_IM_Record &r) { r.stiffeners = 1; });
+
+    // A rolled UPE column (no I section), and a welded column whose lower flange lies within the
+    // input check's 0.001 mm of the upper one (300.0005 × 19.0005 mm against 300 × 19 mm).
+    add("RolledColumnUPE", 1, [](TypV_IM_Record &r) { Roll_Column(r, "UPE200", "UPE200"); }, true);
+    add("WeldedColumnLowerFlangeWithinTolerance", 1, [](TypV_IM_Record &r) {
+        Parametrise_Column(r, true, 5.0);
+        r.column.B_FU = 300.0005;
+        r.column.T_FU = 19.0005;
+    });
+
+    // Refused positions whose refresh run names no "Eingabefehler": a catalogue row the joint's data
+    // check refuses at a column (row 10598 of the S355 table with bolts 8.8: HEA240, M20, four bolts
+    // a row, which only a bolted splice takes; the run ends with the check's box and "der Anschluss
+    // kann aus den Eingabedaten nicht gebildet werden"), and files the reader refuses (the sheet
+    // opens with "Lesefehler" and the example's values): a drawing scale below 0, a tolerance of the
+    // final result above its 10 %, more combinations than the 10,000 the loads take.
+    add("Sample4CatalogueRowOfFourBolts", 4, [](TypV_IM_Record &r) {
+        r.row.id = 10598;
+        ASSERT_EQ(Load_TypV_IM_Row(&r.row, r.grade_index, r.bolt_class_index), 0);
+    }, true);
+    add("ReaderRefusesNegativeScale", 1, [](TypV_IM_Record &r) { r.print_control.scale = -1.0; }, true);
+    add("ReaderRefusesToleranceAbove10", 1, [](TypV_IM_Record &r) { r.print_control.tolerance = 10.01; }, true);
+    add("ReaderRefuses10001Combinations", 1,
+        [](TypV_IM_Record &r) { Resize_Load_Cases(&r.loads, LOAD_CASES_MAX_COUNT + 1); }, true);
     return cases;
 }
 

@@ -497,6 +497,42 @@ TEST_F(Run_Sample, KeepsAPositionSavedInTheRunFolder)
     }
 }
 
+// After the sheet's 2 the window run says what stands beside the input: a save whose list lacks a
+// result (or of a position without loads) leaves that list, and the run says so, never that no list
+// was written; where the session wrote none (a list that could not be written, a start refused),
+// it says that. A list the sample folder held before the session is none the session wrote.
+TEST_F(Run_Sample, WindowSaysWhetherTheSheetsTwoLeftAList)
+{
+    const std::string incomplete = "Gespeichert: Eingabedatei und Ausgabeliste in " + root +
+                                   "/run/TV01_01, aber nicht jede Lastkombination hat in der Liste ein Ergebnis, oder "
+                                   "die Position hat keine Lasten (Grund oben; Code 2).\n";
+    const std::string unwritten = "Die Eingabedatei hält in dieser Sitzung gespeicherte Eingaben, eine Ausgabeliste "
+                                  "dazu wurde nicht geschrieben (Grund oben); oder der Start wurde abgelehnt (Code 2).\n";
+    struct Case {
+        const char *name;
+        const char *program;
+        bool old_list;
+        const std::string &said, &not_said;
+    };
+    const Case cases[] = {
+        {"list without a result", "printf 'Liste\\n' > TV01_01.OLI\nexit 2\n", false, incomplete, unwritten},
+        {"list replaced", "printf 'neu\\n' > TV01_01.OLI\nexit 2\n", true, incomplete, unwritten},
+        {"no list", "exit 2\n", false, unwritten, incomplete},
+        {"old list left", "exit 2\n", true, unwritten, incomplete},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root + "/run");
+        fs::remove(root + "/data/sample/TV01_01.OLI");
+        if (c.old_list) Write_File(root + "/data/sample/TV01_01.OLI", "alte Liste\n");
+        Write_Program(build + "/app/typverb_im/typverb_im", c.program);
+        const Script_Run r = Run_Bash(root, "run-sample.sh", {"--window", build}, {"FILE_ID=1", "DISPLAY=:99"});
+        EXPECT_EQ(r.exit_code, 2) << r.out;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find(c.not_said), std::string::npos) << r.out;
+    }
+}
+
 // A position of one's own (POSITION=FOLDER/PREFIX_NN.INP) is computed where it lies, started as
 // the desktop starts it: in its folder, with file id and position id NN, the shipped EXEC and
 // DATA and the folder's own private data directory (made from the shipped one on the first run,
@@ -610,8 +646,13 @@ TEST_F(Run_Sample, SaysWhenTheTitleFileNamesAnotherNumber)
         {"UTF-8", "ZEB-Position\n5\nStoß Halle 3 äöü\n", "Stoß Halle 3 äöü", ""},
         {"NUL", std::string("ZEB-Position\n5\nHalle\0 3\n", 24), "Halle", ""},
         {"characters cp850 lacks", "ZEB-Position\n5\nHalle 3 – Süd\n", "Halle 3 <U+2013> Süd",
-         hint.substr(0, hint.size() - 6) + "ist in UTF-8 gespeichert; die Zeichen – kennt cp850, der Zeichensatz der "
-                                           "Liste, nicht: über der Liste steht jedes mit seiner Nummer, \"–\" als \"<U+2013>\".\n"},
+         hint + "die Zeichen –, die cp850, der Zeichensatz der Liste, nicht kennt: über der Liste steht jedes mit "
+                "seiner Nummer, \"–\" als \"<U+2013>\".\n"},
+        // The same in UTF-16 (low byte first, after its mark): the hint does not call the file UTF-8.
+        {"characters cp850 lacks in UTF-16",
+         std::string("\xFF\xFE" "5\0:\0 \0H\0a\0l\0l\0e\0 \0\x13\x20 \0S\0\xFC\0d\0\n\0", 32), "Halle <U+2013> Süd",
+         hint + "die Zeichen –, die cp850, der Zeichensatz der Liste, nicht kennt: über der Liste steht jedes mit "
+                "seiner Nummer, \"–\" als \"<U+2013>\".\n"},
         // UTF-16, as some editors save "Unicode" text: read as the program reads it, not said to
         // name no number.
         {"UTF-16 with its mark", std::string("\xFF\xFE" "5\0:\0 \0S\0t\0o\0\xDF\0\n\0", 18), "Stoß", ""},

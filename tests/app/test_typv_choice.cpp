@@ -418,4 +418,105 @@ TEST_F(Choice, SearchKeepsToTheOverhangFilter)
     }
     TypV_IM_Search_Compute = saved;
 }
+
+// A position that a refresh run refuses is computed by no search, and its loads, never computed,
+// count as none: the search says the reason the refresh run, the export and the save give for the
+// row the position holds, never that the position has no loads. Row 10049 with a web weld of 6 mm
+// where the catalogue's row has 4 mm (the input check); row 10598 of the S355 table with bolts 8.8
+// (four bolts a row) at a column of HE 400 B (the joint's data check).
+TEST_F(Choice, SearchOfARefusedPositionSaysTheRefreshRunsReason)
+{
+    void (*saved)(TypV_IM_Record *) = TypV_IM_Search_Compute;
+    TypV_IM_Search_Compute = Fake_Compute;
+    const struct {
+        const char *what;
+        int id, grade, bolt_class, connection_type;
+        double a_w;  // the row's web weld in the file; 0: the catalogue's
+        std::string reason;
+    } cases[] = {
+        {"web weld off the catalogue", 10049, 0, 6, 1, 6.0,
+         "laufende Nr. 10049 hat im Katalog Kehlnaht a_w = 4 mm, die Eingabedatei nennt 6 mm"},
+        {"four bolts a row at a column", 10598, 2, 5, 0, 0.0,
+         "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden!"},
+    };
+    for (const auto &c : cases) {
+        for (const int loads_given : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", loads given " << loads_given);
+            Init_TypV_IM_Choice();
+            Choose_Row(c.id, c.grade, c.bolt_class);
+            record.connection_type = c.connection_type;
+            ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB400"), 0);
+            if (c.a_w > 0) record.row.a_w = c.a_w;
+            Decode_TypV_IM_Choice(&record.row, c.grade, c.bolt_class, 3);
+            record.loads_given = loads_given;
+            const std::string told = Run_Requested_Search(&record);
+            EXPECT_EQ(Search_Computations, 0);
+            EXPECT_EQ(TypV_IM_Choice_State.search_requested, 0);
+            EXPECT_NE(told.find("[Meldung]\n  Es wurde keine effiziente Verbindung gesucht:\n"
+                                "  Die Position kann so nicht berechnet werden:\n  " + c.reason + "\n"),
+                      std::string::npos)
+                << told;
+            EXPECT_EQ(told.find("keine Schnittgrößen"), std::string::npos) << told;
+        }
+    }
+    TypV_IM_Search_Compute = saved;
+}
+
+// Row 10049 (IPE300 / M20, no overhang) under the filters that leave it out: "einseit. Überstand"
+// offers 10050 alone, "beidseit. Überstand" 10051 alone. The row stays shown and chosen; showing it
+// says so once for the row and filter, and again for another filter, never for one that offers it.
+// A search then computes the filter's rows alone and says why the row shown was passed over.
+TEST_F(Choice, RowTheOverhangFilterLeavesOutIsToldOnShowingAndBySearch)
+{
+    const auto outside = [](const char *filter) {
+        return std::string("[Meldung]\n  Die gezeigte Verbindung Nr. 10049 gehört nicht zum Überstandsfilter „") + filter +
+               "“.\n";
+    };
+    const std::string stays = "  Sie bleibt gewählt und wird berechnet, bis Sie eine andere wählen; die effiziente Suche "
+                              "wählt nur unter den Verbindungen des Filters.\n";
+    const struct {
+        int overhang;
+        std::string told;
+    } shows[] = {{1, outside("einseit. Überstand") + stays}, {1, ""}, {3, ""}, {0, ""},
+                 {2, outside("beidseit. Überstand") + stays}, {2, ""}};
+    Choose_Row(10049);
+    for (const auto &c : shows) {
+        SCOPED_TRACE(testing::Message() << "overhang filter " << c.overhang);
+        record.overhang_filter = c.overhang;
+        testing::internal::CaptureStderr();
+        Show_TypV_IM_Choice(&record);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told);
+        EXPECT_EQ(record.row.id, 10049);
+        EXPECT_EQ(TypV_IM_Display_Rows[TypV_IM_Choice_State.selected_row].id, 10049);
+    }
+    void (*saved)(TypV_IM_Record *) = TypV_IM_Search_Compute;
+    TypV_IM_Search_Compute = Fake_Compute;
+    const double u[3] = {0.851, 0.777, 0.9};
+    std::copy(u, u + 3, Search_Utilisations);
+    const struct {
+        int overhang, found, computations;
+        std::string passed_over;
+    } searches[] = {
+        {1, 10050, 1,
+         "  Die gezeigte Verbindung Nr. 10049 gehört nicht zum Überstandsfilter „einseit. Überstand“.\n"
+         "  Die Suche wählt nur unter den Verbindungen des Filters; diese wurde nicht berechnet.\n"},
+        {3, 10051, 4, ""},
+    };
+    for (const auto &c : searches) {
+        SCOPED_TRACE(testing::Message() << "search, overhang filter " << c.overhang);
+        Choose_Row(10049);
+        record.overhang_filter = c.overhang;
+        record.loads_given = 1;
+        Decode_TypV_IM_Choice(&record.row, 0, 6, c.overhang);
+        const std::string told = Run_Requested_Search(&record);
+        EXPECT_EQ(Search_Computations, c.computations);
+        EXPECT_EQ(record.row.id, c.found);
+        EXPECT_NE(told.find("[Meldung]\n  Effiziente Verbindung wurde gefunden.\n" + c.passed_over), std::string::npos)
+            << told;
+        if (c.passed_over.empty()) {
+            EXPECT_EQ(told.find("gehört nicht"), std::string::npos) << told;
+        }
+    }
+    TypV_IM_Search_Compute = saved;
+}
 }

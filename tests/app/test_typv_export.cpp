@@ -6,6 +6,8 @@
 #include <limits>
 #include <memory>
 
+#include "app/typv_calc.h"
+#include "app/typv_datacheck.h"
 #include "app/typv_export.h"
 #include "joint/joint_file.h"
 #include "material/profile_library.h"
@@ -120,6 +122,15 @@ std::string Last_Good_Export(const char *folder)
     return path;
 }
 
+// The record is exported and replaces the last export file.
+void Expect_Exported(const TypV_IM_Record &record, const std::string &path)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Die Daten wurden exportiert."), std::string::npos);
+    EXPECT_NE(Read_File(path), "last good\n");
+}
+
 // A beam-to-column joint whose column makes no section (HE 300 B parametrised with flanges of
 // 160 mm: 2·t_f + 2·r < h holds up to t_f < (300 - 2·27)/2 = 123 mm) is refused with that reason,
 // and the last export file stays; a splice of the same row has no column and is exported.
@@ -139,10 +150,7 @@ TEST_F(Export, ColumnThatMakesNoSectionIsRefused)
               std::string::npos);
     EXPECT_EQ(Read_File(path), "last good\n");
     record.connection_type = 1;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Die Daten wurden exportiert."), std::string::npos);
-    EXPECT_NE(Read_File(path), "last good\n");
+    Expect_Exported(record, path);
     unsetenv("TEMP");
 }
 
@@ -188,6 +196,87 @@ TEST_F(Export, RolledColumnNotOfTheProfileTableIsRefused)
         EXPECT_EQ(Read_File(path), "last good\n");
     }
     unsetenv("TEMP");
+}
+
+// Row 10598 of the S355 table with bolts 8.8 (HEA240, M20, p_2 = 55 mm: four bolts a row) at a
+// column of HE 400 B: the joint's data check refuses four bolts a row except in a bolted splice, and
+// a refresh run ends with 2 and that box. The export is refused in the check's words and the last
+// export file stays; the computation the pages show says the same reason where its results would
+// stand. The same row in a splice is exported.
+TEST_F(Export, JointTheDataCheckRefusesIsRefusedInItsWords)
+{
+    const std::string reason = "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden!";
+    const std::string path = Last_Good_Export("export_four_bolts");
+    Choose_Row(10598, 2, 5);
+    ASSERT_STREQ(record.row.profile, "HEA240");
+    ASSERT_DOUBLE_EQ(record.row.p_2, 55.0);
+    record.connection_type = 0;
+    ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB400"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 4);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " + reason + "\n");
+    EXPECT_EQ(Read_File(path), "last good\n");
+    Calc_TypV_IM_Position(&record, nullptr);
+    EXPECT_EQ(record.not_computed.text, reason);
+    record.connection_type = 1;
+    Expect_Exported(record, path);
+    unsetenv("TEMP");
+}
+
+// A rolled column that is no I section (UPE 200 of the profile table, shape 12) is refused as a
+// refresh run refuses it: in the input check's words, which name the shape and the shapes a column
+// may have.
+TEST_F(Export, ColumnOfNoISectionIsRefusedInTheInputChecksWords)
+{
+    const std::string path = Last_Good_Export("export_upe_column");
+    Choose_Row(10049);
+    record.connection_type = 0;
+    ASSERT_EQ(Set_Profile_By_Name(&record.column, "UPE200"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 4);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n"
+              "  Stütze: Profilform = 12 (zulässig: die Doppel-T-Profile 4 = I, 5 = H, 7 = DIL, 10 = S, 13 = W)\n");
+    EXPECT_EQ(Read_File(path), "last good\n");
+    unsetenv("TEMP");
+}
+
+// A welded column at HE 300 B's sizes whose lower flange or neck weld lies within the input check's
+// 0.001 mm of the upper one: the computation takes the column doubly symmetric, the export hands on
+// the file's values, six decimals as the position file holds them.
+TEST_F(Export, WeldedColumnKeepsItsLowerFlangeWithinTheTolerance)
+{
+    const struct {
+        double b_fu, t_fu, a_u;
+        const char *line;  // the column's size line in the export file
+    } cases[] = {
+        {300.0005, 19.0005, 5.0, "300.000000 19.000000 300.000500 19.000500 0 0.000000 5.000000 5.000000\n"},
+        {299.9995, 18.9995, 5.0, "300.000000 19.000000 299.999500 18.999500 0 0.000000 5.000000 5.000000\n"},
+        {300.0, 19.0, 5.0009, "300.000000 19.000000 300.000000 19.000000 0 0.000000 5.000000 5.000900\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        Choose_Row(10049);
+        record.connection_type = 0;
+        Profile_Record &column = record.column;
+        ASSERT_EQ(Set_Profile_By_Name(&column, "HEB300"), 0);
+        Weld_Column(column, 5.0);
+        column.B_FU = c.b_fu;
+        column.T_FU = c.t_fu;
+        column.A_U = c.a_u;
+        std::string problem;
+        ASSERT_EQ(Check_TypV_IM_Input(&record, &problem), 0) << problem;
+        const std::string path = Scratch_Path("export_lower_flange.dat");
+        FILE *file = std::fopen(path.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(Export_TypV_IM_Joint(file, &record), 0);
+        std::fclose(file);
+        char head[80];
+        std::snprintf(head, sizeof head, " 0 %d 300.000000 11.000000 ", column.Shape_Type);
+        const std::string exported = Read_File(path);
+        EXPECT_NE(exported.find(head + std::string(c.line)), std::string::npos) << exported;
+    }
 }
 
 TEST_F(Export, FailuresAreReported)

@@ -195,3 +195,27 @@ TEST_F(Sheet_Session, BoltTheNewSeriesLacksIsAnnounced)
     EXPECT_STREQ(saved.r.row.profile, "HEA300");
     EXPECT_STREQ(saved.r.row.bolt, "M22");
 }
+
+// The first sample's row 10049 (IPE300 / M20 without overhang, U = 0.851) under the file's overhang
+// filter "einseit. Überstand", which offers row 10050 alone: the row stays shown and chosen, and the
+// sheet says so as it opens. The search then computes the filter's row and takes it; it says why the
+// row shown was passed over. Ended without saving, the position stays as it was.
+TEST_F(Sheet_Session, RowTheOverhangFilterLeavesOutIsToldOnOpeningAndBySearch)
+{
+    Prepare(1);
+    Replace_Line(Input(), " 0 3\n\n\nACTIV_NADNAME", " 0 1\n\n\nACTIV_NADNAME");
+    const std::string position = Read_File(Input());
+    const Gui_Session_Result r = Run("answer ok\n" + Search + "answer ok\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    const std::string outside = "  Die gezeigte Verbindung Nr. 10049 gehört nicht zum Überstandsfilter „einseit. Überstand“.\n";
+    const size_t opened = r.err.find("[Meldung]\n" + outside +
+                                     "  Sie bleibt gewählt und wird berechnet, bis Sie eine andere wählen; die effiziente "
+                                     "Suche wählt nur unter den Verbindungen des Filters.\n");
+    ASSERT_NE(opened, std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("[Meldung]\n  Effiziente Verbindung wurde gefunden.\n" + outside +
+                             "  Die Suche wählt nur unter den Verbindungen des Filters; diese wurde nicht berechnet.\n",
+                         opened),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(Read_File(Input()) == position);
+}

@@ -78,6 +78,39 @@ TEST_F(Sheet_Session, UnreadInputIsReplacedOnlyWhenConfirmedAndKeptAside)
     }
 }
 
+// A position the reader refused is not exported: the sheet goes on with the example's values
+// (HE280A, row 10012), which are not the position's. The export is refused with the reason a refresh
+// run of the file gives (its words after "Eingabefehler: ", or why the file cannot be read), the
+// export file is not written, and the input stays as it was.
+TEST_F(Sheet_Session, UnreadInputIsNotExported)
+{
+    const std::string Export_Button = "click 684 92\n";
+    for (const Unread_Case &c : Unread_Cases) {
+        SCOPED_TRACE(c.what);
+        Prepare(1);
+        Replace_Line(Input(), c.from, c.to);
+        const std::string unread = Read_File(Input());
+        const Program_Result refresh = Run_Refresh();
+        const std::string head = "typverb_im: ", tail = "; es wurde keine Liste geschrieben";
+        const size_t from = refresh.err.find(head), to = refresh.err.find(tail);
+        ASSERT_NE(to, std::string::npos) << refresh.err;
+        std::string reason = refresh.err.substr(from + head.size(), to - from - head.size());
+        if (reason.rfind("Eingabefehler: ", 0) == 0) reason.erase(0, std::string("Eingabefehler: ").size());
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+        const Gui_Session_Result r =
+            Run("key Enter\n" + Tab_Connection + Export_Button + "key Enter\n" + Menu_End + Finish_Without_Saving);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " + reason +
+                             "\n  Diese Bearbeitung begann mit voreingestellten Werten, nicht mit denen der Datei; "
+                             "exportiert wird erst, wenn sie gespeichert sind.\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.err.find("Die Daten wurden exportiert."), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir + "/temp/V6-RO3VU#export.dat"));
+        EXPECT_TRUE(Read_File(Input()) == unread);
+    }
+}
+
 // A write-protected input (mode 0444) is not replaced by "speichern und beenden": a box says that it
 // is write-protected and that the work goes on; ended without saving (0) the file holds its bytes
 // and mode as before, not the edit (M = 100.6 kNm).
