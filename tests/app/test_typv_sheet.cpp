@@ -13,6 +13,7 @@
 #include "app/typv_export.h"
 #include "annex/nad_active.h"
 #include "app/refresh_run.h"
+#include "app/session_outputs.h"
 #include "app/typv_sheet.h"
 #include "base/filenames.h"
 #include "base/zeb_mem.h"
@@ -63,9 +64,13 @@ protected:
         Ask_Many_Combinations = 1;
         std::filesystem::remove(Log());
         Set_Transcript(Log());
+        // The sheet opens its own position, as it does at its start: no lock of a position an
+        // earlier test opened (or could not lock) decides what this one writes.
+        Keep_Session_Outputs();
     }
     void TearDown() override
     {
+        Release_Session_Lock();
         Set_Transcript("");
         Set_Event_Source(nullptr);
         Reset_Input();
