@@ -1414,6 +1414,27 @@ TEST(Joint_Resistance, Welded_Side)
     EXPECT_NEAR(t.Out().F_c_Rd_lower, 420.0 * kN, 1e-6);
 }
 
+// The two cleats' copies of the row at the column flange add up to their printed sum: a cleat of
+// 144.35 kN gives 2 * 144.35 = 288.70 kN, printed 288.7 kN; with one decimal each, 144.4 + 144.4 =
+// 288.8 would not give it, so the rows print 144.35 kN.
+TEST(Joint_Resistance_Print, Cleat_Copies_Add_Up_To_Their_Printed_Sum)
+{
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    r->row_height[0] = 250.0;
+    r->F_t_wc_Rd = 300.0 * kN;
+    r->F_t_fc_Rd_row[0] = 250.0 * kN;
+    r->F_t_cleat_Rd = 144.35 * kN;
+    k.Computed({3, 4, 6});
+    List_Capture list;
+    Welded_Or_Cleat(&k, JOINT_FLANGE_CLEATS, 300.0, {list.file, 2, 0, 0});
+    EXPECT_NE(Text_Lines(list.Text()).find(In_List(" Reihe 1: ╬tF╬\\tr,Rd╬/*╬r = 144.35 kN\n"
+                                                   " Reihe 2: ╬tF╬\\tr,Rd╬/*╬r = 144.35 kN\n"
+                                                   " ╬t▓F╬\\tr,Rd╬/*╬r = 288.7 kN\n")),
+              std::string::npos)
+        << Text_Lines(list.Text());
+}
+
 // Flange cleats: the row at the column flange F_t,Rd = min(F_t,wc 300, F_t,fc row 1 250, F_t,cleat 200)
 // = 200 kN; both cleats are copied (N_j,t,Rd = 2 * 200 = 400 kN, unreduced); V_wp,Rd/beta = 150 kN cuts
 // row 1 to 150 kN (F_c,wc 300 does not): M_j,Rd = 150 kN * h_1 0.25 m = 37.5 kNm. The flanges
