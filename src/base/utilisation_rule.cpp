@@ -41,6 +41,18 @@ double Get_Utilisation_Figure(double U)
     return Get_Printed_Value(u, UTILISATION_DECIMALS);
 }
 
+double Get_Sum_Utilisation(double U)
+{
+    return U > 1.0 + SUM_EXCESS_SLACK && U < SMALLEST_FAILING_FIGURE ? SMALLEST_FAILING_FIGURE : U;
+}
+
+double Get_Sum_Figure(double U)
+{
+    const double u = Get_Sum_Utilisation(U);
+    if (std::fabs(u) >= FIGURE_WITHOUT_DECIMALS) return u;
+    return Get_Printed_Value(u, UTILISATION_DECIMALS);
+}
+
 double Get_Carried_Utilisation_Limit(double tolerance) { return 1.0 + (tolerance > 0.0 ? tolerance : 0.0) / 100.0; }
 
 bool Is_Utilisation_Within(double U, double limit)

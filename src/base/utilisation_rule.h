@@ -22,6 +22,20 @@ constexpr double SMALLEST_FAILING_FIGURE = 1.001;
 // NaN and the infinities stay as they are.
 double Get_Utilisation_Figure(double U);
 
+// The U of a line that adds terms it prints ("N_Ed/ΣF_tr,Rd* + M_Ed/M_j,Rd = 0.2798 + 0.721 = 1.001"):
+// a reader adds the printed terms, and terms printed with the digits that give their sum show any
+// excess over 1. So a sum above 1, by however little, fails with at least the smallest figure above
+// 1; the rule that counts a quotient less than 0.1 % above 1 as 1 (Round_Utilisation), whose two
+// figures may print alike, does not carry it (the safe side). A sum within a millionth of 1 is 1:
+// the terms' figures then take the decimals that add to no more (0.29299 + 0.70701, not 0.293 +
+// 0.70701). NaN and the infinities stay as they are.
+constexpr double SUM_EXCESS_SLACK = 1e-6;
+double Get_Sum_Utilisation(double U);
+// The figure a sum of terms prints (Get_Printed_Value with three decimals), at least the smallest
+// figure above 1 where the sum exceeds 1 (Get_Sum_Utilisation): the figure its printed terms must
+// give (Choose_Term_Decimals).
+double Get_Sum_Figure(double U);
+
 // 1 + tolerance/100: the largest figure a tolerance in per cent carries (none below 0).
 double Get_Carried_Utilisation_Limit(double tolerance);
 

@@ -7,6 +7,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/printed_terms.h"
 #include "fastener/fastener_util.h"
 #include "material/plate_resistance.h"
 #include "sectioncheck/classify.h"
@@ -140,11 +141,16 @@ double Calc_Web_Buckling_Rho(double d_w, double f_y, double E, double t_w, doubl
     const double rho = buckles ? (lambda_p - 0.2) / (lambda_p * lambda_p) : 1.0;
     if (list == nullptr || level < 1)
         return rho;
+    // λp with the digits whose (λp - 0.2)/λp² gives ρ as printed: 0.7254 for ρ = 0.998, not 0.725
+    // that gives 0.999.
+    Printed_Term lambda{lambda_p, 3};
+    if (buckles)
+        Choose_Term_Decimals(1, &lambda, [](const double* v) { return (v[0] - 0.2) / (v[0] * v[0]); }, rho, 3);
     Printf_OLI(list,
                "%sPlattenschlankheitsgrad " SYM_LAMBDA OLI_SUB "p" OLI_RST " = 0.932%s[(b" OLI_SUB "eff,c" OLI_RST
                "%sd" OLI_SUB "w" OLI_RST "%sf" OLI_SUB "y" OLI_RST ") / (E%st" OLI_SUB "w" OLI_RST OLI_SUP "2" OLI_RST
-               ")]" OLI_SUP "1/2" OLI_RST " = %.3lf",
-               OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, lambda_p);
+               ")]" OLI_SUP "1/2" OLI_RST " = %.*lf",
+               OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, lambda.decimals, lambda_p);
     if (level != 1)
         Printf_OLI(list, ",  E = %.0lf N/mm²", E);
     Printf_OLI(list, "\n");

@@ -321,13 +321,24 @@ void Print_Term_Values(const TStub_Terms &t, FILE *out)
   Printf_OLI(out, "\n%smit M" SUB("pl,Rd") " = 0.25%s" SYM_SUM "l" SUB("eff") "%st" SUB("f") OLI_SUP "2" OLI_RST "%sf" OLI_SUB "%s" OLI_RST
                   " / " SYM_GAMMA OLI_SUB "%s" OLI_RST ":  ",
              OLI_Line_Prefix, ts, ts, ts, k, g);
+  // Σl_eff, t_f, f and γ with the digits whose product gives M_pl,1,Rd and M_pl,2,Rd as printed above
+  // ("Σl_eff = 242.65 mm" beside t_f = 25.0 mm for 8.910 kNm, not 242.6 mm that gives 8.908).
+  const auto M_pl = [](const double* v) { return 0.25 * v[0] * v[1] * v[1] * v[2] / v[3] * 1e-6; };
+  Printed_Term m1[4] = {{t.l_eff_1, 1}, {t.t_f, 1}, {t.f, 1}, {t.gamma, 2}};
+  Choose_Term_Decimals(4, m1, M_pl, t.M_pl_1 * 1e-6, 3);
+  Printed_Term m2[4] = {{t.l_eff_2, 1}, m1[1], m1[2], m1[3]};
+  Choose_Term_Decimals(4, m2, M_pl, t.M_pl_2 * 1e-6, 3);
+  const int d_t = std::max(m1[1].decimals, m2[1].decimals), d_f = std::max(m1[2].decimals, m2[2].decimals),
+            d_g = std::max(m1[3].decimals, m2[3].decimals);
   if (std::fabs(t.l_eff_1 - t.l_eff_2) < 0.05)
-    Printf_OLI(out, SYM_SUM "l" SUB("eff") " = %.1lf mm", t.l_eff_1);
+    Printf_OLI(out, SYM_SUM "l" SUB("eff") " = %.*lf mm", m1[0].decimals, t.l_eff_1);
   else
-    Printf_OLI(out, SYM_SUM "l" SUB("eff,1") " = %.1lf mm,  " SYM_SUM "l" SUB("eff,2") " = %.1lf mm", t.l_eff_1, t.l_eff_2);
-  Printf_OLI(out, ",  t" SUB("f") " = %.1lf mm", t.t_f);
+    Printf_OLI(out, SYM_SUM "l" SUB("eff,1") " = %.*lf mm,  " SYM_SUM "l" SUB("eff,2") " = %.*lf mm", m1[0].decimals, t.l_eff_1,
+               m2[0].decimals, t.l_eff_2);
+  Printf_OLI(out, ",  t" SUB("f") " = %.*lf mm", d_t, t.t_f);
   if (t.backing) Printf_OLI(out, ",  t" SUB("bp") " = %.1lf mm", t.t_bp);
-  Printf_OLI(out, ",  f" OLI_SUB "%s" OLI_RST " = %.1lf N/mm²,  " SYM_GAMMA OLI_SUB "%s" OLI_RST " = %.2lf", k, t.f, g, t.gamma);
+  Printf_OLI(out, ",  f" OLI_SUB "%s" OLI_RST " = %.*lf N/mm²,  " SYM_GAMMA OLI_SUB "%s" OLI_RST " = %.*lf", k, d_f, t.f, g, d_g,
+             t.gamma);
   Printf_OLI(out, "\n%sübrige Modi: ", OLI_Line_Prefix);
   if (t.no_prying) {
     if (t.mode == 3) Printf_OLI(out, "F" SUB("T,1-2,Rd") " = %.2lf kN", t.F_1 * 0.001);

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 
 #include "base/bounded_list.h"
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/printed_terms.h"
 #include "component/component_names.h"
 #include "method/joint_resistance.h"
 #include "joint/joint_heading_level.h"
@@ -524,38 +526,49 @@ int Check_Linear_Rule(Row_Pass* p)
     return 0;
 }
 
+// The rows' F_tr,Rd* (kN) with the decimals whose sum gives ΣF_tr,Rd* printed with one: a reader
+// adds the rows as printed ("289.0 + 166.2 + 63.14 = 518.4 kN", not "63.1 = 518.4" that gives
+// 518.3). Returns the sum (kN).
+double Choose_Tension_Terms(const Row_Pass* p, Printed_Term* terms)
+{
+    double sum = 0.0;
+    for (int i = 0; i < p->n; ++i) {
+        terms[i] = {p->r->F_tr_Rd[i] * 0.001, 1};
+        sum += p->r->F_tr_Rd[i] * 0.001;
+    }
+    const int n = p->n;
+    Choose_Term_Decimals(n, terms, [n](const double* v) { return std::accumulate(v, v + n, 0.0); }, sum, 1);
+    return sum;
+}
+
 // The starred row values F_tr,Rd* summed to ΣF_tr,Rd* in one line, for the short list: the sum
 // printed later can be traced to its rows.
 void Print_Tension_Copy_Line(const Row_Pass* p)
 {
-    const Joint_Side_Result_Record* r = p->r;
     FILE* list = p->print->list;
-    double sum = 0.0;
+    Printed_Term terms[SIDE_RESULT_ROWS];
+    const double sum = Choose_Tension_Terms(p, terms);
     Printf_OLI(list, "%sTragfähigkeit je Schraubenreihe (Zug):  " SYM_F_TR_RD_SUM " = ", OLI_Line_Prefix);
-    for (int i = 0; i < p->n; ++i) {
-        Printf_OLI(list, "%s%.1lf", i ? " + " : "", r->F_tr_Rd[i] * 0.001);
-        sum += r->F_tr_Rd[i];
-    }
-    Printf_OLI(list, " = %.1lf kN\n", sum * 0.001);
+    for (int i = 0; i < p->n; ++i) Printf_OLI(list, "%s%.*lf", i ? " + " : "", terms[i].decimals, terms[i].value);
+    Printf_OLI(list, " = %.1lf kN\n", sum);
     Print_Resistance_Star_Note(list, RESISTANCE_STAR_TENSION);
 }
 
 // The same values a row a line, each starred as the final rows' F_tr,Rd are not.
 void Print_Tension_Copy(const Row_Pass* p)
 {
-    const Joint_Side_Result_Record* r = p->r;
     FILE* list = p->print->list;
-    double sum = 0.0;
-    for (int i = 0; i < p->n; ++i) sum += r->F_tr_Rd[i];
+    Printed_Term terms[SIDE_RESULT_ROWS];
+    const double sum = Choose_Tension_Terms(p, terms);
     Printf_OLI(list, "%s%sTragfähigkeit je Schraubenreihe", OLI_Line_Prefix, "╬H");
     Printf_OLI(list, "╬r (Zug)\n");
     Set_OLI_Para_Single_Tab(1, p->n >= 10 ? 7.5 : 7.0);
     for (int i = 0; i < p->n; ++i) {
-        Printf_OLI(list, "%sReihe %d: ╬t" SYM_F_TR_RD_STAR " = %.1lf kN", OLI_Line_Prefix, i + 1, r->F_tr_Rd[i] * 0.001);
-        Print_Row_Bolts_Note(list, r, i);
+        Printf_OLI(list, "%sReihe %d: ╬t" SYM_F_TR_RD_STAR " = %.*lf kN", OLI_Line_Prefix, i + 1, terms[i].decimals, terms[i].value);
+        Print_Row_Bolts_Note(list, p->r, i);
         Printf_OLI(list, "\n");
     }
-    Printf_OLI(list, "%s╬t" SYM_F_TR_RD_SUM " = %.1lf kN\n", OLI_Line_Prefix, sum * 0.001);
+    Printf_OLI(list, "%s╬t" SYM_F_TR_RD_SUM " = %.1lf kN\n", OLI_Line_Prefix, sum);
     Print_Resistance_Star_Note(list, RESISTANCE_STAR_TENSION);
     Clear_OLI_Para_Tabs();
     Add_OLI_Para_Space(0.3);
@@ -576,16 +589,28 @@ void Format_Row_Limit(const Row_Pass* p, int i, char* text, std::size_t size)
         std::snprintf(text, size, "Gk 10 (lim F╬\\t,Rd╬r)");
         break;
     case RULE_GROUP:
-    case RULE_COMPRESSION:
-        std::snprintf(text, size, "Gk %d, %s:  %s - ▓F╬\\tr,Rd╬r = %.1lf - %.1lf kN  (EC 3-1-8, 6.2.7.2(%d))", l.gk,
-                      l.rule == RULE_GROUP ? "Gruppe" : "Druckseite", Limit_Symbol(l.gk), l.a * 0.001, l.b * 0.001,
-                      l.rule == RULE_GROUP ? 8 : 7);
+    case RULE_COMPRESSION: {
+        // G - S with the digits that give the row's value as its line prints it ("313.66-289.04" for
+        // 24.6 kN, not "313.7-289.0" that gives 24.7), written as one word, as the linear rule's
+        // product is, so that a wrapped line never parts the two figures; where S exceeds G the
+        // row keeps nothing: "max(0; ...)".
+        Printed_Term t[2] = {{l.a * 0.001, 1}, {l.b * 0.001, 1}};
+        Choose_Term_Decimals(2, t, [](const double* v) { return std::max(0.0, v[0] - v[1]); }, p->r->F_tr_Rd[i] * 0.001, 1);
+        const bool none = l.a < l.b;
+        std::snprintf(text, size, "Gk %d, %s:  %s%s - ▓F╬\\tr,Rd╬r%s = %s%.*lf-%.*lf%s kN  (EC 3-1-8, 6.2.7.2(%d))", l.gk,
+                      l.rule == RULE_GROUP ? "Gruppe" : "Druckseite", none ? "max(0; " : "", Limit_Symbol(l.gk),
+                      none ? ")" : "", none ? "max(0;" : "", t[0].decimals, t[0].value, t[1].decimals, t[1].value,
+                      none ? ")" : "", l.rule == RULE_GROUP ? 8 : 7);
         break;
+    }
     case RULE_LINEAR:
-        if (p->r->row_height[i] > 0.0)
-            std::snprintf(text, size, "F╬\\t%d,Rd╬r%sh╬\\%d╬r/h╬\\%d╬r = %.1lf%s%.1lf/%.1lf  (EC 3-1-8, 6.2.7.2(9))", l.x + 1,
-                          X, i + 1, l.x + 1, l.a * 0.001, X, p->r->row_height[i], l.b);
-        else
+        if (p->r->row_height[i] > 0.0) {
+            // The terms with the digits that give the row's value as its line prints it.
+            Printed_Term t[3] = {{l.a * 0.001, 1}, {p->r->row_height[i], 1}, {l.b, 1}};
+            Choose_Term_Decimals(3, t, [](const double* v) { return v[0] * v[1] / v[2]; }, p->r->F_tr_Rd[i] * 0.001, 1);
+            std::snprintf(text, size, "F╬\\t%d,Rd╬r%sh╬\\%d╬r/h╬\\%d╬r = %.*lf%s%.*lf/%.*lf  (EC 3-1-8, 6.2.7.2(9))", l.x + 1,
+                          X, i + 1, l.x + 1, t[0].decimals, t[0].value, X, t[1].decimals, t[1].value, t[2].decimals, t[2].value);
+        } else
             std::snprintf(text, size, "h╬\\%d╬r ¾ 0, unter dem Druckpunkt  (EC 3-1-8, 6.2.7.2(9))", i + 1);
         break;
     default:

@@ -6,6 +6,7 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/printed_terms.h"
 #include "method/joint_resistance.h"
 
 namespace {
@@ -174,8 +175,12 @@ void Calc_Cleat_Side_Resistance(const Joint_Record* joint, int side, Joint_Side_
                 Printf_OLI(list, "%s%sTragfähigkeit je Schraubenreihe", OLI_Line_Prefix, "╬H");
                 Printf_OLI(list, "╬r (Zug)\n");
                 Set_OLI_Para_Single_Tab(1, 7.0);
+                // The two rows with the digits whose sum gives the sum printed (144.35 + 144.35 = 288.7,
+                // not 144.4 + 144.4).
+                Printed_Term row{F_t * 0.001, 1};
+                Choose_Term_Decimals(1, &row, [](const double* v) { return 2.0 * v[0]; }, 2.0 * F_t * 0.001, 1);
                 for (int i = 0; i < 2; ++i)
-                    Printf_OLI(list, "%sReihe %d: ╬t" SYM_F_TR_RD_STAR " = %.1lf kN\n", OLI_Line_Prefix, i + 1, F_t * 0.001);
+                    Printf_OLI(list, "%sReihe %d: ╬t" SYM_F_TR_RD_STAR " = %.*lf kN\n", OLI_Line_Prefix, i + 1, row.decimals, row.value);
                 Printf_OLI(list, "%s╬t" SYM_F_TR_RD_SUM " = %.1lf kN\n", OLI_Line_Prefix, 2.0 * F_t * 0.001);
                 Print_Resistance_Star_Note(list, RESISTANCE_STAR_TENSION);
                 Clear_OLI_Para_Tabs();

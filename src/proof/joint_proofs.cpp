@@ -260,10 +260,10 @@ int Check_Bending(const Proof_Run& p, Proof_Forces& f)
     const double U_c = f.N_d > 0.001 ? Ratio_Utilisation(std::fabs(f.N_d), r->N_j_c_Rd) : 0.0;
     const char* title = nullptr;
     if (U_t > 0.001 && U_M > 0.001) {
-        r->U_Bending = U_M + U_t;
+        r->U_Bending = Get_Sum_Utilisation(U_M + U_t);
         title = "Biege-/Zugtragfähigkeit";
     } else if (U_c > 0.001 && U_M > 0.001) {
-        r->U_Bending = U_M + U_c;
+        r->U_Bending = Get_Sum_Utilisation(U_M + U_c);
         title = "Biege-/Drucktragfähigkeit";
     } else if (U_M > 0.001) {
         r->U_Bending = U_M;
@@ -281,9 +281,10 @@ int Check_Bending(const Proof_Run& p, Proof_Forces& f)
     // The tension resistance of the case is the sum of its rows' F_tr,Rd*, as its resistance lines name it.
     const std::string N_ratio = std::string("N" OLI_SUB "Ed" OLI_RST "/") + (U_t > 0.001 ? SYM_F_TR_RD_SUM : "N" OLI_SUB "j,c,Rd" OLI_RST);
     if (N_part > 0.001 && U_M > 0.001) {
-        // The two ratios with the decimals whose sum gives U's figure ("0.2546 + 0.746 = 1.000").
+        // The two ratios with the decimals whose sum gives U's figure ("0.2798 + 0.721 = 1.001", a
+        // sum above 1 shown above it).
         Printed_Term t[2] = {{N_part, UTILISATION_DECIMALS}, {U_M, UTILISATION_DECIMALS}};
-        Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, U, Get_Utilisation_Figure);
+        Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, U, Get_Sum_Figure);
         Printf_OLI(p.list, "%s%s + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST " = %.*lf + %.*lf = %s%s\n",
                    OLI_Line_Prefix, N_ratio.c_str(), t[0].decimals, N_part, t[1].decimals, U_M,
                    Get_Utilisation_Proof_Text(U).c_str(), Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));

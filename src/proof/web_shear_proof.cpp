@@ -10,6 +10,7 @@
 #include "base/oli_marks.h"
 #include "base/utilisation_rule.h"
 #include "base/oli_symbols.h"
+#include "base/printed_terms.h"
 #include "component/gk9_plate.h"
 #include "fastener/weld_conn.h"
 #include "material/plate.h"
@@ -24,20 +25,20 @@ namespace {
 // The terms of the formula with their values, each signed as the design forces print it: the
 // beam moments at the connection and the column shears V_c1 below and V_c2 above the joint
 // (EN 1993-1-8, 5.3(3)), so that V_c,w,Ed can be worked again from the list.
-void Print_Column_Web_Shear_Terms(const Joint_Geometry_Record* g, const Joint_Side_Result_Record* r, double z, FILE* list)
+void Print_Column_Web_Shear_Terms(const Joint_Geometry_Record* g, bool lever, const Printed_Term* t, FILE* list)
 {
     Printf_OLI(list, "%smit ", OLI_Line_Prefix);
     const bool one_moment = g->config == JOINT_FRAME_CORNER ? g->variant == 3 : g->sides != JOINT_SIDES_BOTH;
-    if (z > 0.001 && one_moment) Printf_OLI(list, "M" OLI_SUB "d" OLI_RST " = %.2lf kNm,  ", r->M_d * 1e-6);
-    else if (z > 0.001)
-        Printf_OLI(list, "M" OLI_SUB "d1" OLI_RST " = %.2lf kNm,  M" OLI_SUB "d2" OLI_RST " = %.2lf kNm,  ", r->M_d * 1e-6,
-                   r->M_d2 * 1e-6);
+    if (lever && one_moment) Printf_OLI(list, "M" OLI_SUB "d" OLI_RST " = %.*lf kNm,  ", t[0].decimals, t[0].value);
+    else if (lever)
+        Printf_OLI(list, "M" OLI_SUB "d1" OLI_RST " = %.*lf kNm,  M" OLI_SUB "d2" OLI_RST " = %.*lf kNm,  ", t[0].decimals,
+                   t[0].value, t[1].decimals, t[1].value);
     if (g->config == JOINT_FRAME_CORNER)
-        Printf_OLI(list, "V" OLI_SUB "c" OLI_RST " = %.2lf kN (Stütze; s. Bemessungsgrößen)\n", r->V_c * 0.001);
+        Printf_OLI(list, "V" OLI_SUB "c" OLI_RST " = %.*lf kN (Stütze; s. Bemessungsgrößen)\n", t[2].decimals, t[2].value);
     else
-        Printf_OLI(list, "V" OLI_SUB "c1" OLI_RST " = V" OLI_SUB "c" OLI_RST " = %.2lf kN,  V" OLI_SUB "c2" OLI_RST
-                         " = %.2lf kN (Stütze unten, oben; s. Bemessungsgrößen)\n",
-                   r->V_c * 0.001, r->V_c2 * 0.001);
+        Printf_OLI(list, "V" OLI_SUB "c1" OLI_RST " = V" OLI_SUB "c" OLI_RST " = %.*lf kN,  V" OLI_SUB "c2" OLI_RST
+                         " = %.*lf kN (Stütze unten, oben; s. Bemessungsgrößen)\n",
+                   t[2].decimals, t[2].value, t[3].decimals, t[3].value);
 }
 
 }  // namespace
@@ -65,17 +66,24 @@ double Calc_Column_Web_Shear(const Joint_Geometry_Record* g, int side, const Loa
     else
         Printf_OLI(list, " = %s(V" OLI_SUB "c1" OLI_RST "-V" OLI_SUB "c2" OLI_RST ")/2", moment);
     Printf_OLI(list, " = %.2lf kN", V * 0.001);
-    if (z > 0.001) {
+    // The moments, column shears and z with the digits that give V_c,w,Ed as printed: "413.46 kN"
+    // over "z = 200.71 mm", not over a z of 200.7 mm that gives 413.52 kN.
+    const bool lever = z > 0.001;
+    Printed_Term t[5] = {{r->M_d * 1e-6, 2}, {r->M_d2 * 1e-6, 2}, {r->V_c * 0.001, 2}, {r->V_c2 * 0.001, 2}, {z, 1}};
+    Choose_Term_Decimals(5, t, [lever](const double* v) {
+        return (lever ? (v[0] - v[1]) / v[4] * 1000.0 : 0.0) - (v[2] - v[3]) / 2.0;
+    }, V * 0.001, 2);
+    if (lever) {
         if (level == 1) Printf_OLI(list, ",  z");
         else {
             Printf_OLI(list, "\n%sz", OLI_Line_Prefix);
             if (g->side[side].joint_type > 0 && r->load_kind == 0) Printf_OLI(list, " = z" OLI_SUB "eq" OLI_RST);
             else if (g->side[side].joint_type > 0 && r->load_kind == 1) Printf_OLI(list, " = z" OLI_SUB "b" OLI_RST);
         }
-        Printf_OLI(list, " = %.1lf mm", z);
+        Printf_OLI(list, " = %.*lf mm", t[4].decimals, z);
     }
     Printf_OLI(list, "\n");
-    Print_Column_Web_Shear_Terms(g, r, z, list);
+    Print_Column_Web_Shear_Terms(g, lever, t, list);
     // The column's shear V_c1 below the joint enters the formula; the case may give none.
     if (Are_Column_Forces_Zero(r->N_c, r->V_c, r->M_c))
         Printf_OLI(list, "%sV╬\\c%s╬r = 0:  %s\n", OLI_Line_Prefix, g->config == JOINT_FRAME_CORNER ? "" : "1",

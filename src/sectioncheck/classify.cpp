@@ -10,10 +10,14 @@
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 
 namespace {
 
 constexpr double E_STEEL = 210000.0;
+
+// Decimals a printed limit takes beyond its two so that c/t over it gives U's figure.
+constexpr int QUOTIENT_LIMIT_EXTRA_DECIMALS = 4;
 
 // Limit factors of one part and the texts the printout needs.
 struct CT_Limits {
@@ -170,8 +174,9 @@ double Eps_Power(const CT_Limits& L, int kind)
   return kind == CT_KIND_ROUND_TUBE ? L.eps * L.eps : L.eps;
 }
 
-// Level-2 text of a part's class: the c/t ratio, its support and stress state, and the governing limit.
-void Print_CT_Limit(FILE* list, const CT_Limits& L, int kind, int cls, double c_t, bool with_state)
+// Level-2 text of a part's class: the c/t ratio, its support and stress state, and the governing
+// limit. Returns the decimals c/t is printed with.
+int Print_CT_Limit(FILE* list, const CT_Limits& L, int kind, int cls, double c_t, bool with_state)
 {
   // The limit shown is that of the class found; only class 4 lies beyond it.
   const double f = L.f[std::min(cls, 3)];
@@ -194,6 +199,20 @@ void Print_CT_Limit(FILE* list, const CT_Limits& L, int kind, int cls, double c_
   Printf_OLI(list, " %s %.2lf%s" SYM_EPS, check.sign, f, OLI_Times_Sign);
   if (kind == CT_KIND_ROUND_TUBE) Printf_OLI(list, "²");
   Printf_OLI(list, " = %.*lf", check.b_decimals, limit);
+  return check.a_decimals;
+}
+
+// The decimals of a limit printed beside U = c/t / limit whose quotient with c/t as printed
+// (c_t_decimals) gives U's figure: 2, or the fewest more that do (17.447 rather than 17.45 where
+// 5.28 / 17.45 = 0.3026 would stand beside 0.302).
+int Get_CT_Limit_Decimals(double c_t, int c_t_decimals, double limit, double U)
+{
+  const double ct = Get_Printed_Value(c_t, c_t_decimals), u = Get_Utilisation_Figure(U);
+  for (int d = 2; d <= 2 + QUOTIENT_LIMIT_EXTRA_DECIMALS; ++d) {
+    const double l = Get_Printed_Value(limit, d);
+    if (l > 0.0 && Get_Utilisation_Figure(ct / l) == u) return d;
+  }
+  return 2;
 }
 
 void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, int cls, int ref, double U, double c_t,
@@ -216,7 +235,7 @@ void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, i
     }
     return;
   }
-  Print_CT_Limit(list, L, kind, cls, c_t, true);
+  const int c_t_decimals = Print_CT_Limit(list, L, kind, cls, c_t, true);
   const bool raise_printed = ref > 2 && L.raise[0];
   if (raise_printed) Printf_OLI(list, "\n%s  %s", P, L.raise);
   if (U > 0.001) {
@@ -229,7 +248,8 @@ void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, i
       const double f_k = L.f[std::min(ref, 3)];
       Printf_OLI(list, kind == CT_KIND_ROUND_TUBE ? ",  max c/t = %.2lf%s" SYM_EPS "²" : ",  max c/t = %.2lf%s" SYM_EPS, f_k,
                  OLI_Times_Sign);
-      Printf_OLI(list, " = %.2lf", f_k * Eps_Power(L, kind));
+      const double limit = f_k * Eps_Power(L, kind);
+      Printf_OLI(list, " = %.*lf", Get_CT_Limit_Decimals(c_t, c_t_decimals, limit, U), limit);
     }
   }
 }

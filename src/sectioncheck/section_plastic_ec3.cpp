@@ -666,7 +666,7 @@ void Bending(Check& c) {
     else if (c.I) a = 2, b = std::max(5 * n, 1.0);
     double ty = c.My_Rd <= 0.001 ? 1000 : std::pow(std::fabs(c.My) / c.My_Rd, a);
     double tz = c.Mz_Rd <= 0.001 ? 1000 : std::pow(std::fabs(c.Mz) / c.Mz_Rd, b);
-    u = std::max(Round_Utilisation(ty + tz), 0.0);
+    u = std::max(Get_Sum_Utilisation(ty + tz), 0.0);
     c.Any("%s", OLI_Line_Prefix);
     if (c.detail >= 1) c.Any("Nachweis: ");
     if (c.flat)
@@ -679,7 +679,7 @@ void Bending(Check& c) {
     if (c.detail >= 1) {
       // The two terms with the decimals whose sum gives U's figure.
       Printed_Term t[2] = {{ty, UTILISATION_DECIMALS}, {tz, UTILISATION_DECIMALS}};
-      Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, u, Get_Utilisation_Figure);
+      Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, u, Get_Sum_Figure);
       c.Any(" = %.*lf + %.*lf", t[0].decimals, ty, t[1].decimals, tz);
     }
     c.Any(" = %s" OLI_RST "\n", Get_Utilisation_Proof_Text(u).c_str());

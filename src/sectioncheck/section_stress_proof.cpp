@@ -414,15 +414,18 @@ void CT_Line(FILE* f, bool tube, const char* support, double u, const CT_Figures
     Printf_OLI(f, "Ausnutzung U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", Get_Utilisation_Proof_Text(u).c_str());
     return;
   }
-  Printf_OLI(f, "c/t = %.2lf,  max c/t = ", c.c_t);
+  // c/t and its limit with the digits whose quotient gives U_c/t's figure (5.275 / 17.45 beside
+  // 0.302, not 5.28 that gives 0.303); the factor and epsilon with those whose product gives the
+  // limit printed.
+  const Printed_Pair q = Get_Printed_Quotient(c.c_t, 2, c.limit, 2, u);
+  Printf_OLI(f, "c/t = %.*lf,  max c/t = ", q.a_decimals, c.c_t);
   if (c.factor > 0.001) {
-    // The factor and epsilon with the digits whose product gives the limit printed.
     Printed_Term t[2] = {{c.factor, 2}, {c.eps, 3}};
-    Choose_Term_Decimals(2, t, [](const double* v) { return v[0] * v[1]; }, c.limit, 2);
+    Choose_Term_Decimals(2, t, [](const double* v) { return v[0] * v[1]; }, c.limit, q.b_decimals);
     Printf_OLI(f, "%.*lf%s" SYM_EPS "%s = %.*lf%s%.*lf = ", t[0].decimals, c.factor, OLI_Times_Sign, c.raised ? "'" : "",
                t[0].decimals, c.factor, OLI_Times_Sign, t[1].decimals, c.eps);
   }
-  Printf_OLI(f, "%.2lf:  U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", c.limit, Get_Utilisation_Proof_Text(u).c_str());
+  Printf_OLI(f, "%.*lf:  U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", q.b_decimals, c.limit, Get_Utilisation_Proof_Text(u).c_str());
 }
 
 // The raised epsilon of a class-3 limit, said once under the lines that use it.

@@ -4,9 +4,15 @@
 // little above its strength, whether the strength stands on the load's line or above it.
 #include "typv_fixture.h"
 
+#include <cmath>
+#include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/typv_calc.h"
+#include "base/zeb_mem.h"
+#include "position_cases.h"
 #include "support/oli_capture.h"
 #include "support/printed_figures.h"
 #include "support/verdict_lines.h"
@@ -16,8 +22,11 @@ using namespace printed_figures;
 namespace {
 
 // The reader of the sweep, on lines of the list's own bytes. Hand arithmetic:
-// - 0.255 + 0.746 = 1.001, printed 1.000: a miss by its last digit; 0.2546 + 0.746 = 1.0006 is less
-//   than 0.1 % above 1 and counts as 1.000 beside "≤ 1"; 0.2546 + 0.756 = 1.0106 is 1.011, not 1.010.
+// - 0.255 + 0.746 = 1.001, printed 1.000: a miss by its last digit; 0.2546 + 0.746 = 1.0006 is above
+//   1: "1.000 ≤ 1 ok" beside it is not true of its figures, "1.001 > 1 nicht ok" is; 0.2546 + 0.756 =
+//   1.0106 is 1.011, not 1.010.
+// - c/t = 5.28 against max c/t = 17.45: 5.28/17.45 = 0.30258, U_c/t = 0.303, not 0.302.
+// - "max U = 1.001 > 1" beside "ok" without a tolerance: a verdict its figure does not give.
 // - 809.49 + 0.991·497.66 = 1302.67 against 1302.46; with 0.99058, 1302.462.
 // - 2·228.38 = 456.76 against 456.75; 2·228.376 = 456.752.
 // - 135.677·20.0·248.6 = 674586 N = 674.59 kN; 135.7·20.0·248.6 = 674.70 kN.
@@ -34,7 +43,15 @@ TEST(Printed_Figures, TheSweepReadsWhatAChecker)
         size_t failing;
     } cases[] = {
         {"N/F + M/M = 0.255 + 0.746 = 1.000  " + le + "  1  " + ok, 1},
-        {"N/F + M/M = 0.2546 + 0.746 = 1.000  " + le + "  1  " + ok, 0},
+        {"N/F + M/M = 0.2546 + 0.746 = 1.000  " + le + "  1  " + ok, 1},
+        {"N/F + M/M = 0.2546 + 0.746 = 1.001  >  1  " + not_ok, 0},
+        {"N/F + M/M = 0.2546 + 0.746 = 1.001  >  1  " + ok, 1},
+        {"N/F + M/M = 0.2546 + 0.746 = 1.001  >  1  " + ok + "  (5% Toleranz)", 0},
+        {"\xCEtc/t = 5.28,  max c/t = 17.45:  U\xCE\\c/t\xCEr = 0.302  <  1  " + ok, 1},
+        {"\xCEtc/t = 5.28,  max c/t = 17.45:  U\xCE\\c/t\xCEr = 0.303  <  1  " + ok, 0},
+        {"\xCEtc/t = 5.28,  max c/t = 0.81" + times + "\xBE = 0.81" + times + "21.54 = 17.45:  U\xCE\\c/t\xCEr = 0.302  <  1  " + ok, 1},
+        {"Maximale Ausnutzung [Lk 1]:  max U = 1.001  >  1  " + ok, 1},
+        {"Maximale Ausnutzung [Lk 1]:  max U = 1.001  >  1  " + not_ok, 0},
         {"N/F + M/M = 0.2546 + 0.756 = 1.010  >  1  " + ok + "  (1% Toleranz)", 1},
         {"W = W + x" + times + "W = 809.49 + 0.991" + times + "497.66 = 1302.46 cm\xFA,  f = 355.0 N/mm\xFD", 1},
         {"W = W + x" + times + "W = 809.49 + 0.99058" + times + "497.66 = 1302.46 cm\xFA,  f = 355.0 N/mm\xFD", 0},
@@ -60,7 +77,7 @@ TEST(Printed_Figures, TheSweepReadsWhatAChecker)
         SCOPED_TRACE(c.line);
         const Figure_Sweep sweep = Sweep_Printed_Figures(c.line);
         EXPECT_EQ(sweep.failing.size(), c.failing);
-        EXPECT_GE(sweep.formula_lines + sweep.relation_lines + sweep.ratio_lines, 1);
+        EXPECT_GE(sweep.formula_lines + sweep.relation_lines + sweep.ratio_lines + sweep.verdict_lines, 1);
     }
 }
 
@@ -104,6 +121,7 @@ protected:
         total->formula_lines += sweep.formula_lines;
         total->relation_lines += sweep.relation_lines;
         total->ratio_lines += sweep.ratio_lines;
+        total->verdict_lines += sweep.verdict_lines;
     }
 };
 
@@ -154,6 +172,147 @@ TEST_F(Printed_Figures_Of_Positions, NoLineOfTheListsFailsItsFigures)
     EXPECT_GT(total.formula_lines, 500);
     EXPECT_GT(total.relation_lines, 300);
     EXPECT_GT(total.ratio_lines, 20);
+}
+
+// The lists a checking engineer reads besides: sample 1's column welded from HE 300 B's plates
+// (`0 5 300 11 300 19 300 19 0 0 a a`) for its resistances only (load kind 3), with neck welds of
+// 2.5 to 6 mm, without a tolerance and with 5 %, and sample 3 in every result mode, each with the
+// intermediate results. No line of them fails its figures or its verdict.
+TEST_F(Printed_Figures_Of_Positions, NoLineOfTheResistanceListsFailsItsFigures)
+{
+    Figure_Sweep total;
+    for (const double a : {2.5, 2.9, 2.999, 3.0, 5.0, 6.0})
+        for (const double tolerance : {0.0, 5.0}) {
+            Free_TypV_IM_Record(&record);
+            Init_TypV_IM_Record(&record);
+            Load_Sample(1);
+            Weld_Column(record.column, a);
+            position_cases::Set_Load_Kind(record, LOAD_KIND_NONE);
+            record.print_control.tolerance = tolerance;
+            record.print_control.intermediate_results = 1;
+            char name[80];
+            std::snprintf(name, sizeof name, "welded column a = %.3f mm, resistances, %.0f %%", a, tolerance);
+            Expect_None_Failing(name, Listed(), &total);
+        }
+    for (int mode = 0; mode <= 5; ++mode) {
+        Free_TypV_IM_Record(&record);
+        Init_TypV_IM_Record(&record);
+        Load_Sample(3);
+        record.print_control.result_mode = mode;
+        record.print_control.intermediate_results = 1;
+        Expect_None_Failing("TV01_03 result mode " + std::to_string(mode), Listed(), &total);
+    }
+    EXPECT_GT(total.formula_lines, 500);
+    EXPECT_GT(total.verdict_lines, 20);
+}
+
+// The positions the round trip generates over every field of the position file, each read from the
+// file its writer wrote and computed: no line of a list the input check lets through fails its
+// figures or its verdict.
+class Printed_Figures_Of_Generated_Positions : public Printed_Figures_Of_Positions,
+                                               public testing::WithParamInterface<position_cases::Position_Case> {};
+
+TEST_P(Printed_Figures_Of_Generated_Positions, NoLineOfTheListFailsItsFigures)
+{
+    const position_cases::Position_Case& c = GetParam();
+    const std::string position = position_cases::Make_Position(c);
+    ASSERT_FALSE(position.empty());
+    FILE* in = File_With(position);
+    const bool read = Read_TypV_IM_Input(in, &record) == 0;
+    std::fclose(in);
+    ASSERT_TRUE(read);
+    Figure_Sweep total;
+    Expect_None_Failing(c.name, Listed(), &total);
+    EXPECT_GT(total.formula_lines + total.relation_lines + total.verdict_lines, 0);
+}
+
+// The cases the input check lets through.
+std::vector<position_cases::Position_Case> Computed_Positions()
+{
+    std::vector<position_cases::Position_Case> cases;
+    for (const position_cases::Position_Case& c : position_cases::Position_Cases())
+        if (!c.refused) cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Round_Trip_Positions, Printed_Figures_Of_Generated_Positions, testing::ValuesIn(Computed_Positions()),
+                         [](const testing::TestParamInfo<position_cases::Position_Case>& info) { return info.param.name; });
+
+// A result whose terms another line prints ("V_c,w,Ed = M_d/z - (V_c1-V_c2)/2 = 413.46 kN,  z =
+// 200.71 mm" over "mit M_d = ..., V_c1 = ..., V_c2 = ..."): the pattern of its lines, the group of
+// the result's figure, and the value its printed terms give from every group's figure.
+struct Linked_Result {
+    std::string name;
+    std::regex lines;
+    size_t result;                                        // the result's group, from 1
+    double (*value)(const std::vector<double>& figures);  // figures[g - 1]: group g
+};
+
+// The results of the column's and the plates' lines whose terms stand on another line, in the
+// samples with their intermediate results and sample 1's welded column at 2.999 mm under M = 67.88
+// kNm in Lk 1, each worked again from its printed terms:
+// - V_c,w,Ed = M_d/z - (V_c1 - V_c2)/2 (EN 1993-1-8 5.3(3)), z in mm: M_d·1000/z - (V_c1 - V_c2)/2;
+// - M_pl,Rd = 0.25·Σl_eff·t_f²·f_y/γ_M0 (Table 6.2), N mm into kNm;
+// - ρ = (λ_p - 0.2)/λ_p² (6.2.6.2(1));
+// - σ_1,w,Ed = q/(√2·a) of the neck welds (4.5.3.2), q in kN/mm into N/mm.
+TEST_F(Printed_Figures_Of_Positions, TheTermsPrintedBesideAResultGiveIt)
+{
+    const std::string n = R"((-?\d+(?:\.\d+)?))", sigma = "\xCC", lambda = "\xC5", rho = "\xCB", sum = "\xB2", gamma = "\xC0";
+    const std::vector<Linked_Result> linked = {
+        {"V_c,w,Ed",
+         std::regex("V_c,w,Ed = [^\\n]*?/2 = " + n + " kN[^\\n]*?(?:\\n[^\\n]*?)?z(?: = z_\\w+)? = " + n + " mm\\n[^\\n]*?mit M_d = " +
+                    n + " kNm,  V_c1 = V_c = " + n + " kN,  V_c2 = " + n + " kN"),
+         1, [](const std::vector<double>& f) { return f[2] * 1000.0 / f[1] - (f[3] - f[4]) / 2.0; }},
+        {"M_pl,Rd",
+         std::regex("M_pl,1,Rd = M_pl,2,Rd = " + n + " kNm[^\\n]*\\n[^\\n]*mit M_pl,Rd = [^\\n]*?:  " + sum + "l_eff = " + n +
+                    " mm,  t_f = " + n + " mm,  f_\\w = " + n + " N/mm\xFD,  " + gamma + "_M\\d = " + n),
+         1, [](const std::vector<double>& f) { return 0.25 * f[1] * f[2] * f[2] * f[3] / f[4] * 1e-6; }},
+        {"rho",
+         std::regex(lambda + "_p = 0\\.932[^\\n]*? = " + n + "[^\\n]*\\n[^\\n]*" + rho + " = \\(" + lambda + "_p-0\\.2\\) / " + lambda +
+                    "_p\\^\\(2\\) = " + n),
+         2, [](const std::vector<double>& f) { return (f[0] - 0.2) / (f[0] * f[0]); }},
+        {"sigma_1,w,Ed",
+         std::regex(" a = " + n + " mm, nachgewiesen[\\s\\S]*?q = [^\\n]*= " + n + " kN/mm[^\\n]*\\n[^\\n]*" + sigma +
+                    "_1,w,Ed = [^\\n]*q/\\(2\\^\\(1/2\\)\\*a\\) = " + n + " N/mm"),
+         3, [](const std::vector<double>& f) { return f[1] * 1000.0 / (std::sqrt(2.0) * f[0]); }},
+    };
+    std::vector<int> seen(linked.size(), 0);
+    const auto check = [&](const std::string& name, const std::string& list) {
+        std::string text;
+        for (size_t start = 0; start < list.size();) {
+            size_t end = list.find('\n', start);
+            if (end == std::string::npos) end = list.size();
+            text += Figure_Text(list.substr(start, end - start)) + "\n";
+            start = end + 1;
+        }
+        for (size_t k = 0; k < linked.size(); ++k)
+            for (std::sregex_iterator m(text.begin(), text.end(), linked[k].lines), end; m != end; ++m) {
+                ++seen[k];
+                std::vector<double> figures;
+                for (size_t g = 1; g < m->size(); ++g) figures.push_back(std::stod((*m)[g]));
+                const std::optional<Figure> result = Leading_Figure((*m)[linked[k].result]);
+                ASSERT_TRUE(result);
+                const double v = linked[k].value(figures);
+                EXPECT_TRUE(Prints_As(v, *result))
+                    << name << ": " << linked[k].name << " gives " << v << ", not " << (*m)[linked[k].result] << "\n" << m->str();
+            }
+    };
+    for (int id = 1; id <= 4; ++id)
+        for (const int mode : {0, 2}) {
+            Free_TypV_IM_Record(&record);
+            Init_TypV_IM_Record(&record);
+            Load_Sample(id);
+            record.print_control.result_mode = mode;
+            record.print_control.intermediate_results = 1;
+            check("TV01_0" + std::to_string(id) + " mode " + std::to_string(mode), Listed());
+        }
+    Free_TypV_IM_Record(&record);
+    Init_TypV_IM_Record(&record);
+    Load_Sample(1);
+    Weld_Column(record.column, 2.999);
+    Get_Active_Load_Cases(&record.loads)[0].values[1] = 67.88e6;
+    check("welded column a = 2.999 mm", Listed());
+    for (size_t k = 0; k < linked.size(); ++k) EXPECT_GT(seen[k], 0) << linked[k].name;
 }
 
 // One rule for a load a little above its strength, where the strength stands on the line above:

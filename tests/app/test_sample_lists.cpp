@@ -646,9 +646,14 @@ TEST(Sample_Lists, ChecksThatTakeTheColumnForcesAsZeroSaySo)
         EXPECT_NE(text.find("Nc2, Mc2 aus dem Gleichgewicht am Knoten (s. Bemessungsgrößen; Stützenschnittgrößen in der "
                             "Position nicht angegeben): Normalkraft als Druck angesetzt"),
                   std::string::npos);
-        EXPECT_NE(text.find("z = 344.3 mm mit Md = 245.00 kNm, Vc1 = Vc = 0.00 kN, Vc2 = 0.00 kN (Stütze unten, oben; "
-                            "s. Bemessungsgrößen) Vc1 = 0: " + note),
-                  std::string::npos);
+        // z with the digits that give V_c,w,Ed = M_d/z from the figures printed (344.3 mm to a tenth).
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(text, m, std::regex("z = (344\\.\\d+) mm mit Md = 245.00 kNm, Vc1 = Vc = 0.00 kN, Vc2 = "
+                                                          "0.00 kN \\(Stütze unten, oben; s. Bemessungsgrößen\\) Vc1 = 0: " +
+                                                          note)));
+        if (!m.empty()) {
+            EXPECT_NEAR(std::stod(m[1]), 344.3, 0.05);
+        }
     }
 }
 

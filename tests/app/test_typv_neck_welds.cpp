@@ -64,11 +64,13 @@ protected:
 // N_b,c = 66.48/0.2893 - 16/2 = 221.80 kN, N_b,t = 229.80 + 8 = 237.80 kN. The compression reaches
 // the welds through the column flange only, (6.10) without 5·s: b = t_fb + 2√2·a_p + 5·t_fc + s_p =
 // 10.7 + 14.14 + 95 + 22.93 = 142.77 mm (s_p = t_p + min(t_p, 10 - √2·5) = 22.93 mm), not
-// b_eff,c,wc = 156.9 mm; q = 221.80/142.77 = 1.554 kN/mm. Two welds, each q/2 at 45° to its throat:
+// b_eff,c,wc = 156.9 mm; q = 221.80/142.77 = 1.5535 kN/mm. Two welds, each q/2 at 45° to its throat:
 // σ⊥ = τ⊥ = q/(2√2·a), σ_1,w = (σ⊥² + 3τ⊥²)^½ = q/(√2·a); f_1w,d = 360/(0.8·1.25) = 360 N/mm²,
 // f_2w,d = 0.9·360/1.25 = 259.2 N/mm². a = 2 mm: σ_1,w = 1553.5/2.828 = 549.2 N/mm², U = 1.526;
 // σ⊥ = 274.6 N/mm², U = 1.0595 = 1.060, printed with the digits that give it beside f_2w,d =
 // 259.2 (274.6/259.2 = 1.0594 would give 1.059); and the throat is below 3 mm: U = 3/2 = 1.500.
+// q is printed with the digits that give both stresses from a = 2.0: 1553.51/2.828 = 549.24 (1.554
+// would give 549.4), and F and b with those that give q: 221.796/142.771 = 1.55351.
 // The joint fails with max U = 1.526 in combination 1.
 TEST_F(Neck_Welds, TwoMillimetreWeldsOfSampleOneFail)
 {
@@ -80,7 +82,7 @@ TEST_F(Neck_Welds, TwoMillimetreWeldsOfSampleOneFail)
     for (const char *line :
          {"Druckzone: ╬tb = t╬\\fb╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra╬\\p╬r + 5╬/.╬rt╬\\fc╬r + s╬\\p╬r = 10.7 + 2╬/.╬r2╬/1/2╬r╬/.╬r5.0 + "
           "5╬/.╬r19.0 + 22.93 = 142.8 mm\n",
-          "q = F╬\\c,Ed╬r/b = 221.80 kN / 142.77 mm = 1.554 kN/mm  (Lk 1)\n",
+          "q = F╬\\c,Ed╬r/b = 221.796 kN / 142.771 mm = 1.55351 kN/mm  (Lk 1)\n",
           "= q/(2╬/1/2╬r╬/.╬ra) = 549.2 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 1.526",
           "╠╬\\2,w,Ed╬r = ╠╬\\s╬r = 274.624 N/mm²:  U = ╠╬\\2,w,Ed╬r/f╬\\2w,d╬r = 1.060",
           "a = 2.0 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.500"})
@@ -107,7 +109,7 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
     const std::string block = Neck_Block(text);
     ASSERT_FALSE(block.empty()) << text.substr(0, 5000);
     for (const char *line : {"= 10.7 + 2╬/.╬r2╬/1/2╬r╬/.╬r5.0 + 5╬/.╬r19.0 + 22.93 = 142.8 mm\n",
-                             "q = F╬\\c,Ed╬r/b = 221.80 kN / 142.77 mm = 1.554 kN/mm  (Lk 1)\n",
+                             "q = F╬\\c,Ed╬r/b = 221.80 kN / 142.77 mm = 1.5535 kN/mm  (Lk 1)\n",
                              "= q/(2╬/1/2╬r╬/.╬ra) = 183.1 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 0.509",
                              "╠╬\\2,w,Ed╬r = ╠╬\\s╬r = 91.5 N/mm²:  U = ╠╬\\2,w,Ed╬r/f╬\\2w,d╬r = 0.353",
                              "q = F╬\\t,Ed╬r/b = 237.80 kN / 403.9 mm = 0.589 kN/mm  (Lk 1)\n",

@@ -67,6 +67,9 @@ protected:
         Ask_Many_Combinations = 1;
         std::filesystem::remove(Log());
         Set_Transcript(Log());
+        // The sheet opens its own position, as it does at its start: no lock of a position an
+        // earlier test opened (or could not lock) decides what this one writes.
+        Keep_Session_Outputs();
     }
     void TearDown() override
     {

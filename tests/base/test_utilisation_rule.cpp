@@ -133,6 +133,27 @@ TEST(UtilisationRule, RoundingOfAnExactFit)
     EXPECT_TRUE(std::isnan(Round_Utilisation(NAN)));
 }
 
+// A sum of printed terms above 1 fails, however little above: 0.2798 + 0.721 = 1.0008 is the
+// smallest figure above 1, 1.001, where a quotient of 1.0008 counts as 1; within a millionth of 1
+// a sum is 1, and below 1 or from 1.001 on it is as it is.
+TEST(UtilisationRule, ASumAboveOneFailsHoweverLittle)
+{
+    const struct {
+        double sum, U, figure;
+    } cases[] = {
+        {0.2798 + 0.721, 1.001, 1.001}, {1.0000005, 1.0000005, 1.0}, {1.0000015, 1.001, 1.001},
+        {0.9996, 0.9996, 1.0},          {1.0012, 1.0012, 1.001},     {0.5, 0.5, 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sum);
+        EXPECT_EQ(Get_Sum_Utilisation(c.sum), c.U);
+        EXPECT_EQ(Get_Sum_Figure(c.sum), c.figure);
+        EXPECT_EQ(Is_Utilisation_Ok(Get_Sum_Utilisation(c.sum)), c.figure <= 1.0);
+    }
+    EXPECT_EQ(Round_Utilisation(0.2798 + 0.721), 1.0);
+    EXPECT_TRUE(std::isnan(Get_Sum_Utilisation(NAN)));
+}
+
 }  // namespace
 
 namespace {

@@ -788,6 +788,37 @@ TEST(Joint_Resistance_Print, Worked_Splice_Rows_Detail_1)
     EXPECT_NE(Text_Lines(run.Text()).find(In_List(compression_star)), std::string::npos);
 }
 
+// The rows in tension alone added as a reader adds them: rows of 200.04 and 180.04 kN (a flange of
+// 1000 kN limits neither) sum to 380.08 kN, printed 380.1 kN; with one decimal each, 200.0 + 180.0
+// = 380.0 would not give it, so the rows print the digits that do (200.04 + 180.04 = 380.08), on
+// the short list's one line and on the standard list's line a row.
+TEST(Joint_Resistance_Print, Rows_In_Tension_Add_Up_To_Their_Printed_Sum)
+{
+    const struct {
+        int detail;
+        const char* lines;
+    } cases[] = {
+        {0, " Tragfähigkeit je Schraubenreihe (Zug):  ▓F╬\\tr,Rd╬/*╬r = 200.04 + 180.04 = 380.1 kN\n"},
+        {1, " Reihe 1: ╬tF╬\\tr,Rd╬/*╬r = 200.04 kN\n"
+            " Reihe 2: ╬tF╬\\tr,Rd╬/*╬r = 180.04 kN\n"
+            " ╬t▓F╬\\tr,Rd╬/*╬r = 380.1 kN\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detail);
+        Resistance_Case k;
+        Set_Worked_Splice(&k);
+        Joint_Side_Result_Record* r = k.R();
+        r->F_t_ep_Rd_row[0] = 200.04 * kN;
+        r->F_t_ep_Rd_row[1] = 180.04 * kN;
+        r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = 1000.0 * kN;
+        k.Sync();
+        List_Capture list;
+        Joint_Resistance_Print print{list.file, c.detail, 0, 1};
+        Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+        EXPECT_NE(Text_Lines(list.Text()).find(In_List(c.lines)), std::string::npos) << Text_Lines(list.Text());
+    }
+}
+
 // The short list prints no steps of 6.2.7.2: below the rows it names what limits each, with the
 // terms of the value (rows at 400 and 300 mm, hand values):
 // - the worked splice: row 1 its end plate alone, 200 kN; row 2 the beam flange in compression,
@@ -820,7 +851,7 @@ TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
          {" Reihe  1 (h╬\\r╬r = 400.0 mm): ╬tF╬\\tr,Rd╬r = 200.0 kN\n",
           " Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 150.0 kN\n"},
          " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 7, Druckseite:  F╬\\c,f,Rd╬r - "
-         "▓F╬\\tr,Rd╬r = 350.0 - 200.0 kN  (EC 3-1-8, 6.2.7.2(7))\n"},
+         "▓F╬\\tr,Rd╬r = 350.0-200.0 kN  (EC 3-1-8, 6.2.7.2(7))\n"},
         {"group",
          [](Resistance_Case* k) {
              Joint_Side_Result_Record* r = Set_Splice_With_Strong_Flange(k);
@@ -829,7 +860,20 @@ TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
          },
          {" Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 100.0 kN\n"},
          " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 5, Gruppe:  F╬\\t,ep,Rd╬r - "
-         "▓F╬\\tr,Rd╬r = 300.0 - 200.0 kN  (EC 3-1-8, 6.2.7.2(8))\n"},
+         "▓F╬\\tr,Rd╬r = 300.0-200.0 kN  (EC 3-1-8, 6.2.7.2(8))\n"},
+        // Row 1 alone 289.04 kN, the flange 313.66 kN: row 2 keeps 313.66 - 289.04 = 24.62 kN, printed
+        // 24.6 kN; the terms with one decimal, 313.7 - 289.0 = 24.7, would not give it.
+        {"compression side in hundredths",
+         [](Resistance_Case* k) {
+             Set_Worked_Splice(k);
+             Joint_Side_Result_Record* r = k->R();
+             r->F_t_ep_Rd_row[0] = 289.04 * kN;
+             r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = 313.66 * kN;
+         },
+         {" Reihe  1 (h╬\\r╬r = 400.0 mm): ╬tF╬\\tr,Rd╬r = 289.0 kN\n",
+          " Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 24.6 kN\n"},
+         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 7, Druckseite:  F╬\\c,f,Rd╬r - "
+         "▓F╬\\tr,Rd╬r = 313.66-289.04 kN  (EC 3-1-8, 6.2.7.2(7))\n"},
         {"linear rule",
          [](Resistance_Case* k) {
              Joint_Side_Result_Record* r = Set_Splice_With_Strong_Flange(k);
@@ -1368,6 +1412,27 @@ TEST(Joint_Resistance, Welded_Side)
     Welded_Or_Cleat(&t, JOINT_WELDED, 300.0);
     EXPECT_NEAR(t.Out().F_Rd_welded, 420.0 * kN, 1e-6);
     EXPECT_NEAR(t.Out().F_c_Rd_lower, 420.0 * kN, 1e-6);
+}
+
+// The two cleats' copies of the row at the column flange add up to their printed sum: a cleat of
+// 144.35 kN gives 2 * 144.35 = 288.70 kN, printed 288.7 kN; with one decimal each, 144.4 + 144.4 =
+// 288.8 would not give it, so the rows print 144.35 kN.
+TEST(Joint_Resistance_Print, Cleat_Copies_Add_Up_To_Their_Printed_Sum)
+{
+    Resistance_Case k;
+    Joint_Side_Result_Record* r = k.R();
+    r->row_height[0] = 250.0;
+    r->F_t_wc_Rd = 300.0 * kN;
+    r->F_t_fc_Rd_row[0] = 250.0 * kN;
+    r->F_t_cleat_Rd = 144.35 * kN;
+    k.Computed({3, 4, 6});
+    List_Capture list;
+    Welded_Or_Cleat(&k, JOINT_FLANGE_CLEATS, 300.0, {list.file, 2, 0, 0});
+    EXPECT_NE(Text_Lines(list.Text()).find(In_List(" Reihe 1: ╬tF╬\\tr,Rd╬/*╬r = 144.35 kN\n"
+                                                   " Reihe 2: ╬tF╬\\tr,Rd╬/*╬r = 144.35 kN\n"
+                                                   " ╬t▓F╬\\tr,Rd╬/*╬r = 288.7 kN\n")),
+              std::string::npos)
+        << Text_Lines(list.Text());
 }
 
 // Flange cleats: the row at the column flange F_t,Rd = min(F_t,wc 300, F_t,fc row 1 250, F_t,cleat 200)

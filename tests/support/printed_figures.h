@@ -182,9 +182,11 @@ private:
     bool ok_ = true;
 };
 
-// What a check makes of a value it prints with three decimals beside "1": a utilisation above 1
-// by less than 0.1 % counts as 1.
-inline double Counted(double U) { return U > 1.0 && U < 1.001 ? 1.0 : U; }
+// What a checker makes of a value that printed figures give, beside "1": one rule on every line, a
+// sum, a quotient or a product of figures that gives more than 1 by anything a figure shows fails,
+// its U printed at least as the smallest figure above 1 (0.2798 + 0.721 = 1.0008 is 1.001, not
+// 1.000); within a millionth of 1 it is 1.
+inline bool Exceeds_One(double value) { return value > 1.0 + 1e-6; }
 
 // Whether value, printed with the decimals of figure, may print as figure: within half a unit of
 // its last decimal (a tie either way, for terms whose exact value lies on one).
@@ -203,8 +205,12 @@ inline double Unit_Factor(double value, double result)
 }
 
 // A printed figure of three decimals beside a sign and 1: U's figure after the rule (1.0007 gives
-// 1.000, 1.0104 gives 1.010).
-inline bool Gives_U(double value, const Figure& U) { return Prints_As(Counted(value), U); }
+// 1.001, not 1.000; 1.0104 gives 1.010).
+inline bool Gives_U(double value, const Figure& U)
+{
+    if (Exceeds_One(value) && U.value <= 1.0) return false;
+    return Prints_As(value, U) || (value > 1.0 && value < 1.001 && U.value == 1.001);
+}
 
 // A line that fails its own figures, and why.
 struct Failing_Line {
@@ -216,7 +222,7 @@ struct Failing_Line {
 // What one list gives: its failing lines and how many lines of each kind it holds.
 struct Figure_Sweep {
     std::vector<Failing_Line> failing;
-    int formula_lines = 0, relation_lines = 0, ratio_lines = 0;
+    int formula_lines = 0, relation_lines = 0, ratio_lines = 0, verdict_lines = 0;
 };
 
 // The sign that stands true between two figures ("<", LE, ">").
@@ -267,9 +273,9 @@ inline bool Check_Relation(const std::string& text, std::vector<std::string>* wh
     if (m[3] != True_Sign(E, R)) why->push_back("sign " + m[3].str() + " between " + m[1].str() + " and " + m[5].str());
     if (R > 0.0) {
         const Figure u{U, 3};
-        const bool gives = Gives_U(std::fabs(E) / R, u) || (U == 1.001 && E > R && Gives_U(E / R, Figure{1.0, 3}));
+        const bool gives = Gives_U(std::fabs(E) / R, u);
         if (!gives) why->push_back(m[1].str() + "/" + m[5].str() + " does not give U = " + m[8].str());
-        if (E > R && U <= 1.0) why->push_back(m[1].str() + " above " + m[5].str() + " beside U = " + m[8].str());
+        else if (E > R && U <= 1.0) why->push_back(m[1].str() + " above " + m[5].str() + " beside U = " + m[8].str());
     }
     if (m[9] != True_Sign(U, 1.0)) why->push_back("sign " + m[9].str() + " between U = " + m[8].str() + " and 1");
     const bool not_ok = m[10].str().find("nicht ok") != std::string::npos;
@@ -292,10 +298,50 @@ inline bool Check_Ratio(const std::string& text, const std::map<std::string, std
     if (a == on_line.end() || b == printed.end()) return false;
     const double A = std::stod(a->second), B = std::stod(b->second), U = std::stod(m[3]);
     if (B <= 0.0) return true;
-    const bool gives = Gives_U(A / B, Figure{U, 3}) || (U == 1.001 && A > B && Gives_U(A / B, Figure{1.0, 3}));
+    const bool gives = Gives_U(A / B, Figure{U, 3});
     if (!gives) why->push_back(a->second + "/" + b->second + " (" + m[1].str() + "/" + m[2].str() + ") does not give " + m[3].str());
-    if (A > B && U <= 1.0) why->push_back(m[1].str() + " = " + a->second + " above " + m[2].str() + " = " + b->second +
+    else if (A > B && U <= 1.0) why->push_back(m[1].str() + " = " + a->second + " above " + m[2].str() + " = " + b->second +
                                          " beside U = " + m[3].str());
+    return true;
+}
+
+// Every "... = u  sign  1  mark" of a line that is no relation line: the sign true of u to 1 and
+// "nicht ok" beside every u above 1 that no tolerance carries, never beside one up to 1.
+inline bool Check_Verdicts(const std::vector<std::string>& st, std::vector<std::string>* why)
+{
+    static const std::regex figure(R"((?:^|= )(\d+\.\d{3})$)");
+    bool any = false;
+    for (size_t k = 0; k + 2 < st.size(); ++k) {
+        std::smatch m;
+        if (!(st[k + 1] == "<" || st[k + 1] == LE || st[k + 1] == ">") || st[k + 2] != "1" ||
+            !std::regex_search(st[k], m, figure))
+            continue;
+        any = true;
+        const double U = std::stod(m[1]);
+        const std::string mark = k + 3 < st.size() ? st[k + 3] + (k + 4 < st.size() ? " " + st[k + 4] : "") : "";
+        if (st[k + 1] != True_Sign(U, 1.0)) why->push_back("sign " + st[k + 1] + " between U = " + m[1].str() + " and 1");
+        const bool not_ok = mark.find("nicht ok") != std::string::npos, by_tolerance = mark.find("Toleranz") != std::string::npos;
+        if (U > 1.0 && !not_ok && !by_tolerance) why->push_back("U = " + m[1].str() + " ok");
+        if (U <= 1.0 && not_ok) why->push_back("U = " + m[1].str() + " nicht ok");
+    }
+    return any;
+}
+
+// "c/t = a, ... max c/t = ... = b:  U_c/t = ... = u": u the figure of a/b, the c/t of the line, or
+// of the line above where the line prints the limit alone ("U_c/t = (c/t) / (max c/t) = 0.303,  max
+// c/t = 14.00*ε = 11.39" under "... für c/t = 3.45 (...)"). last_ct keeps the last c/t printed.
+inline bool Check_CT(const std::string& text, std::string* last_ct, std::vector<std::string>* why)
+{
+    static const std::regex ct(R"((^ *|[^x] )c/t = (\d+(?:\.\d+)?))"), limit(R"(max c/t = (?:[^:,]* = )?(\d+(?:\.\d+)?)(?=$|[:,]))"),
+        U(R"(U_c/t = (?:\(c/t\) / \(max c/t\) = )?(\d+\.\d{3}))");
+    std::smatch m;
+    if (std::regex_search(text, m, ct)) *last_ct = m[2];
+    std::smatch l, u;
+    if (last_ct->empty() || !std::regex_search(text, l, limit) || !std::regex_search(text, u, U)) return false;
+    const double a = std::stod(*last_ct), b = std::stod(l[1]);
+    if (b <= 0.0) return false;
+    if (!Gives_U(a / b, Figure{std::stod(u[1]), 3}))
+        why->push_back(*last_ct + "/" + l[1].str() + " (c/t / max c/t) does not give U = " + u[1].str());
     return true;
 }
 
@@ -322,6 +368,7 @@ inline Figure_Sweep Sweep_Printed_Figures(const std::string& list)
 {
     Figure_Sweep sweep;
     std::map<std::string, std::string> printed;
+    std::string last_ct;
     int number = 0;
     for (size_t start = 0; start < list.size(); ++number) {
         size_t end = list.find('\n', start);
@@ -337,6 +384,8 @@ inline Figure_Sweep Sweep_Printed_Figures(const std::string& list)
         std::map<std::string, std::string> on_line;
         detail::Take_Definitions(st, &on_line);
         if (!relation) sweep.ratio_lines += detail::Check_Ratio(text, on_line, printed, &why);
+        if (!relation) sweep.verdict_lines += detail::Check_Verdicts(st, &why);
+        sweep.ratio_lines += detail::Check_CT(text, &last_ct, &why);
         for (const auto& d : on_line) printed[d.first] = d.second;
         for (const std::string& w : why) sweep.failing.push_back({number + 1, text, w});
     }
