@@ -273,6 +273,22 @@ void Print_Neck_Weld_Strength(FILE *f, const Neck_Weld_Strength &s)
                f_u_decimals, s.f_u, s.gamma_M2, s.f_2w_d);
 }
 
+// The quotient a_min/a of the figures printed beside it, and U: where the quotient's own figure
+// is no more than 1 (3.0/2.999 = 1.0003) the throat still fails, by the smallest figure above 1,
+// which the line names as that rule rather than as the quotient's value.
+std::string Get_Throat_Quotient_Text(const Printed_Check &throat, double a, double U)
+{
+    const std::string verdict = Get_Utilisation_Proof_Text(U);
+    const double q = NECK_WELD_A_MIN / Get_Printed_Value(a, throat.a_decimals);
+    if (!(q > 1.0) || Get_Utilisation_Figure(q) > 1.0) return verdict;
+    int decimals = UTILISATION_DECIMALS + 1;
+    while (decimals < 9 && !(Get_Printed_Value(q, decimals) > 1.0)) ++decimals;
+    char figure[FIXED_TEXT_ROOM];
+    std::string text = std::string(Format_Fixed(figure, q, 0, decimals)) + " (als kleinste Zahl über 1: " + verdict;
+    text.insert(text.find(' ', text.find(": ") + 2), ")");
+    return text;
+}
+
 // One zone: its width at the welds, q = F/b, and the two conditions of (4.1) with their U.
 void Print_Neck_Weld_Zone(FILE *f, const char *zone, const char *F, const Neck_Weld_Strength &s, const Neck_Weld_Zone &z)
 {
@@ -350,7 +366,7 @@ void Print_Neck_Welds(FILE *f, const TypV_IM_Record *r, const Joint_Record *buil
         Printf_OLI(f, ":  ");
         Print_Neck_Weld_U(f, U_a);
     } else {
-        Printf_OLI(f, ":  U = a\xCE\\min\xCEr/a = %s\n", Get_Utilisation_Proof_Text(U_a).c_str());
+        Printf_OLI(f, ":  U = a\xCE\\min\xCEr/a = %s\n", Get_Throat_Quotient_Text(throat, s.a, U_a).c_str());
     }
     // The engineer's tolerance is for a ratio of a load to a resistance: said where a throat below
     // the least one leaves the final result without it.

@@ -130,8 +130,8 @@ TEST_F(Neck_Welds, SixMillimetreWeldsOfSampleOnePass)
 // Every line prints the throat with the digits that show it: 2.96 < 3.0 beside U = 3/2.96 = 1.0135,
 // the figure 1.014; 2.94 < 3.0 beside U = 3/2.94 = 1.0204, 1.020 (not "2.9 < 3.0", whose quotient
 // 1.034 is not U). A least size is no ratio of a load to a resistance: 2.999 mm is below 3 mm and
-// fails, 3/2.999 = 1.0003 standing as the smallest failing figure 1.001, which the 1.001 rule does
-// not count as 1; and no tolerance of the final result carries a throat below 3 mm: 2.96 mm with
+// fails, its quotient 3/2.999 = 1.0003 (3/2.9999 = 1.00003) printed with the digits that show it
+// above 1 and U standing, by the rule, as the smallest failing figure 1.001, which is not counted as 1; and no tolerance of the final result carries a throat below 3 mm: 2.96 mm with
 // 2 % (1.014) and 2.9 mm with 5 % (3/2.9 = 1.0345, 1.034) fail, every line judged without it and
 // the list saying why (the list's >= and <= bytes read as '‗' and '¾' in cp850).
 // The column's section is computed with a throat below 3 mm as with 3 mm: the list says so beside
@@ -153,7 +153,10 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
                  {2.9, 5.0, "2.9", "a = 2.9 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.034  >  1",
                   3.0 / 2.9},
                  {2.999, 0.0, "2.999",
-                  "a = 2.999 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.001  >  1", 1.001},
+                  "a = 2.999 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = 1.0003 (als kleinste Zahl über "
+                  "1: 1.001)  >  1", 1.001},
+                 {2.9999, 0.0, "2.9999", "a = 2.9999 mm < a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2)):  U = a╬\\min╬r/a = "
+                  "1.00003 (als kleinste Zahl über 1: 1.001)  >  1", 1.001},
                  {3.0, 0.0, "3.0", " a╬\\min╬r = 3.0 mm (EN 1993-1-8 4.5.2(2))  ", 0.0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " mm, tolerance " << c.tolerance << " %");
