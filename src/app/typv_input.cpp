@@ -195,13 +195,14 @@ bool Read_File_Bytes(FILE *file, long from, long to, std::string *bytes)
 // than this after its record is written in the writer's own form rather than held in memory.
 constexpr long TAIL_LIMIT = 1L << 20;
 
-// The file's bytes from the record's end to the file's end; false when they cannot be read or are
-// more than TAIL_LIMIT.
-bool Read_Tail(FILE *file, long from, std::string *tail)
+// The file's bytes from the record's end to the file's end; false when they cannot be read. More
+// than TAIL_LIMIT are not held: *too_long says so, and the tail stays empty.
+bool Read_Tail(FILE *file, long from, std::string *tail, bool *too_long)
 {
     if (std::fseek(file, 0, SEEK_END) != 0) return false;
     const long end = std::ftell(file);
-    return end >= from && end - from <= TAIL_LIMIT && Read_File_Bytes(file, from, end, tail);
+    *too_long = end >= from && end - from > TAIL_LIMIT;
+    return end >= from && (*too_long || Read_File_Bytes(file, from, end, tail));
 }
 
 // The file's bytes of every block and of what follows the record, and the writer's text of the
@@ -209,7 +210,7 @@ bool Read_Tail(FILE *file, long from, std::string *tail)
 // writes). The file is left where the record ends, for the annex set's entry after it.
 void Keep_File_Text(FILE *file, TypV_IM_Record *r, const long *ends, int version)
 {
-    TypV_IM_File_Text text;
+    TypV_IM_File_Text text{};
     text.version = version;
     TypV_IM_Record copy = *r;
     copy.loads = Load_Cases_Record{};
@@ -220,7 +221,7 @@ void Keep_File_Text(FILE *file, TypV_IM_Record *r, const long *ends, int version
     text.held = true;
     for (int k = 0; k < TYPV_IM_FILE_BLOCKS && text.held; ++k)
         text.held = Read_File_Bytes(file, ends[k], ends[k + 1], &text.file[k]) && Write_Block_Text(k, &copy, &text.read[k]);
-    text.held = text.held && Read_Tail(file, ends[TYPV_IM_FILE_BLOCKS], &text.tail);
+    text.held = text.held && Read_Tail(file, ends[TYPV_IM_FILE_BLOCKS], &text.tail, &text.tail_too_long);
     Free_Load_Cases(&copy.loads);
     Free_Print_Control(&copy.print_control);
     std::fseek(file, ends[TYPV_IM_FILE_BLOCKS], SEEK_SET);
@@ -341,7 +342,8 @@ int Write_TypV_IM_Input_Own_Form(FILE *file, TypV_IM_Record *r) { return Write_P
 
 bool Is_TypV_IM_Input_Unedited(TypV_IM_Record *r)
 {
-    if (!r || !r->file_text.held) return false;
+    // A tail not held cannot be written back: the file's bytes are not the position's to write.
+    if (!r || !r->file_text.held || r->file_text.tail_too_long) return false;
     for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
         std::string now;
         if (!Write_Block_Text(k, r, &now) || now != r->file_text.read[k]) return false;
@@ -359,7 +361,10 @@ std::vector<std::string> Find_TypV_IM_Form_Changes(TypV_IM_Record *r)
         lines.push_back("Sie hat das Format der Version " + std::to_string(read.version) +
                         "; gespeichert erhält sie das der Version " + std::to_string(TYPV_IM_INPUT_VERSION) +
                         " (mit der Zeile des Überstandsfilters).");
-    if (Without_CR(read.tail) != read.entry) {
+    if (read.tail_too_long) {
+        lines.push_back("Was nach dem Datensatz steht (mehr als 1 MiB), wird nicht übernommen: gespeichert folgt ihm "
+                        "allein der Eintrag ACTIV_NADNAME.");
+    } else if (Without_CR(read.tail) != read.entry) {
         if (!Names_Annex_Set(read.tail))
             lines.push_back("Sie nennt keinen Parametersatz des nationalen Anhangs (kein Eintrag ACTIV_NADNAME); "
                             "gespeichert nennt sie den Parametersatz, mit dem diese Bearbeitung rechnet.");

@@ -41,6 +41,7 @@ struct TypV_IM_File_Text {
     std::string file[TYPV_IM_FILE_BLOCKS];       // the file's bytes of each block
     std::string read[TYPV_IM_FILE_BLOCKS];       // the writer's text of each block as read
     std::string tail;                            // the file's bytes after the record, to its end
+    bool tail_too_long;                          // more after the record than is held: the tail is empty
     std::string entry;                           // the annex set's entry as the writer wrote it when read
 };
 

@@ -442,3 +442,30 @@ TEST_F(Sheet_Session, EditedSaveOfAnotherFormSaysSoFirst)
         }
     }
 }
+
+// Sample 1 with more text after its annex entry than a position holds in memory (1 MiB and one
+// byte): saved with no edit, the file's bytes cannot be written back, so the save says that the
+// text after the record goes before it writes. Answered no, the file stays byte for byte; answered
+// yes, the position is sample 1 as the program writes it.
+TEST_F(Sheet_Session, TextAfterTheRecordTooLongToHoldIsToldBeforeTheSave)
+{
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        Prepare(1);
+        std::string position = original;
+        for (int line = 0; line < (1 << 20) / 64; ++line)
+            position += "Notiz zur Position, von einem anderen Programm angehaengt .....\n";
+        position += "Ende\n";
+        Write_File(Input(), position);
+        const Gui_Session_Result r = Run(Tab_Loads + Menu_End + Finish_Save +
+                                         (yes ? "answer yes\n" : "answer no\n" + Menu_End + Finish_Without_Saving));
+        EXPECT_EQ(r.status, yes ? 1 : 0) << r.err << r.transcript;
+        EXPECT_NE(r.err.find("[Frage] Eingabedatei in anderer Form\n  Die Eingabedatei TV01_01.INP ist nicht so "
+                             "geschrieben, wie dieses Programm sie schreibt:\n  Was nach dem Datensatz steht (mehr "
+                             "als 1 MiB), wird nicht übernommen: gespeichert folgt ihm allein der Eintrag "
+                             "ACTIV_NADNAME.\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_TRUE(Read_File(Input()) == (yes ? original : position));
+    }
+}
