@@ -131,6 +131,17 @@ void Expect_Exported(const TypV_IM_Record &record, const std::string &path)
     EXPECT_NE(Read_File(path), "last good\n");
 }
 
+// The record's export is refused with the reason given, in the input check's box, and the last
+// export file stays.
+void Expect_Export_Refused(const TypV_IM_Record &record, const std::string &path, const std::string &reason)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 4);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " + reason + "\n");
+    EXPECT_EQ(Read_File(path), "last good\n");
+}
+
 // A beam-to-column joint whose column makes no section (HE 300 B parametrised with flanges of
 // 160 mm: 2·t_f + 2·r < h holds up to t_f < (300 - 2·27)/2 = 123 mm) is refused with that reason,
 // and the last export file stays; a splice of the same row has no column and is exported.
@@ -189,11 +200,7 @@ TEST_F(Export, RolledColumnNotOfTheProfileTableIsRefused)
     for (const Column_Not_Of_Table &c : Columns_Not_Of_Table()) {
         SCOPED_TRACE(c.name);
         Choose_Column_Named(c.name);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Export_TypV_IM_File_Of(&record), 4);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " + c.reason + "\n");
-        EXPECT_EQ(Read_File(path), "last good\n");
+        Expect_Export_Refused(record, path, c.reason);
     }
     unsetenv("TEMP");
 }
@@ -212,11 +219,7 @@ TEST_F(Export, JointTheDataCheckRefusesIsRefusedInItsWords)
     ASSERT_DOUBLE_EQ(record.row.p_2, 55.0);
     record.connection_type = 0;
     ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB400"), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 4);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " + reason + "\n");
-    EXPECT_EQ(Read_File(path), "last good\n");
+    Expect_Export_Refused(record, path, reason);
     Calc_TypV_IM_Position(&record, nullptr);
     EXPECT_EQ(record.not_computed.text, reason);
     record.connection_type = 1;
@@ -233,12 +236,8 @@ TEST_F(Export, ColumnOfNoISectionIsRefusedInTheInputChecksWords)
     Choose_Row(10049);
     record.connection_type = 0;
     ASSERT_EQ(Set_Profile_By_Name(&record.column, "UPE200"), 0);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 4);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[Meldung] Eingabefehler\n  Die Position kann so nicht exportiert werden:\n"
-              "  Stütze: Profilform = 12 (zulässig: die Doppel-T-Profile 4 = I, 5 = H, 7 = DIL, 10 = S, 13 = W)\n");
-    EXPECT_EQ(Read_File(path), "last good\n");
+    Expect_Export_Refused(record, path,
+                          "Stütze: Profilform = 12 (zulässig: die Doppel-T-Profile 4 = I, 5 = H, 7 = DIL, 10 = S, 13 = W)");
     unsetenv("TEMP");
 }
 
