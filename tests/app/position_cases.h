@@ -20,14 +20,20 @@
 
 namespace position_cases {
 
+// Who refuses a refused position: the input check (the refresh run names an "Eingabefehler"), the
+// joint's data check (the refresh run ends with the check's box and builds no joint), or the reader
+// of the position file (the sheet opens with "Lesefehler" and the example's values).
+enum class Refusal { Input_Check, Data_Check, Reader };
+
 // One position: the sample it is made from, what is changed in it (on the record as a refresh run
-// reads it, written back by the position's writer), and whether the input check refuses it.
+// reads it, written back by the position's writer), whether it is refused and by whom.
 struct Position_Case {
     std::string name;
     int sample;
     std::function<void(TypV_IM_Record &)> change;
     bool refused;
     std::string label;  // a label (UTF-8) the file gives the first sample's first combination, or none
+    Refusal refusal = Refusal::Input_Check;  // who refuses it, where refused
 };
 
 // ---- changes of the record --------------------------------------------------------------------------
@@ -287,10 +293,14 @@ inline std::vector<Position_Case> Position_Cases()
         r.row.id = 10598;
         ASSERT_EQ(Load_TypV_IM_Row(&r.row, r.grade_index, r.bolt_class_index), 0);
     }, true);
+    cases.back().refusal = Refusal::Data_Check;
     add("ReaderRefusesNegativeScale", 1, [](TypV_IM_Record &r) { r.print_control.scale = -1.0; }, true);
+    cases.back().refusal = Refusal::Reader;
     add("ReaderRefusesToleranceAbove10", 1, [](TypV_IM_Record &r) { r.print_control.tolerance = 10.01; }, true);
+    cases.back().refusal = Refusal::Reader;
     add("ReaderRefuses10001Combinations", 1,
         [](TypV_IM_Record &r) { Resize_Load_Cases(&r.loads, LOAD_CASES_MAX_COUNT + 1); }, true);
+    cases.back().refusal = Refusal::Reader;
     return cases;
 }
 

@@ -132,10 +132,13 @@ protected:
                                                                                    : 251;
         return Return_And_Tab("click 130 " + std::to_string(row_1) + "\n", 30);
     }
-    std::string Walk_Connection() const
+    // A row the joint's data check refuses at a column (four bolts a row) is no entry of the
+    // arrangement choice, which offers a beam-to-column joint two bolts a row alone: Return in it
+    // takes the choice's first entry, as a choice would; the position's row is not walked through.
+    std::string Walk_Connection(const Position_Case &c) const
     {
         const Saved_Record input(Input());
-        if (!input.read) return "";
+        if (!input.read || (c.refused && c.refusal == Refusal::Data_Check)) return "";
         return Return_And_Tab(input.r.connection_type == 0 ? "click 110 247\n" : "click 110 224\n", 30, 4);
     }
     // A position the input check refuses is not walked through its print settings: their OK tells
@@ -212,17 +215,74 @@ TEST_P(Position_Round_Trip, SavedUneditedAsTheFileAndTheRefreshRun)
     int refresh_status = -1;
     std::string refresh_err, refresh_list;
     Refresh(&refresh_status, &refresh_err, &refresh_list);
-    const std::string script = Ok + Tab_Loads + Ok + Walk_Loads() + Tab_Connection + Ok + Walk_Connection() +
+    // A file the reader refused is not replaced by the example's values the sheet holds: the save's
+    // question is answered "Nein".
+    const bool reader = c.refused && c.refusal == Refusal::Reader;
+    const std::string script = Ok + Tab_Loads + Ok + Walk_Loads() + Tab_Connection + Ok + Walk_Connection(c) +
                                Walk_Print(c.refused) + Ok + Tab_Resistance + Ok + Tab_Results + Ok + Tab_Connection + Ok +
-                               Export_Button + Ok + Menu_End + Finish_Save + Ok + Ok + Ok + Menu_End +
-                               Finish_Without_Saving;
+                               Export_Button + Ok + Menu_End + Finish_Save + (reader ? "answer no\n" : Ok + Ok + Ok) +
+                               Menu_End + Finish_Without_Saving;
     const Gui_Session_Result r = Run(script);
     EXPECT_EQ(Read_File(Input()), position) << r.err;
     const std::string problem = Between(refresh_err, "typverb_im: Eingabefehler: ", "; es wurde keine Liste geschrieben");
-    EXPECT_EQ(!problem.empty(), c.refused) << refresh_err;
-    if (!problem.empty()) {
-        // Refused alike: told on opening, the export and the save refused, in the refresh run's words.
+    // The reader's refusal: an input error, or a file that cannot be read at all (its line named in
+    // brackets); the refresh run's words either way.
+    const std::string not_readable = "die Eingabedatei kann nicht gelesen werden (";
+    const std::string unread =
+        problem.empty() ? Between(refresh_err, "typverb_im: " + not_readable, "); es wurde keine Liste geschrieben") : problem;
+    const std::string unread_words = problem.empty() ? not_readable + unread + ")" : problem;
+    // The joint's data check refuses in a box of its own, and the run names the joint not built.
+    const std::string check = Between(refresh_err, "[Meldung]\n  ", "\n");
+    const bool data_check = refresh_err.find("\ntypverb_im: der Anschluss kann aus den Eingabedaten nicht gebildet "
+                                             "werden; es wurde keine Liste geschrieben\n") != std::string::npos;
+    EXPECT_EQ(!problem.empty() || data_check || (reader && !unread.empty()), c.refused) << refresh_err;
+    EXPECT_EQ(data_check, c.refused && c.refusal == Refusal::Data_Check) << refresh_err;
+    if (c.refused) {
+        // Refused alike: nothing listed, nothing exported, the export refused in the refresh run's
+        // words, the input byte for byte as it was.
         EXPECT_EQ(refresh_status, 2);
+        EXPECT_TRUE(refresh_list.empty());
+        EXPECT_FALSE(std::filesystem::exists(List()));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/temp/V6-RO3VU#export.dat"));
+        EXPECT_EQ(r.err.find("Die Daten wurden exportiert."), std::string::npos) << r.err;
+        const std::string reason = data_check ? check : reader ? unread_words : problem;
+        ASSERT_FALSE(reason.empty()) << refresh_err;
+        const std::string exported = "Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " + reason + "\n";
+        EXPECT_NE(r.err.find(exported), std::string::npos) << r.err;
+    }
+    if (c.refused && c.refusal == Refusal::Data_Check) {
+        // The position is saved, as its refresh run reads it, and ends as the run ends: without a
+        // list, which the sheet says in a box.
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find("[Meldung] Liste ohne Ergebnis\n  Die Eingabedaten sind gespeichert, ihre Ausgabeliste "
+                             "nicht:\n  der Anschluss kann aus den Eingabedaten nicht gebildet werden.\n"),
+                  std::string::npos)
+            << r.err;
+        return;
+    }
+    if (reader) {
+        // The sheet opened with the example's values and said why; the export said that the values
+        // are not the file's; the save asked before replacing the file and, answered "Nein", kept it
+        // and put nothing aside.
+        const std::string input_name = "TV01_0" + std::to_string(c.sample) + ".INP";
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("[Meldung] Lesefehler\n  Die Eingabedaten können nicht gelesen werden!\n  " + unread + "\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("Eingabefehler\n  Die Position kann so nicht exportiert werden:\n  " + unread_words +
+                             "\n  Diese Bearbeitung begann mit voreingestellten Werten, nicht mit denen der Datei; "
+                             "exportiert wird erst, wenn sie gespeichert sind.\n"),
+                  std::string::npos)
+            << r.err;
+        const size_t asked = r.err.find("[Frage] Eingabedatei nicht gelesen\n  Die Eingabedatei " + input_name +
+                                        " konnte beim Öffnen nicht gelesen werden:\n  " + unread + "\n");
+        EXPECT_NE(asked, std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("  Trotzdem speichern und beenden?\n  -> Nein\n", asked), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(Input() + ".ungelesen-1"));
+        return;
+    }
+    if (!problem.empty()) {
+        // Refused by the input check: told on opening, the export and the save refused.
         EXPECT_EQ(r.status, 0) << r.err;
         // A member that makes no joint is told on every page where the results would stand (not
         // in the error stream); any other reason in a box as the sheet opens.
@@ -237,9 +297,6 @@ TEST_P(Position_Round_Trip, SavedUneditedAsTheFileAndTheRefreshRun)
                 << what << "\n"
                 << r.err;
         }
-        EXPECT_TRUE(refresh_list.empty());
-        EXPECT_FALSE(std::filesystem::exists(List()));
-        EXPECT_FALSE(std::filesystem::exists(dir + "/temp/V6-RO3VU#export.dat"));
         return;
     }
     EXPECT_EQ(r.status, refresh_status) << r.err << "\n" << refresh_err;
