@@ -109,6 +109,20 @@ TEST(ViewerFiles, CopyFromAPipeFailsAtOnce)
     std::filesystem::remove_all(dir);
 }
 
+// The demo sheet started headless on the script at `path`, its standard error into `err`: the
+// exit code (within 20 s).
+int Run_Sheetdemo_With_Script(const std::string &dir, const std::string &path, const std::string &err)
+{
+    return Exit_Code_Within(20, [&] {
+        if (!std::freopen(err.c_str(), "w", stderr)) return 1;
+        setenv("ZEB_GUI", "script", 1);
+        setenv("ZEB_GUI_SCRIPT", path.c_str(), 1);
+        const std::string values = dir + "/werte.txt";
+        execl(SHEETDEMO_PATH, "sheetdemo", values.c_str(), TEST_DATA_DIR "/help", static_cast<char*>(nullptr));
+        return 127;
+    });
+}
+
 // The headless session's script is read only as a regular file: a pipe named as the script ends
 // the start of a program at once with what it is.
 TEST(ScriptFile, PipeIsRefusedAtOnce)
@@ -117,17 +131,7 @@ TEST(ScriptFile, PipeIsRefusedAtOnce)
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/session.script", err = dir + "/session.err";
     Make_Named_Pipe(path);
-    EXPECT_EQ(Exit_Code_Within(20,
-                               [&] {
-                                   if (!std::freopen(err.c_str(), "w", stderr)) return 1;
-                                   setenv("ZEB_GUI", "script", 1);
-                                   setenv("ZEB_GUI_SCRIPT", path.c_str(), 1);
-                                   const std::string values = dir + "/werte.txt";
-                                   execl(SHEETDEMO_PATH, "sheetdemo", values.c_str(), TEST_DATA_DIR "/help",
-                                         static_cast<char*>(nullptr));
-                                   return 127;
-                               }),
-              2);
+    EXPECT_EQ(Run_Sheetdemo_With_Script(dir, path, err), 2);
     EXPECT_EQ(Read_File(err), "Skript " + path + ": ist keine gewöhnliche Datei, sondern eine benannte Pipe\n");
     std::filesystem::remove_all(dir);
 }
@@ -140,17 +144,7 @@ TEST(ScriptFile, RefusalQuotesTheLineWithStandIns)
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/session.script", err = dir + "/session.err";
     Write_File(path, "klick\x1B[2J\n");
-    EXPECT_EQ(Exit_Code_Within(20,
-                               [&] {
-                                   if (!std::freopen(err.c_str(), "w", stderr)) return 1;
-                                   setenv("ZEB_GUI", "script", 1);
-                                   setenv("ZEB_GUI_SCRIPT", path.c_str(), 1);
-                                   const std::string values = dir + "/werte.txt";
-                                   execl(SHEETDEMO_PATH, "sheetdemo", values.c_str(), TEST_DATA_DIR "/help",
-                                         static_cast<char*>(nullptr));
-                                   return 127;
-                               }),
-              2);
+    EXPECT_EQ(Run_Sheetdemo_With_Script(dir, path, err), 2);
     EXPECT_EQ(Read_File(err), "Skript " + path + ": Zeile 1: unbekannter Befehl \"klick<U+001B>[2J\"\n");
     std::filesystem::remove_all(dir);
 }
