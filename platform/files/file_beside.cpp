@@ -63,6 +63,7 @@ struct Copy_Stream {
     pid_t owner = 0;
     int fd = -1;
     int error = 0;
+    bool mode_given = false;  // Give_File_Beside_Mode: the target's permissions are not taken
     std::unique_ptr<char[]> buffer;
 };
 
@@ -242,7 +243,7 @@ int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::st
     const std::unique_ptr<Copy_Stream> record = Take_Copy_Record(Find_Copy_Stream(copy));  // released after the close
     const bool flushed = std::fflush(copy) == 0 && std::ferror(copy) == 0;
     int error = record && record->error != 0 ? record->error : flushed ? 0 : EIO;
-    if (written && flushed && record) Keep_Mode_Of(path, record->fd);
+    if (written && flushed && record && !record->mode_given) Keep_Mode_Of(path, record->fd);
     const bool renamed = written && flushed && std::rename(copy_path.c_str(), path.c_str()) == 0;
     if (written && flushed && !renamed) error = errno;
     const bool closed = std::fclose(copy) == 0;
@@ -250,6 +251,18 @@ int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::st
     if (!renamed) std::remove(copy_path.c_str());
     errno = renamed && closed ? error_before : error;
     return renamed && closed ? 1 : 0;
+}
+
+int Give_File_Beside_Mode(FILE* copy, mode_t mode, gid_t group)
+{
+    Copy_Stream* record = Find_Copy_Stream(copy);
+    if (record == nullptr) return EINVAL;
+    struct stat made;
+    if (::fstat(record->fd, &made) != 0) return errno;
+    if (made.st_gid != group && ::fchown(record->fd, static_cast<uid_t>(-1), group) != 0) return errno;
+    if (::fchmod(record->fd, mode & 0777) != 0) return errno;
+    record->mode_given = true;
+    return 0;
 }
 
 std::string Link_Target_Of(const std::string& path)

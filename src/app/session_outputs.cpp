@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/startup.h"
 #include "base/filenames.h"
@@ -20,16 +22,20 @@
 namespace {
 
 struct Kept_File {
-    std::string name;
+    std::string name;  // empty where nothing is kept: refused says why, where something stands
     bool existed = false;
     std::string bytes;
+    mode_t mode = 0;     // the permissions and group of the file found, which it gets back with its bytes
+    gid_t group = 0;
     File_Stamp found;    // the file kept, where it still stands under the name
     File_Stamp written;  // the file that goes at the end: the session's last, or one of an input that is gone
+    std::string refused;
 };
 // The list, the plot file and the PDF that the list viewer and printer write beside the list.
 enum { KEPT_LIST, KEPT_PLOT, KEPT_PDF, KEPT_FILES };
 Kept_File Kept[KEPT_FILES];
-// Their names as the position gives them (a kept name is cleared where its file cannot be read).
+// Their names as the position gives them (a kept name is cleared where what stands there cannot be
+// kept).
 std::string Output_Names[KEPT_FILES];
 std::string List_Name;
 
@@ -41,12 +47,21 @@ struct Input_Bytes {
     std::string bytes;
 };
 std::string Input_Name;
+// The file the input's name led to where it was a symbolic link when the sheet read it (a position
+// kept in another folder): the save writes there while the name still leads there. Empty where the
+// name was no link.
+std::string Input_Link_Read;
 Input_Bytes Input_Read;     // as the sheet read it last (at its start, or after its own save)
 Input_Bytes Input_Of_Kept;  // the input the kept files stood beside
 // The reader refused the input as read at the start; its reason.
 bool Input_Unread = false;
 std::string Unread_Reason;
 std::string Unread_Words;
+
+// What stood beside the input and went before the save replaced it (Remove_Outputs_Before_Input_Replaced);
+// whether a PDF was among them, which the list as saved gets anew.
+std::vector<std::string> Removed_Before_Save;
+bool PDF_Removed_Before_Save = false;
 
 std::string Lock_Name;
 // The sheet holds the position (it took the lock); where it does not, Lock_Refusal says why no
@@ -57,62 +72,102 @@ std::string Lock_Refusal;
 // The largest list or plot file the viewers read; a PDF as large is kept likewise.
 constexpr long long Kept_File_Limit = std::max(OLI_READ_FILE_MAX, PLOT_READ_FILE_MAX);
 
-// The whole file; a file that is there but cannot be read is left as it is, and so is anything
-// under the name that is no regular file (a pipe would wait for a writer).
-Found Read_Whole_File(const std::string &name, std::string *bytes, long long limit = Kept_File_Limit)
-{
-    Regular_File_Refusal refusal;
-    if (Read_Regular_File(name.c_str(), limit, bytes, &refusal) == 0) return Found::Bytes;
-    return refusal.state == REGULAR_FILE_MISSING ? Found::Nothing : Found::Unreadable;
-}
-
 // The input file as it stands now (read through a symbolic link at its name, as the sheet reads it).
+// A file that is there but cannot be read is left as it is, and so is anything under the name that
+// is no regular file (a pipe would wait for a writer).
 Input_Bytes Read_Input_Now()
 {
     Input_Bytes now;
-    if (!Input_Name.empty()) now.found = Read_Whole_File(Input_Name, &now.bytes, Regular_File_Limit);
+    Regular_File_Refusal refusal;
+    if (Input_Name.empty()) return now;
+    if (Read_Regular_File(Input_Name.c_str(), Regular_File_Limit, &now.bytes, &refusal) == 0) now.found = Found::Bytes;
+    else now.found = refusal.state == REGULAR_FILE_MISSING ? Found::Nothing : Found::Unreadable;
     if (now.found != Found::Bytes) now.bytes.clear();
     return now;
 }
 
 bool Same_Input(const Input_Bytes &a, const Input_Bytes &b) { return a.found == b.found && a.bytes == b.bytes; }
 
-// The file under the kept name as it stands now, or that there is none. A file the session cannot
-// read it cannot put back either: it is left alone (its name is cleared).
-void Keep_File(Kept_File &kept)
+// Why the session could not put back what stands under an output name as it was (a link or a pipe
+// would come back as a regular file, another user's file as this user's): words that follow the
+// name ("ist ein symbolischer Link"); empty where nothing stands there or a regular file of this
+// user, whose permissions and group *status gets. The session writes nothing under such a name.
+std::string Find_Output_Not_Kept(const std::string &name, struct stat *status)
 {
-    kept.bytes.clear();
-    kept.found = Get_File_Stamp(kept.name);
-    const Found found = Read_Whole_File(kept.name, &kept.bytes);
-    kept.existed = found == Found::Bytes;
-    if (!kept.existed) kept.bytes.clear();
-    if (found == Found::Unreadable) kept.name.clear();
+    if (::lstat(name.c_str(), status) != 0) {
+        const int error = errno;
+        *status = {};
+        return error == ENOENT || error == ENOTDIR ? "" : "kann nicht geprüft werden" + File_Error_Note(error);
+    }
+    if (S_ISLNK(status->st_mode)) return "ist ein symbolischer Link";
+    Regular_File_Refusal refusal;
+    if (Find_Not_Regular_File(name.c_str(), &refusal)) return refusal.reason;
+    if (status->st_uid != ::geteuid()) return "gehört einem anderen Benutzer (uid " + std::to_string(status->st_uid) + ")";
+    return "";
 }
 
-// The kept bytes written beside the name and renamed over it; errno says why not.
+// The same, and the bytes of the regular file read whole (*bytes; *status cleared where nothing
+// stands): a file the session cannot read it cannot put back either.
+std::string Look_At_Output(const std::string &name, std::string *bytes, struct stat *status)
+{
+    bytes->clear();
+    std::string refused = Find_Output_Not_Kept(name, status);
+    Regular_File_Refusal refusal;
+    if (!refused.empty() || !S_ISREG(status->st_mode) ||
+        Read_Regular_File(name.c_str(), Kept_File_Limit, bytes, &refusal) == 0)
+        return refused;
+    // Gone since it was looked at: nothing stands there.
+    if (refusal.state == REGULAR_FILE_MISSING) *status = {};
+    return refusal.state == REGULAR_FILE_MISSING ? "" : refusal.reason;
+}
+
+// The file under the kept name as it stands now, or that there is none. What the session cannot put
+// back it leaves alone: the name is cleared, and refused says why.
+void Keep_File(Kept_File &kept)
+{
+    struct stat status{};
+    kept.found = Get_File_Stamp(kept.name);
+    kept.refused = Look_At_Output(kept.name, &kept.bytes, &status);
+    kept.existed = kept.refused.empty() && S_ISREG(status.st_mode);
+    kept.mode = status.st_mode;
+    kept.group = status.st_gid;
+    if (!kept.existed) kept.bytes.clear();
+    if (!kept.refused.empty()) kept.name.clear();
+}
+
+// The kept bytes written beside the name with the permissions and group found, and renamed over
+// it; errno says why not.
 bool Put_Back(const Kept_File &kept)
 {
     std::string beside;
     FILE *file = Create_File_Beside(kept.name, &beside);
     if (!file) return false;
     const bool written = std::fwrite(kept.bytes.data(), 1, kept.bytes.size(), file) == kept.bytes.size();
-    return Replace_File_By_Copy(file, beside, kept.name, written) == 1;
+    const int given = written ? Give_File_Beside_Mode(file, kept.mode, kept.group) : 0;
+    const bool replaced = Replace_File_By_Copy(file, beside, kept.name, written && given == 0) == 1;
+    if (given != 0) errno = given;
+    return replaced;
 }
 
 // The file as the session found it. On a full disk the kept bytes may not fit beside the session's
 // file: that file goes first (no list, plot or PDF of edits that were not saved stays beside the
-// position) and its room takes the kept bytes. false with *told saying what became of it.
+// position) and its room takes the kept bytes. What another program put under the name since that
+// the session could not put back in its turn (a link, a pipe, another user's file) stays. false
+// with *told saying what became of it.
 bool Restore(const Kept_File &kept, std::string *told)
 {
-    std::string now;
-    const Found found = Read_Whole_File(kept.name, &now);
     // The file found, untouched, stays. Any other file under the name is replaced by the kept bytes,
     // also one that holds the same bytes: a sheet that does not hold the position removes the file
     // it wrote where that still stands, whatever it holds.
     if (Same_File_Stamp(Get_File_Stamp(kept.name), kept.found)) return true;
+    struct stat status;
+    if (const std::string refused = Find_Output_Not_Kept(kept.name, &status); !refused.empty()) {
+        *told = ": was jetzt dort steht, " + refused;
+        return false;
+    }
     if (Put_Back(kept)) return true;
     *told = File_Error_Note(errno);
-    if (found != Found::Bytes || std::remove(kept.name.c_str()) != 0) return false;
+    if (std::remove(kept.name.c_str()) != 0) return false;
     if (Put_Back(kept)) return true;
     *told = File_Error_Note(errno) + "; die Fassung der Sitzung wurde entfernt";
     return false;
@@ -210,6 +265,66 @@ void Take_Over_Position()
     Record_Written_In_Lock();
 }
 
+// What stands under each output name that the session cannot put back: the name and why. A name
+// refused before is looked at again: once what stood there is gone (or is a file of this user's),
+// it is kept from now on as any other.
+std::vector<std::string> Find_Outputs_Not_Kept()
+{
+    std::vector<std::string> refused;
+    for (int i = 0; i < KEPT_FILES; ++i) {
+        Kept_File &kept = Kept[i];
+        if (Output_Names[i].empty()) continue;
+        if (kept.name.empty()) {
+            kept.name = Output_Names[i];
+            Keep_File(kept);
+        } else {
+            struct stat status;
+            kept.refused = Find_Output_Not_Kept(kept.name, &status);
+        }
+        if (!kept.refused.empty()) refused.push_back(Output_Names[i] + " " + kept.refused);
+    }
+    return refused;
+}
+
+// Another program saved the input since the kept files were kept: what stood beside the input as it
+// was, or what the session wrote of its edits, is nothing to put back beside the new input, and goes
+// at the end should it still stand so; what the other program left is kept in its place.
+void Keep_Outputs_Of_Input_Now()
+{
+    const Input_Bytes now = Read_Input_Now();
+    if (Same_Input(now, Input_Of_Kept)) return;
+    for (Kept_File &kept : Kept) {
+        if (kept.name.empty()) continue;
+        const File_Stamp stamp = Get_File_Stamp(kept.name);
+        if (Same_File_Stamp(stamp, kept.found) || Same_File_Stamp(stamp, kept.written)) {
+            kept.existed = false;
+            kept.bytes.clear();
+            kept.written = stamp;
+            continue;
+        }
+        Keep_File(kept);
+    }
+    Input_Of_Kept = now;
+}
+
+// The file a symbolic link under the input's name leads to; false where the name is no link (*to
+// empty where the link cannot be followed).
+bool Find_Input_Link(std::string *to)
+{
+    to->clear();
+    struct stat status;
+    if (::lstat(Input_Name.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return false;
+    *to = Link_Target_Of(Input_Name);
+    return true;
+}
+
+// The input as the sheet read it: its bytes and the file a link under its name led to.
+void Note_Input_Read()
+{
+    Input_Read = Read_Input_Now();
+    Find_Input_Link(&Input_Link_Read);
+}
+
 // The session's own file where it still stands as written goes; anything else stays.
 bool Remove_If_Written(const Kept_File &kept)
 {
@@ -233,6 +348,8 @@ Session_Opening Keep_Session_Outputs()
     Input_Unread = false;
     Unread_Reason.clear();
     Unread_Words.clear();
+    Removed_Before_Save.clear();
+    PDF_Removed_Before_Save = false;
     Make_Component_File_Name(name, TypV_IM_Start.list_suffix, sizeof name);
     List_Name = name;
     Output_Names[KEPT_LIST] = List_Name;
@@ -245,13 +362,18 @@ Session_Opening Keep_Session_Outputs()
     opening.held = lock == POSITION_LOCK_HELD;
     if (opening.held) opening.held_by = found;
     opening.refused = Lock_Refusal;
-    if (lock == POSITION_LOCK_TAKEN) Remove_Left_By_Gone_Sheet(found, &opening);
-    Input_Read = Input_Of_Kept = Read_Input_Now();
-    for (int i = 0; i < KEPT_FILES; ++i) {
-        Kept[i] = Kept_File{Output_Names[i], false, {}, {}, {}};
-        if (Output_Names[i].empty()) continue;
-        Keep_File(Kept[i]);
+    Note_Input_Read();
+    Input_Of_Kept = Input_Read;
+    if (lock == POSITION_LOCK_TAKEN) {
+        Remove_Left_By_Gone_Sheet(found, &opening);
+        // What a save or a preview that was killed left of its copies beside the files goes; a copy
+        // beside the input is made only under a name of its own (an editor's "TV01_01.INP~" stays).
+        Remove_Leftovers_Beside(Find_Session_Input_Target().name, false);
+        for (const std::string &output : Output_Names)
+            if (!output.empty()) Remove_Leftovers_Beside(output);
     }
+    for (int i = 0; i < KEPT_FILES; ++i) Kept[i] = Kept_File{};
+    opening.not_kept = Find_Outputs_Not_Kept();
     return opening;
 }
 
@@ -291,31 +413,69 @@ bool Is_Session_Input_Changed_Elsewhere()
 
 void Note_Session_Input_Saved()
 {
-    Input_Read = Read_Input_Now();
+    Note_Input_Read();
     Input_Unread = false;
+    // What stood beside the input as it was went before it was replaced: none stands beside the
+    // input as saved, and an end without saving leaves it so.
+    Input_Of_Kept = Input_Read;
 }
 
-bool Keep_Outputs_Before_Session_Writes(std::string *refusal)
+bool Keep_Outputs_Before_Session_Writes(Session_Write_Refusal *refusal)
 {
     if (!Holds_Position) Take_Over_Position();
-    if (refusal) *refusal = Lock_Refusal;
-    if (!Holds_Position) return Lock_Refusal.empty();
-    const Input_Bytes now = Read_Input_Now();
-    if (Same_Input(now, Input_Of_Kept)) return true;
-    for (Kept_File &kept : Kept) {
-        if (kept.name.empty()) continue;
-        const File_Stamp stamp = Get_File_Stamp(kept.name);
-        if (Same_File_Stamp(stamp, kept.found) || Same_File_Stamp(stamp, kept.written)) {
-            // Of the input as it was, or of the session's edits: nothing to put back beside the new
-            // input, and the file goes at the end should it still stand so.
-            kept.existed = false;
-            kept.bytes.clear();
-            kept.written = stamp;
-            continue;
-        }
-        Keep_File(kept);
+    if (Holds_Position) Keep_Outputs_Of_Input_Now();
+    Session_Write_Refusal told;
+    told.lock = Lock_Refusal;
+    if (told.lock.empty()) told.outputs = Find_Outputs_Not_Kept();
+    if (refusal) *refusal = told;
+    return told.lock.empty() && told.outputs.empty();
+}
+
+Session_Input_Target Find_Session_Input_Target()
+{
+    Session_Input_Target target;
+    std::string to;
+    target.name = Input_Name;
+    if (!Find_Input_Link(&to)) return target;
+    if (!to.empty() && to == Input_Link_Read) {
+        target.name = to;
+        return target;
     }
-    Input_Of_Kept = now;
+    target.replaces_link = true;
+    target.link_leads_to = to;
+    return target;
+}
+
+bool Remove_Outputs_Before_Input_Replaced(std::string *refusal)
+{
+    // Nothing goes before it is sure that everything can: a refusal leaves the input and its files
+    // as they stand.
+    for (const std::string &name : Output_Names) {
+        struct stat status;
+        const std::string refused = name.empty() ? "" : Find_Output_Not_Kept(name, &status);
+        if (refused.empty()) continue;
+        *refusal = name + " " + refused;
+        return false;
+    }
+    Removed_Before_Save.clear();
+    PDF_Removed_Before_Save = false;
+    for (int i = 0; i < KEPT_FILES; ++i) {
+        const std::string &name = Output_Names[i];
+        const File_Stamp now = name.empty() ? File_Stamp{} : Get_File_Stamp(name);
+        if (!now.exists) continue;
+        if (std::remove(name.c_str()) != 0) {
+            *refusal = name + " kann nicht entfernt werden" + File_Error_Note(errno);
+            return false;
+        }
+        // The session's own, of the edit now saved, goes unsaid; anything else stood beside the input
+        // as it was.
+        if (!Same_File_Stamp(now, Kept[i].written)) Removed_Before_Save.push_back(name);
+        if (i == KEPT_PDF) PDF_Removed_Before_Save = true;
+    }
+    for (Kept_File &kept : Kept) {
+        kept.existed = false;
+        kept.bytes.clear();
+    }
     return true;
 }
 
@@ -354,30 +514,31 @@ int Restore_Session_Outputs()
 
 int Finish_Session_List_PDF(std::string *reason)
 {
-    if (List_Name.empty() || !Is_PDF_Beside(List_Name)) return 0;
+    if (List_Name.empty() || !(PDF_Removed_Before_Save || Is_PDF_Beside(List_Name))) return 0;
     std::string why;
     if (Write_OLI_List_PDF(Get_Component_Prefix(), List_Name.c_str(), &why) == 0) return 0;
     if (reason) *reason = why;
-    return Remove_List_PDF_Beside(List_Name, why, true);
+    if (const int removed = Remove_List_PDF_Beside(List_Name, why, true)) return removed;
+    // The PDF that stood went before the input was replaced, and none is made anew.
+    Print_Visible(stderr, "typverb_im: %s wurde entfernt: %s\n", Output_Names[KEPT_PDF].c_str(), why.c_str());
+    return 1;
 }
 
-void Drop_Outputs_Of_Former_Position(const std::string &reason)
+std::vector<std::string> Drop_Outputs_Of_Saved_Position(const std::string &reason)
 {
-    for (Kept_File &kept : Kept) {
+    for (const Kept_File &kept : Kept) {
         if (kept.name.empty()) continue;
         std::error_code error;
-        if (std::filesystem::symlink_status(kept.name, error).type() == std::filesystem::file_type::regular) {
-            if (std::remove(kept.name.c_str()) == 0)
-                Print_Visible(stderr, "typverb_im: %s wurde entfernt: %s\n", kept.name.c_str(), reason.c_str());
-            else
-                Print_Visible(stderr, "typverb_im: %s gehört nicht zur gespeicherten Position und kann nicht entfernt "
-                                     "werden%s: %s\n", kept.name.c_str(), File_Error_Note(errno).c_str(), reason.c_str());
-        }
-        // From now on the position as saved has none: an end without saving leaves it so.
-        kept.existed = false;
-        kept.bytes.clear();
+        // What the save itself wrote of the position as saved holds no result: it goes unsaid.
+        if (std::filesystem::symlink_status(kept.name, error).type() == std::filesystem::file_type::regular &&
+            std::remove(kept.name.c_str()) != 0)
+            Print_Visible(stderr, "typverb_im: %s gehört nicht zur gespeicherten Position und kann nicht entfernt "
+                                 "werden%s: %s\n", kept.name.c_str(), File_Error_Note(errno).c_str(), reason.c_str());
     }
-    Input_Of_Kept = Read_Input_Now();
+    for (const std::string &name : Removed_Before_Save)
+        Print_Visible(stderr, "typverb_im: %s gehörte zur vorigen Fassung der Eingabedatei und wurde entfernt: %s\n",
+                     name.c_str(), reason.c_str());
+    return Removed_Before_Save;
 }
 
 int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed)

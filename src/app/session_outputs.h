@@ -10,9 +10,12 @@
 // and puts back what it found; a sheet that opens a position another sheet holds is told so, and
 // at its end without saving it removes only what it wrote itself where that still stands as
 // written. Where no lock can be had (a link or a folder under the lock's name), the sheet is told
-// so and writes nothing beside the input. No sheet removes a file that another program wrote under
-// a name that had none at the start. A sheet that takes the lock over from one that is gone
-// (killed) first removes the files of edits not saved that the other left beside the input.
+// so and writes nothing beside the input; so it does where under the name of the list, the plot file
+// or the PDF stands what it could not put back as it was (a link, a pipe, another user's file). No
+// sheet removes a file that another program wrote under a name that had none at the start. A sheet
+// that takes the lock over from one that is gone (killed) first removes the files of edits not saved
+// that the other left beside the input. A save removes what stands beside the input before it
+// replaces the input, so that no ending leaves a list beside an input it was not computed from.
 #pragma once
 
 #include <string>
@@ -32,6 +35,10 @@ struct Session_Opening {
     Position_Lock_Record held_by;
     long long gone_process = 0;
     std::vector<std::string> removed, kept_back;
+    // What stands under the name of the list, the plot file or the PDF that the session could not
+    // put back as it was, each the name and why ("TV01_01.OLI ist ein symbolischer Link"): while it
+    // stands, the session writes nothing beside the input (Keep_Outputs_Before_Session_Writes).
+    std::vector<std::string> not_kept;
 };
 
 // Takes the position's lock, reads the position's input file as the sheet is about to read it, and
@@ -57,15 +64,38 @@ std::string Get_Session_Unread_Words();
 // file's identity or time: a desktop that writes the same input anew changes nothing. A file that
 // has gone since leaves nothing to overwrite: false.
 bool Is_Session_Input_Changed_Elsewhere();
-// After the sheet saved the input file: the input as it stands now is the one the sheet read.
+// After the sheet saved the input file: the input as it stands now is the one the sheet read, and
+// nothing stands beside it that an end without saving would put back.
 void Note_Session_Input_Saved();
 // Before the session writes the list, plot file or PDF (a preview, a print, the plot command) or
 // saves: where another program saved the input since the outputs were kept, what that program left
 // beside it is kept in their place, and what belonged to the input as it was is no longer put
 // back. A session that does not hold the position takes the lock where it can now, waiting for a
-// refresh run that holds it to end. false where no lock can be had (*refusal says why): the session
-// writes nothing beside the input then.
-bool Keep_Outputs_Before_Session_Writes(std::string *refusal = nullptr);
+// refresh run that holds it to end. false where no lock can be had, or where under an output name
+// stands what the session could not put back (*refusal says which): the session writes nothing
+// beside the input then. A name refused before is looked at anew each time.
+struct Session_Write_Refusal {
+    std::string lock;                  // why no lock can be had
+    std::vector<std::string> outputs;  // as Session_Opening::not_kept
+};
+bool Keep_Outputs_Before_Session_Writes(Session_Write_Refusal *refusal = nullptr);
+// The file a save replaces. Where the input's name is still the symbolic link it was when the sheet
+// read the input (a position kept in another folder), the file the link leads to; otherwise the
+// name itself, a link put under it since among them: the save replaces that link and never writes
+// through it into a file the sheet did not read (replaces_link; link_leads_to names that file, ""
+// where the link cannot be followed).
+struct Session_Input_Target {
+    std::string name;
+    bool replaces_link = false;
+    std::string link_leads_to;
+};
+Session_Input_Target Find_Session_Input_Target();
+// The save has its input written beside and is about to rename it over the old one: the list, plot
+// file and PDF that stand beside the input go first (of the input as it was, or of the session's
+// edits), so that no ending, however abrupt, leaves them beside the new input. false where one of
+// them is no file the session may remove (a link, another user's file: then none goes) or cannot
+// be removed: *refusal names it with why.
+bool Remove_Outputs_Before_Input_Replaced(std::string *refusal);
 // After the session wrote the list (with the plot file where the list's print control draws it), or
 // a PDF (pdf: its path; one that is not the PDF beside the list is no file of the position's): what
 // stands under their names is the session's, of edits not saved. Noted the moment it is written,
@@ -83,16 +113,17 @@ void Note_Session_PDF_Written(const char *pdf);
 // program wrote stays. 0 done, else the count that could not be restored or removed (said on
 // standard error with the cause).
 int Restore_Session_Outputs();
-// After the position and its list were saved: a PDF beside the list (a preview's, a print's or one
-// found at the start) is made anew from the list written from the position as saved; it is removed
-// when the list cannot be rendered, and standard error says why (*reason gets why it was not made,
-// the renderer's message with its cause). No PDF stays none.
+// After the position and its list were saved: a PDF that stood beside the list when the save began
+// (a preview's, a print's or one found at the start) is made anew from the list written from the
+// position as saved; where the list cannot be rendered none stays, and standard error says why
+// (*reason gets why it was not made, the renderer's message with its cause). No PDF stays none.
 // 0 made anew or none there; 1 removed; 2 there and cannot be removed.
 int Finish_Session_List_PDF(std::string *reason = nullptr);
-// The position was saved and its list could not be written: the list, plot file and PDF beside it
-// belong to the position as it was and are removed (standard error names each with the reason),
-// and an end without saving leaves the saved position without them.
-void Drop_Outputs_Of_Former_Position(const std::string &reason);
+// The position was saved and its list could not be written, or holds no result: what the save wrote
+// of it goes, and standard error names, with the reason, each file of the input as it was that went
+// before the input was replaced (the names are returned): the saved position has no list, plot file
+// or PDF, and an end without saving leaves it so.
+std::vector<std::string> Drop_Outputs_Of_Saved_Position(const std::string &reason);
 // A PDF beside list_name is removed, so that a run that writes the list anew without rendering it
 // leaves no PDF of an older list; standard error names it with the reason where it cannot be
 // removed, and where it was removed when say_removed. 0 none there; 1 removed; 2 named.

@@ -340,16 +340,18 @@ int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
 
 int Write_TypV_IM_Input_Own_Form(FILE *file, TypV_IM_Record *r) { return Write_Position(file, r, true); }
 
-bool Is_TypV_IM_Input_Unedited(TypV_IM_Record *r)
+bool Is_TypV_IM_Record_Unedited(TypV_IM_Record *r)
 {
-    // A tail not held cannot be written back: the file's bytes are not the position's to write.
-    if (!r || !r->file_text.held || r->file_text.tail_too_long) return false;
+    if (!r || !r->file_text.held) return false;
     for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
         std::string now;
         if (!Write_Block_Text(k, r, &now) || now != r->file_text.read[k]) return false;
     }
     return true;
 }
+
+// A tail not held cannot be written back: the file's bytes are not the position's to write.
+bool Is_TypV_IM_Input_Unedited(TypV_IM_Record *r) { return Is_TypV_IM_Record_Unedited(r) && !r->file_text.tail_too_long; }
 
 std::vector<std::string> Find_TypV_IM_Form_Changes(TypV_IM_Record *r)
 {

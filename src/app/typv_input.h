@@ -110,6 +110,8 @@ int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *record);
 int Write_TypV_IM_Input_Own_Form(FILE *file, TypV_IM_Record *record);
 // Whether nothing of the record read from a file was edited: each block the writer would write now
 // is the block as read. False where no file text is held.
+bool Is_TypV_IM_Record_Unedited(TypV_IM_Record *record);
+// The same, and the file's text after the record held whole: the file's bytes can be written back.
 bool Is_TypV_IM_Input_Unedited(TypV_IM_Record *record);
 // Where the file read is not in the writer's own form (its line ends, its version, what follows the
 // record against the annex entry the writer wrote when it was read, a block written otherwise that

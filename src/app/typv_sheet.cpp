@@ -48,6 +48,8 @@
 #include "widgets/view_area.h"
 #include "text/cp850.h"
 
+void (*TypV_IM_Save_Step_Hook)(int step) = nullptr;
+
 namespace {
 
 // What the sheet edit returns: the menu's and the page's escape areas, the register members.
@@ -388,15 +390,31 @@ int Report_List(int written)
     return 2;
 }
 
+// What stands under the name of the list, the plot file or the PDF that the session could not put
+// back as it was, said as the opening and every write say it.
+void Show_Outputs_Not_Kept(const std::vector<std::string> &outputs)
+{
+    std::vector<std::string> lines = {"Neben der Eingabedatei steht, was diese Bearbeitung beim Beenden nicht "
+                                      "wiederherstellen könnte:"};
+    for (const std::string &output : outputs) lines.push_back("  " + output);
+    lines.push_back("Vorschau, Druck, Plot und Speichern schreiben nichts neben die Eingabedatei, bis es entfernt ist; "
+                    "die Bearbeitung geht weiter.");
+    Show_Box("Ausgabedatei nicht wiederherstellbar", lines);
+}
+
 // Where no lock of the position can be had, the session writes nothing beside the input (a list, a
-// PDF or a save would stand there unguarded): the engineer is told why, and the edit goes on.
+// PDF or a save would stand there unguarded), nor where it could not put back what stands under an
+// output name: the engineer is told why, and the edit goes on.
 bool Check_Position_Writable()
 {
-    std::string refusal;
+    Session_Write_Refusal refusal;
     if (Keep_Outputs_Before_Session_Writes(&refusal)) return true;
-    Show_Box("Position nicht gesperrt", {"Die Position kann nicht gesperrt werden: " + refusal + ".",
-                                         "Vorschau, Druck, Plot und Speichern schreiben nichts neben die Eingabedatei, "
-                                         "bis die Sperrdatei entfernt ist; die Bearbeitung geht weiter."});
+    if (!refusal.lock.empty())
+        Show_Box("Position nicht gesperrt", {"Die Position kann nicht gesperrt werden: " + refusal.lock + ".",
+                                             "Vorschau, Druck, Plot und Speichern schreiben nichts neben die "
+                                             "Eingabedatei, bis die Sperrdatei entfernt ist; die Bearbeitung geht weiter."});
+    else
+        Show_Outputs_Not_Kept(refusal.outputs);
     return false;
 }
 
@@ -419,28 +437,31 @@ void Show_Sheet_List(int (*show)(const char *prefix, const char *list_name))
     show(Get_Component_Prefix(), Component_File(TypV_IM_Start.list_suffix).c_str());
 }
 
-// Whether the position as the sheet holds it is the file as read: no field edited and the annex
-// set the one it was computed with when read.
-bool Is_Position_As_Read()
+// Whether the position as the sheet holds it is the file's record as read: no field edited and the
+// annex set the one it was computed with when read, whatever follows the record.
+bool Is_Record_As_Read()
 {
     Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
-    const bool as_read = Is_TypV_IM_Input_Unedited(&TypV_IM_Input) &&
+    const bool as_read = Is_TypV_IM_Record_Unedited(&TypV_IM_Input) &&
                          Get_TypV_IM_Annex_Entry() == TypV_IM_Input.file_text.entry;
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     return as_read;
 }
 
-// The input file and the active national annex, written beside and renamed over the old file.
-// A position saved with no edit is the file's bytes, whatever follows its record; an edited one is
-// written in the writer's own form with the annex set's entry after it. A position file that is a
-// symbolic link (the position kept in another folder) is written where the link leads, beside that
-// file, and the link stays. 0 written; else the last good file stays, and *cause is errno's reason
-// (0: none known).
-int Write_Input_File(int *cause)
+// The same, and what follows the record held whole: the file's bytes can be saved back.
+bool Is_Position_As_Read() { return Is_Record_As_Read() && !TypV_IM_Input.file_text.tail_too_long; }
+
+// The input file and the active national annex, written beside the file the save replaces (name:
+// the input, or the file a link at its name leads to, Find_Session_Input_Target) and renamed over
+// it. A position saved with no edit is the file's bytes, whatever follows its record; an edited one
+// is written in the writer's own form with the annex set's entry after it. Once the copy is whole,
+// the list, plot file and PDF beside the input go before it is replaced. 0 written; else the last
+// good file stays, and *cause is errno's reason (0: none known), or *kept_beside names the file
+// beside the input that could not go, with why.
+int Write_Input_File(const std::string &name, int *cause, std::string *kept_beside)
 {
-    const std::string name = Link_Target_Of(Component_File(TypV_IM_Start.input_suffix));
     std::string beside;
-    FILE *file = name.empty() ? nullptr : Create_File_Beside(name, &beside);
+    FILE *file = Create_File_Beside(name, &beside);
     if (!file) {
         *cause = errno;
         return 1;
@@ -456,9 +477,15 @@ int Write_Input_File(int *cause)
         ok = Write_TypV_IM_Input_Own_Form(file, &TypV_IM_Input) == 0;
         ok = Save_NAD_Activ_Name(file, 0) >= 0 && ok;
     }
+    Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
+    ok = ok && std::fflush(file) == 0 && !std::ferror(file);
+    if (ok && !Remove_Outputs_Before_Input_Replaced(kept_beside)) {
+        Replace_File_By_Copy(file, beside, name, false);
+        *cause = 0;
+        return 2;
+    }
     const int replaced = Replace_File_By_Copy(file, beside, name, ok);
     *cause = replaced ? 0 : errno;
-    Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     return replaced ? 0 : 2;
 }
 
@@ -475,7 +502,9 @@ bool Own_Form_Is_Confirmed()
     Fill_Message(("Die Eingabedatei " + Component_File(TypV_IM_Start.input_suffix) +
                   " ist nicht so geschrieben, wie dieses Programm sie schreibt:").c_str());
     for (const std::string &line : changes) Fill_Message(line.c_str());
-    Fill_Message("Die geänderte Position wird in der Form dieses Programms gespeichert.");
+    // Unedited, such a position is asked about only for what follows its record: it is no changed one.
+    Fill_Message(Is_Record_As_Read() ? "Die Position wird in der Form dieses Programms gespeichert."
+                                     : "Die geänderte Position wird in der Form dieses Programms gespeichert.");
     Fill_Message("Trotzdem speichern und beenden?");
     return Answer_is_Yes(0) != 0;
 }
@@ -494,10 +523,19 @@ bool Without_Loads_Is_Confirmed()
 }
 
 // The name under which the save keeps aside an input file this sheet did not read, before it
-// replaces it: beside the file a link at the input's name leads to.
-std::string Unread_Aside_Name()
+// replaces it: beside the file it replaces.
+std::string Unread_Aside_Name() { return Free_Aside_Name(Find_Session_Input_Target().name, "ungelesen"); }
+
+// Where a symbolic link was put under the input's name since the sheet read it, the question before
+// the save says that the save replaces the link, not the file it leads to.
+void Fill_Link_Replaced_Lines(const std::string &input)
 {
-    return Free_Aside_Name(Link_Target_Of(Component_File(TypV_IM_Start.input_suffix)), "ungelesen");
+    const Session_Input_Target target = Find_Session_Input_Target();
+    if (!target.replaces_link) return;
+    Fill_Message(("Unter dem Namen " + input + " steht jetzt ein symbolischer Link" +
+                  (target.link_leads_to.empty() ? std::string() : " auf " + target.link_leads_to) + ".")
+                     .c_str());
+    Fill_Message("Speichern ersetzt den Link durch die Eingabedatei; die Datei, auf die er zeigt, bleibt unverändert.");
 }
 
 // Another program saved the position since the sheet read it (the desktop computed a changed input
@@ -511,10 +549,10 @@ bool Overwrite_Of_Other_Save_Is_Confirmed(std::string *aside)
     if (!Is_Session_Input_Changed_Elsewhere()) return true;
     const bool unread = Is_Session_Begun_Unread();
     if (unread) *aside = Unread_Aside_Name();
+    const std::string input = Component_File(TypV_IM_Start.input_suffix);
     Init_Message();
     Set_Message_Title("Eingabedatei geändert");
-    Fill_Message(("Die Eingabedatei " + Component_File(TypV_IM_Start.input_suffix) +
-                  " wurde von einem anderen Programm gespeichert,").c_str());
+    Fill_Message(("Die Eingabedatei " + input + " wurde von einem anderen Programm gespeichert,").c_str());
     if (unread) {
         Fill_Message("seit diese Bearbeitung sie beim Öffnen nicht lesen konnte.");
         Fill_Message("Diese Bearbeitung begann mit voreingestellten Werten, nicht mit denen der Datei; Speichern "
@@ -524,6 +562,7 @@ bool Overwrite_Of_Other_Save_Is_Confirmed(std::string *aside)
         Fill_Message("seit diese Bearbeitung sie gelesen hat.");
         Fill_Message("Speichern ersetzt sie durch die Eingaben dieser Bearbeitung.");
     }
+    Fill_Link_Replaced_Lines(input);
     Fill_Message("Trotzdem speichern und beenden?");
     return Answer_is_Yes(0) != 0;
 }
@@ -548,21 +587,25 @@ bool Overwrite_Of_Unread_Is_Confirmed(std::string *aside)
     return Answer_is_Yes(0) != 0;
 }
 
-// Whether the save may replace the input file. A write-protected input is not replaced (the rename
-// would replace it all the same), nor one that is no regular file (a folder, a pipe, a device node,
-// or a link to one): the rename would put a file in the place of the node, a device's among them.
-// The engineer is told why, as an editor tells it, and goes on editing.
-bool Input_May_Be_Replaced(const std::string &input)
+// Whether the save may replace the input file, and which file it replaces (*target, looked at
+// anew each time). A write-protected input is not replaced (the rename would replace it all the
+// same), nor one that is no regular file (a folder, a pipe, a device node, or a link to one that
+// stood at the opening): the rename would put a file in the place of the node, a device's among
+// them. The engineer is told why, as an editor tells it, and goes on editing. A link put under the
+// name since is replaced itself, whatever it leads to.
+bool Input_May_Be_Replaced(const std::string &input, Session_Input_Target *target)
 {
+    *target = Find_Session_Input_Target();
+    if (target->replaces_link) return true;
     Regular_File_Refusal refusal;
-    if (Find_Not_Regular_File(input.c_str(), &refusal)) {
+    if (Find_Not_Regular_File(target->name.c_str(), &refusal)) {
         Show_Box("Keine gewöhnliche Datei",
                  {"Die Eingabedatei " + input + " " + refusal.reason + " und wird nicht ersetzt.",
                   "Speichern Sie erneut, sobald unter ihrem Namen eine Datei steht, oder beenden Sie ohne zu "
                   "speichern; die Bearbeitung geht weiter."});
         return false;
     }
-    if (const int protection = Find_Write_Protection(Link_Target_Of(input))) {
+    if (const int protection = Find_Write_Protection(target->name)) {
         Show_Box("Schreibgeschützt", {"Die Eingabedatei " + input + " ist schreibgeschützt" + File_Error_Note(protection) +
                                           " und wird nicht ersetzt.",
                                       "Heben Sie den Schreibschutz auf und speichern Sie erneut, oder beenden Sie "
@@ -570,6 +613,15 @@ bool Input_May_Be_Replaced(const std::string &input)
         return false;
     }
     return true;
+}
+
+// The files of the input as it was that went before it was replaced, for a box that says the saved
+// position has no list: "" where none stood.
+std::string Removed_Outputs_Line(const std::vector<std::string> &removed)
+{
+    std::string line;
+    for (const std::string &name : removed) line += (line.empty() ? "" : ", ") + name;
+    return line.empty() ? line : "Entfernt, da sie zur vorigen Fassung der Eingabedatei gehören: " + line + ".";
 }
 
 // The end of a save whose list is written: as a refresh run of the saved position ends, the failure
@@ -582,8 +634,10 @@ int End_With_List_Outcome()
     bool keep_list = true;
     if (Get_TypV_IM_List_Outcome(&reason, &keep_list) == TYPV_IM_REFRESH_DONE) return TYPV_IM_END_SAVED;
     if (!keep_list) {
-        Drop_Outputs_Of_Former_Position(reason);
-        Show_Box("Liste ohne Ergebnis", {"Die Eingabedaten sind gespeichert, ihre Ausgabeliste nicht:", reason + "."});
+        std::vector<std::string> lines = {"Die Eingabedaten sind gespeichert, ihre Ausgabeliste nicht:", reason + "."};
+        const std::string removed = Removed_Outputs_Line(Drop_Outputs_Of_Saved_Position(reason));
+        if (!removed.empty()) lines.push_back(removed);
+        Show_Box("Liste ohne Ergebnis", lines);
     } else {
         Print_Visible(stderr, "typverb_im: %s\n", reason.c_str());
         if (!Is_TypV_IM_Without_Loads(&TypV_IM_Input))
@@ -616,14 +670,18 @@ int Save_Position()
         return GO_ON;
     }
     // The questions wait on the engineer: what stands under the input's name is looked at again
-    // after them.
+    // after them, and the save replaces the file that last look found.
     const std::string input = Component_File(TypV_IM_Start.input_suffix);
     std::string aside;
-    if (!Input_May_Be_Replaced(input) || !Without_Loads_Is_Confirmed() || !Overwrite_Of_Unread_Is_Confirmed(&aside) ||
-        !Overwrite_Of_Other_Save_Is_Confirmed(&aside) || !Own_Form_Is_Confirmed() || !Input_May_Be_Replaced(input))
+    Session_Input_Target target;
+    if (!Input_May_Be_Replaced(input, &target) || !Without_Loads_Is_Confirmed() ||
+        !Overwrite_Of_Unread_Is_Confirmed(&aside) || !Overwrite_Of_Other_Save_Is_Confirmed(&aside) ||
+        !Own_Form_Is_Confirmed())
         return GO_ON;
+    if (TypV_IM_Save_Step_Hook) TypV_IM_Save_Step_Hook(TYPV_IM_SAVE_BEFORE_LAST_CHECK);
+    if (!Input_May_Be_Replaced(input, &target)) return GO_ON;
     if (!aside.empty()) {
-        if (const int error = Keep_File_Aside(Link_Target_Of(input), aside)) {
+        if (const int error = Keep_File_Aside(target.name, aside)) {
             Show_Box("Schreibfehler", {"Die nicht gelesene Eingabedatei kann nicht als " + aside + " aufbewahrt werden" +
                                            File_Error_Note(error) + "; sie wird nicht ersetzt.",
                                        "Die Bearbeitung geht weiter."});
@@ -631,26 +689,32 @@ int Save_Position()
         }
     }
     int cause = 0;
-    if (Write_Input_File(&cause) != 0) {
+    std::string kept_beside;
+    if (Write_Input_File(target.name, &cause, &kept_beside) != 0) {
         // The file that was not read stays where it was: the copy kept aside goes again.
         if (!aside.empty()) std::remove(aside.c_str());
         Show_Box("Schreibfehler", {"Die Eingabedaten können nicht gespeichert werden!",
-                                   Component_File(TypV_IM_Start.input_suffix) + File_Error_Note(cause),
+                                   kept_beside.empty() ? input + File_Error_Note(cause)
+                                                       : "Neben der Eingabedatei kann nicht entfernt werden, was nicht "
+                                                         "zu den neuen Eingaben gehört: " + kept_beside + ".",
                                    "Die zuletzt gespeicherte Datei bleibt erhalten; die Bearbeitung geht weiter."});
         return GO_ON;
     }
     Note_Session_Input_Saved();
+    if (TypV_IM_Save_Step_Hook) TypV_IM_Save_Step_Hook(TYPV_IM_SAVE_INPUT_REPLACED);
     // A saved position that cannot be read back has lost the edit to the example's defaults: the
     // run ends (with the list of the position as it was gone).
     const bool read_back = Load_TypV_IM_Input_File() != 2;
     if (!read_back || Write_TypV_IM_List() != 0) {
-        Drop_Outputs_Of_Former_Position("die Eingabedaten wurden gespeichert, ihre Ausgabeliste nicht");
+        const std::string removed =
+            Removed_Outputs_Line(Drop_Outputs_Of_Saved_Position("die Eingabedaten wurden gespeichert, ihre Ausgabeliste nicht"));
         Saved_Without_List = true;
         if (!read_back) return TYPV_IM_END_SAVED_WITHOUT_LIST;
-        Show_Box("Schreibfehler", {"Die Eingabedaten sind gespeichert, die Ausgabeliste kann nicht geschrieben werden!",
-                                   List_Failure_Line(),
-                                   "Liste, Plotdatei und PDF der vorigen Fassung werden entfernt; die Bearbeitung "
-                                   "geht weiter."});
+        std::vector<std::string> lines = {"Die Eingabedaten sind gespeichert, die Ausgabeliste kann nicht geschrieben werden!",
+                                          List_Failure_Line()};
+        if (!removed.empty()) lines.push_back(removed);
+        lines.push_back("Die Bearbeitung geht weiter.");
+        Show_Box("Schreibfehler", lines);
         return GO_ON;
     }
     std::string reason;
@@ -699,6 +763,8 @@ void Tell_Session_Opening(const Session_Opening &opening)
                  {"Die Position " + input + " kann nicht gesperrt werden: " + opening.refused + ".",
                   "Diese Bearbeitung schreibt und entfernt nichts neben der Eingabedatei: Vorschau, Druck, Plot und "
                   "Speichern bleiben gesperrt, bis die Sperrdatei entfernt ist."});
+    else if (!opening.not_kept.empty())
+        Show_Outputs_Not_Kept(opening.not_kept);
     if (opening.held) {
         const std::string who = std::string(opening.held_by.refresh ? "in einer Neuberechnung (-refresh)"
                                                                     : "in einer anderen Bearbeitung") +

@@ -221,7 +221,7 @@ int Remove_Component_Files(const char* pattern_suffix)
     return count;
 }
 
-int Remove_Leftovers_Beside(const std::string& path)
+int Remove_Leftovers_Beside(const std::string& path, bool with_fixed_names)
 {
     const auto [folder, name] = Split_Folder(path);
     std::error_code ec;
@@ -230,7 +230,9 @@ int Remove_Leftovers_Beside(const std::string& path)
     int count = 0;
     for (const auto& entry : it) {
         const std::string found = entry.path().filename().string();
-        if (Is_File_Beside_Name(found, name) && Remove_If_Unlocked(Join_Path(folder, found))) ++count;
+        const bool fixed = found == name + "~" || found == name + ".new";
+        if (Is_File_Beside_Name(found, name) && (with_fixed_names || !fixed) && Remove_If_Unlocked(Join_Path(folder, found)))
+            ++count;
     }
     return count;
 }

@@ -175,10 +175,11 @@ TEST_F(Full_Disk_Session, InputThatCannotBeSavedKeepsTheEdit)
 // but not the list's PDF; the viewer's refusal names the cause, and the session goes on (cairo's
 // abort ended it, the edit lost and its list left beside the unchanged input). Ended without
 // saving, the position is as it was: its input, the PDF filed beside it, no list or plot file of
-// the edit. Saved instead, the input with the edit is written, but its list does not fit beside the
-// preview's: the box says so and the session goes on, and the list, plot file and PDF beside the
-// saved position, all of the position as it was or of the preview, are gone; an end without saving
-// then leaves the saved input alone and ends with 2, the input holding the edit without its list.
+// the edit. Saved instead, the input with the edit is written, and the preview's list and plot file
+// and the PDF filed beside the position as it was go before the input is replaced: the saved
+// position's list and plot file take their room (436 - 2 KiB for the input, then 252 and 162 KiB),
+// and its PDF does not fit (150 KiB of the 20 left). The box says so and that the old PDF went, and
+// the session ends saved (1), with the edit's list and no PDF.
 TEST_F(Full_Disk_Session, PreviewThatCannotBeRenderedKeepsTheSession)
 {
     const std::string filed = "%PDF-1.4 Ausgabeliste der gespeicherten Position\n";
@@ -186,31 +187,31 @@ TEST_F(Full_Disk_Session, PreviewThatCannotBeRenderedKeepsTheSession)
         SCOPED_TRACE(save);
         Prepare(1);
         Write_File(PDF(), filed);
-        // Saving, the plot file's message is answered first, then the list's.
-        const std::string end = save ? Menu_End + Finish_Save + "answer ok\nanswer ok\n" + Menu_End + Finish_Without_Saving
-                                     : Menu_End + Finish_Without_Saving;
+        const std::string end = save ? Menu_End + Finish_Save + "answer ok\n" : Menu_End + Finish_Without_Saving;
         const Gui_Session_Result r = Run_With_Free(436, Tab_Loads + Typed(M_1, "100.6") + Menu_Preview + end);
         ASSERT_NE(r.status, DISK_NOT_MADE) << r.err;
-        EXPECT_EQ(r.status, save ? 2 : 0) << r.err << r.transcript;
+        EXPECT_EQ(r.status, save ? 1 : 0) << r.err << r.transcript;
         EXPECT_NE(r.err.find("[Meldung]\n  Die Ausgabeliste kann nicht angezeigt werden:\n  Die PDF-Datei kann nicht "
                              "geschrieben werden: TV01_01.pdf" + No_Space + "\n"),
                   std::string::npos)
             << r.err;
         EXPECT_TRUE(Temporaries_In(dir).empty());
-        EXPECT_FALSE(fs::exists(List()));
-        EXPECT_FALSE(fs::exists(Plot()));
         if (!save) {
+            EXPECT_FALSE(fs::exists(List()));
+            EXPECT_FALSE(fs::exists(Plot()));
             EXPECT_EQ(Read_File(Input()), original);
             EXPECT_TRUE(Read_File(PDF()) == filed) << "the PDF found is not as it was";
             continue;
         }
-        EXPECT_NE(r.err.find("[Meldung] Schreibfehler\n  Die Eingabedaten sind gespeichert, die Ausgabeliste kann "
-                             "nicht geschrieben werden!\n  TV01_01.OLI" + No_Space + "\n"),
+        EXPECT_NE(r.err.find("[Meldung] Schreibfehler\n  Die PDF-Datei kann nicht geschrieben werden: TV01_01.pdf" +
+                             No_Space + "\n  Die alte PDF-Datei der Ausgabeliste wurde entfernt.\n"),
                   std::string::npos)
             << r.err;
         const Saved_Record saved(Input());
         ASSERT_TRUE(saved.read);
         EXPECT_DOUBLE_EQ(saved.Case(0).values[1], 100.6e6);  // N mm
+        EXPECT_NE(Read_File(List()).find("100.60"), std::string::npos);
+        EXPECT_TRUE(fs::exists(Plot()));
         EXPECT_FALSE(fs::exists(PDF()));
     }
 }

@@ -1,6 +1,8 @@
 // The position's list, plot file and PDF as the sheet session found them: what is no regular file
 // under their names (a named pipe) is left alone at once, and the plot file beside it is put back;
-// where another program saved the input meanwhile, nothing of the input as it was comes back.
+// what the session could not put back stops its writes; what it puts back has the permissions it
+// had; where another program saved the input meanwhile, nothing of the input as it was comes back;
+// the copies that killed writes left go at the next opening.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +22,7 @@
 #include "support/files.h"
 #include "support/special_files.h"
 #include "other_sheet_lock.h"
+#include "unkept_outputs.h"
 
 namespace {
 
@@ -376,3 +381,133 @@ TEST(SessionOutputs, FilesAnotherProgramWroteUnderNewNamesStay)
 }
 
 }  // namespace
+
+// Under the name of the list, the plot file or the PDF stands what the session could not put back
+// as it was: a named pipe, a link to /dev/null or to the input, another user's file of mode 600. The opening names it with why; every write is refused with the same words, and a save would
+// remove none of the files beside the input; the end leaves it as it stood. Once it is gone, the
+// next write goes on, and the name is the session's to put back as any other.
+TEST(SessionOutputs, OutputNameThatCannotBeKeptStopsEveryWrite)
+{
+    const std::string dir = Scratch_Path("session_outputs_not_kept");
+    bool skipped = false;
+    for (const Unkept_Output_Kind &kind : Unkept_Output_Kinds()) {
+        if (kind.needs_root && ::geteuid() != 0) {
+            skipped = true;
+            continue;
+        }
+        for (const int which : {0, 1, 2}) {
+            const std::string prefix = Name_Position(dir);
+            const std::string names[3] = {prefix + "_01.OLI", TypV_IM_Start.plot_file_name, prefix + "_01.pdf"};
+            SCOPED_TRACE(std::string(kind.what) + " under " + names[which]);
+            Write_File(prefix + "_01.INP", "alt");
+            for (int i = 0; i < 3; ++i)
+                if (i != which) Write_File(names[i], "Datei der Position");
+            kind.make(names[which]);
+            const std::string stood = Describe_Output(names[which]);
+            const std::vector<std::string> refused = {names[which] + " " + kind.words};
+            const Session_Opening opening = Keep_Session_Outputs();
+            EXPECT_EQ(opening.not_kept, refused);
+            Session_Write_Refusal refusal;
+            EXPECT_FALSE(Keep_Outputs_Before_Session_Writes(&refusal));
+            EXPECT_TRUE(refusal.lock.empty());
+            EXPECT_EQ(refusal.outputs, refused);
+            std::string kept_beside;
+            EXPECT_FALSE(Remove_Outputs_Before_Input_Replaced(&kept_beside));
+            EXPECT_EQ(kept_beside, refused.front());
+            for (int i = 0; i < 3; ++i)
+                if (i != which) {
+                    EXPECT_EQ(Read_File(names[i]), "Datei der Position") << names[i];
+                }
+            EXPECT_EQ(Restore_Session_Outputs(), 0);
+            EXPECT_EQ(Describe_Output(names[which]), stood);
+            std::filesystem::remove(names[which]);
+            EXPECT_TRUE(Keep_Outputs_Before_Session_Writes(&refusal));
+            EXPECT_TRUE(refusal.outputs.empty());
+            Write_Beside(names[which], "Datei der Sitzung");
+            Note_Session_List_Written(true);
+            Note_Session_PDF_Written(names[2].c_str());
+            EXPECT_EQ(Restore_Session_Outputs(), 0);
+            EXPECT_FALSE(std::filesystem::exists(names[which]));
+            Release_Session_Lock();
+        }
+    }
+    std::filesystem::remove_all(dir);
+    if (skipped) GTEST_SKIP() << "a file of another user needs root to be made";
+}
+
+// A list, plot file and PDF put back at the end without saving come back with the permissions and
+// group they were found with (a list of mode 666 stays 666, a read-only one 444), not those of the
+// session's files that stood there.
+TEST(SessionOutputs, PutBackKeepsPermissionsAndGroup)
+{
+    const std::string dir = Scratch_Path("session_outputs_put_back_mode");
+    const struct {
+        mode_t mode;
+        gid_t group;  // 0: the group the file is made with
+    } cases[] = {{0666, 0}, {0640, 0}, {0444, 0}, {0660, 65534}};
+    for (const auto &c : cases) {
+        if (c.group != 0 && ::geteuid() != 0) continue;
+        SCOPED_TRACE(std::to_string(c.mode) + " group " + std::to_string(c.group));
+        const std::string prefix = Name_Position(dir);
+        const std::string names[3] = {prefix + "_01.OLI", TypV_IM_Start.plot_file_name, prefix + "_01.pdf"};
+        Write_File(prefix + "_01.INP", "alt");
+        std::string found[3];
+        for (int i = 0; i < 3; ++i) {
+            Write_File(names[i], "gefunden " + std::to_string(i));
+            if (c.group != 0) {
+                ASSERT_EQ(::chown(names[i].c_str(), static_cast<uid_t>(-1), c.group), 0);
+            }
+            ASSERT_EQ(::chmod(names[i].c_str(), c.mode), 0);
+            found[i] = Describe_Output(names[i]);
+        }
+        Keep_Session_Outputs();
+        ASSERT_TRUE(Keep_Outputs_Before_Session_Writes());
+        for (const std::string &name : names) Write_Beside(name, "Datei der Sitzung");
+        Note_Session_List_Written(true);
+        Note_Session_PDF_Written(names[2].c_str());
+        EXPECT_EQ(Restore_Session_Outputs(), 0);
+        Release_Session_Lock();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Describe_Output(names[i]), found[i]) << names[i];
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A save or a preview killed while it wrote leaves its whole copy beside the file it was to replace
+// ("TV01_01.INP~" and six characters of its own, likewise beside the list, the plot file and the PDF,
+// and beside the file a link at the input's name leads to). The next opening of the position removes
+// them; an editor's backup "TV01_01.INP~" is no copy of the program's and stays, and so does a copy
+// that a live writer holds locked.
+TEST(SessionOutputs, OpeningRemovesTheCopiesThatKilledWritesLeft)
+{
+    const std::string dir = Scratch_Path("session_outputs_leftovers");
+    const std::string kept_in = Scratch_Path("session_outputs_leftovers_kept_in");
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "the input a link to another folder" : "the input in the folder");
+        const std::string prefix = Name_Position(dir);
+        std::filesystem::remove_all(kept_in);
+        std::filesystem::create_directories(kept_in);
+        const std::string input = prefix + "_01.INP";
+        const std::string input_file = linked ? kept_in + "/TV01_01.INP" : input;
+        Write_File(input_file, "Position\n");
+        if (linked) std::filesystem::create_symlink(input_file, input);
+        const std::vector<std::string> left = {input_file + "~Ab12Cd", prefix + "_01.OLI~Xy34Zw",
+                                               TypV_IM_Start.plot_file_name + std::string("~Qr56St"),
+                                               prefix + "_01.pdf~Uv78Wx"};
+        for (const std::string &copy : left) Write_File(copy, "Position, neu\n");
+        const std::string backup = input_file + "~", held = input_file + "~Held01";
+        Write_File(backup, "Sicherung des Editors\n");
+        Write_File(held, "Kopie eines laufenden Programms\n");
+        const int fd = ::open(held.c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        Keep_Session_Outputs();
+        for (const std::string &copy : left) EXPECT_FALSE(std::filesystem::exists(copy)) << copy;
+        EXPECT_EQ(Read_File(backup), "Sicherung des Editors\n");
+        EXPECT_TRUE(std::filesystem::exists(held));
+        ::close(fd);
+        EXPECT_EQ(Read_File(input_file), "Position\n");
+        EXPECT_EQ(Restore_Session_Outputs(), 0);
+        Release_Session_Lock();
+    }
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(kept_in);
+}

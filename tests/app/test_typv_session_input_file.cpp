@@ -225,3 +225,54 @@ TEST_F(Sheet_Session, SaveThroughALinkWritesTheFileItNames)
         EXPECT_NE(Read_File(List()).find("100.60"), std::string::npos);
     }
 }
+
+// While the sheet prints (M of combination 1 typed as 100.6 kNm), a co-user puts a symbolic link to
+// a file of another folder under TV01_01.INP (made beside and renamed over the name). The save asks
+// in "Eingabedatei geändert", names the link and the file it leads to, and says that the save
+// replaces the link and leaves that file as it is: "Ja" saves the edit under the position's name in
+// place of the link, and the other file is byte for byte as it was; "Nein" goes back, and ended
+// without saving, the link and its file stay. A link to a copy of the input's own bytes is no other
+// save: nothing is asked, and the save replaces the link all the same.
+TEST_F(Sheet_Session, LinkPutUnderTheInputWhileTheSheetPrintsIsNeverWrittenThrough)
+{
+    const std::string other = Scratch_Path("session_input_planted_link");
+    const std::string file = other + "/akte.txt";
+    const char Plant_Link[] = "#!/bin/sh\nln -s \"$LINKZIEL\" TV01_01.INP.link && mv -T TV01_01.INP.link TV01_01.INP\n";
+    const struct {
+        bool same_bytes;
+        std::string answer;  // empty: no question
+        int status;
+    } cases[] = {{false, "answer yes\n", 1}, {false, "answer no\n" + Menu_End + Finish_Without_Saving, 0}, {true, "", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer + (c.same_bytes ? "the input's own bytes" : "another file"));
+        Prepare(1);
+        fs::remove_all(other);
+        fs::create_directories(other);
+        const std::string bytes = c.same_bytes ? original : "Akte eines anderen Benutzers\n";
+        Write_File(file, bytes);
+        Write_File(dir + "/link.sh", Plant_Link);
+        fs::permissions(dir + "/link.sh", fs::perms::owner_all);
+        const Gui_Session_Result r =
+            Run(Tab_Loads + Typed(M_1, "100.6") + Print + Menu_End + Finish_Save + c.answer,
+                {"ZEB_PRINT=drucken", "ZEB_LIST_PRINTER=" + dir + "/link.sh", "LINKZIEL=" + file});
+        EXPECT_EQ(r.status, c.status) << r.err << r.transcript;
+        const std::string question = "[Frage] Eingabedatei geändert\n"
+                                     "  Die Eingabedatei TV01_01.INP wurde von einem anderen Programm gespeichert,\n"
+                                     "  seit diese Bearbeitung sie gelesen hat.\n"
+                                     "  Speichern ersetzt sie durch die Eingaben dieser Bearbeitung.\n"
+                                     "  Unter dem Namen TV01_01.INP steht jetzt ein symbolischer Link auf " + file + ".\n"
+                                     "  Speichern ersetzt den Link durch die Eingabedatei; die Datei, auf die er zeigt, "
+                                     "bleibt unverändert.\n"
+                                     "  Trotzdem speichern und beenden?\n";
+        EXPECT_EQ(Count(r.err, question), c.answer.empty() ? 0u : 1u) << r.err;
+        EXPECT_EQ(Count(r.err, "[Frage] Eingabedatei geändert"), c.answer.empty() ? 0u : 1u) << r.err;
+        EXPECT_TRUE(Read_File(file) == bytes) << file << " was written";
+        EXPECT_EQ(fs::is_symlink(Input()), c.status == 0);
+        if (c.status == 0) continue;
+        const Saved_Record saved(Input());
+        ASSERT_TRUE(saved.read);
+        EXPECT_DOUBLE_EQ(saved.Case(0).values[1], 100.6e6);  // N mm
+        EXPECT_NE(Read_File(List()).find("100.60"), std::string::npos);
+    }
+    fs::remove_all(other);
+}

@@ -509,10 +509,7 @@ TEST_F(Sheet_Session, TextAfterTheRecordTooLongToHoldIsToldBeforeTheSave)
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "yes" : "no");
         Prepare(1);
-        std::string position = original;
-        for (int line = 0; line < (1 << 20) / 64; ++line)
-            position += "Notiz zur Position, von einem anderen Programm angehaengt .....\n";
-        position += "Ende\n";
+        const std::string position = With_Text_Beyond_The_Reader(original);
         Write_File(Input(), position);
         const Gui_Session_Result r = Run(Tab_Loads + Menu_End + Finish_Save +
                                          (yes ? "answer yes\n" : "answer no\n" + Menu_End + Finish_Without_Saving));

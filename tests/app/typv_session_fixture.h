@@ -71,6 +71,15 @@ inline void Replace_Line(const std::string &path, const std::string &from, const
     Write_File(path, text);
 }
 
+// The position with more text after its record than the reader holds (1 MiB and more), as another
+// program may append it.
+inline std::string With_Text_Beyond_The_Reader(std::string position)
+{
+    for (int line = 0; line < (1 << 20) / 64; ++line)
+        position += "Notiz zur Position, von einem anderen Programm angehaengt .....\n";
+    return position + "Ende\n";
+}
+
 // Pixels of a screenshot's rectangle (edges included) that are not white, as text or a link is on
 // the help's white page.
 inline int Ink_Pixels(const std::string &png, int x1, int y1, int x2, int y2)
@@ -177,7 +186,7 @@ protected:
         settings.insert(settings.end(), {"ZEB_OBJECT_NAME=TV01", "ZEB_OBJECT_ID=1", "ZEB_PRINT=file"});
         const std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(dir);
-        Gui_Session_Result r = Run_Gui_Session({TYPVERB_IM_PATH, "TV01", "0", id, "1"}, "screen 1280 1024\n" + script,
+        Gui_Session_Result r = Run_Gui_Session({program, "TV01", "0", id, "1"}, "screen 1280 1024\n" + script,
                                                dir, settings);
         std::filesystem::current_path(here);
         return r;
@@ -227,4 +236,6 @@ protected:
     std::string PDF() const { return dir + "/" + stem + ".pdf"; }
     std::string Shot(const std::string &name) const { return dir + "/" + name + ".png"; }
     std::string stem, id, dir, exec, data, original;
+    // The program a session runs: the tests of a save's steps run it with its step hook set.
+    std::string program = TYPVERB_IM_PATH;
 };
