@@ -188,9 +188,9 @@ void Keep_Mode_Of(const std::string& path, int fd)
 
 } // namespace
 
-bool Is_File_Beside_Name(const std::string& found, const std::string& name)
+bool Is_File_Beside_Name(const std::string& found, const std::string& name, bool with_fixed_names)
 {
-    if (found == name + ".new" || found == name + "~") return true;
+    if (found == name + ".new" || found == name + "~") return with_fixed_names;
     const std::string stem = Beside_Stem(name);
     if (found.size() < stem.size() + 1 || found.compare(0, stem.size(), stem) != 0 || found[stem.size()] != '~')
         return false;

@@ -36,6 +36,6 @@ int File_Beside_Descriptor(FILE* copy);
 // device)"; empty for 0.
 std::string File_Error_Note(int error);
 // Whether found (a file name without folder) is a temporary that Create_File_Beside makes for the
-// target name ("<name>~", of a long name its first bytes, and six characters of its alphabet), or "<name>~" or "<name>.new", the
-// fixed temporaries of earlier versions.
-bool Is_File_Beside_Name(const std::string& found, const std::string& name);
+// target name ("<name>~", of a long name its first bytes, and six characters of its alphabet), or,
+// with_fixed_names, "<name>~" or "<name>.new", the fixed temporaries of earlier versions.
+bool Is_File_Beside_Name(const std::string& found, const std::string& name, bool with_fixed_names);

@@ -102,7 +102,8 @@ std::string Find_Output_Not_Kept(const std::string &name, struct stat *status)
     if (S_ISLNK(status->st_mode)) return "ist ein symbolischer Link";
     Regular_File_Refusal refusal;
     if (Find_Not_Regular_File(name.c_str(), &refusal)) return refusal.reason;
-    if (status->st_uid != ::geteuid()) return "gehört einem anderen Benutzer (uid " + std::to_string(status->st_uid) + ")";
+    if (status->st_uid != ::geteuid())
+        return "gehört einem anderen Benutzer (uid " + std::to_string(status->st_uid) + ")";
     return "";
 }
 

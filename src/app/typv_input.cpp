@@ -351,7 +351,10 @@ bool Is_TypV_IM_Record_Unedited(TypV_IM_Record *r)
 }
 
 // A tail not held cannot be written back: the file's bytes are not the position's to write.
-bool Is_TypV_IM_Input_Unedited(TypV_IM_Record *r) { return Is_TypV_IM_Record_Unedited(r) && !r->file_text.tail_too_long; }
+bool Is_TypV_IM_Input_Unedited(TypV_IM_Record *r)
+{
+    return Is_TypV_IM_Record_Unedited(r) && !r->file_text.tail_too_long;
+}
 
 std::vector<std::string> Find_TypV_IM_Form_Changes(TypV_IM_Record *r)
 {

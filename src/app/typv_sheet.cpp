@@ -410,9 +410,10 @@ bool Check_Position_Writable()
     Session_Write_Refusal refusal;
     if (Keep_Outputs_Before_Session_Writes(&refusal)) return true;
     if (!refusal.lock.empty())
-        Show_Box("Position nicht gesperrt", {"Die Position kann nicht gesperrt werden: " + refusal.lock + ".",
-                                             "Vorschau, Druck, Plot und Speichern schreiben nichts neben die "
-                                             "Eingabedatei, bis die Sperrdatei entfernt ist; die Bearbeitung geht weiter."});
+        Show_Box("Position nicht gesperrt",
+                 {"Die Position kann nicht gesperrt werden: " + refusal.lock + ".",
+                  "Vorschau, Druck, Plot und Speichern schreiben nichts neben die Eingabedatei, bis die Sperrdatei "
+                  "entfernt ist; die Bearbeitung geht weiter."});
     else
         Show_Outputs_Not_Kept(refusal.outputs);
     return false;
@@ -706,12 +707,12 @@ int Save_Position()
     // run ends (with the list of the position as it was gone).
     const bool read_back = Load_TypV_IM_Input_File() != 2;
     if (!read_back || Write_TypV_IM_List() != 0) {
-        const std::string removed =
-            Removed_Outputs_Line(Drop_Outputs_Of_Saved_Position("die Eingabedaten wurden gespeichert, ihre Ausgabeliste nicht"));
+        const std::string removed = Removed_Outputs_Line(
+            Drop_Outputs_Of_Saved_Position("die Eingabedaten wurden gespeichert, ihre Ausgabeliste nicht"));
         Saved_Without_List = true;
         if (!read_back) return TYPV_IM_END_SAVED_WITHOUT_LIST;
-        std::vector<std::string> lines = {"Die Eingabedaten sind gespeichert, die Ausgabeliste kann nicht geschrieben werden!",
-                                          List_Failure_Line()};
+        std::vector<std::string> lines = {
+            "Die Eingabedaten sind gespeichert, die Ausgabeliste kann nicht geschrieben werden!", List_Failure_Line()};
         if (!removed.empty()) lines.push_back(removed);
         lines.push_back("Die Bearbeitung geht weiter.");
         Show_Box("Schreibfehler", lines);

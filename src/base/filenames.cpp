@@ -230,9 +230,7 @@ int Remove_Leftovers_Beside(const std::string& path, bool with_fixed_names)
     int count = 0;
     for (const auto& entry : it) {
         const std::string found = entry.path().filename().string();
-        const bool fixed = found == name + "~" || found == name + ".new";
-        if (Is_File_Beside_Name(found, name) && (with_fixed_names || !fixed) && Remove_If_Unlocked(Join_Path(folder, found)))
-            ++count;
+        if (Is_File_Beside_Name(found, name, with_fixed_names) && Remove_If_Unlocked(Join_Path(folder, found))) ++count;
     }
     return count;
 }

@@ -383,7 +383,8 @@ TEST(SessionOutputs, FilesAnotherProgramWroteUnderNewNamesStay)
 }  // namespace
 
 // Under the name of the list, the plot file or the PDF stands what the session could not put back
-// as it was: a named pipe, a link to /dev/null or to the input, another user's file of mode 600. The opening names it with why; every write is refused with the same words, and a save would
+// as it was: a named pipe, a link to /dev/null or to the input, another user's file of mode 600.
+// The opening names it with why; every write is refused with the same words, and a save would
 // remove none of the files beside the input; the end leaves it as it stood. Once it is gone, the
 // next write goes on, and the name is the session's to put back as any other.
 TEST(SessionOutputs, OutputNameThatCannotBeKeptStopsEveryWrite)

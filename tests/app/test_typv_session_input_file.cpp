@@ -242,7 +242,8 @@ TEST_F(Sheet_Session, LinkPutUnderTheInputWhileTheSheetPrintsIsNeverWrittenThrou
         bool same_bytes;
         std::string answer;  // empty: no question
         int status;
-    } cases[] = {{false, "answer yes\n", 1}, {false, "answer no\n" + Menu_End + Finish_Without_Saving, 0}, {true, "", 1}};
+    } cases[] = {
+        {false, "answer yes\n", 1}, {false, "answer no\n" + Menu_End + Finish_Without_Saving, 0}, {true, "", 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer + (c.same_bytes ? "the input's own bytes" : "another file"));
         Prepare(1);
@@ -260,9 +261,9 @@ TEST_F(Sheet_Session, LinkPutUnderTheInputWhileTheSheetPrintsIsNeverWrittenThrou
                                      "  Die Eingabedatei TV01_01.INP wurde von einem anderen Programm gespeichert,\n"
                                      "  seit diese Bearbeitung sie gelesen hat.\n"
                                      "  Speichern ersetzt sie durch die Eingaben dieser Bearbeitung.\n"
-                                     "  Unter dem Namen TV01_01.INP steht jetzt ein symbolischer Link auf " + file + ".\n"
-                                     "  Speichern ersetzt den Link durch die Eingabedatei; die Datei, auf die er zeigt, "
-                                     "bleibt unverändert.\n"
+                                     "  Unter dem Namen TV01_01.INP steht jetzt ein symbolischer Link auf " +
+                                     file + ".\n  Speichern ersetzt den Link durch die Eingabedatei; die Datei, auf "
+                                     "die er zeigt, bleibt unverändert.\n"
                                      "  Trotzdem speichern und beenden?\n";
         EXPECT_EQ(Count(r.err, question), c.answer.empty() ? 0u : 1u) << r.err;
         EXPECT_EQ(Count(r.err, "[Frage] Eingabedatei geändert"), c.answer.empty() ? 0u : 1u) << r.err;

@@ -77,8 +77,8 @@ TEST_F(Sheet_Session, SaveWithoutAListNamesOnlyTheFilesThatStood)
                                     "TV010001.SPF.\n";
         EXPECT_NE(r.err.find(box + (outputs_stood ? removed : "")), std::string::npos) << r.err;
         for (const std::string name : {"TV01_04.OLI", "TV010001.SPF"}) {
-            const std::string said = "typverb_im: " + name +
-                                     " gehörte zur vorigen Fassung der Eingabedatei und wurde entfernt: " + reason + "\n";
+            const std::string said =
+                "typverb_im: " + name + " gehörte zur vorigen Fassung der Eingabedatei und wurde entfernt: " + reason + "\n";
             EXPECT_EQ(r.err.find(said) != std::string::npos, outputs_stood) << r.err;
         }
         if (!outputs_stood) {

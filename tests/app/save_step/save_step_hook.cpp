@@ -17,8 +17,9 @@ void Run_Save_Step_Command(int step)
 {
     const char *command = std::getenv("TYPVERB_IM_SAVE_STEP");
     if (command == nullptr || *command == '\0') return;
-    char name[] = "vor_pruefung", replaced[] = "eingabe_ersetzt";
-    char *arguments[] = {const_cast<char *>(command), step == TYPV_IM_SAVE_BEFORE_LAST_CHECK ? name : replaced, nullptr};
+    char before[] = "vor_pruefung", replaced[] = "eingabe_ersetzt";
+    char *arguments[] = {const_cast<char *>(command), step == TYPV_IM_SAVE_BEFORE_LAST_CHECK ? before : replaced,
+                         nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, command, nullptr, nullptr, arguments, environ) != 0) return;
     int status = 0;
