@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -997,11 +998,12 @@ TEST_F(Refresh, LeftoversOfKilledRunsAreCleared)
 }
 
 namespace {
-// The text at an address of the stopped program, up to its end or 255 bytes.
+// The text at an address of the stopped program, up to its end: a path that the program hands the
+// system has at most PATH_MAX bytes, however deep the folder it names lies.
 std::string Text_Of_Program(pid_t pid, unsigned long long address)
 {
     std::string text;
-    while (text.size() < 255) {
+    while (text.size() < PATH_MAX) {
         errno = 0;
         const long word = ptrace(PTRACE_PEEKDATA, pid, reinterpret_cast<void *>(address + text.size()), nullptr);
         if (errno != 0) break;
@@ -1076,6 +1078,31 @@ TEST_F(Refresh, FailedRunKeepsTheListAnotherRunCommitted)
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
     EXPECT_EQ(Read_File(dir + "/TV01_01.OLI"), "Liste des anderen Laufs\n");
     EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
+}
+
+// The traced run stops where the program first looks at a file in a folder of any depth the system
+// allows: the data folder copied into a folder of more than 255 bytes and into one of a little less
+// than PATH_MAX (names with blanks, as in a clone that lies deep), the run stopped where it first
+// looks at that folder's PROFIL. The run then ends with its list.
+TEST_F(Refresh, StopsAtAFileInAFolderOfAnyDepth)
+{
+    for (const size_t depth : {size_t{300}, size_t{PATH_MAX - 100}}) {
+        std::string deep = dir + "/tief";
+        while (deep.size() < depth) deep += "/Typisierte Anschluesse 2026";
+        SCOPED_TRACE(deep.size());
+        fs::create_directories(deep);
+        fs::copy(PROJECT_DATA_DIR "/data", deep, fs::copy_options::recursive);
+        bool stopped = false;
+        const Run_Result r = Run_Program_Stopped_At(dir, (deep + "/PROFIL").c_str(), [&stopped] { stopped = true; },
+                                                    [&deep](const std::string &d) {
+                                                        return Start_Program(d, PROJECT_DATA_DIR "/private", "1", deep,
+                                                                             "TV01", "1", true);
+                                                    });
+        if (r.exit_code == 97) GTEST_SKIP() << "the program cannot be traced here (ptrace refused)";
+        EXPECT_TRUE(stopped) << "the run was not stopped at " << deep << "/PROFIL";
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+        fs::remove_all(dir + "/tief");
+    }
 }
 
 // Where the program cannot be traced (under a debugger, in a restricted container) its traced
