@@ -182,6 +182,38 @@ for tool in "$program" "$olirender"; do
   [ -x "$tool" ] || { echo "run-sample: $tool fehlt; erst bauen (make $mode baut es)" >&2; exit 1; }
 done
 
+# A sheet or a refresh run that holds the sample's position in its run folder (the lock file
+# TV01_NN.LCK beside the input, locked) keeps the folder: the run says who holds it, in the
+# program's words, and ends with 2, leaving the folder as it is. The lock is only tried, on the
+# file opened for reading (never made); a lock no process holds is one that a program left that is
+# gone, which the next run takes over. A record that names a process no longer running here is
+# none of the holder's: the lock is then held by another program.
+refuse_held_run_folder() {
+  local lock="$run/TV01_$nn.LCK" first= second= what="ist in einer Bearbeitung geöffnet" holder= since
+  [ -f "$lock" ] && [ ! -L "$lock" ] || return 0
+  { exec 8<"$lock"; } 2>/dev/null || return 0
+  if flock -n 8; then
+    exec 8<&-
+    return 0
+  fi
+  { IFS= read -r first || true; IFS= read -r second || true; } <&8
+  exec 8<&-
+  if [[ $first =~ ^Prozess\ ([1-9][0-9]{0,18})\ seit\ (-?[0-9]{1,18})$ ]]; then
+    since=$(date -d "@${BASH_REMATCH[2]}" '+%d.%m.%Y %H:%M' 2>/dev/null) || since=
+    holder="Prozess ${BASH_REMATCH[1]}${since:+ seit $since}"
+    if kill -0 "${BASH_REMATCH[1]}" 2>/dev/null || [ -e "/proc/${BASH_REMATCH[1]}" ]; then
+      holder=" ($holder)"
+      [ "$second" != Neuberechnung ] || what="wird gerade neu berechnet"
+    else
+      holder=" (die Sperrdatei nennt $holder, der auf diesem Rechner nicht läuft)"
+      what="ist von einem anderen Programm gesperrt"
+    fi
+  fi
+  echo "run-sample: die Position $folder/TV01_$nn.INP $what$holder; der Ordner $folder bleibt, wie er ist, und es" \
+    "wurde nichts berechnet" >&2
+  exit 2
+}
+
 kept=
 if [ -n "${POSITION:-}" ]; then
   # The position's own folder keeps its private data directory (the user's annex sets in NADS/);
@@ -195,6 +227,7 @@ else
   # A run starts from the sample. A position the engineer saved into the run folder (in the
   # window: its input file is no longer the sample's) is kept aside under the first free name
   # run/TV01_NN.gespeichert-K, never overwritten, and the run says where it went.
+  refuse_held_run_folder
   if [ -f "$run/TV01_$nn.INP" ] && ! cmp -s "$run/TV01_$nn.INP" "$root/data/sample/TV01_$nn.INP"; then
     k=1
     while [ -e "$run.gespeichert-$k" ]; do k=$((k + 1)); done

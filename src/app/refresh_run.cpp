@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 #include "annex/nad_active.h"
 #include "annex/nad_legacy.h"
@@ -97,11 +98,16 @@ struct Position_Output {
 };
 Position_Output Outputs[2];
 
-// Notes the list and plot file as found and clears what killed runs left beside them.
-void Note_Position_Outputs()
+void Name_Position_Outputs()
 {
     Outputs[0] = {Component_File_Name(TypV_IM_Start.list_suffix), "Ausgabeliste", {}, {}};
     Outputs[1] = {TypV_IM_Start.plot_file_name, "Plotdatei", {}, {}};
+}
+
+// Notes the list and plot file as found and clears what killed runs left beside them.
+void Note_Position_Outputs()
+{
+    Name_Position_Outputs();
     for (Position_Output &o : Outputs) {
         if (o.name.empty()) continue;
         o.found = Get_File_Stamp(o.name);
@@ -289,34 +295,63 @@ int Get_TypV_IM_List_Outcome(std::string *reason, bool *keep_list)
 }
 
 namespace {
+// A run that waits for another refresh run of the position says so at once and at every note.
+bool Tell_Refresh_Wait(const std::string &input, const Position_Lock_Wait &wait)
+{
+    const std::string holder = Describe_Position_Lock_Holder(wait.holder);
+    if (wait.moment == LOCK_WAIT_BEGUN)
+        Print_Visible(stderr, "typverb_im: die Position %s wird gerade von einer anderen Neuberechnung berechnet%s; "
+                              "dieser Lauf wartet, bis sie endet, höchstens %s\n",
+                      input.c_str(), holder.c_str(), Format_Lock_Wait_Time(wait.limit_ms).c_str());
+    if (wait.moment == LOCK_WAIT_GOES_ON)
+        Print_Visible(stderr, "typverb_im: wartet noch auf die Neuberechnung%s (%s)\n", holder.c_str(),
+                      Format_Lock_Wait_Time(wait.waited_ms).c_str());
+    std::fflush(stderr);
+    return true;
+}
+
+// Where no lock can be had, the list and plot file beside the input are unguarded and not this
+// run's to remove: it says what they are.
+void Tell_Outputs_Left()
+{
+    Name_Position_Outputs();
+    for (const Position_Output &o : Outputs) {
+        struct stat found;
+        if (o.name.empty() || ::lstat(o.name.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) continue;
+        Print_Visible(stderr, "typverb_im: die %s %s vom %s ist von einem früheren Lauf: dieser hat sie weder neu "
+                              "berechnet noch entfernt, sie kann einer älteren Eingabe gelten\n",
+                      o.what, o.name.c_str(), Format_Lock_Moment(found.st_mtime).c_str());
+    }
+}
+
 // The run holds the position's lock from its reading of the input to its last rename, as a sheet
 // holds it, so that no save of a sheet falls between them and its list is always of the input
-// beside it. Another refresh run that holds it is waited for; a position a sheet holds, or one
-// whose lock cannot be had, is not computed: its files are the sheet's, or unguarded. "" when the
-// run holds the lock, else what standard error says.
-std::string Take_Refresh_Lock()
+// beside it. Another refresh run that holds it is waited for, up to the limit; a position a sheet
+// or another program holds, or one whose lock cannot be had, is not computed: its files are the
+// sheet's, or unguarded. false, said on standard error, where the run does not hold it.
+bool Take_Refresh_Lock()
 {
     const std::string input = Component_File_Name(TypV_IM_Start.input_suffix);
     Position_Lock_Record holder;
     std::string refusal;
-    switch (Take_Position_Lock(Get_Position_Lock_Name(input), Position_Lock_Request{true, true}, &holder,
-                               &refusal)) {
-    case POSITION_LOCK_TAKEN: return "";
-    case POSITION_LOCK_HELD:
-        return "die Position " + input + " ist in einer Bearbeitung geöffnet" + Describe_Position_Lock_Holder(holder) +
-               "; es wurde keine Liste geschrieben";
-    default: return "die Position " + input + " kann nicht gesperrt werden: " + refusal + "; es wurde keine Liste geschrieben";
-    }
+    Set_Position_Lock_Waiter([&input](const Position_Lock_Wait &wait) { return Tell_Refresh_Wait(input, wait); });
+    const Position_Lock_State state =
+        Take_Position_Lock(Get_Position_Lock_Name(input), Position_Lock_Request{true, true}, &holder, &refusal);
+    Set_Position_Lock_Waiter(nullptr);
+    if (state == POSITION_LOCK_TAKEN) return true;
+    const std::string held = Is_Position_Lock_Holder_Gone(holder) ? " ist von einem anderen Programm gesperrt"
+                                                                  : " ist in einer Bearbeitung geöffnet";
+    const std::string why = state == POSITION_LOCK_HELD ? held + Describe_Position_Lock_Holder(holder)
+                                                        : " kann nicht gesperrt werden: " + refusal;
+    Print_Visible(stderr, "typverb_im: die Position %s%s; es wurde keine Liste geschrieben\n", input.c_str(), why.c_str());
+    if (state == POSITION_LOCK_REFUSED) Tell_Outputs_Left();
+    return false;
 }
 }  // namespace
 
 int Run_TypV_IM_Refresh()
 {
-    const std::string refused = Take_Refresh_Lock();
-    if (!refused.empty()) {
-        Print_Visible(stderr, "typverb_im: %s\n", refused.c_str());
-        return TYPV_IM_REFRESH_FAILED;
-    }
+    if (!Take_Refresh_Lock()) return TYPV_IM_REFRESH_FAILED;
     Note_Position_Outputs();
     const int result = Refresh_Position();
     // A PDF the viewer once made beside the list shows an older list: the run renders none (it

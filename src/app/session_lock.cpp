@@ -1,19 +1,28 @@
 // The lock of a position that a sheet or a refresh run holds: the lock file beside the input, taken
 // with flock so that the system frees it with the process that held it, and the record it holds.
 // The lock file is always one this process made: a lock left by another is replaced, never written.
+// A refresh run that holds it is waited for, with word of the wait and up to a limit.
 #include "app/session_lock.h"
 
 #include "files/file_beside.h"
 #include "files/regular_file.h"
 #include "gui/oli_render.h"
+#include "text/cp850.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +30,11 @@ namespace {
 int Held_Fd = -1;
 std::string Held_Name;
 Position_Lock_Record Held_Record;
+Position_Lock_Waiter Waiter;
+
+using Wait_Clock = std::chrono::steady_clock;
+// A wait looks at the lock and lets its waiter see to the screen ten times a second.
+constexpr std::chrono::milliseconds Wait_Step{100};
 
 // A lock file is a few lines; anything longer is no record of ours.
 constexpr size_t Record_Limit = 64 * 1024;
@@ -141,10 +155,99 @@ int Make_Lock_File(const std::string& lock_name, const Position_Lock_Record& rec
     return !replace && error == EEXIST ? 0 : -1;
 }
 
-// Waits until the process that holds the lock at fd frees it (or is gone).
-void Wait_For_Lock(int fd)
+// Seconds as the settings give them: digits with at most one decimal point, nothing else (no sign,
+// blank or exponent), over 0 up to most; in milliseconds, at least 1. -1 for any other text.
+long long Parse_Setting_Seconds(const char* text, double most)
 {
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) continue;
+    const size_t length = std::strlen(text);
+    const char* point = std::strchr(text, '.');
+    if (length == 0 || length > 20 || std::strspn(text, "0123456789.") != length || (point && std::strchr(point + 1, '.')) ||
+        std::strcmp(text, ".") == 0)
+        return -1;
+    double seconds = 0, scale = 1;
+    for (const char* c = text; *c; ++c) {
+        if (*c == '.') continue;
+        if (point && c > point) seconds += (scale /= 10) * (*c - '0');
+        else seconds = seconds * 10 + (*c - '0');
+    }
+    if (seconds <= 0 || seconds > most) return -1;
+    return std::max(1LL, static_cast<long long>(seconds * 1000 + 0.5));
+}
+
+long long Get_Seconds_Setting(const char* name, long long def_ms, double most)
+{
+    const char* text = std::getenv(name);
+    if (!text) return def_ms;
+    const long long ms = Parse_Setting_Seconds(text, most);
+    if (ms > 0) return ms;
+    Print_Visible(stderr, "typverb_im: %s=\"%s\" ist keine Zahl von Sekunden über 0 bis %g; es gelten %lld Sekunden\n", name,
+                  text, most, def_ms / 1000);
+    return def_ms;
+}
+
+long long Ms_Between(Wait_Clock::time_point from, Wait_Clock::time_point to)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+}
+
+// One Take_Position_Lock's wait for the refresh runs that hold the lock, one after another: its
+// limit counts from its beginning, and the waiter hears of each run as it comes.
+struct Refresh_Wait {
+    bool begun = false;
+    Position_Lock_Wait_Settings settings;
+    Wait_Clock::time_point start, next_note;
+    Position_Lock_Record told;
+};
+
+bool Same_Holder(const Position_Lock_Record& a, const Position_Lock_Record& b)
+{
+    return a.process == b.process && a.opened == b.opened;
+}
+
+// Waits until the refresh run that holds the lock at fd frees it: TAKEN then, the lock at fd this
+// process's. WAIT_ENDED where the waiter gives the wait up or the limit is reached, REFUSED where
+// the lock cannot be asked for; *refusal says which.
+Position_Lock_State Wait_For_Refresh(int fd, const std::string& lock_name, const Position_Lock_Record& holder,
+                                     Refresh_Wait* wait, std::string* refusal)
+{
+    if (!wait->begun) {
+        wait->begun = true;
+        wait->settings = Get_Position_Lock_Wait_Settings();
+        wait->start = Wait_Clock::now();
+    }
+    bool first = !Same_Holder(holder, wait->told);
+    const std::chrono::milliseconds note{wait->settings.note_ms};
+    for (;;) {
+        const Wait_Clock::time_point step = Wait_Clock::now();
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return POSITION_LOCK_TAKEN;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            *refusal = "die Sperrdatei " + lock_name + " kann nicht gesperrt werden" + File_Error_Note(errno);
+            return POSITION_LOCK_REFUSED;
+        }
+        const long long waited = Ms_Between(wait->start, step);
+        const std::string waited_for = "eine Neuberechnung" + Describe_Position_Lock_Holder(holder) + " hält sie noch";
+        if (waited >= wait->settings.limit_ms) {
+            *refusal = waited_for + " nach " + Format_Lock_Wait_Time(waited) + ", der längsten Wartezeit";
+            return POSITION_LOCK_WAIT_ENDED;
+        }
+        Position_Lock_Wait told{LOCK_WAIT_STEP, holder, waited, wait->settings.limit_ms};
+        if (first) {
+            told.moment = LOCK_WAIT_BEGUN;
+            wait->told = holder;
+            wait->next_note = step + note;
+            first = false;
+        } else if (step >= wait->next_note) {
+            told.moment = LOCK_WAIT_GOES_ON;
+            // Every period from the last note: a wait stalled meanwhile (a machine asleep) says so once.
+            wait->next_note += note;
+            if (wait->next_note <= step) wait->next_note = step + note;
+        }
+        if (!Waiter(told)) {
+            *refusal = waited_for + "; das Warten wurde nach " + Format_Lock_Wait_Time(waited) + " aufgegeben";
+            return POSITION_LOCK_WAIT_ENDED;
+        }
+        std::this_thread::sleep_until(step + Wait_Step);
+    }
 }
 
 bool Parse_Whole(const std::string& line, const char* format, long long* a, long long* b)
@@ -212,6 +315,7 @@ Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Posit
     if (Held_Fd >= 0) return POSITION_LOCK_TAKEN;
     const Position_Lock_Record own{static_cast<long long>(::getpid()), static_cast<long long>(std::time(nullptr)), {},
                                    request.refresh};
+    Refresh_Wait refresh_wait;
     for (int attempt = 0; attempt < 10; ++attempt) {
         // No link is followed: the lock is a file of the position's folder. Opened for reading
         // alone: flock needs no more, and a lock file of another user opens so as well.
@@ -239,11 +343,18 @@ Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Posit
             Position_Lock_Record holder;
             Parse_Position_Lock(Read_Record_Text(fd), &holder);
             // A holder that freed the lock meanwhile has removed its file: the name is looked at anew,
-            // as it is once a refresh run waited for has ended.
+            // as it is once a refresh run waited for has ended. A record of a process that is gone
+            // is none of the holder's: what holds the lock then is no refresh run to wait for.
             const bool named = Is_Named_File(fd, lock_name);
-            const bool wait = error == EWOULDBLOCK && named && request.wait_for_refresh && holder.refresh;
-            if (wait) Wait_For_Lock(fd);
+            const bool wait = error == EWOULDBLOCK && named && request.wait_for_refresh && Waiter && holder.refresh &&
+                              !Is_Position_Lock_Holder_Gone(holder);
+            const Position_Lock_State waited =
+                wait ? Wait_For_Refresh(fd, lock_name, holder, &refresh_wait, refusal) : POSITION_LOCK_TAKEN;
             ::close(fd);
+            if (waited != POSITION_LOCK_TAKEN) {
+                *found = holder;
+                return waited;
+            }
             if (wait) --attempt;
             if (wait || !named) continue;
             if (error != EWOULDBLOCK) return Refuse(lock_name, "kann nicht gesperrt werden" + File_Error_Note(error), refusal);
@@ -294,14 +405,48 @@ void Free_Position_Lock()
     Held_Record = Position_Lock_Record{};
 }
 
+bool Is_Position_Lock_Holder_Gone(const Position_Lock_Record& record)
+{
+    if (record.process <= 0) return false;
+    if (record.process > std::numeric_limits<pid_t>::max()) return true;
+    // A process of another user answers EPERM: it runs.
+    return ::kill(static_cast<pid_t>(record.process), 0) != 0 && errno == ESRCH;
+}
+
+std::string Format_Lock_Moment(long long seconds)
+{
+    char text[64] = "";
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (localtime_r(&t, &local)) std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+    return text;
+}
+
 std::string Describe_Position_Lock_Holder(const Position_Lock_Record& record)
 {
     if (record.process <= 0) return "";
-    char since[64] = "";
-    const std::time_t t = static_cast<std::time_t>(record.opened);
-    std::tm local{};
-    if (localtime_r(&t, &local)) std::strftime(since, sizeof since, " seit %d.%m.%Y %H:%M", &local);
-    return " (Prozess " + std::to_string(record.process) + since + ")";
+    const std::string since = Format_Lock_Moment(record.opened);
+    const std::string process = "Prozess " + std::to_string(record.process) + (since.empty() ? "" : " seit " + since);
+    if (Is_Position_Lock_Holder_Gone(record)) return " (die Sperrdatei nennt " + process + ", der auf diesem Rechner nicht läuft)";
+    return " (" + process + ")";
 }
+
+std::string Format_Lock_Wait_Time(long long ms)
+{
+    const long long seconds = ms / 1000;
+    char text[48];
+    std::snprintf(text, sizeof text, "%lld:%02lld min", seconds / 60, seconds % 60);
+    return text;
+}
+
+Position_Lock_Wait_Settings Get_Position_Lock_Wait_Settings()
+{
+    const Position_Lock_Wait_Settings defaults;
+    // A day at most: a longer wait is no wait for a refresh run; a note at least once a minute.
+    return {Get_Seconds_Setting("TYPV_LOCK_WAIT_SECONDS", defaults.limit_ms, 86400),
+            Get_Seconds_Setting("TYPV_LOCK_NOTE_SECONDS", defaults.note_ms, 60)};
+}
+
+void Set_Position_Lock_Waiter(Position_Lock_Waiter waiter) { Waiter = std::move(waiter); }
 
 std::string Get_Position_Lock_Name(const std::string& input_name) { return Replace_File_Extension(input_name, ".LCK"); }

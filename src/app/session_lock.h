@@ -5,6 +5,7 @@
 // (killed, crashed, ended by a shortage of memory); the next holder takes it over with what it names.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,23 +22,53 @@ struct Position_Lock_Record {
 };
 
 enum Position_Lock_State {
-    POSITION_LOCK_TAKEN,   // this process holds it
-    POSITION_LOCK_HELD,    // another process that is running holds it
-    POSITION_LOCK_REFUSED  // no lock can be had here: the refusal says why
+    POSITION_LOCK_TAKEN,      // this process holds it
+    POSITION_LOCK_HELD,       // another process that is running holds it
+    POSITION_LOCK_REFUSED,    // no lock can be had here: the refusal says why
+    POSITION_LOCK_WAIT_ENDED  // a refresh run held it to the end of the wait for it: the refusal says so
 };
 
 // Who asks for the lock: a refresh run names itself so in the lock; wait_for_refresh waits for a
-// refresh run that holds the lock to end (it is short) instead of finding the lock held.
+// refresh run that holds the lock to end (it is short) instead of finding the lock held, where this
+// process has a waiter (Set_Position_Lock_Waiter).
 struct Position_Lock_Request {
     bool refresh = false;
     bool wait_for_refresh = false;
 };
+
+// How long a wait for a refresh run lasts at most and the longest time between two notes of it,
+// in milliseconds: TYPV_LOCK_WAIT_SECONDS (600) and TYPV_LOCK_NOTE_SECONDS (60, at most 60), in
+// seconds with a decimal point. A value that is no such number is said on standard error, and the
+// default holds.
+struct Position_Lock_Wait_Settings {
+    long long limit_ms = 600000;
+    long long note_ms = 60000;
+};
+Position_Lock_Wait_Settings Get_Position_Lock_Wait_Settings();
+
+// What a wait for a refresh run tells its waiter: at once and whenever another run is waited for
+// (LOCK_WAIT_BEGUN), then once a note's period has passed (LOCK_WAIT_GOES_ON), and at each step
+// between (LOCK_WAIT_STEP, ten a second), with the run's record and the time waited so far.
+enum Position_Lock_Wait_Moment { LOCK_WAIT_BEGUN, LOCK_WAIT_GOES_ON, LOCK_WAIT_STEP };
+struct Position_Lock_Wait {
+    Position_Lock_Wait_Moment moment = LOCK_WAIT_BEGUN;
+    Position_Lock_Record holder;
+    long long waited_ms = 0;
+    long long limit_ms = 0;
+};
+// Says that this process waits and for whom; false gives the wait up.
+using Position_Lock_Waiter = std::function<bool(const Position_Lock_Wait &)>;
+// The waiter of this process's waits from now on (none: a refresh run that holds the lock is found
+// held, as any other holder).
+void Set_Position_Lock_Waiter(Position_Lock_Waiter waiter);
 
 // Takes the lock of lock_name. TAKEN: *found gets what the file named when this process took it
 // over (a record left by a process that is gone; none: process 0), and the lock file is from now on
 // a file of this process's own that names it. HELD: *found gets the record of the process that holds
 // it. REFUSED: what stands under the name is no lock of this program (a symbolic link, a folder, a
 // file of other text) or no lock file can be made there; *refusal says so, naming the lock file.
+// WAIT_ENDED: the refresh run waited for still held it when its waiter gave up or the limit was
+// reached; *found gets its record, *refusal says how long it was waited for.
 // A lock left by a process that is gone is never written into: it may be another user's file or
 // a link of another file. It is replaced by this process's own.
 Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Position_Lock_Request& request,
@@ -52,6 +83,14 @@ std::string Format_Position_Lock(const Position_Lock_Record& record);
 bool Parse_Position_Lock(const std::string& text, Position_Lock_Record* record);
 // The lock file of the position whose input file is input_name: "TV01_01.LCK" beside "TV01_01.INP".
 std::string Get_Position_Lock_Name(const std::string& input_name);
-// Who holds a lock, as the messages name it: " (Prozess 4242 seit 17.12.2026 10:40)"; empty where
-// the record names no process.
+// Whether the record of a lock that is held names a process that no longer runs on this computer:
+// the lock is then held by another program, as a holder of this program always names itself.
+bool Is_Position_Lock_Holder_Gone(const Position_Lock_Record& record);
+// Who holds a lock, as the messages name it: " (Prozess 4242 seit 17.12.2026 10:40)"; for a process
+// that is gone " (die Sperrdatei nennt Prozess 4242 seit 17.12.2026 10:40, der auf diesem Rechner
+// nicht läuft)"; empty where the record names no process.
 std::string Describe_Position_Lock_Holder(const Position_Lock_Record& record);
+// A time waited as the messages say it: "1:05 min"; a moment (seconds since 1970) as they say
+// it, in local time: "17.12.2026 10:40".
+std::string Format_Lock_Wait_Time(long long ms);
+std::string Format_Lock_Moment(long long seconds);

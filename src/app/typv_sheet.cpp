@@ -402,18 +402,49 @@ void Show_Outputs_Not_Kept(const std::vector<std::string> &outputs)
     Show_Box("Ausgabedatei nicht wiederherstellbar", lines);
 }
 
+// While a refresh run holds the position, what the session writes waits for it, in a box that
+// stays up and says for whom it waits and how long it has waited (renewed at every note); Esc or
+// the window's close gives the wait up. Without a screen the box goes to standard error alone.
+bool Wait_In_Sheet(const Position_Lock_Wait &wait, bool *shown)
+{
+    if (wait.moment != LOCK_WAIT_STEP) {
+        Init_Message();
+        Set_Message_Title("Warten auf die Neuberechnung");
+        Fill_Message(("Die Position " + Component_File(TypV_IM_Start.input_suffix) + " wird gerade neu berechnet" +
+                      Describe_Position_Lock_Holder(wait.holder) + ".").c_str());
+        Fill_Message(("Vorschau, Druck, Plot und Speichern warten, bis die Neuberechnung endet, höchstens " +
+                      Format_Lock_Wait_Time(wait.limit_ms) + " (gewartet: " + Format_Lock_Wait_Time(wait.waited_ms) + ").")
+                         .c_str());
+        Fill_Message("Esc gibt das Warten auf; die Bearbeitung geht dann weiter, ohne etwas neben die Eingabedatei zu "
+                     "schreiben.");
+        Show_Message();
+        *shown = true;
+    }
+    if (!Current_Event_Source().has_screen()) return true;
+    ZEB_Message message;
+    InitZEBMessage(&message);
+    const int kind = GetZEBMessage(ZEB_MSG_TIMER | ZEB_MSG_KEY, &message);
+    return kind != ZEB_MSG_SYSTEM && !(kind == ZEB_MSG_KEY && message.key == ZEB_KEY_ESC);
+}
+
 // Where no lock of the position can be had, the session writes nothing beside the input (a list, a
 // PDF or a save would stand there unguarded), nor where it could not put back what stands under an
 // output name: the engineer is told why, and the edit goes on.
 bool Check_Position_Writable()
 {
     Session_Write_Refusal refusal;
-    if (Keep_Outputs_Before_Session_Writes(&refusal)) return true;
+    bool waited = false;
+    Set_Position_Lock_Waiter([&waited](const Position_Lock_Wait &wait) { return Wait_In_Sheet(wait, &waited); });
+    const bool writable = Keep_Outputs_Before_Session_Writes(&refusal);
+    Set_Position_Lock_Waiter(nullptr);
+    if (waited) Quit_Message();
+    if (writable) return true;
     if (!refusal.lock.empty())
         Show_Box("Position nicht gesperrt",
                  {"Die Position kann nicht gesperrt werden: " + refusal.lock + ".",
-                  "Vorschau, Druck, Plot und Speichern schreiben nichts neben die Eingabedatei, bis die Sperrdatei "
-                  "entfernt ist; die Bearbeitung geht weiter."});
+                  std::string("Vorschau, Druck, Plot und Speichern schreiben nichts neben die Eingabedatei, ") +
+                      (waited ? "solange die Neuberechnung sie hält" : "bis die Sperrdatei entfernt ist") +
+                      "; die Bearbeitung geht weiter."});
     else
         Show_Outputs_Not_Kept(refusal.outputs);
     return false;
@@ -767,9 +798,13 @@ void Tell_Session_Opening(const Session_Opening &opening)
     else if (!opening.not_kept.empty())
         Show_Outputs_Not_Kept(opening.not_kept);
     if (opening.held) {
-        const std::string who = std::string(opening.held_by.refresh ? "in einer Neuberechnung (-refresh)"
-                                                                    : "in einer anderen Bearbeitung") +
-                                " geöffnet" + Describe_Position_Lock_Holder(opening.held_by);
+        // A lock held under the record of a process that is gone is held by another program.
+        const std::string who =
+            (Is_Position_Lock_Holder_Gone(opening.held_by)
+                 ? std::string("von einem anderen Programm gesperrt")
+                 : std::string(opening.held_by.refresh ? "in einer Neuberechnung (-refresh)" : "in einer anderen Bearbeitung") +
+                       " geöffnet") +
+            Describe_Position_Lock_Holder(opening.held_by);
         Show_Box("Position in Bearbeitung",
                  {"Die Position " + input + " ist bereits " + who + ".",
                   "Vorschau und Druck schreiben Liste und PDF neben die Eingabedatei; beendet ohne zu speichern, "

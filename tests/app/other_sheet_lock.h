@@ -1,11 +1,12 @@
-// The lock of a position as another sheet holds it while it runs, for tests of what a sheet or a
-// refresh run does beside it.
+// The lock of a position as another sheet or refresh run holds it while it runs, for tests of what
+// a sheet or a refresh run does beside it; and the record such a lock holds.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -23,3 +24,21 @@ struct Other_Sheet_Lock {
     void Free() { ::close(std::exchange(fd, -1)); }
     ~Other_Sheet_Lock() { Free(); }
 };
+
+// A lock's record as a sheet (refresh false) or a refresh run writes it: its process and when it
+// opened the position (seconds since 1970).
+inline std::string Lock_Record_Text(long long process, long long opened, bool refresh)
+{
+    return "Prozess " + std::to_string(process) + " seit " + std::to_string(opened) + "\n" +
+           (refresh ? "Neuberechnung\n" : "");
+}
+
+// The number of a process that has ended: a child that ended at once, its status taken.
+inline long long Gone_Process()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return pid;
+}

@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "support/files.h"
+#include "other_sheet_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -494,6 +496,62 @@ TEST_F(Run_Sample, KeepsAPositionSavedInTheRunFolder)
         EXPECT_NE(r.out.find("liegt jetzt in run/TV01_01.gespeichert-2;"), std::string::npos) << r.out;
         EXPECT_EQ(Read_File(run + ".gespeichert-1/TV01_01.INP"), "Position 1\n");
         EXPECT_EQ(Read_File(run + ".gespeichert-2/TV01_01.INP"), "Position 2\n");
+    }
+}
+
+// A sheet or a refresh run that holds a sample's position in its run folder (its lock, held here by
+// this test) keeps the folder: the run and the window say who holds it, in the program's words, and
+// end with 2; the folder stays as it was (nothing moved aside or removed) and the program is not
+// started. A process that is gone is not named as the holder, and a lock that no process holds (one
+// left by a process that is gone) keeps nothing: the saved position is kept aside and the run goes on.
+TEST_F(Run_Sample, LeavesARunFolderWhosePositionIsHeld)
+{
+    Write_Program(build + "/app/typverb_im/typverb_im", "echo gestartet > ../../gestartet\nexit 1\n");
+    const std::string run = root + "/run/TV01_01", lock = run + "/TV01_01.LCK";
+    const std::string self = std::to_string(getpid()), gone = std::to_string(Gone_Process());
+    const std::string where = "run-sample: die Position run/TV01_01/TV01_01.INP ";
+    const std::string left = "; der Ordner run/TV01_01 bleibt, wie er ist, und es wurde nichts berechnet\n";
+    struct Case {
+        const char *what;
+        long long process;
+        bool refresh, held;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"a sheet", getpid(), false, true,
+         where + "ist in einer Bearbeitung geöffnet (Prozess " + self + " seit 14.11.2023 22:13)" + left},
+        {"a refresh run", getpid(), true, true,
+         where + "wird gerade neu berechnet (Prozess " + self + " seit 14.11.2023 22:13)" + left},
+        {"another program, under the record of a process that is gone", std::stoll(gone), true, true,
+         where + "ist von einem anderen Programm gesperrt (die Sperrdatei nennt Prozess " + gone +
+             " seit 14.11.2023 22:13, der auf diesem Rechner nicht läuft)" + left},
+        {"nobody: a lock left by a process that is gone", std::stoll(gone), false, false, ""},
+    };
+    for (const std::vector<std::string> &arguments : {std::vector<std::string>{build}, {"--window", build}}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what + (" " + arguments.front()));
+            fs::remove_all(root + "/run");
+            fs::remove(root + "/gestartet");
+            Write_File(run + "/TV01_01.INP", "Position der Sitzung\n");
+            Write_File(run + "/TV01_01.OLI", "Liste der Sitzung\n");
+            const std::string record = Lock_Record_Text(c.process, 1700000000, c.refresh);
+            std::optional<Other_Sheet_Lock> holder;
+            if (c.held) holder.emplace(lock, record);
+            else Write_File(lock, record);
+            const Script_Run r = Run_Bash(root, "run-sample.sh", arguments, {"FILE_ID=1", "DISPLAY=:99", "TZ=UTC"});
+            if (!c.held) {
+                EXPECT_TRUE(fs::exists(root + "/gestartet")) << r.out;
+                EXPECT_EQ(Read_File(run + ".gespeichert-1/TV01_01.INP"), "Position der Sitzung\n");
+                continue;
+            }
+            EXPECT_EQ(r.exit_code, 2) << r.out;
+            EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+            EXPECT_FALSE(fs::exists(root + "/gestartet")) << "the program was started";
+            EXPECT_FALSE(fs::exists(run + ".gespeichert-1"));
+            EXPECT_EQ(Read_File(run + "/TV01_01.INP"), "Position der Sitzung\n");
+            EXPECT_EQ(Read_File(run + "/TV01_01.OLI"), "Liste der Sitzung\n");
+            EXPECT_EQ(Read_File(lock), record);
+        }
     }
 }
 

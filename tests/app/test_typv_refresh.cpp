@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
@@ -13,11 +14,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <limits>
 #include <atomic>
 #include <regex>
@@ -29,6 +33,7 @@
 #include "app/refresh_run.h"
 #include "gui/run_program.h"
 #include "text/cp850.h"
+#include "support/env_setting.h"
 #include "support/files.h"
 #include "support/profile_records.h"
 #include "other_sheet_lock.h"
@@ -47,10 +52,12 @@ struct Run_Result {
 // A traced start stops the program at its first instruction for the test to trace it.
 // Standard output goes to a file beside it too: the program writes nothing there but its own messages.
 // log: where standard error and output go (log + ".stderr"), dir itself where none is given.
+// user: the user the program runs as (0: the test's own); its files of output are the test's.
 pid_t Start_Program(const std::string &dir, const std::string &private_dir, const char *file_id,
                     const std::string &data_dir = PROJECT_DATA_DIR "/data", const char *prefix = "TV01",
                     const char *position_id = "1", bool traced = false,
-                    const std::string &exec_dir = PROJECT_DATA_DIR "/exec", const std::string &log = "")
+                    const std::string &exec_dir = PROJECT_DATA_DIR "/exec", const std::string &log = "",
+                    uid_t user = 0)
 {
     const std::string log_path = log.empty() ? dir : log;
     const std::string err_path = log_path + ".stderr", out_path = log_path + ".stdout";
@@ -62,6 +69,7 @@ pid_t Start_Program(const std::string &dir, const std::string &private_dir, cons
         if (fd >= 0) dup2(fd, 2);
         const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out >= 0) dup2(out, 1);
+        if (user != 0 && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)) _exit(96);
         setenv("EXEC", exec_dir.c_str(), 1);
         setenv("DATA", data_dir.c_str(), 1);
         setenv("DRAM", dir.c_str(), 1);
@@ -997,11 +1005,12 @@ TEST_F(Refresh, LeftoversOfKilledRunsAreCleared)
 }
 
 namespace {
-// The text at an address of the stopped program, up to its end or 255 bytes.
+// The text at an address of the stopped program, up to its end: a path that the program hands the
+// system has at most PATH_MAX bytes, however deep the folder it names lies.
 std::string Text_Of_Program(pid_t pid, unsigned long long address)
 {
     std::string text;
-    while (text.size() < 255) {
+    while (text.size() < PATH_MAX) {
         errno = 0;
         const long word = ptrace(PTRACE_PEEKDATA, pid, reinterpret_cast<void *>(address + text.size()), nullptr);
         if (errno != 0) break;
@@ -1078,6 +1087,31 @@ TEST_F(Refresh, FailedRunKeepsTheListAnotherRunCommitted)
     EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
 }
 
+// The traced run stops where the program first looks at a file in a folder of any depth the system
+// allows: the data folder copied into a folder of more than 255 bytes and into one of a little less
+// than PATH_MAX (names with blanks, as in a clone that lies deep), the run stopped where it first
+// looks at that folder's PROFIL. The run then ends with its list.
+TEST_F(Refresh, StopsAtAFileInAFolderOfAnyDepth)
+{
+    for (const size_t depth : {size_t{300}, size_t{PATH_MAX - 100}}) {
+        std::string deep = dir + "/tief";
+        while (deep.size() < depth) deep += "/Typisierte Anschluesse 2026";
+        SCOPED_TRACE(deep.size());
+        fs::create_directories(deep);
+        fs::copy(PROJECT_DATA_DIR "/data", deep, fs::copy_options::recursive);
+        bool stopped = false;
+        const Run_Result r = Run_Program_Stopped_At(dir, (deep + "/PROFIL").c_str(), [&stopped] { stopped = true; },
+                                                    [&deep](const std::string &d) {
+                                                        return Start_Program(d, PROJECT_DATA_DIR "/private", "1", deep,
+                                                                             "TV01", "1", true);
+                                                    });
+        if (r.exit_code == 97) GTEST_SKIP() << "the program cannot be traced here (ptrace refused)";
+        EXPECT_TRUE(stopped) << "the run was not stopped at " << deep << "/PROFIL";
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+        fs::remove_all(dir + "/tief");
+    }
+}
+
 // Where the program cannot be traced (under a debugger, in a restricted container) its traced
 // start ends at once with 97, before the stop the test waits for: the stopped run gives that exit
 // code, so that the test above is skipped, and `meanwhile` never runs. The start here ends as the
@@ -1114,6 +1148,52 @@ TEST_F(Refresh, OldOutputsThatCannotBeRemovedAreNamed)
               std::string::npos) << r.err;
     EXPECT_NE(r.err.find("typverb_im: die alte Plotdatei TV010001.SPF ist nicht aktuell und kann nicht entfernt werden\n"),
               std::string::npos) << r.err;
+}
+
+// Where no lock can be had (a symbolic link or a folder under the lock's name, a folder the run may
+// not write: mode 555, the run as another user where the test is root), the run computes nothing
+// and removes nothing, and says what the list and plot file beside the input are: of an earlier
+// run, of their time, neither computed anew nor removed.
+TEST_F(Refresh, LockThatCannotBeHadSaysWhatTheOutputsBesideAre)
+{
+    const Env_Setting tz("TZ", "UTC");
+    const std::string lock = dir + "/TV01_01.LCK", list = dir + "/TV01_01.OLI", plot = dir + "/TV010001.SPF";
+    const struct {
+        const char *what;
+        std::function<void()> make;
+        const char *refusal;
+        bool read_only;
+    } cases[] = {
+        {"a symbolic link", [&] { fs::create_symlink("TV01_01.INP", lock); }, "ist ein symbolischer Link", false},
+        {"a folder", [&] { fs::create_directory(lock); }, "ist ein Ordner", false},
+        {"a read-only folder",
+         [&] { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec); },
+         "kann nicht angelegt werden (Permission denied)", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string &name : {list, plot}) {
+            Write_File(name, "alt\n");
+            const timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+        }
+        c.make();
+        const uid_t user = c.read_only && geteuid() == 0 ? 65534 : 0;
+        const Run_Result r = Wait_Program(dir, Start_Program(dir, PROJECT_DATA_DIR "/private", "1", PROJECT_DATA_DIR "/data",
+                                                             "TV01", "1", false, PROJECT_DATA_DIR "/exec", "", user));
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
+        const std::string left = " vom 14.11.2023 22:13 ist von einem früheren Lauf: dieser hat sie weder neu berechnet "
+                                 "noch entfernt, sie kann einer älteren Eingabe gelten\n";
+        EXPECT_EQ(r.err, std::string("typverb_im: die Position TV01_01.INP kann nicht gesperrt werden: die Sperrdatei "
+                                     "TV01_01.LCK ") +
+                             c.refusal + "; es wurde keine Liste geschrieben\ntypverb_im: die Ausgabeliste TV01_01.OLI" +
+                             left + "typverb_im: die Plotdatei TV010001.SPF" + left);
+        EXPECT_EQ(Read_File(list), "alt\n");
+        EXPECT_EQ(Read_File(plot), "alt\n");
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove(lock);
+    }
 }
 
 namespace {
@@ -1615,25 +1695,12 @@ TEST_F(Refresh, ProfileTableThatCannotBeReadIsNamed)
 }
 
 namespace {
-// Whether a process waits for the lock of the file at path: /proc/locks names a lock asked for and
-// not yet given with "->", and the file by its inode.
-bool Someone_Waits_For_Lock(const std::string &path)
-{
-    struct stat named;
-    if (::stat(path.c_str(), &named) != 0) return false;
-    std::istringstream locks(Read_File("/proc/locks"));
-    const std::string inode = ":" + std::to_string(named.st_ino) + " ";
-    for (std::string line; std::getline(locks, line);)
-        if (line.find("->") != std::string::npos && line.find(inode) != std::string::npos) return true;
-    return false;
-}
-
-// Waits until a process waits for the lock at path (true), or ended() says that the one looked for
-// has ended without (false); at most two minutes.
-bool Seen_Waiting_For_Lock(const std::string &path, const std::function<bool()> &ended)
+// Waits until the file holds the text (true), or ended() says that the program that writes it has
+// ended without (false); at most two minutes.
+bool Seen_Said(const std::string &path, const std::string &text, const std::function<bool()> &ended)
 {
     for (int tenths = 0; tenths < 1200; ++tenths) {
-        if (Someone_Waits_For_Lock(path)) return true;
+        if (Read_File(path).find(text) != std::string::npos) return true;
         if (ended()) return false;
         ::usleep(100000);
     }
@@ -1650,20 +1717,19 @@ std::string Input_With_M_50(const std::string &input)
 }
 }  // namespace
 
-// A sheet holds the position (its lock beside the input, locked, naming process 4242): the refresh
-// run computes nothing, says why on standard error and ends with its failure code; the list beside
-// the input (the sheet's) and the lock stay as they were.
+// A sheet holds the position (its lock beside the input, locked by this test, naming its process):
+// the refresh run computes nothing, says why on standard error and ends with its failure code; the
+// list beside the input (the sheet's) and the lock stay as they were.
 TEST_F(Refresh, PositionASheetHoldsIsNotComputed)
 {
+    const Env_Setting tz("TZ", "UTC");
     Write_File(dir + "/TV01_01.OLI", "Liste der Bearbeitung\n");
-    const std::string record = "Prozess 4242 seit 1700000000\n";
+    const std::string record = Lock_Record_Text(getpid(), 1700000000, false);
     Other_Sheet_Lock sheet(dir + "/TV01_01.LCK", record);
     const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
-    EXPECT_TRUE(std::regex_match(r.err, std::regex("typverb_im: die Position TV01_01\\.INP ist in einer Bearbeitung "
-                                                   "geöffnet \\(Prozess 4242 seit [0-9]{2}\\.[0-9]{2}\\.[0-9]{4} "
-                                                   "[0-9]{2}:[0-9]{2}\\); es wurde keine Liste geschrieben\n")))
-        << r.err;
+    EXPECT_EQ(r.err, "typverb_im: die Position TV01_01.INP ist in einer Bearbeitung geöffnet (Prozess " +
+                         std::to_string(getpid()) + " seit 14.11.2023 22:13); es wurde keine Liste geschrieben\n");
     EXPECT_EQ(Read_File(dir + "/TV01_01.OLI"), "Liste der Bearbeitung\n");
     EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
     EXPECT_EQ(Read_File(dir + "/TV01_01.LCK"), record);
@@ -1671,12 +1737,13 @@ TEST_F(Refresh, PositionASheetHoldsIsNotComputed)
 
 // Two refresh runs of one position at once: the first is stopped where it has read its input and
 // holds the position (it looks at the profile table next); the input is changed to M = 50 kNm
-// (another program's save), and the second run, started then, waits for the first. Both end with
-// their list, the second's last: the list beside the input is of M = 50 kNm, never the first's of
-// the input as it was (85 kNm).
+// (another program's save), and the second run, started then, waits for the first and says so at
+// once, naming it. Both end with their list, the second's last: the list beside the input is of
+// M = 50 kNm, never the first's of the input as it was (85 kNm).
 TEST_F(Refresh, TwoRunsAtOnceWaitForEachOther)
 {
     const std::string lock = dir + "/TV01_01.LCK", second_log = dir + "_zweiter";
+    const std::string waits = "wird gerade von einer anderen Neuberechnung berechnet (Prozess ";
     pid_t second = -1;
     int second_status = -1;
     bool second_ended = false, waited = false;
@@ -1685,7 +1752,7 @@ TEST_F(Refresh, TwoRunsAtOnceWaitForEachOther)
             Write_File(dir + "/TV01_01.INP", Input_With_M_50(dir + "/TV01_01.INP"));
             second = Start_Program(dir, PROJECT_DATA_DIR "/private", "1", PROJECT_DATA_DIR "/data", "TV01", "1", false,
                                    PROJECT_DATA_DIR "/exec", second_log);
-            waited = Seen_Waiting_For_Lock(lock, [&] {
+            waited = Seen_Said(second_log + ".stderr", waits, [&] {
                 second_ended = waitpid(second, &second_status, WNOHANG) == second;
                 return second_ended;
             });
@@ -1694,6 +1761,11 @@ TEST_F(Refresh, TwoRunsAtOnceWaitForEachOther)
     if (second > 0 && !second_ended) waitpid(second, &second_status, 0);
     const Run_Result r2 = Result_Of(second_log, second_status);
     EXPECT_TRUE(waited) << "the second run did not wait for the first";
+    EXPECT_TRUE(std::regex_match(r2.err, std::regex("typverb_im: die Position TV01_01\\.INP wird gerade von einer "
+                                                    "anderen Neuberechnung berechnet \\(Prozess [0-9]+ seit [0-9]{2}\\."
+                                                    "[0-9]{2}\\.[0-9]{4} [0-9]{2}:[0-9]{2}\\); dieser Lauf wartet, bis "
+                                                    "sie endet, höchstens 10:00 min\n")))
+        << r2.err;
     EXPECT_EQ(first.exit_code, TYPV_IM_REFRESH_DONE) << first.err;
     EXPECT_EQ(r2.exit_code, TYPV_IM_REFRESH_DONE) << r2.err;
     const std::string list = List();
@@ -1704,6 +1776,57 @@ TEST_F(Refresh, TwoRunsAtOnceWaitForEachOther)
     fs::remove(second_log + ".stdout");
 }
 
+// A refresh run that another holds (here this test, under the record of a refresh run of its own
+// process, which runs) says at once for whom it waits and how long at most, then at every note's
+// period that it still waits, and gives up at the limit with its failure code and words: nothing
+// computed, the list beside the input and the lock as they were. (Limit 3 s and a note every
+// 0.5 s, set for the test; 600 and 60 without them.)
+TEST_F(Refresh, WaitForAnotherRunIsToldAndEndsAtTheLimit)
+{
+    const Env_Setting tz("TZ", "UTC"), limit("TYPV_LOCK_WAIT_SECONDS", "3"), note("TYPV_LOCK_NOTE_SECONDS", "0.5");
+    Write_File(dir + "/TV01_01.OLI", "Liste des anderen Laufs\n");
+    const std::string record = Lock_Record_Text(getpid(), 1700000000, true);
+    Other_Sheet_Lock other(dir + "/TV01_01.LCK", record);
+    const Run_Result r = Wait_Program_Within(dir, Start_Program(dir, PROJECT_DATA_DIR "/private", "1"), 60);
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
+    const std::string holder = "(Prozess " + std::to_string(getpid()) + " seit 14.11.2023 22:13)";
+    std::vector<std::string> lines;
+    std::istringstream said(r.err);
+    for (std::string line; std::getline(said, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u) << r.err;
+    EXPECT_EQ(lines.front(), "typverb_im: die Position TV01_01.INP wird gerade von einer anderen Neuberechnung berechnet " +
+                                 holder + "; dieser Lauf wartet, bis sie endet, höchstens 0:03 min");
+    EXPECT_EQ(lines.back(), "typverb_im: die Position TV01_01.INP kann nicht gesperrt werden: eine Neuberechnung " +
+                                holder + " hält sie noch nach 0:03 min, der längsten Wartezeit; es wurde keine Liste "
+                                         "geschrieben");
+    // Notes at 0.5, 1.0 … 2.5 s: five, of which a heavily loaded machine may miss one or two.
+    const std::regex goes_on("typverb_im: wartet noch auf die Neuberechnung \\(Prozess " + std::to_string(getpid()) +
+                             " seit 14\\.11\\.2023 22:13\\) \\(0:0[0-2] min\\)");
+    for (size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_TRUE(std::regex_match(lines[i], goes_on)) << lines[i];
+    EXPECT_GE(lines.size(), 2u + 3u) << r.err;
+    EXPECT_EQ(Read_File(dir + "/TV01_01.OLI"), "Liste des anderen Laufs\n");
+    EXPECT_EQ(Read_File(dir + "/TV01_01.LCK"), record);
+}
+
+// A lock held under the record of a refresh run that is gone (a run ended by a memory shortage left
+// its lock file, and another program holds that file now, as "flock -x TV01_01.LCK sleep 30"
+// would) holds no refresh run: the run does not wait, names the process only as what the file says,
+// and ends at once with its failure code.
+TEST_F(Refresh, LockHeldUnderTheRecordOfAGoneRunIsNotWaitedFor)
+{
+    const Env_Setting tz("TZ", "UTC");
+    const long long gone = Gone_Process();
+    Other_Sheet_Lock other(dir + "/TV01_01.LCK", Lock_Record_Text(gone, 1700000000, true));
+    const Run_Result r = Wait_Program_Within(dir, Start_Program(dir, PROJECT_DATA_DIR "/private", "1"), 20);
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
+    EXPECT_EQ(r.err, "typverb_im: die Position TV01_01.INP ist von einem anderen Programm gesperrt (die Sperrdatei "
+                     "nennt Prozess " +
+                         std::to_string(gone) +
+                         " seit 14.11.2023 22:13, der auf diesem Rechner nicht läuft); es wurde keine Liste "
+                         "geschrieben\n");
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+}
+
 namespace {
 class Refresh_Beside_Sheet : public Sheet_Session {};
 const std::string M_1 = "click 210 251\n";
@@ -1711,9 +1834,10 @@ const std::string M_1 = "click 210 251\n";
 
 // A refresh run holds the position (stopped where it has read its input, before its list) when a
 // sheet opens it: the sheet is told, as a second sheet is, types M = 77.7 kNm and saves. The save
-// waits for the run to end, so that it does not fall between the run's reading and its list: the
-// input holds 77.7 kNm and the list beside it is of the input as saved (77.70), not the run's of
-// the input as it was (85.00). Both end with 1.
+// waits for the run to end, in a box that says for whom (the script lets the time pass meanwhile),
+// so that it does not fall between the run's reading and its list: the input holds 77.7 kNm and the
+// list beside it is of the input as saved (77.70), not the run's of the input as it was (85.00).
+// Both end with 1.
 TEST_F(Refresh_Beside_Sheet, SaveWaitsForARunThatHoldsThePosition)
 {
     Prepare(1);
@@ -1725,10 +1849,13 @@ TEST_F(Refresh_Beside_Sheet, SaveWaitsForARunThatHoldsThePosition)
     const Run_Result run = Run_Program_Stopped_At(
         dir, PROJECT_DATA_DIR "/data/PROFIL", [&] {
             sheet_thread = std::thread([&] {
-                sheet = Run("answer ok\n" + Tab_Loads + Typed(M_1, "77.7") + Menu_End + Finish_Save);
+                sheet = Run("answer ok\n" + Tab_Loads + Typed(M_1, "77.7") + Menu_End + Finish_Save + "wait 600000\n");
                 sheet_ended = true;
             });
-            waited = Seen_Waiting_For_Lock(lock, [&] { return sheet_ended.load(); });
+            waited = Seen_Said(dir + "/session.err",
+                               "[Hinweis] Warten auf die Neuberechnung\n  Die Position TV01_01.INP wird gerade neu "
+                               "berechnet (Prozess ",
+                               [&] { return sheet_ended.load(); });
         },
         [this](const std::string &) {
             return Start_Program(dir, PROJECT_DATA_DIR "/private", "1", data, "TV01", "1", true, exec);
@@ -1751,4 +1878,89 @@ TEST_F(Refresh_Beside_Sheet, SaveWaitsForARunThatHoldsThePosition)
     EXPECT_FALSE(fs::exists(lock));
     fs::remove(dir + ".stderr");
     fs::remove(dir + ".stdout");
+}
+
+namespace {
+// The sheet's script run while this test holds the position's lock; a sheet still running after a
+// minute (a wait without end) has the lock freed, so that the test fails instead of hanging.
+Gui_Session_Result Run_While_Held(Other_Sheet_Lock &held, const std::function<Gui_Session_Result()> &run)
+{
+    std::future<Gui_Session_Result> sheet = std::async(std::launch::async, run);
+    if (sheet.wait_for(std::chrono::minutes(1)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the sheet still waited after a minute";
+        held.Free();
+    }
+    return sheet.get();
+}
+}  // namespace
+
+// A refresh run holds the position (this test, under the record of a refresh run of its own
+// process) when the engineer previews: the sheet waits in a box that says for whom it waits, how
+// long at most and how long it has waited, renewed at every note, and lets the engineer give up
+// with Esc; the limit gives up too (0.5 s here, a note every 0.2 s; the script lets the time pass).
+// Given up, the preview writes nothing and says why, the lock stays as the run wrote it, and the
+// sheet ends without saving.
+TEST_F(Refresh_Beside_Sheet, WaitingSheetLetsTheEngineerGiveUp)
+{
+    const std::string waits = "[Hinweis] Warten auf die Neuberechnung\n  Die Position TV01_01.INP wird gerade neu berechnet "
+                              "(Prozess " + std::to_string(getpid()) + " seit 14.11.2023 22:13).\n  Vorschau, Druck, "
+                              "Plot und Speichern warten, bis die Neuberechnung endet, höchstens ";
+    const std::string run = "eine Neuberechnung (Prozess " + std::to_string(getpid()) + " seit 14.11.2023 22:13) hält sie noch";
+    const struct {
+        const char *what;
+        std::string wait;
+        std::vector<std::string> settings;
+        std::string limit, ended;
+        bool renewed;
+    } cases[] = {
+        {"Esc", "key Esc\n", {"TZ=UTC"}, "10:00 min", run + "; das Warten wurde nach 0:00 min aufgegeben", false},
+        {"the limit", "wait 60000\n", {"TZ=UTC", "TYPV_LOCK_WAIT_SECONDS=0.5", "TYPV_LOCK_NOTE_SECONDS=0.2"},
+         "0:00 min", run + " nach 0:00 min, der längsten Wartezeit", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare(1);
+        const std::string record = Lock_Record_Text(getpid(), 1700000000, true);
+        Other_Sheet_Lock other(dir + "/TV01_01.LCK", record);
+        const Gui_Session_Result sheet = Run_While_Held(other, [&] {
+            return Run("answer ok\n" + Menu_Preview + c.wait + "answer ok\n" + Menu_End + Finish_Without_Saving,
+                       c.settings);
+        });
+        EXPECT_EQ(sheet.status, 0) << sheet.err << sheet.transcript;
+        const size_t first = sheet.err.find(waits + c.limit + " (gewartet: 0:00 min).\n  Esc gibt das Warten auf; die "
+                                            "Bearbeitung geht dann weiter, ohne etwas neben die Eingabedatei zu "
+                                            "schreiben.\n");
+        EXPECT_NE(first, std::string::npos) << sheet.err;
+        EXPECT_EQ(sheet.err.find(waits, first + 1) != std::string::npos, c.renewed) << sheet.err;
+        EXPECT_NE(sheet.err.find("[Meldung] Position nicht gesperrt\n  Die Position kann nicht gesperrt werden: " +
+                                 c.ended + ".\n  Vorschau, Druck, Plot und Speichern schreiben nichts neben die "
+                                           "Eingabedatei, solange die Neuberechnung sie hält; die Bearbeitung geht "
+                                           "weiter.\n"),
+                  std::string::npos)
+            << sheet.err;
+        EXPECT_FALSE(fs::exists(List()));
+        EXPECT_EQ(Read_File(dir + "/TV01_01.LCK"), record);
+    }
+}
+
+// A lock held under the record of a refresh run that is gone holds no run of this program: the
+// sheet's opening box names the process only as what the lock file says, and its preview does not
+// wait but writes its list as beside another sheet (ended without saving, it removes it).
+TEST_F(Refresh_Beside_Sheet, LockOfAGoneRunIsNeitherNamedNorWaitedFor)
+{
+    Prepare(1);
+    const long long gone = Gone_Process();
+    Other_Sheet_Lock other(dir + "/TV01_01.LCK", Lock_Record_Text(gone, 1700000000, true));
+    const Gui_Session_Result sheet = Run_While_Held(other, [&] {
+        return Run("answer ok\n" + Menu_Preview + "key Esc\n" + Menu_End + Finish_Without_Saving, {"TZ=UTC"});
+    });
+    EXPECT_EQ(sheet.status, 0) << sheet.err << sheet.transcript;
+    EXPECT_NE(sheet.err.find("[Meldung] Position in Bearbeitung\n  Die Position TV01_01.INP ist bereits von einem "
+                             "anderen Programm gesperrt (die Sperrdatei nennt Prozess " +
+                             std::to_string(gone) + " seit 14.11.2023 22:13, der auf diesem Rechner nicht läuft).\n"),
+              std::string::npos)
+        << sheet.err;
+    EXPECT_EQ(sheet.err.find("Warten auf die Neuberechnung"), std::string::npos) << sheet.err;
+    EXPECT_TRUE(std::regex_search(sheet.transcript, std::regex("\nview [^\n]*TV01_01\\.pdf\n"))) << sheet.transcript;
+    EXPECT_FALSE(fs::exists(List()));
 }
