@@ -47,8 +47,9 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
 // names it (where the row names one); then the column as the input check takes it, in its order: a
 // shape that is no I section ("Stütze: Profilform = 12 (zulässig: die Doppel-T-Profile 4 = I, ...)")
 // or a size beyond its bound, before the profile tables are asked; a rolled column (kind 1) that is
-// not the record of its name in the profile tables: a name the tables do not hold ("Stützenprofil \"HE999B\" steht nicht in
-// der Profiltabelle /data/PROFIL"), a record they refuse or a table that cannot be read
+// not the record of its name in the profile tables: a name the tables do not hold
+// ("Stützenprofil \"HE999B\" steht nicht in der Profiltabelle /data/PROFIL"), a record they refuse
+// or a table that cannot be read
 // ("Stützenprofil \"HE300B\" kann nicht verwendet werden: /data/PROFIL: Profil \"HE300B\": Breite
 // b = nan mm ist keine Zahl"), a table record of another shape, or other sizes ("Stützenprofil
 // \"HE300A\" hat in der Profiltabelle /data/PROFIL Höhe h = 290 mm, die Eingabedatei nennt 300

@@ -440,7 +440,7 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r, bool keep_file_text)
     Clear_Read_Error();
     int version = 0;
     long ends[TYPV_IM_FILE_BLOCKS + 1] = {};
-    int result = file ? Read_Body(file, r, &version, ends) : 1;
+    const int result = file ? Read_Body(file, r, &version, ends) : 1;
     // Forces at the connection face read as forces in the connection plane; the values move
     // with them when the plane array holds none, so that no load is lost.
     if (r->loads.kind == LOAD_KIND_SECTION) {

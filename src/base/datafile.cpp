@@ -139,7 +139,8 @@ std::string Without_Blanks_Around(const std::string& text)
 
 void Note_Cut(const std::string& what, const std::string& text, const std::string& kept_cp850)
 {
-    const String_Field_Cut cut = {what, Without_Blanks_Around(text), Without_Blanks_Around(Convert_CP850_To_UTF8(kept_cp850))};
+    const String_Field_Cut cut = {what, Without_Blanks_Around(text),
+                                  Without_Blanks_Around(Convert_CP850_To_UTF8(kept_cp850))};
     const auto same = [&](const String_Field_Cut& c) { return c.what == cut.what && c.text == cut.text; };
     if (std::none_of(Cuts.begin(), Cuts.end(), same)) Cuts.push_back(cut);
 }
