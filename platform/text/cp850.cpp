@@ -128,6 +128,23 @@ std::string Convert_CP850_To_UTF8(std::string_view text)
 
 bool Is_CP850_Character(unsigned code_point) { return CP850_Byte(code_point) >= 0; }
 
+bool Is_UTF8_Beyond_ASCII(std::string_view text)
+{
+    bool beyond = false;
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t cp = 0;
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = Decode_UTF8(text, i, cp);
+        if (n == 0) return false;
+        beyond = true;
+        i += n;
+    }
+    return beyond;
+}
+
 bool Is_Shown_By_Stand_In(unsigned code_point)
 {
     return code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F) || code_point == 0x256C;

@@ -20,6 +20,11 @@ std::string Convert_CP850_To_UTF8(std::string_view text);
 // Whether a file in cp850 can hold the character (ASCII, or one of the table's 128).
 bool Is_CP850_Character(unsigned code_point);
 
+// Whether text of a file is UTF-8 rather than the file's cp850: well-formed UTF-8 throughout,
+// holding a character beyond ASCII. German cp850 text is none: its umlauts are continuation bytes
+// without a lead byte before them.
+bool Is_UTF8_Beyond_ASCII(std::string_view text);
+
 // Whether a character of text taken from a file (a title, a label, a name, a path) may not reach a
 // terminal or the output list as it is: a control character (below U+0020, DEL and U+0080 to
 // U+009F), which would steer the terminal or break the list's lines, and "╬" (U+256C), whose cp850

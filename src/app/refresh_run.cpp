@@ -2,7 +2,6 @@
 #include "app/refresh_run.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <sys/stat.h>
 
@@ -50,26 +49,6 @@ int Restore_NAD(FILE *file)
         Read_NAD_Activ_Name(file);
     }
     return Refresh_Mode && *Get_NAD_Activation_Problem() ? 5 : 0;
-}
-
-// After the record the file holds nothing or the annex set's entry (its old form among them). A
-// file cut off inside the entry's keyword, or text that is none, would pass for a position that
-// names no set: it is an input error at its line.
-bool Check_Record_Tail(FILE *file)
-{
-    int c = std::fgetc(file);
-    while (c != EOF && Is_C_Locale_Blank(c)) c = std::fgetc(file);
-    if (c == EOF) return true;
-    std::ungetc(c, file);
-    const long at = std::ftell(file);
-    char line[16] = "";
-    if (!std::fgets(line, sizeof line, file)) line[0] = '\0';
-    for (const char *keyword : {"ACTIV_NADNAME", "ACTIV_NAD_EC2"})
-        if (std::strncmp(line, keyword, std::strlen(keyword)) == 0) return true;
-    std::fseek(file, at, SEEK_SET);
-    Note_Input_Error(file, "nach dem Datensatz folgt kein Eintrag ACTIV_NADNAME, sondern anderer Text (ist die "
-                           "Datei abgeschnitten oder beschädigt?)");
-    return false;
 }
 
 // The reader's first failure follows the first line: the engineer learns which field of the file
@@ -166,7 +145,9 @@ int Load_TypV_IM_Input_File()
         Reset_TypV_IM_Record(&TypV_IM_Input);
         return 1;
     }
-    if (Read_TypV_IM_Input(file, &TypV_IM_Input)) {
+    // A refresh run never writes its input back: the file's text, which only a save writes again,
+    // is not held (a position of 10,000 combinations would hold its 4.75 MB four times over).
+    if (Read_TypV_IM_Input(file, &TypV_IM_Input, !Refresh_Mode)) {
         if (!file) Note_Read_Error(nullptr, "%s %s", name.c_str(), refusal.reason.c_str());
         if (!Refresh_Mode) {
             Show_Input_Read_Error();
@@ -188,8 +169,6 @@ int Load_TypV_IM_Input_File()
         if (Find_TypV_IM_Table_Row(Get_TypV_IM_Table_Index(TypV_IM_Input.grade_index, TypV_IM_Input.bolt_class_index),
                                    TypV_IM_Input.row.id))
             result = 3;
-        else if (!Check_Record_Tail(file))
-            result = 2;
     }
     if (result == 0) result = Restore_NAD(file);
     // The entry the writer would append for the set the position is computed with: what follows

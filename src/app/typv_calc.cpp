@@ -814,7 +814,7 @@ int List_Error = 0;
 
 // Why the input check refuses the position being computed (Calc_TypV_IM_Position), empty when it
 // takes it or when a record alone is computed.
-std::string Input_Problem;
+Page_Text Input_Problem;
 
 // Why the record makes no joint before it is built: a member whose profile the tables refuse, or a
 // column that makes no section (a neck weld without throat among them), is never computed as if it
@@ -824,9 +824,9 @@ std::string Input_Problem;
 Page_Text Find_Build_Problem(const TypV_IM_Record *r)
 {
     if (r->row.id == 0) return Page_Words("keine Verbindung aus dem Katalog gewählt");
-    const Page_Text member = Find_TypV_IM_Member_Problem(r);
-    if (!member.text.empty() || Input_Problem.empty()) return member;
-    return Page_Words(Input_Problem);
+    // The input check's first refusal, in the words of the boxes, the export and a refresh run; a
+    // record computed alone (a row the search tries) by its members.
+    return Input_Problem.text.empty() ? Find_TypV_IM_Member_Problem(r) : Input_Problem;
 }
 }
 
@@ -925,10 +925,9 @@ void Calc_TypV_IM_Connection(TypV_IM_Record *r, FILE *list, bool every_result_ro
 
 void Calc_TypV_IM_Position(TypV_IM_Record *r, FILE *list, bool every_result_row)
 {
-    std::string problem;
-    if (Check_TypV_IM_Input(r, &problem)) Input_Problem = problem;
+    Input_Problem = Find_TypV_IM_Input_Problem(r);
     Calc_TypV_IM_Connection(r, list, every_result_row);
-    Input_Problem.clear();
+    Input_Problem = {};
 }
 
 TypV_IM_Resistance_Limit Get_TypV_IM_Resistance_Limit(int action)

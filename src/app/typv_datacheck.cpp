@@ -348,12 +348,20 @@ bool Check_Column_Profile(const Profile_Record &c, Page_Text *problem)
     return Check_Column_Is_Table_Record(c, table, problem);
 }
 
-// A check that names its problem with literal spans, in the plain text of the input check (standard
-// error and message boxes show the text as it stands).
-bool Text_Of(bool ok, const Page_Text &why, std::string *problem)
+// Why the column of a beam-to-column joint makes no joint, in the order in which the input check
+// takes its fields: its shape, its sizes, the profile tables' record of its name, its section, its
+// symmetry and its grade. The computation, the export, the search and the input check name the first
+// of these alike. Empty when the column makes one.
+Page_Text Find_Column_Problem(const TypV_IM_Record &r)
 {
-    if (!ok) *problem = why.text;
-    return ok;
+    std::string problem;
+    if (!Check_Column_Shape(r.column, &problem) || !Check_Column(r.column, &problem)) return Page_Words(problem);
+    Page_Text table;
+    if (!Check_Column_Profile(r.column, &table)) return table;
+    if (!Check_TypV_IM_Column_Section(r.column, nullptr, &problem) || !Check_Column_Symmetric(r.column, &problem) ||
+        !Check_Column_Grade(r, &problem))
+        return Page_Words(problem);
+    return {};
 }
 
 // The row of the input file must be the catalogue's row of its id: the computation takes the
@@ -455,13 +463,7 @@ Page_Text Find_TypV_IM_Member_Problem(const TypV_IM_Record *r)
     Page_Text problem;
     // A row not chosen names no beam: the row's own check says so where it is asked.
     if (!Trimmed(r->row.profile).empty() && !Check_TypV_IM_Beam_Profile(r->row, &problem)) return problem;
-    if (r->connection_type != 0 || !Check_Column_Profile(r->column, &problem)) return problem;
-    std::string section;
-    if (!Check_TypV_IM_Column_Section(r->column, nullptr, &section) || !Check_Column_Symmetric(r->column, &section))
-        return Page_Words(section);
-    std::string grade;
-    if (!Check_Column_Grade(*r, &grade)) return Page_Words(grade);
-    return problem;
+    return r->connection_type == 0 ? Find_Column_Problem(*r) : problem;
 }
 
 Page_Text Find_TypV_IM_Column_Off_Table(const TypV_IM_Record *r)
@@ -473,20 +475,28 @@ Page_Text Find_TypV_IM_Column_Off_Table(const TypV_IM_Record *r)
     return problem;
 }
 
+Page_Text Find_TypV_IM_Input_Problem(const TypV_IM_Record *r)
+{
+    std::string problem;
+    if (!Check_Row_Chosen(r->row, &problem) || !Check_Bolt_Name(r->row, &problem)) return Page_Words(problem);
+    Page_Text beam;
+    if (!Check_TypV_IM_Beam_Profile(r->row, &beam)) return beam;
+    TypV_IM_Row_Record found{};
+    if (!Check_Arrangement(r->row, &problem) || !Check_Catalogue_Row(r, &found, &problem) ||
+        !Check_Sizes(Row_Sizes(r->row), &problem) || !Check_Row_Fields(r->row, found, &problem))
+        return Page_Words(problem);
+    if (r->connection_type == 0) {
+        const Page_Text column = Find_Column_Problem(*r);
+        if (!column.text.empty()) return column;
+    }
+    if (!Check_Loads(r->loads, &problem) || !Check_Detail_Case(*r, &problem)) return Page_Words(problem);
+    return {};
+}
+
 int Check_TypV_IM_Input(const TypV_IM_Record *r, std::string *problem)
 {
-    TypV_IM_Row_Record found{};
-    Page_Text why;
-    const bool ok = Check_Row_Chosen(r->row, problem) && Check_Bolt_Name(r->row, problem) &&
-                    Text_Of(Check_TypV_IM_Beam_Profile(r->row, &why), why, problem) && Check_Arrangement(r->row, problem) &&
-                    Check_Catalogue_Row(r, &found, problem) && Check_Sizes(Row_Sizes(r->row), problem) &&
-                    Check_Row_Fields(r->row, found, problem) &&
-                    (r->connection_type != 0 || (Check_Column_Shape(r->column, problem) &&
-                                                 Check_Column(r->column, problem) &&
-                                                 Text_Of(Check_Column_Profile(r->column, &why), why, problem) &&
-                                                 Check_TypV_IM_Column_Section(r->column, nullptr, problem) &&
-                                                 Check_Column_Symmetric(r->column, problem) &&
-                                                 Check_Column_Grade(*r, problem))) &&
-                    Check_Loads(r->loads, problem) && Check_Detail_Case(*r, problem);
-    return ok ? 0 : 1;
+    const Page_Text found = Find_TypV_IM_Input_Problem(r);
+    if (found.text.empty()) return 0;
+    *problem = found.text;
+    return 1;
 }

@@ -44,9 +44,12 @@ constexpr double TYPV_IM_ROW_TOLERANCE = 0.001;
 // changed since is the one named.
 bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Record *before, std::string *problem);
 // Why a member of the position makes no joint: the beam's profile as Check_TypV_IM_Beam_Profile
-// names it (where the row names one); a rolled column (kind 1) that is not the record of its name
-// in the profile tables: a name the tables do not hold ("Stützenprofil \"HE999B\" steht nicht in
-// der Profiltabelle /data/PROFIL"), a record they refuse or a table that cannot be read
+// names it (where the row names one); then the column as the input check takes it, in its order: a
+// shape that is no I section ("Stütze: Profilform = 12 (zulässig: die Doppel-T-Profile 4 = I, ...)")
+// or a size beyond its bound, before the profile tables are asked; a rolled column (kind 1) that is
+// not the record of its name in the profile tables: a name the tables do not hold
+// ("Stützenprofil \"HE999B\" steht nicht in der Profiltabelle /data/PROFIL"), a record they refuse
+// or a table that cannot be read
 // ("Stützenprofil \"HE300B\" kann nicht verwendet werden: /data/PROFIL: Profil \"HE300B\": Breite
 // b = nan mm ist keine Zahl"), a table record of another shape, or other sizes ("Stützenprofil
 // \"HE300A\" hat in der Profiltabelle /data/PROFIL Höhe h = 290 mm, die Eingabedatei nennt 300
@@ -69,5 +72,10 @@ Page_Text Find_TypV_IM_Column_Off_Table(const TypV_IM_Record *record);
 // the record ("Trägerprofil \"IPE300\" kann nicht verwendet werden: /data/PROFIL ist leer").
 bool Check_TypV_IM_Beam_Profile(const TypV_IM_Row_Record &row, Page_Text *problem);
 
-// 0 when the position can be computed; else 1 and problem names the first wrong field and its value.
+// Why the position cannot be computed: its first wrong field and its value, the names and paths
+// from outside as literal spans; empty when it can be. The pages, the list, the boxes, the export
+// and a refresh run say the same words.
+Page_Text Find_TypV_IM_Input_Problem(const TypV_IM_Record *record);
+// 0 when the position can be computed; else 1 and problem names the first wrong field and its value
+// (the text of Find_TypV_IM_Input_Problem).
 int Check_TypV_IM_Input(const TypV_IM_Record *record, std::string *problem);

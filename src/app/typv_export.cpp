@@ -2,22 +2,57 @@
 #include "app/typv_export.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "annex/nad_set.h"
 #include "app/session_outputs.h"
 #include "app/startup.h"
 #include "app/typv_datacheck.h"
 #include "app/typv_joint.h"
+#include "base/datafile.h"
 #include "base/filenames.h"
 #include "gui/zeb.h"
 #include "joint/joint_file.h"
 #include "material/profile.h"
+#include "text/cp850.h"
 
 namespace {
 Joint_Record Export_Joint = {};
+
+// The texts the export would cut: the joint written to a scratch stream, each string field that
+// does not fit the file's width noted (base/datafile.h).
+std::vector<String_Field_Cut> Find_Export_Cuts(const TypV_IM_Record *record)
+{
+    char *data = nullptr;
+    size_t size = 0;
+    FILE *scratch = open_memstream(&data, &size);
+    Begin_String_Field_Cuts();
+    if (scratch) Export_TypV_IM_Joint(scratch, record);
+    std::vector<String_Field_Cut> cuts = End_String_Field_Cuts();
+    if (scratch) std::fclose(scratch);
+    std::free(data);
+    return cuts;
 }
+
+// A text the file cannot hold whole is said before the export writes it, each with what of it the
+// file keeps; the default answer exports nothing.
+bool Export_Cuts_Are_Confirmed(const TypV_IM_Record *record)
+{
+    const std::vector<String_Field_Cut> cuts = Find_Export_Cuts(record);
+    if (cuts.empty()) return true;
+    Init_Message();
+    Set_Message_Title("Export");
+    Fill_Message("Die Exportdatei fasst Bezeichnungen von Lastkombinationen mit 40 Zeichen, Profilnamen mit 39 und "
+                 "Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als <U+...>). Gekürzt werden:");
+    for (const String_Field_Cut &cut : cuts)
+        Fill_Message(Make_Text_Visible(cut.what + ": „" + cut.text + "“ zu „" + cut.kept + "“").c_str());
+    Fill_Message("Trotzdem exportieren?");
+    return Answer_is_Yes(0) != 0;
+}
+}  // namespace
 
 int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record)
 {
@@ -67,6 +102,7 @@ int Export_TypV_IM_File_Of(const TypV_IM_Record *record, const std::string &unre
         PrintMessage("Die Daten können nicht exportiert werden!");
         return 1;
     }
+    if (!Export_Cuts_Are_Confirmed(record)) return 5;
     const std::string path = Join_Path(temp, TYPV_IM_EXPORT_FILE);
     std::string beside;
     FILE *file = Create_File_Beside(path, &beside);

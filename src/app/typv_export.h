@@ -15,7 +15,9 @@ int Export_TypV_IM_Joint(FILE *file, const TypV_IM_Record *record);
 // Writes the export file beside and renames it; 0 written, 1 TEMP unset, 2 not opened,
 // 3 write error (the last good file stays), 4 refused (nothing written): unread is not empty (the
 // refresh run's words for an input file the sheet could not read, Get_Session_Unread_Words), or
-// Find_TypV_IM_Refusal gives a reason. Messages as the desktop shows them.
+// Find_TypV_IM_Refusal gives a reason; 5 a text the file cannot hold whole (a label of more than
+// 40 characters of cp850) was named before writing and the engineer did not confirm (nothing
+// written). Messages as the desktop shows them.
 int Export_TypV_IM_File_Of(const TypV_IM_Record *record, const std::string &unread = "");
 void Export_TypV_IM_File();
 void Refuse_TypV_IM_Import();

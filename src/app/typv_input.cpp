@@ -274,6 +274,32 @@ bool Names_Annex_Set(const std::string &tail)
 {
     return tail.find("ACTIV_NADNAME") != std::string::npos || tail.find("ACTIV_NAD_EC2") != std::string::npos;
 }
+
+// After the record the file holds nothing or the annex set's entry (its old form among them), with
+// blank lines before it. A file cut off inside the entry's keyword, or text that is none, would pass
+// for a position that names no set: it is an input error at its line. The file is left where the
+// record ends.
+bool Check_Record_Tail(FILE *file)
+{
+    const long end = std::ftell(file);
+    int c = std::fgetc(file);
+    while (c != EOF && Is_C_Locale_Blank(c)) c = std::fgetc(file);
+    bool named = c == EOF;
+    if (!named) {
+        std::ungetc(c, file);
+        const long at = std::ftell(file);
+        char line[16] = "";
+        if (!std::fgets(line, sizeof line, file)) line[0] = '\0';
+        for (const char *keyword : {"ACTIV_NADNAME", "ACTIV_NAD_EC2"})
+            named = named || std::strncmp(line, keyword, std::strlen(keyword)) == 0;
+        std::fseek(file, at, SEEK_SET);
+        if (!named)
+            Note_Input_Error(file, "nach dem Datensatz folgt kein Eintrag ACTIV_NADNAME, sondern anderer Text (ist die "
+                                   "Datei abgeschnitten oder beschädigt?)");
+    }
+    std::fseek(file, end, SEEK_SET);
+    return named;
+}
 }
 
 void Reset_TypV_IM_Results(TypV_IM_Record *r, int n)
@@ -401,7 +427,7 @@ std::string Get_TypV_IM_Annex_Entry()
     return entry;
 }
 
-int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
+int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r, bool keep_file_text)
 {
     if (!r) return 1;
     Init_TypV_IM_Record(r);
@@ -426,6 +452,8 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r)
         r->loads.kind = LOAD_KIND_PLANE;
         if (Count_Nonzero_Load_Cases(&r->loads) == 0) Convert_Load_Cases(&r->loads, LOAD_KIND_SECTION, LOAD_KIND_PLANE);
     }
-    if (result == 0 && version >= 0) Keep_File_Text(file, r, ends, version);
-    return result;
+    if (result != 0 || version < 0) return result;
+    if (!Check_Record_Tail(file)) return 1;
+    if (keep_file_text) Keep_File_Text(file, r, ends, version);
+    return 0;
 }

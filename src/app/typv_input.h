@@ -121,6 +121,8 @@ std::vector<std::string> Find_TypV_IM_Form_Changes(TypV_IM_Record *record);
 // The annex set's entry as the writer appends it to the position now (the active set's name); ""
 // when it cannot be made.
 std::string Get_TypV_IM_Annex_Entry();
-// Reads the position (the file's text of each block too, for a file of the current version). 0
-// read, 1 failed; the failure's line and field in the read error (base/datafile.h).
-int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *record);
+// Reads the position, and for a save the file's text of each block too (keep_file_text). After the
+// record the file holds nothing but the annex set's entry, with blank lines before it and any text
+// after it; other text there is an input error. 0 read, 1 failed; the failure's line and field in
+// the read error (base/datafile.h). The file is left where the record ends.
+int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *record, bool keep_file_text = true);

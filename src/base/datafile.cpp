@@ -5,7 +5,9 @@
 #include "base/readers.h"
 #include "base/stdio_table.h"
 #include "gui/zeb.h"
+#include "text/cp850.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -122,4 +124,62 @@ int Read_String_Field(FILE* file, char* buffer, int size)
     Replace_Tilde_By_Blank(buffer);
     Trim_String(buffer);
     return 0;
+}
+
+namespace {
+bool Noting_Cuts = false;
+std::vector<String_Field_Cut> Cuts;
+
+// A text as the engineer reads it in a message: without the blanks around it.
+std::string Without_Blanks_Around(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void Note_Cut(const std::string& what, const std::string& text, const std::string& kept_cp850)
+{
+    const String_Field_Cut cut = {what, Without_Blanks_Around(text),
+                                  Without_Blanks_Around(Convert_CP850_To_UTF8(kept_cp850))};
+    const auto same = [&](const String_Field_Cut& c) { return c.what == cut.what && c.text == cut.text; };
+    if (std::none_of(Cuts.begin(), Cuts.end(), same)) Cuts.push_back(cut);
+}
+}  // namespace
+
+std::string Make_String_Field(const char* text, int width, bool pad, const std::string& what)
+{
+    const std::string given = text ? text : "";
+    std::string field = Convert_UTF8_To_CP850(given);
+    const size_t n = static_cast<size_t>(std::max(width, 1));
+    // Blanks beyond the width are padding, not text.
+    if (field.size() > n) {
+        const bool lost = field.find_first_not_of(' ', n) != std::string::npos;
+        field.resize(n);
+        if (lost && Noting_Cuts) Note_Cut(what, given, field);
+    }
+    if (pad) field.resize(n, ' ');
+    if (field.empty()) field.push_back(' ');
+    std::replace(field.begin(), field.end(), ' ', '~');
+    return field;
+}
+
+int Write_String_Field_Word(FILE* file, const std::string& field)
+{
+    ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
+    if (!file || io->fputc(' ', file) == EOF) return 1;
+    return io->fwrite(field.data(), 1, field.size(), file) == field.size() ? 0 : 1;
+}
+
+void Begin_String_Field_Cuts()
+{
+    Cuts.clear();
+    Noting_Cuts = true;
+}
+
+std::vector<String_Field_Cut> End_String_Field_Cuts()
+{
+    Noting_Cuts = false;
+    std::vector<String_Field_Cut> cuts;
+    cuts.swap(Cuts);
+    return cuts;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // The quiet flag: while set (refresh run, compute driver) no message box is shown.
 extern int Refresh_Mode;
@@ -31,3 +33,23 @@ void Upcase_String(char* text);
 // '~' back into blanks and trims. Both return 0 on success, 1 on failure.
 int Write_String_Field(FILE* file, char* text, int size);
 int Read_String_Field(FILE* file, char* buffer, int size);
+
+// A string field as a data file holds it: one word of at most width characters in cp850, one byte
+// a character (a character cp850 lacks as its stand-in "<U+2013>", text/cp850.h). The text is
+// converted, cut at width characters and, where pad, padded with blanks to width; its blanks are
+// stored as '~', and an empty field is one '~', so that it never vanishes from the words. A field
+// cut while cuts are noted (Begin_String_Field_Cuts) is noted under what, the field's name.
+std::string Make_String_Field(const char* text, int width, bool pad, const std::string& what);
+// Writes " " and the field's bytes as they stand: cp850 bytes go through no second conversion.
+// 0 written, 1 on a write error.
+int Write_String_Field_Word(FILE* file, const std::string& field);
+
+// A field whose text did not fit: its name, its text and what of it the file holds (both UTF-8,
+// blanks as blanks).
+struct String_Field_Cut {
+    std::string what, text, kept;
+};
+// From Begin_String_Field_Cuts to End_String_Field_Cuts every field cut by Make_String_Field is
+// noted, each text once: a writer run on a scratch file says before the real write what it cuts.
+void Begin_String_Field_Cuts();
+std::vector<String_Field_Cut> End_String_Field_Cuts();

@@ -51,18 +51,12 @@ std::vector<std::string> Split_Title_Lines(std::string_view bytes)
 }
 
 // A file without a byte-order mark is read as UTF-8 when each of its lines is UTF-8 and one holds
-// a character beyond ASCII; else as cp850, the desktop's code page (German cp850 text is no UTF-8:
-// its umlauts are continuation bytes without a lead byte before them).
+// a character beyond ASCII; else as cp850, the desktop's code page.
 bool Is_UTF8_Title(const std::vector<std::string> &lines)
 {
-    bool beyond_ascii = false;
-    for (const std::string &line : lines) {
-        for (unsigned cp : Decode_UTF8(line, Broken_Byte)) {
-            if (cp == Broken_Byte) return false;
-            beyond_ascii = beyond_ascii || cp >= 0x80;
-        }
-    }
-    return beyond_ascii;
+    std::string text;
+    for (const std::string &line : lines) text += line + '\n';
+    return Is_UTF8_Beyond_ASCII(text);
 }
 
 // The 16-bit units of UTF-16 text (the editors of some systems save text so, "Unicode"), low byte

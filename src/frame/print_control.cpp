@@ -113,12 +113,14 @@ int Write_Print_Control(FILE* file, Print_Control_Record* r)
                     r->design_values, r->intermediate_results, r->sketches, r->detail, r->no_numbering,
                     r->spare_flag, r->tolerance) < 0)
         return 1;
-    // The length counts the stored cp850 bytes, which the reader reads back one by one.
+    // The length counts the stored cp850 bytes, which the reader reads back one by one; they are
+    // written as they stand (a second conversion would take "Ãü", cp850 C7 81, for one UTF-8
+    // character and write another count of bytes than the length says).
     std::string stored = Convert_UTF8_To_CP850(r->remarks ? r->remarks : "");
     for (char& c : stored)
         if (c == ' ') c = '~';
     if (io->fprintf(file, " %d", static_cast<int>(stored.size())) < 0) return 1;
-    if (!stored.empty() && io->fprintf(file, " %s", stored.c_str()) < 0) return 1;
+    if (!stored.empty() && Write_String_Field_Word(file, stored) != 0) return 1;
     return io->fprintf(file, "\n") < 0 ? 1 : 0;
 }
 

@@ -172,10 +172,14 @@ char* Edit_User_Comment(char* text, const char* title)
     Set_Escape_Area_to_MouseMoveEvent();
     const int area = Create_View_Area(x1 + AREA_INSET, y1 + 34, x2 - AREA_INSET, y2 - 5, 0, 0);
 
-    // The edit buffer: 5000 characters, four times a longer text's length.
-    const int length = text ? static_cast<int>(std::strlen(text)) : 0;
+    // The text as the list prints it: a control character of a remark read from a file (a tab, an
+    // ESC) shows as its stand-in ("<U+0009>"), so that the sheet breaks its lines where the list does
+    // and the print settings count them. The edit buffer: 5000 characters, four times a longer text's
+    // length.
+    const std::string shown = text ? Make_Lines_Visible(text) : "";
+    const int length = static_cast<int>(shown.size());
     const int capacity = 4 * length >= BUFFER_CHARACTERS - 3 ? 4 * length : BUFFER_CHARACTERS;
-    char* buffer = Copy_Text_Alloc(text, capacity);
+    char* buffer = Copy_Text_Alloc(text ? shown.c_str() : nullptr, capacity);
     if (!buffer) Exit_On_Memory_Shortage();
 
     int choice = 0;
@@ -209,8 +213,11 @@ char* Edit_User_Comment(char* text, const char* title)
         if (chosen == CHOICE_HELP) {
             Helpview("USER_COMMENT");
         } else if (chosen == CHOICE_OK) {
-            // Typed text holds the sheet font's bytes; the program keeps its texts as UTF-8.
-            const std::string edited = UTF8_Of_Screen_Text(buffer);
+            // Typed text holds the sheet font's bytes; the program keeps its texts as UTF-8. A text
+            // confirmed as shown keeps the characters its stand-ins stood for: only the engineer
+            // changes it.
+            const std::string typed = UTF8_Of_Screen_Text(buffer);
+            const std::string edited = text && typed == shown ? std::string(text) : typed;
             char* copy = Copy_Text_Alloc(edited.c_str(), static_cast<int>(edited.size()));
             if (!copy) Exit_On_Memory_Shortage();
             std::free(text);

@@ -13,6 +13,7 @@
 #include "base/stdio_table.h"
 #include "base/zeb_mem.h"
 #include "base/text_time.h"
+#include "widgets/desktop_tools.h"
 
 namespace {
 
@@ -60,7 +61,10 @@ void Copy_Load_Case_Rows(const Load_Case_Row_Record* src, Load_Case_Row_Record* 
 }
 
 
-int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row)
+// Case number n of an array. The label takes 40 characters of cp850 in the file (a character cp850
+// lacks as its stand-in); the label in memory is cut at 40 characters as well, its '~' turned into
+// blanks and trimmed.
+int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row, int n)
 {
     // An array that was never allocated holds blank rows.
     Load_Case_Row_Record blank;
@@ -69,12 +73,14 @@ int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row)
         row = &blank;
     }
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
+    const std::string field = Make_String_Field(row->label, LOAD_CASE_LABEL_FILE_WIDTH, true,
+                                                "Bezeichnung der Lastkombination " + std::to_string(n));
+    const bool written = io->fprintf(file, " %d", 0) >= 0 && Write_String_Field_Word(file, field) == 0 &&
+                         io->fprintf(file, "\n") >= 0;
     Fit_Load_Case_Label(row->label, LOAD_CASE_LABEL_FILE_WIDTH);
-    Replace_Blank_By_Tilde(row->label);
-    const int written = io->fprintf(file, " %d %s\n", 0, row->label);
     Replace_Tilde_By_Blank(row->label);
     Trim_String(row->label);
-    if (written < 0) return 1;
+    if (!written) return 1;
     const double* v = row->values;
     for (int g = 0; g < 4; ++g)
         if (io->fprintf(file, " %lf %lf %lf", v[3 * g], v[3 * g + 1], v[3 * g + 2]) < 0) return 1;
@@ -111,18 +117,24 @@ void Name_Layout_Break(FILE* file, const Case_Layout& layout)
                        later.c_str());
 }
 
-// The label token is read bounded (47 characters); the stored cp850 bytes come back as UTF-8, which
-// the field holds whole.
+// The label token is read bounded (47 characters) and comes back as UTF-8, which the field holds
+// whole. The file's code page is cp850, one byte a character; a token that is UTF-8 throughout and
+// holds a character beyond ASCII was written so by another program or an editor ("Größte" in 8
+// bytes, which as cp850 would be "GrÃ¶ÃŸte"), and is taken as the characters it holds. German cp850
+// text is no UTF-8: its umlauts are continuation bytes without a lead byte before them.
 int Read_Load_Case_Label(FILE* file, char* label, Case_Layout* layout)
 {
     int ignored = 0;
     if (Read_Int_Token(file, &ignored)) return 1;
     if (Line_Ends_Here(file)) Note_Layout(file, layout, "die Bezeichnung der Lastkombination fehlt");
-    char raw[LOAD_CASE_LABEL_CHARS + 1];  // cp850: one byte a character
+    char raw[LOAD_CASE_LABEL_SIZE];  // 47 characters of up to three bytes
     if (Read_String_Field(file, raw, sizeof raw) != 0) return 1;
     if (!Line_Ends_Here(file))
         Note_Layout(file, layout, "Leerzeichen in der Bezeichnung der Lastkombination (in der Datei steht dafür '~')");
-    Set_Load_Case_Label(label, Convert_CP850_To_UTF8(raw));
+    std::string text = raw;
+    if (Is_UTF8_Beyond_ASCII(text)) text.resize(UTF8_Prefix_Bytes(text.c_str(), LOAD_CASE_LABEL_CHARS));
+    else text = Convert_CP850_To_UTF8(text.substr(0, LOAD_CASE_LABEL_CHARS));
+    Set_Load_Case_Label(label, text);
     layout->values = 0;
     return 0;
 }
@@ -378,7 +390,7 @@ int Write_Load_Cases(FILE* file, Load_Cases_Record* record)
     for (int a = 0; a < 3; ++a) {
         Load_Case_Row_Record* rows = *Array_Of_Kind_Index(record, a);
         for (int i = 0; i < record->count; ++i)
-            if (Write_Load_Case_Row(file, rows ? &rows[i] : nullptr)) return 1;
+            if (Write_Load_Case_Row(file, rows ? &rows[i] : nullptr, i + 1)) return 1;
     }
     return 0;
 }

@@ -530,12 +530,11 @@ int Is_Material_Equal(const Material_Record* a, const Material_Record* b) {
 
 int Write_Material(FILE* file, const Material_Record* m) {
   if (file == nullptr || m == nullptr) return 1;
-  // An empty name would be no word at all and shift every later field of the file.
+  // Padded to its 25 characters, so that an empty name is a word as well and shifts no later field.
   char name[NAME_WIDTH];
   std::memcpy(name, m->Name, NAME_WIDTH);
   name[NAME_WIDTH - 1] = '\0';
-  Pad_String_To_Width(name, NAME_WIDTH);
-  Replace_Blank_By_Tilde(name);
+  const std::string field = Make_String_Field(name, NAME_WIDTH - 1, true, "Materialname");
   ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
   const bool ok = io->fprintf(file, " %d\n", MATERIAL_VERSION) >= 0 &&
                   io->fprintf(file, " %d %d %lf %lf %lf", m->Grade_Index, m->User_Values, 0.0, 0.0,
@@ -543,7 +542,7 @@ int Write_Material(FILE* file, const Material_Record* m) {
                   io->fprintf(file, " %lf %lf %lf %lf", m->E, m->Nu, m->G, m->Alpha_T) >= 0 &&
                   io->fprintf(file, " %lf %lf %lf %lf %lf %lf\n", m->Fy_40, m->Fu_40, m->Fy_80,
                               m->Fu_80, m->Fy_Over_80, m->Fu_Over_80) >= 0 &&
-                  io->fprintf(file, " %s\n", name) >= 0;
+                  Write_String_Field_Word(file, field) == 0 && io->fprintf(file, "\n") >= 0;
   return ok && !ferror(file) ? 0 : 1;
 }
 

@@ -189,12 +189,12 @@ int Write_Profile(FILE* file, Profile_Record* p) {
   bool ok = io->fprintf(file, " %d\n", PROFILE_VERSION) >= 0;
   ok = ok && io->fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->Kind, p->Shape_Type, p->H,
                          p->T_W, p->B_FO, p->T_FO, p->B_FU, p->T_FU, p->Rolled, p->R, p->A_O, p->A_U) >= 0;
-  // An empty name would leave no token and the reader would take the next field as the name:
-  // it is written as one '~', which reads back as a blank name.
+  // The reader takes 39 characters of the name's word: a name that cp850 holds only with stand-ins
+  // is cut there, and an empty one is one '~', which reads back as a blank name.
   char name[PROFILE_NAME_WIDTH];
-  std::snprintf(name, sizeof name, "%s", p->Name[0] ? p->Name : "~");
-  Replace_Blank_By_Tilde(name);
-  ok = ok && io->fprintf(file, " %s\n", name) >= 0;
+  std::snprintf(name, sizeof name, "%s", p->Name);
+  const std::string field = Make_String_Field(name, PROFILE_NAME_WIDTH - 1, false, "Profilname");
+  ok = ok && Write_String_Field_Word(file, field) == 0 && io->fprintf(file, "\n") >= 0;
   ok = ok && Write_Material(file, &p->Material) == 0;
   ok = ok && io->fprintf(file, " %lf %d\n", p->R2, p->Manager_Available) >= 0;
   ok = ok && io->fprintf(file, " %lf %lf %d %d\n", p->B_UO, p->B_UU, p->Full_Pen_O, p->Full_Pen_U) >= 0;

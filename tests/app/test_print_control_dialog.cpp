@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "gui/script_fixture.h"
 #include "gui/zeb.h"
 #include "support/golden.h"
+#include "text/cp850.h"
 #include "widgets/view_area.h"
 
 namespace {
@@ -209,6 +211,60 @@ TEST_F(Print_Control_Dialog, CommentSheetAsksPolitely)
     for (const std::string& call : trace) drawn += call + "\n";
     EXPECT_NE(drawn.find("\"Geben Sie hier Ihre Anmerkungen ein.\""), std::string::npos) << drawn.substr(0, 2000);
     EXPECT_EQ(drawn.find("ihre Anmerkungen"), std::string::npos);
+}
+
+// The lines the comment sheet's editor draws (in the list font) while it runs on a copy of text,
+// each once; the text it returns in *result.
+std::set<std::string> Comment_Lines_Shown(const std::string& text, std::string* result)
+{
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    char* edited = Edit_User_Comment(strdup(text.c_str()), "Vorbemerkungen");
+    Set_Px_Trace(nullptr);
+    *result = edited;
+    std::free(edited);
+    std::set<std::string> lines;
+    const std::string font = " f" + std::to_string(COMMENT_LIST_FONT);
+    for (const std::string& call : trace) {
+        const size_t open = call.find('"'), close = call.rfind('"');
+        if (call.rfind("pxText ", 0) == 0 && call.size() > font.size() &&
+            call.compare(call.size() - font.size(), font.size(), font) == 0 && close > open)
+            lines.insert(call.substr(open + 1, close - open - 1));
+    }
+    return lines;
+}
+
+// A remark read from a file with an ESC in its first line, which fits the list's 600 px with the ESC
+// as the sheet font draws it but not with its stand-in "<U+001B>", as the list prints it: the sheet
+// shows the stand-in, no control character, and breaks the line where the list does. It shows the
+// three lines the print settings count and the list prints, not two. Confirmed unchanged (the second
+// opening), the remark keeps its ESC: only the engineer changes it.
+TEST_F(Print_Control_Dialog, CommentSheetShowsControlCharactersAsTheListPrintsThem)
+{
+    const std::string first =
+        "Die Stirnplatten der Riegel werden mit Schrauben M20 10.9 an die\x1bStützenflansche angeschlossen";
+    const std::string remark = first + "\nZweite Zeile\n";
+    Start("click 614 167\nclick 694 167\n");
+    const auto width = [](const std::string& text) {
+        int box[4];
+        pxQTxX(text.c_str(), static_cast<int>(text.size()), box);
+        return box[1] - box[0];
+    };
+    Pop_RFont(COMMENT_LIST_FONT);
+    ASSERT_LE(width(first), COMMENT_WRAP_WIDTH);
+    ASSERT_GT(width(Make_Text_Visible(first)), COMMENT_WRAP_WIDTH);
+    Push_RFont();
+    EXPECT_EQ(Count_OLI_Comment_Lines(remark.c_str()), 3);
+    std::string result;
+    const std::set<std::string> shown = Comment_Lines_Shown(remark, &result);
+    EXPECT_EQ(shown.size(), 3u);
+    std::string all;
+    for (const std::string& line : shown) all += line + "|";
+    EXPECT_NE(all.find("an die<U+001B>"), std::string::npos) << all;
+    EXPECT_EQ(all.find('\x1b'), std::string::npos) << all;
+    EXPECT_NE(all.find("|Zweite Zeile|"), std::string::npos) << all;
+    Comment_Lines_Shown(remark, &result);
+    EXPECT_EQ(result, remark);
 }
 
 // "Nei" and the final line feed are four characters: no remarks.

@@ -2,7 +2,9 @@
 // overwriting, a failed write that keeps the last good file, and the messages.
 #include "typv_fixture.h"
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -308,5 +310,118 @@ TEST_F(Export, FailuresAreReported)
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp), std::filesystem::directory_iterator()), 1);
     }
     unsetenv("TEMP");
+}
+
+// The export file of the record, and the joint read back from it as the general program reads it
+// (nullptr where it cannot be read).
+std::string Exported(const TypV_IM_Record &record)
+{
+    FILE *file = std::tmpfile();
+    EXPECT_EQ(Export_TypV_IM_Joint(file, &record), 0);
+    const std::string text = File_Bytes(file);
+    std::fclose(file);
+    return text;
+}
+
+struct Read_Back_Joint {
+    std::unique_ptr<Joint_Record> held = std::make_unique<Joint_Record>();
+    Joint_Record &joint = *held;
+    bool read = false;
+    explicit Read_Back_Joint(const std::string &text)
+    {
+        Init_Joint(&joint);
+        FILE *file = File_With(text);
+        read = Read_Joint(file, &joint) == 0;
+        std::fclose(file);
+    }
+    ~Read_Back_Joint()
+    {
+        Free_Load_Cases(&joint.load_cases);
+        Free_Print_Control(&joint.print_control);
+    }
+};
+
+// The first sample with the label of its first combination written in UTF-8 by another program:
+// "Größte Last über Öffnung, Schnee+Wind äö", 40 characters in 46 bytes. The position reads it as
+// its 40 characters; the export writes them whole, one byte each in cp850 (the umlauts 0x94, 0xE1,
+// 0x81, 0x99, 0x84), and the joint read back from the export holds them.
+TEST_F(Export, LabelWrittenInUTF8IsExportedWhole)
+{
+    const std::string label = "Größte Last über Öffnung, Schnee+Wind äö", word = "Größte~Last~über~Öffnung,~Schnee+Wind~äö";
+    ASSERT_EQ(word.size(), 46u);
+    std::string text = Read_File(PROJECT_DATA_DIR "/sample/TV01_01.INP");
+    const std::string first = "Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~";
+    ASSERT_NE(text.find(first), std::string::npos);
+    text.replace(text.find(first), first.size(), word);
+    FILE *file = File_With(text);
+    ASSERT_EQ(Read_TypV_IM_Input(file, &record), 0);
+    std::fclose(file);
+    EXPECT_STREQ(record.loads.plane_cases[0].label, label.c_str());
+    const std::string exported = Exported(record);
+    EXPECT_NE(exported.find(" 0 Gr\x94\xE1te~Last~\x81" "ber~\x99" "ffnung,~Schnee+Wind~\x84\x94\n"), std::string::npos)
+        << exported;
+    const Read_Back_Joint back(exported);
+    ASSERT_TRUE(back.read);
+    EXPECT_STREQ(back.joint.load_cases.plane_cases[0].label, label.c_str());
+}
+
+// Texts the export file cannot hold whole: a label of 45 characters (the position's file takes 47,
+// the export 40), a label whose dash cp850 lacks (its stand-in "<U+2013>" makes 46 characters of
+// 39), and a welded column's name of 27 characters with two dashes (41 characters for a field of
+// 39). The export names each before it writes, with what the file keeps of it; the default answer
+// writes nothing and the last export file stays. Written all the same, each is cut to its field,
+// and the general program reads the file back whole: the column's name, written beyond its 39
+// characters, shifted every later field of the file.
+TEST_F(Export, TextsTheFileCannotHoldWholeAreNamedBeforeTheExportWrites)
+{
+    const std::string path = Last_Good_Export("export_cut_texts");
+    Choose_Row(10049);
+    record.connection_type = 0;
+    ASSERT_EQ(Set_Profile_By_Name(&record.column, "HEB300"), 0);
+    Weld_Column(record.column, 5.0);
+    std::snprintf(record.column.Name, sizeof record.column.Name, "%s", "Stütze – Achse B – Rahmen 7");
+    Pad_String_To_Width(record.column.Name, PROFILE_NAME_WIDTH);
+    Init_Load_Cases(&record.loads, 2, LOAD_KIND_PLANE);
+    Set_Load_Case_Label(record.loads.plane_cases[0].label, "Größte Last über Öffnung, Schnee+Wind äöü ÄÖÜ");
+    Set_Load_Case_Label(record.loads.plane_cases[1].label, "Last – Wind, Öffnung über Größte Schnee");
+    for (Load_Case_Row_Record &c : {std::ref(record.loads.plane_cases[0]), std::ref(record.loads.plane_cases[1])})
+        c.values[1] = 50e6;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 5);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[Frage] Export\n  Die Exportdatei fasst Bezeichnungen von Lastkombinationen mit 40 Zeichen, "
+              "Profilnamen mit 39 und Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als "
+              "<U+...>). Gekürzt werden:\n"
+              "  Bezeichnung der Lastkombination 1: „Größte Last über Öffnung, Schnee+Wind äöü ÄÖÜ“ zu „Größte Last "
+              "über Öffnung, Schnee+Wind äö“\n"
+              "  Bezeichnung der Lastkombination 2: „Last – Wind, Öffnung über Größte Schnee“ zu „Last <U+2013> "
+              "Wind, Öffnung über Größte“\n"
+              "  Profilname: „Stütze – Achse B – Rahmen 7“ zu „Stütze <U+2013> Achse B <U+2013> Rahmen“\n"
+              "  Trotzdem exportieren?\n  -> Nein (Vorgabe)\n");
+    EXPECT_EQ(Read_File(path), "last good\n");
+    const Read_Back_Joint back(Exported(record));
+    ASSERT_TRUE(back.read);
+    EXPECT_STREQ(back.joint.load_cases.plane_cases[0].label, "Größte Last über Öffnung, Schnee+Wind äö");
+    EXPECT_STREQ(back.joint.load_cases.plane_cases[1].label, "Last <U+2013> Wind, Öffnung über Größte");
+    std::string name = back.joint.geometry.column.profile.Name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    EXPECT_EQ(name, "St\x81tze <U+2013> Achse B <U+2013> Rahmen");  // a profile's name is read as the file's bytes
+    EXPECT_DOUBLE_EQ(back.joint.geometry.column.profile.A_O, 5.0);
+    unsetenv("TEMP");
+}
+
+// The remarks are written as the cp850 bytes their length counts: "Ãü" (cp850 0xC7 0x81) is no
+// UTF-8 character to be converted once more, and the joint read back holds the remarks whole.
+TEST_F(Export, RemarksAreWrittenAsTheirLengthCountsThem)
+{
+    Choose_Row(10049);
+    const std::string remarks = "Prüfung Ãü Stoß\nzweite Zeile";
+    record.print_control.remarks = strdup(remarks.c_str());
+    const std::string exported = Exported(record);
+    EXPECT_NE(exported.find(" 28 Pr\x81" "fung~\xC7\x81~Sto\xE1\nzweite~Zeile\n"), std::string::npos) << exported;
+    const Read_Back_Joint back(exported);
+    ASSERT_TRUE(back.read);
+    ASSERT_NE(back.joint.print_control.remarks, nullptr);
+    EXPECT_EQ(back.joint.print_control.remarks, remarks);
 }
 }

@@ -2,6 +2,7 @@
 // example state, version and load-kind rules, and damaged files.
 #include "typv_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -219,5 +220,47 @@ TEST_F(Input, BlocksLeftAsReadAreWrittenAsTheFileHoldsThem)
     EXPECT_NE(edited.find(column_grade), std::string::npos);
     EXPECT_NE(edited.find(" 6\n 2 3 0 0\n"), std::string::npos);
     EXPECT_NE(edited.find(" 0.000000 96000000.000000 60000.000000"), std::string::npos);
+}
+
+// After its record the first sample holds two empty lines (41, 42) and the annex set's entry from
+// line 43. What follows the record is nothing or that entry, in its form of now or of old, with
+// blank lines before it and any text after it; other text there (in place of the entry, before it,
+// a keyword cut off) is an input error at its line, in a sheet's reading as in a refresh run's. The
+// file is left where the record ends, for the entry to be read.
+TEST_F(Input, TextAfterTheRecordIsTheAnnexEntryOrAnInputError)
+{
+    const std::string sample = Read_File(PROJECT_DATA_DIR "/sample/TV01_01.INP");
+    const std::string record_text = sample.substr(0, sample.find("\n\nACTIV_NADNAME"));
+    ASSERT_EQ(std::count(record_text.begin(), record_text.end(), '\n'), 40);
+    const std::string name = "\xAE" "Deutschland\xAF\n";
+    const std::string refused = "Zeile 43: nach dem Datensatz folgt kein Eintrag ACTIV_NADNAME, sondern anderer Text "
+                                "(ist die Datei abgeschnitten oder beschädigt?)";
+    const struct {
+        const char *what;
+        std::string tail;
+        bool read;
+    } cases[] = {
+        {"no entry", "", true},
+        {"the entry as written", sample.substr(record_text.size()), true},
+        {"the entry of old", "\n\nACTIV_NAD_EC2\n1\n", true},
+        {"blank lines, the entry and text after it", "\n \t\r\nACTIV_NADNAME\n" + name + "Notiz\n", true},
+        {"text in place of the entry", "\n\nAnderer Text\n" + name, false},
+        {"text before the entry", "\n\nNotiz\nACTIV_NADNAME\n" + name, false},
+        {"the keyword cut off", "\n\nACTIV_NA", false},
+    };
+    for (const int refresh : {0, 1}) {
+        Refresh_Mode = refresh;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (refresh ? ", refresh run" : ", sheet"));
+            FILE *f = File_With(record_text + c.tail);
+            EXPECT_EQ(Read_TypV_IM_Input(f, &record), c.read ? 0 : 1);
+            if (c.read) {
+                EXPECT_EQ(std::ftell(f), static_cast<long>(record_text.size()));
+            }
+            std::fclose(f);
+            EXPECT_EQ(Get_Read_Error(), c.read ? "" : refused);
+            EXPECT_EQ(Is_Read_Error_An_Input_Error(), !c.read);
+        }
+    }
 }
 }

@@ -51,6 +51,18 @@ protected:
         EXPECT_EQ(record.not_computed.text, page);
         return Convert_CP850_To_UTF8(list.Text());
     }
+    // A rolled column of HE 300 B's sizes named `name`: a column whose sizes the input check takes,
+    // so that the profile table is asked for the name.
+    void Roll_Named_Column(const char *name)
+    {
+        Profile_Record &c = record.column;
+        Init_Profile(&c);
+        c.Kind = 1;
+        c.Shape_Type = 5;
+        c.Rolled = 1;
+        c.H = 300, c.B_FO = c.B_FU = 300, c.T_W = 11, c.T_FO = c.T_FU = 19, c.R = 27;
+        std::snprintf(c.Name, sizeof c.Name, "%s", name);
+    }
     const std::string red = "╬{C 1 230 0 0}", reset = "╬{C 768}";
 };
 
@@ -277,10 +289,7 @@ TEST_F(List_Head, RefusedColumnsReasonPrintsPathsAndNamesAsWritten)
         SCOPED_TRACE(c.name);
         Choose_Row(10049);
         record.connection_type = 0;
-        Init_Profile(&record.column);
-        record.column.Kind = 1;
-        record.column.Shape_Type = 5;
-        std::snprintf(record.column.Name, sizeof record.column.Name, "%s", c.name);
+        Roll_Named_Column(c.name);
         const std::string text = List_Not_Computed(c.page);
         EXPECT_NE(text.find(" " + red + c.list + reset + "\n"), std::string::npos) << From(text, "Endergebnis");
         EXPECT_EQ(text.find("TV01╬"), std::string::npos) << From(text, "Endergebnis");
@@ -297,10 +306,7 @@ TEST_F(List_Head, PathWithCharactersCp850LacksPrintsThemAsStandIns)
     ASSERT_NE(path.find("/Halle – 3 äöüß/PROFIL"), std::string::npos);
     Choose_Row(10049);
     record.connection_type = 0;
-    Init_Profile(&record.column);
-    record.column.Kind = 1;
-    record.column.Shape_Type = 5;
-    std::snprintf(record.column.Name, sizeof record.column.Name, "%s", "HE999B");
+    Roll_Named_Column("HE999B");
     const std::string text = List_Not_Computed("Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + path);
     std::string listed = path;
     listed.replace(listed.find("–"), std::strlen("–"), "<U+2013>");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 
@@ -29,6 +30,9 @@ const Unread_Case Unread_Cases[] = {
      "Zeile 7: Material: Querdehnzahl nu = 0.5 (zulässig: 0 bis unter 0.5)"},
     {"a newer version of the file", std::string(" 1\n 0 6 0 0\n"), std::string(" 99\n 0 6 0 0\n"),
      "Zeile 1: Version der Eingabedatei = 99 (zulässig: 0 bis 1; die Datei ist neuer als das Programm)"},
+    {"text in place of the annex set's entry", std::string("\n\nACTIV_NADNAME\n"), std::string("\n\nAnderer Text\n"),
+     "Zeile 43: nach dem Datensatz folgt kein Eintrag ACTIV_NADNAME, sondern anderer Text (ist die Datei "
+     "abgeschnitten oder beschädigt?)"},
 };
 
 // Sample 1's column is "HE300B", the example's another one.
@@ -130,4 +134,30 @@ TEST_F(Sheet_Session, WriteProtectedInputIsNotReplaced)
     ASSERT_EQ(::stat(Input().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0444u);
     fs::permissions(Input(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Text in place of the annex set's entry after the record, as a refresh run refuses it (code 2,
+// "Eingabefehler: Zeile 43: ..."): the sheet says it on opening in the same words, in its
+// "Lesefehler" box, and goes on with the example's values; it lists nothing beside the file.
+// "speichern und beenden" asks first (Return: "Nein"); ended without saving (0), the file is as it
+// was, with no list beside it.
+TEST_F(Sheet_Session, TextAfterTheRecordIsRefusedOnOpeningAsARefreshRunRefusesIt)
+{
+    const Unread_Case &c = Unread_Cases[std::size(Unread_Cases) - 1];
+    Prepare(1);
+    Replace_Line(Input(), c.from, c.to);
+    const std::string unread = Read_File(Input());
+    const Program_Result refresh = Run_Refresh();
+    EXPECT_EQ(refresh.status, 2) << refresh.err;
+    EXPECT_EQ(refresh.err, std::string("typverb_im: Eingabefehler: ") + c.reason + "; es wurde keine Liste geschrieben\n");
+    const Gui_Session_Result r =
+        Run("key Enter\n" + Menu_End + Finish_Save + "key Enter\n" + Menu_End + Finish_Without_Saving);
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_NE(r.err.find(std::string("[Meldung] Lesefehler\n  Die Eingabedaten können nicht gelesen werden!\n  ") +
+                         c.reason + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(Question + "  " + c.reason + "\n"), std::string::npos) << r.err;
+    EXPECT_TRUE(Read_File(Input()) == unread);
+    for (const char *beside : {"/TV01_01.OLI", "/TV010001.SPF"}) EXPECT_FALSE(fs::exists(dir + beside)) << beside;
 }
