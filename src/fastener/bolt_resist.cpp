@@ -6,11 +6,11 @@
 #include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/printed_terms.h"
 #include "fastener/bolt_calc.h"
 #include "fastener/bolt_tables.h"
 #include "fastener/fastener_util.h"
 #include "fastener/formula_fragments.h"
-#include "base/printed_terms.h"
 
 namespace {
 

@@ -626,7 +626,7 @@ TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
     }
 }
 
-// Sample 4's bolts (M24, d_m = (s + e)/2 = (36 + 39.55)/2 = 37.775 mm) punch through the 20 mm end
+// Sample 4's bolts (the M22 HV set, d_m = (s + e)/2 = (36 + 39.55)/2 = 37.775 mm) punch through the 20 mm end
 // plate of S355 (f_u = 490) and the 24 mm flange of the S235 column (f_u = 360): the flange has the
 // smaller t·f_u (8640 < 9800 N/mm), and the list says so under the column flange's own symbol t_fc
 // (t_p is the end plate throughout the list). The line names d_m with the digits that give its B_p,Rd
