@@ -297,21 +297,12 @@ void Print_Neck_Weld_Zone(FILE *f, const char *zone, const char *F, const Neck_W
     const Neck_Weld_Stress w = Calc_Neck_Weld_Stress(s, z.force);
     Printf_OLI(f, "%s \xCEt%s \xCEtb", P(), zone);
     Print_Junction_Width(f, z.force.width);
-    // Each stress with the decimals that give its U beside its strength as the strength's line prints
-    // it; q with those that give each stress from the throat printed above (q = 1.5274 kN/mm for
-    // 360.1 N/mm² at a = 2.999 mm, not 1.527 that gives 360.0); F and b with those that give q.
+    // q and each stress with the digits that give each other and the U beside its strength
+    // (Get_Neck_Weld_Figures); F and b with those that give q.
     const bool stresses = w.U >= U_FAILED_LIMIT;
-    const int d_1 = Get_Printed_Load_Decimals(w.sigma_1, NECK_WELD_STRESS_DECIMALS, s.f_1w_d, NECK_WELD_STRENGTH_DECIMALS, w.U_1);
-    const int d_2 = Get_Printed_Load_Decimals(w.sigma_perp, NECK_WELD_STRESS_DECIMALS, s.f_2w_d, NECK_WELD_STRENGTH_DECIMALS, w.U_2);
-    const double a = Get_Printed_Value(s.a, Get_Neck_Weld_Throat_Check(s.a).a_decimals);
-    Printed_Term q{w.q * 0.001, 3};
-    if (stresses)
-        Choose_Term_Decimals(1, &q, [a, d_1, d_2, &w](const double *v) {
-            // Both stresses of the figure q: σ_1 = q/(√2·a), σ⊥ = σ_1/2; the formula gives σ_1 where
-            // σ⊥ is also given, else a value no figure of σ_1 matches.
-            const double sigma_1 = v[0] * 1000.0 / (std::sqrt(2.0) * a);
-            return Get_Printed_Value(sigma_1 / 2.0, d_2) == Get_Printed_Value(w.sigma_perp, d_2) ? sigma_1 : -1.0;
-        }, w.sigma_1, d_1);
+    const Neck_Weld_Figures figures = Get_Neck_Weld_Figures(s, w);
+    const Printed_Term q = figures.q;
+    const int d_1 = figures.sigma_1_decimals, d_2 = figures.sigma_perp_decimals;
     Printed_Term t[2] = {{z.force.F_Ed * 0.001, 2}, {z.force.width.b, 1}};
     Choose_Term_Decimals(2, t, [](const double *v) { return v[0] / v[1]; }, w.q * 0.001, q.decimals);
     Printf_OLI(f, "\n%s \xCEt \xCEtq = %s/b = %.*lf kN / %.*lf mm = %.*lf kN/mm  (%s)\n", P(), F, t[0].decimals, t[0].value,

@@ -7,10 +7,13 @@
 
 #include "base/numeric.h"
 
-void Choose_Term_Decimals(int n, Printed_Term *terms, const Term_Formula &formula, double result,
-                          const std::function<double(double)> &result_figure)
+namespace {
+
+// The steps of Choose_Term_Decimals over the terms not kept; false where they cannot give the result
+// (the terms then keep their decimals).
+bool Widen_Terms(int n, Printed_Term *terms, const bool *keep, const Term_Formula &formula, double result,
+                 const std::function<double(double)> &result_figure)
 {
-    if (n < 1) return;
     const double printed = result_figure(result);
     std::vector<int> decimals(static_cast<size_t>(n));
     std::vector<double> figures(static_cast<size_t>(n));
@@ -26,17 +29,34 @@ void Choose_Term_Decimals(int n, Printed_Term *terms, const Term_Formula &formul
         int widest = -1;
         double furthest = -1.0;
         for (int i = 0; i < n; ++i) {
-            if (decimals[i] >= terms[i].decimals + TERM_MOST_EXTRA_DECIMALS) continue;
+            if ((keep && keep[i]) || decimals[i] >= terms[i].decimals + TERM_MOST_EXTRA_DECIMALS) continue;
             const double figure = figures[i];
             figures[i] = terms[i].value;
             const double moved = std::fabs(formula(figures.data()) - made);
             figures[i] = figure;
             if (moved > furthest) furthest = moved, widest = i;
         }
-        if (widest < 0) return;
+        if (widest < 0) return false;
         figures[widest] = Get_Printed_Value(terms[widest].value, ++decimals[widest]);
     }
     for (int i = 0; i < n; ++i) terms[i].decimals = decimals[i];
+    return true;
+}
+
+}  // namespace
+
+void Choose_Term_Decimals(int n, Printed_Term *terms, const Term_Formula &formula, double result,
+                          const std::function<double(double)> &result_figure)
+{
+    if (n >= 1) Widen_Terms(n, terms, nullptr, formula, result, result_figure);
+}
+
+void Choose_Term_Decimals_Keeping(int n, Printed_Term *terms, const bool *keep, const Term_Formula &formula, double result,
+                                  int result_decimals)
+{
+    if (n < 1) return;
+    const auto figure = [=](double v) { return Get_Printed_Value(v, result_decimals); };
+    if (!Widen_Terms(n, terms, keep, formula, result, figure)) Widen_Terms(n, terms, nullptr, formula, result, figure);
 }
 
 void Choose_Term_Decimals(int n, Printed_Term *terms, const Term_Formula &formula, double result, int result_decimals)

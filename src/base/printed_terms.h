@@ -24,3 +24,8 @@ void Choose_Term_Decimals(int n, Printed_Term* terms, const Term_Formula& formul
                           const std::function<double(double)>& result_figure);
 // The same for a result printed with result_decimals ("%.<result_decimals>lf").
 void Choose_Term_Decimals(int n, Printed_Term* terms, const Term_Formula& formula, double result, int result_decimals);
+// The same where some terms print a value whose figure stands elsewhere too (keep[i] true: one
+// figure for one value, "313.66" wherever a flange's resistance is named): only the others take
+// decimals; where they alone cannot give the result, every term takes them.
+void Choose_Term_Decimals_Keeping(int n, Printed_Term* terms, const bool* keep, const Term_Formula& formula, double result,
+                                  int result_decimals);

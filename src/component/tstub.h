@@ -87,7 +87,8 @@ struct TStub_Terms {
   int no_prying, prying_compared, backing;   // two bolts per row: L_b against L_b*, backing plates
   double L_b, L_b_star;           // mm
   double m, e_min, w;             // m of the modes, e_min and w (w2, inner to outer bolt)
-  double d_e, d_0, d_s, d_p;      // the bolt's d_e (e_w of four bolts), hole d_0 and d_s (e'), washer d_p
+  double d_e, d_0, d_s;           // the bolt's d_e, hole d_0 and d_s (e' of the thesis method)
+  Bolt_Bearing_Diameter d_w;      // d_w of e_w = d_w/4 (method 2 of Table 6.2)
   double n, n1, n2, n_s, m_s;
   double psi_F, psi_S, kappa_Fi, kappa_Fa;
   double M_pl_1, M_pl_2, M_st_1, M_st_2, M_bp;   // Nmm

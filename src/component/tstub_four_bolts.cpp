@@ -83,12 +83,9 @@ double Calc_Mode_1(TStub_Record &r, TStub_Calc_Work &w, FILE *out, int level)
     return F;
   }
   if (!thesis) {
-    // Method 2 of Table 6.2 with e_w = d_e/4 (AIF report).
-    const double e_w = 0.25 * r.Bolt.E;
-    if (out && level > 1)
-      Printf_OLI(out, "%smaßgebender Durchmesser der Schraube d" SUB("w") " = d" SUB("e") " = %.2lf mm (" TSTUB_D_E_NAME ")  " SYM_ARROW
-                      "  e" SUB("w") " = d" SUB("w") "/4 = %.1lf mm\n", p,
-                 r.Bolt.E, e_w);
+    // Method 2 of Table 6.2 with e_w = d_w/4 (AIF report), d_w as for two bolts per row.
+    const double e_w = w.e_w;
+    if (out && level > 1) Print_TStub_E_W(out, w);
     const double F = Div((8.0 * w.n - 2.0 * e_w) * w.M_pl_1, 2.0 * m * w.n - e_w * (m + w.n));
     if (p1)
       Printf_OLI(out, "%sF" SUB("T,1,Rd") " = ((8%sn-2%se" SUB("w") ")%sM" SUB("pl,1,Rd") ") / (2%sm%sn-e" SUB("w") "%s(m+n)) = %.2lf kN\n", p, ts, ts, ts,
@@ -235,7 +232,7 @@ void Keep_TStub_Terms(const TStub_Record &r, const TStub_Calc_Work &w, int mode,
   t.method = r.Four_Bolt_Method, t.part = r.Part, t.table62 = r.Table62_Method;
   t.l_stub = Is_TStub_L_Stub(&r), t.n_sr = r.N_Sr, t.n_b = r.N_B, t.mode = mode;
   t.m = r.M_Mode, t.e_min = r.E_Min, t.w = r.W;
-  t.d_e = r.Bolt.E, t.d_0 = r.Bolt.D + r.Bolt.Delta_D, t.d_s = r.Bolt.S, t.d_p = r.Bolt.D_P;
+  t.d_e = r.Bolt.E, t.d_0 = r.Bolt.D + r.Bolt.Delta_D, t.d_s = r.Bolt.S, t.d_w = w.d_w;
   t.n = w.n, t.n1 = w.n1, t.n2 = w.n2, t.n_s = w.n_s, t.m_s = w.m_s;
   t.psi_F = w.psi_F, t.psi_S = w.psi_S, t.kappa_Fi = w.kappa_Fi, t.kappa_Fa = w.kappa_Fa;
   t.M_pl_1 = w.M_pl_1, t.M_pl_2 = w.M_pl_2, t.M_st_1 = w.M_st_1, t.M_st_2 = w.M_st_2, t.M_bp = w.M_bp;
@@ -252,13 +249,14 @@ void Restore_Terms(const TStub_Terms &t, TStub_Record *r, TStub_Calc_Work *w)
 {
   r->Four_Bolt_Method = t.method, r->Part = t.part, r->Table62_Method = t.table62;
   r->N_Sr = t.n_sr, r->N_B = t.n_b, r->M_Mode = t.m, r->E_Min = t.e_min, r->W = t.w;
-  r->Bolt.E = t.d_e, r->Bolt.D = t.d_0, r->Bolt.Delta_D = 0.0, r->Bolt.S = t.d_s, r->Bolt.D_P = t.d_p;
+  r->Bolt.E = t.d_e, r->Bolt.D = t.d_0, r->Bolt.Delta_D = 0.0, r->Bolt.S = t.d_s;
   w->n = t.n, w->n1 = t.n1, w->n2 = t.n2, w->n_s = t.n_s, w->m_s = t.m_s;
   w->psi_F = t.psi_F, w->psi_S = t.psi_S, w->kappa_Fi = t.kappa_Fi, w->kappa_Fa = t.kappa_Fa;
   w->M_pl_1 = t.M_pl_1, w->M_pl_2 = t.M_pl_2, w->M_st_1 = t.M_st_1, w->M_st_2 = t.M_st_2, w->M_bp = t.M_bp;
   w->F_t_Rd = t.F_t_Rd, w->Sum_F_t_Rd = t.Sum_F_t_Rd;
   w->F_1 = t.F_1, w->F_2 = t.F_2, w->F_3 = t.F_3_limited, w->F_4 = t.F_4;
-  w->e_w = t.table62 == 1 ? 0.25 * t.d_p : 0.0;
+  w->d_w = t.d_w;
+  w->e_w = Get_TStub_E_W(t.table62, t.n_sr, t.method, t.d_w);
 }
 
 // The terms lines: the distances with the rules that give n (n_1, n_2 or n_s), the eccentricity,
@@ -275,13 +273,10 @@ void Print_Term_Values(const TStub_Terms &t, FILE *out)
   if (four && !thesis && !extended) Printf_OLI(out, ",  w" SUB("2") " = %.2lf mm", t.w);
   if (!thesis || extended) Printf_OLI(out, ",  e" SUB("min") " = %.2lf mm", t.e_min);
   if (t.table62 == 1 && !t.no_prying) {
-    if (!four)
-      Printf_OLI(out, ",  e" SUB("w") " = d" SUB("p") "/4 = %.2lf mm  mit  d" SUB("p") " = %.2lf mm (" TSTUB_D_P_NAME ")", 0.25 * t.d_p,
-                 t.d_p);
-    else if (!thesis)
-      Printf_OLI(out, ",  e" SUB("w") " = d" SUB("e") "/4 = %.2lf mm  mit  d" SUB("e") " = %.2lf mm (" TSTUB_D_E_NAME ")", 0.25 * t.d_e,
-                 t.d_e);
-    else
+    if (!thesis) {
+      Printf_OLI(out, ",  e" SUB("w") " = d" SUB("%s") "/4 = %.2lf mm  mit  ", t.d_w.washer ? "p" : "e", 0.25 * t.d_w.d_w);
+      Print_TStub_D_W(out, t.d_w);
+    } else
       Printf_OLI(out, ",  e' = d" SUB("0") "/4 + (d" SUB("s") "+d" SUB("e") ")/8 = %.2lf mm  mit  d" SUB("s") " = %.2lf mm (" TSTUB_D_S_NAME
                       "),  d" SUB("e") " = %.2lf mm (" TSTUB_D_E_NAME ")",
                  0.25 * t.d_0 + (t.d_s + t.d_e) / 8.0, t.d_s, t.d_e);

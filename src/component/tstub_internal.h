@@ -6,10 +6,17 @@
 
 // The bolt diameters the eccentricities of method 2 of EN 1993-1-8 Table 6.2 take, named where the
 // list uses them: e_w = d_w/4 with d_w the washer's diameter or the width across points of the
-// bolt head or nut; e' also takes the width across flats.
+// bolt head or nut (Get_Bolt_Bearing_Diameter); e' also takes the width across flats.
 #define TSTUB_D_P_NAME "Durchmesser der Unterlegscheibe"
 #define TSTUB_D_E_NAME "Eckenmaß des Schraubenkopfs"
 #define TSTUB_D_S_NAME "Schlüsselweite"
+
+// "d_p = 44.00 mm (Durchmesser der Unterlegscheibe)" or "d_e = 45.20 mm (Eckenmaß des
+// Schraubenkopfs)": the d_w of e_w with its symbol, its figure and what it is.
+void Print_TStub_D_W(FILE *out, const Bolt_Bearing_Diameter &d_w);
+// e_w = d_w/4 of method 2 of Table 6.2; 0 for method 1 and for the thesis method with four bolts
+// per row, which takes e' instead.
+double Get_TStub_E_W(int table62, int n_sr, int four_bolt_method, const Bolt_Bearing_Diameter &d_w);
 
 // n_sr other than 4 counts as 2.
 inline int TStub_Bolts_Per_Row(const TStub_Record *record) { return record->N_Sr == 4 ? 4 : 2; }
@@ -32,7 +39,8 @@ int TStub_Row_Count(const TStub_Record *record);
 struct TStub_Calc_Work {
   double k, gamma;              // f_y and gamma_M0, or f_u and gamma_M2 (ultimate flag)
   double M_pl_1, M_pl_2, M_bp;  // plastic moments of the flange and the backing plates, Nmm
-  double e_w;                   // two bolts per row, method 2 of Table 6.2: d_p/4
+  Bolt_Bearing_Diameter d_w;    // the bolt's d_w (Get_Bolt_Bearing_Diameter)
+  double e_w;                   // Get_TStub_E_W
   double M_st_1, M_st_2;        // plastic moments of the tension stiffener (four bolts, thesis)
   double F_t_Rd, Sum_F_t_Rd;    // one bolt, all bolts of the T-stub, N
   double n, n1, n2, n_s, m_s;
@@ -49,6 +57,8 @@ void Keep_TStub_Terms(const TStub_Record &r, const TStub_Calc_Work &w, int mode,
 // without prying mode 1 stands for modes 1 and 2 together. step: the formula's indentation.
 void Print_Two_Bolt_Mode(const TStub_Record &r, const TStub_Calc_Work &w, int mode, int no_prying, int backing,
                          FILE *out, double step);
+// "maßgebender Durchmesser der Schraube d_w = d_p = 44.00 mm (...)  →  e_w = d_w/4 = 11.0 mm".
+void Print_TStub_E_W(FILE *out, const TStub_Calc_Work &w);
 // The line that compares L_b with L_b* and says whether prying forces can occur.
 void Print_Prying_Line(FILE *out, double L_b, double L_b_star, int no_prying);
 // Four bolts per row: the distances n, n1, n2 (or n_s, m_s of the thesis method).

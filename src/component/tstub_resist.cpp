@@ -288,6 +288,25 @@ void Print_Prying_Line(FILE *out, double L_b, double L_b_star, int no_prying)
                OLI_Line_Prefix, lb.a_decimals, L_b, lb.sign, lb.b_decimals, L_b_star);
 }
 
+void Print_TStub_D_W(FILE *out, const Bolt_Bearing_Diameter &d_w)
+{
+  if (d_w.washer) Printf_OLI(out, "d" SUB("p") " = %.2lf mm (" TSTUB_D_P_NAME ")", d_w.d_w);
+  else Printf_OLI(out, "d" SUB("e") " = %.2lf mm (" TSTUB_D_E_NAME ")", d_w.d_w);
+}
+
+double Get_TStub_E_W(int table62, int n_sr, int four_bolt_method, const Bolt_Bearing_Diameter &d_w)
+{
+  if (table62 != 1 || (n_sr == 4 && four_bolt_method == TSTUB_METHOD_THESIS)) return 0.0;
+  return 0.25 * d_w.d_w;
+}
+
+void Print_TStub_E_W(FILE *out, const TStub_Calc_Work &w)
+{
+  Printf_OLI(out, "%smaßgebender Durchmesser der Schraube d" SUB("w") " = ", OLI_Line_Prefix);
+  Print_TStub_D_W(out, w.d_w);
+  Printf_OLI(out, "  " SYM_ARROW "  e" SUB("w") " = d" SUB("w") "/4 = %.1lf mm\n", w.e_w);
+}
+
 void Print_Two_Bolt_Mode(const TStub_Record &r, const TStub_Calc_Work &w, int mode, int no_prying, int backing,
                          FILE *out, double step)
 {
@@ -441,8 +460,7 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
   Kept_TStub_Terms.valid = 0;
   Prepare_TStub(&r);
   Set_TStub_Labels(1);
-  const double d_p = r.Bolt.D_P;
-  int input_error = Check_TStub_Four_Bolt_Rules(&r, r.Part, d_p, out, 1);
+  int input_error = Check_TStub_Four_Bolt_Rules(&r, r.Part, r.Bolt.D_P, out, 1);
   if (Check_TStub_Flange(&r, out, 1)) input_error = 1;
   // Without partial factors nothing can be computed: an input error, never a crash.
   if (!r.Gamma) input_error = 1;
@@ -468,6 +486,8 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
   }
   Add_OLI_Para_Indent(0.3);
   TStub_Calc_Work w = {};
+  w.d_w = Get_Bolt_Bearing_Diameter(r.Bolt);
+  w.e_w = Get_TStub_E_W(r.Table62_Method, r.N_Sr, r.Four_Bolt_Method, w.d_w);
   const double m = r.M_Mode;
   int valid = r.L_Eff_1 >= 0.001 && r.L_Eff_2 >= 0.001 && r.E_Min >= 0.001 && m >= 0.001;
   if (!four || r.Part == TSTUB_PART_EXTENDED) {
@@ -564,11 +584,7 @@ int Calc_TStub(TStub_Record *record, FILE *out, int level, int from_component)
       if (four) {
         F_T_Rd = Calc_Four_Bolt_Modes(&r, &w, out, level);
       } else {
-        w.e_w = r.Table62_Method == 1 ? 0.25 * d_p : 0.0;
-        if (r.Table62_Method == 1 && out && level >= 2)
-          Printf_OLI(out, "%smaßgebender Durchmesser der Schraube d" SUB("w") " = d" SUB("p") " = %.2lf mm (" TSTUB_D_P_NAME ")  " SYM_ARROW
-                          "  e" SUB("w") " = d" SUB("w") "/4 = %.1lf mm\n",
-                     p, d_p, w.e_w);
+        if (w.e_w > 0.0 && out && level >= 2) Print_TStub_E_W(out, w);
         if (p1) Print_Mode_Caption(out, 1);
         w.F_1 = Calc_Mode_1_Two_Bolts(r, w, m, w.e_w, backing, out, level);
         w.F_2 = (2.0 * w.M_pl_2 + w.n * w.Sum_F_t_Rd) / (m + w.n);

@@ -419,3 +419,9 @@ Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b)
 {
     return {b.D / 2, b.E / 2, b.T_K, b.T_M, b.Washers == 2 ? b.T_P : 0.0, b.T_P, b.D_P / 2};
 }
+
+Bolt_Bearing_Diameter Get_Bolt_Bearing_Diameter(const Bolt_Record& b)
+{
+    if (b.Washers == 2 || (b.Washers == 1 && b.D_P <= b.E)) return {b.D_P, true};
+    return {b.E, false};
+}

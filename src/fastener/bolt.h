@@ -65,3 +65,15 @@ struct Bolt_Sizes {
     double e, f, g, h, l, m, o;
 };
 Bolt_Sizes Get_Bolt_Sizes(const Bolt_Record& b);
+
+// The diameter d_w of the eccentricity e_w = d_w/4 of EN 1993-1-8 Table 6.2 (mode 1 of a T-stub by
+// the alternative method): the washer's outer diameter d_p where the plate bears a washer, the width
+// across corners d_e of the head or nut where it bears the bolt itself. Washers on both sides: every
+// plate bears one. A washer on one side only: one of the plates bears the head or nut and a T-stub
+// does not know which, so the smaller of the two diameters (e_w raises the resistance). No washers:
+// d_e.
+struct Bolt_Bearing_Diameter {
+    double d_w;
+    bool washer;   // d_w is the washer's d_p, else the head's or nut's d_e
+};
+Bolt_Bearing_Diameter Get_Bolt_Bearing_Diameter(const Bolt_Record& b);

@@ -3,8 +3,10 @@
 #include "fastener/bolt_resist.h"
 #include <algorithm>
 #include <cmath>
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/printed_terms.h"
 #include "fastener/bolt_calc.h"
 #include "fastener/bolt_tables.h"
 #include "fastener/fastener_util.h"
@@ -439,12 +441,16 @@ int Calc_Bolt_Conn_Punching(Bolt_Conn_Record *rec, FILE *out, int level, const c
     Printf_OLI(out, "%sDurchstanztragfähigkeit%s B" OLI_SUB "p,Rd" OLI_RST " = (0.6%s" SYM_PI "%sd" OLI_SUB "m" OLI_RST "%st" OLI_SUB "%s" OLI_RST
                     "%sf" OLI_SUB "u" OLI_RST ") / " G_M2 " = %.2lf kN", OLI_Line_Prefix, Level_Colon(level), T, T, T, t, T,
                B_p_Rd * 0.001);
-    if (level == 1) Printf_OLI(out, ",  t" OLI_SUB "%s" OLI_RST " = %.1lf mm", t, t_p);
-    if (level >= 2) {
-      Printf_OLI(out, ",  d" OLI_SUB "m" OLI_RST " = %.1lf mm", d_m);
-      Printf_OLI(out, ",  t" OLI_SUB "%s" OLI_RST " = %.1lf mm", t, t_p);
-      Printf_OLI(out, ",  f" OLI_SUB "u" OLI_RST " = %.1lf N/mm²", f_u);
-    }
+    // d_m with the digits that give B_p,Rd's figure from the figures of t, f_u and gamma_M2 as the
+    // list prints them (d_m = 37.775 mm of an M24 head, not 37.8).
+    const double t_fig = Get_Printed_Value(t_p, 1), f_u_fig = Get_Printed_Value(f_u, 1),
+                 gamma_fig = Get_Printed_Value(rec->Gamma_M->Gamma_M2, 2);
+    Printed_Term d{d_m, 1};
+    Choose_Term_Decimals(1, &d, [=](const double *v) { return 0.6 * M_PI * v[0] * t_fig * f_u_fig / gamma_fig * 0.001; },
+                         B_p_Rd * 0.001, 2);
+    Printf_OLI(out, ",  d" OLI_SUB "m" OLI_RST " = %.*lf mm", d.decimals, d_m);
+    Printf_OLI(out, ",  t" OLI_SUB "%s" OLI_RST " = %.1lf mm", t, t_p);
+    if (level >= 2) Printf_OLI(out, ",  f" OLI_SUB "u" OLI_RST " = %.1lf N/mm²", f_u);
     Printf_OLI(out, "\n");
   }
   rec->Results[BC_B_P_RD] = B_p_Rd;

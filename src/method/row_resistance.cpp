@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "base/bounded_list.h"
+#include "base/numeric.h"
 #include "base/oli.h"
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
@@ -591,12 +592,17 @@ void Format_Row_Limit(const Row_Pass* p, int i, char* text, std::size_t size)
     case RULE_GROUP:
     case RULE_COMPRESSION: {
         // G - S with the digits that give the row's value as its line prints it ("313.66-289.04" for
-        // 24.6 kN, not "313.7-289.0" that gives 24.7), written as one word, as the linear rule's
-        // product is, so that a wrapped line never parts the two figures; where S exceeds G the
-        // row keeps nothing: "max(0; ...)".
-        Printed_Term t[2] = {{l.a * 0.001, 1}, {l.b * 0.001, 1}};
-        Choose_Term_Decimals(2, t, [](const double* v) { return std::max(0.0, v[0] - v[1]); }, p->r->F_tr_Rd[i] * 0.001, 1);
-        const bool none = l.a < l.b;
+        // 24.6 kN, not "313.7-289.0" that gives 24.7), written as one word; where S exceeds G the
+        // row keeps nothing: "max(0; ...)". G, a component's resistance that the limits of several
+        // rows and cases name, keeps the two decimals of its component's line wherever it stands
+        // (one figure for one value); S, the sum of the rows above, takes the digits needed.
+        Printed_Term t[2] = {{l.a * 0.001, 2}, {l.b * 0.001, 1}};
+        const bool keep[2] = {true, false};
+        Choose_Term_Decimals_Keeping(2, t, keep, [](const double* v) { return std::max(0.0, v[0] - v[1]); },
+                                     p->r->F_tr_Rd[i] * 0.001, 1);
+        // Nothing left, by the values or by the figures printed (313.66-313.7).
+        const bool none =
+            l.a < l.b || Get_Printed_Value(t[0].value, t[0].decimals) < Get_Printed_Value(t[1].value, t[1].decimals);
         std::snprintf(text, size, "Gk %d, %s:  %s%s - ▓F╬\\tr,Rd╬r%s = %s%.*lf-%.*lf%s kN  (EC 3-1-8, 6.2.7.2(%d))", l.gk,
                       l.rule == RULE_GROUP ? "Gruppe" : "Druckseite", none ? "max(0; " : "", Limit_Symbol(l.gk),
                       none ? ")" : "", none ? "max(0;" : "", t[0].decimals, t[0].value, t[1].decimals, t[1].value,
@@ -645,7 +651,9 @@ void Print_Linear_Rule_Check(const Row_Pass* p)
 }
 
 // Below the rows of the short list: what limits each, rows in a run with the same limit together
-// ("Reihen 1 bis 3: Gk 5 (...)"), so that every row's value has its origin in the list.
+// ("Reihen 1 bis 3: Gk 5 (...)"), so that every row's value has its origin in the list. Each run
+// has a line of its own: a line that ran on over the margin would part a limit's formula from its
+// figures.
 void Print_Row_Limits(const Row_Pass* p)
 {
     FILE* list = p->print->list;
@@ -656,14 +664,18 @@ void Print_Row_Limits(const Row_Pass* p)
         int last = i;
         while (last + 1 < p->n && std::strcmp(text[last + 1], text[i]) == 0) ++last;
         if (text[i][0]) {
-            Printf_OLI(list, first ? "%smaßgebend je Reihe:  " : ";  ", OLI_Line_Prefix);
-            if (last == i) Printf_OLI(list, "Reihe %d: %s", i + 1, text[i]);
-            else Printf_OLI(list, last == i + 1 ? "Reihen %d und %d: %s" : "Reihen %d bis %d: %s", i + 1, last + 1, text[i]);
+            if (first) {
+                Printf_OLI(list, "%smaßgebend je Reihe:\n", OLI_Line_Prefix);
+                Add_OLI_Para_Indent(0.3);
+            }
+            Printf_OLI(list, "%s", OLI_Line_Prefix);
+            if (last == i) Printf_OLI(list, "Reihe %d: %s\n", i + 1, text[i]);
+            else Printf_OLI(list, last == i + 1 ? "Reihen %d und %d: %s\n" : "Reihen %d bis %d: %s\n", i + 1, last + 1, text[i]);
             first = false;
         }
         i = last + 1;
     }
-    if (!first) Printf_OLI(list, "\n");
+    if (!first) Add_OLI_Para_Indent(-0.3);
     Print_Linear_Rule_Check(p);
 }
 

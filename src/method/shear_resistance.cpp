@@ -21,6 +21,23 @@ namespace {
 
 bool Computed(const Joint_Side_Result_Record* r, int gk) { return (r->component_flags & GK_Bit(gk)) != 0; }
 
+// The simplified reduction for tension of an end plate's rows (EN 1993-1-8 Table 3.4 with the bolts'
+// full tension): F_vr,Rd times 1 - 1/1.4.
+constexpr double SIMPLIFIED_SHEAR_FACTOR = 1.0 - 1.0 / 1.4;
+
+// The decimals of a row's F_vr,Rd before its reduction, one figure in the rows' table and in the
+// reduction's line: where the simplified reduction multiplies it by the exact factor, the digits
+// whose product gives the reduced value as printed (727.46·(1-1/1.4) = 207.85 kN, not 727.5 that
+// gives 207.86).
+int Get_Unreduced_Decimals(double F, bool simplified)
+{
+    Printed_Term t{F * 0.001, 1};
+    if (simplified)
+        Choose_Term_Decimals(1, &t, [](const double* v) { return SIMPLIFIED_SHEAR_FACTOR * v[0]; },
+                             SIMPLIFIED_SHEAR_FACTOR * F * 0.001, 1);
+    return t.decimals;
+}
+
 struct Shear_Rows {
     int first, last;   // rows taking shear, 0-based, inclusive
 };
@@ -64,6 +81,8 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
         r->F_vr_Rd_unreduced[i] = r->F_vr_Rd[i];
         sum += r->F_vr_Rd[i];
     }
+    const bool reduced = sum > 0.001 && Computed(r, 10);
+    const bool simplified = reduced && end_plate && joint->geometry.opt_simplified_shear;
     if (list) {
         End_OLI_Paragraph(list);
         Print_OLI_Heading(list, Joint_Heading_Level, "Abscher-/Lochleibungstragfähigkeit");
@@ -79,11 +98,11 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
         Set_OLI_Para_Single_Tab(1, tab);
         for (int i = rows.first; i <= rows.last; ++i)
             if (r->F_vr_Rd[i] > 0.001)
-                Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, i + 1, r->F_vr_Rd[i] * 0.001);
+                Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.*lf kN\n", OLI_Line_Prefix, i + 1,
+                           Get_Unreduced_Decimals(r->F_vr_Rd[i], simplified), r->F_vr_Rd[i] * 0.001);
         Add_OLI_Para_Space(0.3);
     }
-    if (sum > 0.001 && Computed(r, 10)) {
-        const bool simplified = end_plate && joint->geometry.opt_simplified_shear;
+    if (reduced) {
         bool odd_rows = false;
         for (int i = rows.first; i <= rows.last; ++i) odd_rows = odd_rows || Get_Row_Bolt_Share(s, r, i) != 1.0;
         if (full) {
@@ -108,10 +127,10 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
                 continue;
             }
             if (simplified) {
-                r->F_vr_Rd[i] = (1.0 - 1.0 / 1.4) * F;
+                r->F_vr_Rd[i] = SIMPLIFIED_SHEAR_FACTOR * F;
                 if (full)
-                    Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = (1-1/1.4)%s%.1lf kN = %.1lf kN\n", OLI_Line_Prefix,
-                               i + 1, OLI_Times_Sign, F * 0.001, r->F_vr_Rd[i] * 0.001);
+                    Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = (1-1/1.4)%s%.*lf kN = %.1lf kN\n", OLI_Line_Prefix,
+                               i + 1, OLI_Times_Sign, Get_Unreduced_Decimals(F, true), F * 0.001, r->F_vr_Rd[i] * 0.001);
                 continue;
             }
             const double sum_F_t_Rd = Get_Row_Bolt_Share(s, r, i) * r->F_t_Rd_row_bolts;
@@ -119,9 +138,15 @@ int Calc_Bolt_Shear_Rows(const Joint_Record* joint, const Joint_Side_Record* s, 
             const double f_vt = sum_F_t_Rd <= 0.001 ? 1.0 : std::max(0.0, 1.0 - F_t / (1.4 * sum_F_t_Rd));
             r->F_vr_Rd[i] = f_vt * F;
             if (full) {
-                Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r %s %.1lf kN = %.1lf kN", OLI_Line_Prefix, i + 1,
-                           OLI_Times_Sign, F * 0.001, r->F_vr_Rd[i] * 0.001);
-                Printf_OLI(list, "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf", OLI_Times_Sign, f_vt);
+                // f_vt with the digits whose product with the row's figure above gives the row's value as
+                // printed (0.7619·727.5 = 554.28, not 0.762·727.5 = 554.36).
+                Printed_Term t[2] = {{f_vt, 3}, {F * 0.001, 1}};
+                const bool keep[2] = {false, true};
+                Choose_Term_Decimals_Keeping(2, t, keep, [](const double* v) { return v[0] * v[1]; }, r->F_vr_Rd[i] * 0.001, 1);
+                Printf_OLI(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r %s %.*lf kN = %.1lf kN", OLI_Line_Prefix, i + 1,
+                           OLI_Times_Sign, t[1].decimals, t[1].value, r->F_vr_Rd[i] * 0.001);
+                Printf_OLI(list, "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.*lf", OLI_Times_Sign, t[0].decimals,
+                           f_vt);
                 if (odd_rows) Printf_OLI(list, ",  ▓F╬\\t,Rd╬r = %.1lf kN", sum_F_t_Rd * 0.001);
                 Printf_OLI(list, "\n");
             }
@@ -212,7 +237,7 @@ void Print_Row_Shear_Rule(FILE* list, const Joint_Record* joint, const Joint_Sid
                    OLI_Line_Prefix, joint->geometry.config == JOINT_BEAM_SPLICE ? "Stirnblech des anderen Trägers" : "Stützenflansch");
     if (Computed(r, 10) && joint->geometry.opt_simplified_shear)
         Printf_OLI(list, "%sf = 1-1/1.4 = %.3lf:  die Schrauben tragen auch Zug (EC 3-1-8, Tab. 3.4 und 6.2.2(2))\n",
-                   OLI_Line_Prefix, 1.0 - 1.0 / 1.4);
+                   OLI_Line_Prefix, SIMPLIFIED_SHEAR_FACTOR);
     else if (Computed(r, 10))
         Printf_OLI(list, "%sf = f╬\\vt╬r:  Abminderung der Reihe für ihre Zugkraft (EC 3-1-8, Tab. 3.4)\n", OLI_Line_Prefix);
 }
@@ -373,17 +398,17 @@ void Calc_End_Plate_Shear(const Joint_Record* joint, const Joint_Side_Record* s,
                               : "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = V╬\\p,Rd╬r = %.2lf kN\n",
                    OLI_Line_Prefix, r->V_ep_Rd * 0.001);
     if (list && detail == 0) {
+        // The short list's line names the rule with its result: the smaller of the plate in shear and
+        // the web's two welds over the plate's shear length d_w. What each is formed from follows on
+        // a line of its own, so that no formula is parted from its figures at the margin.
         Printf_OLI(list,
-                   full_route ? "%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = %.2lf kN\n"
-                              : "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n",
-                   OLI_Line_Prefix, r->V_ep_Rd * 0.001);
-        // The short list keeps the line; what it is formed from follows: the smaller of the plate
-        // in shear and the web's two welds over the plate's shear length d_w. The welds' formula
-        // takes a line of its own, so that a plate of long figures never breaks it at the margin.
-        Printf_OLI(list, "%s  = min(V╬\\p,Rd╬r, F╬\\w,Rd╬r):  V╬\\p,Rd╬r", OLI_Line_Prefix);
+                   full_route ? "%sSchubtragfähigkeit des Stirnblechs:  V╬\\ep,Rd╬r = %s = %.2lf kN\n"
+                              : "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %s = %.2lf kN\n",
+                   OLI_Line_Prefix, a > 0.1 ? "min(V╬\\p,Rd╬r, F╬\\w,Rd╬r)" : "V╬\\p,Rd╬r", r->V_ep_Rd * 0.001);
+        Printf_OLI(list, "%s  mit  V╬\\p,Rd╬r", OLI_Line_Prefix);
         Print_Plate_Shear_Terms(list, tau_Rd, t_p, d_w);
         if (a > 0.1) {
-            Printf_OLI(list, ",\n%s    F╬\\w,Rd╬r", OLI_Line_Prefix);
+            Printf_OLI(list, ",\n%s         F╬\\w,Rd╬r", OLI_Line_Prefix);
             Print_Weld_Shear_Terms(list, simplified, a, d_w, f_w);
         }
         Printf_OLI(list, "\n");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/numeric.h"
 #include "base/oli.h"
@@ -98,6 +99,55 @@ Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Li
     return w;
 }
 
+namespace {
+
+// What a figure of q must give: the stresses' figures at the throat printed and, with U, the zone's
+// U over the strengths printed (a line that prints q and U alone).
+struct Q_Rule {
+    double a, f_1, f_2, U, sigma_perp;   // figures
+    int sigma_perp_decimals;
+};
+
+// sigma_1 = q/(sqrt2 a) of a figure of q (kN/mm) where its sigma_perp = sigma_1/2 gives sigma_perp's
+// figure and, with_U, sigma_1/f_1w,d and sigma_perp/f_2w,d give U's; else -1, which no figure of
+// sigma_1 matches.
+double Sigma_Of_Q(double q, const Q_Rule& r, bool with_U)
+{
+    const double sigma_1 = q * 1000.0 / (std::sqrt(2.0) * r.a);
+    if (Get_Printed_Value(sigma_1 / 2.0, r.sigma_perp_decimals) != r.sigma_perp) return -1.0;
+    if (with_U && Get_Utilisation_Figure(std::max(sigma_1 / r.f_1, sigma_1 / 2.0 / r.f_2)) != r.U) return -1.0;
+    return sigma_1;
+}
+
+}  // namespace
+
+Neck_Weld_Figures Get_Neck_Weld_Figures(const Neck_Weld_Strength& s, const Neck_Weld_Stress& w)
+{
+    Neck_Weld_Figures f{{w.q * 0.001, 3}, NECK_WELD_STRESS_DECIMALS, NECK_WELD_STRESS_DECIMALS};
+    if (w.U < U_FAILED_LIMIT) return f;
+    f.sigma_1_decimals = Get_Printed_Load_Decimals(w.sigma_1, NECK_WELD_STRESS_DECIMALS, s.f_1w_d, NECK_WELD_STRENGTH_DECIMALS, w.U_1);
+    f.sigma_perp_decimals =
+        Get_Printed_Load_Decimals(w.sigma_perp, NECK_WELD_STRESS_DECIMALS, s.f_2w_d, NECK_WELD_STRENGTH_DECIMALS, w.U_2);
+    const Q_Rule rule{Get_Printed_Value(s.a, Get_Neck_Weld_Throat_Check(s.a).a_decimals),
+                      Get_Printed_Value(s.f_1w_d, NECK_WELD_STRENGTH_DECIMALS),
+                      Get_Printed_Value(s.f_2w_d, NECK_WELD_STRENGTH_DECIMALS), Get_Utilisation_Figure(w.U),
+                      Get_Printed_Value(w.sigma_perp, f.sigma_perp_decimals), f.sigma_perp_decimals};
+    // The digits that give U as well; where none do (a U the rule sets, not a quotient), those that
+    // give the stresses.
+    for (const bool with_U : {true, false}) {
+        Printed_Term q = f.q;
+        Choose_Term_Decimals(1, &q, [&](const double* v) { return Sigma_Of_Q(v[0], rule, with_U); }, w.sigma_1,
+                             f.sigma_1_decimals);
+        const double figure = Get_Printed_Value(q.value, q.decimals);
+        if (Get_Printed_Value(Sigma_Of_Q(figure, rule, with_U), f.sigma_1_decimals) ==
+            Get_Printed_Value(w.sigma_1, f.sigma_1_decimals)) {
+            f.q = q;
+            break;
+        }
+    }
+    return f;
+}
+
 bool Is_Neck_Weld_Throat_Short(double a) { return a < NECK_WELD_A_MIN - 1e-9; }
 
 double Calc_Neck_Weld_Throat_U(double a)
@@ -130,8 +180,12 @@ void Check_Neck_Welds(const Joint_Record* joint, int side, Load_Case_Result_Reco
     End_OLI_Paragraph(list);
     Print_OLI_Heading(list, Joint_Heading_Level, "Nachweis der Halsnähte der Stütze");
     Printf_OLI(list, "%s", OLI_Line_Prefix);
-    if (c.q > 0.0) Printf_OLI(list, "Druckzone q = %.3lf kN/mm,  ", c.q * 0.001);
-    if (t.q > 0.0) Printf_OLI(list, "Zugzone q = %.3lf kN/mm,  ", t.q * 0.001);
+    // Each q as the zone's own lines print it: its figure gives the zone's stress and so its U.
+    for (const auto& [zone, w] : {std::pair{"Druckzone", c}, std::pair{"Zugzone", t}}) {
+        if (!(w.q > 0.0)) continue;
+        const Printed_Term q = Get_Neck_Weld_Figures(s, w).q;
+        Printf_OLI(list, "%s q = %.*lf kN/mm,  ", zone, q.decimals, q.value);
+    }
     // The throat as the column's line prints it: 2.999 mm is not "3.0 mm" beside its U.
     const int a_decimals = Get_Neck_Weld_Throat_Check(s.a).a_decimals;
     Printf_OLI(list, "a = %.*lf mm (s. Stütze):  ", a_decimals, s.a);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/oli.h"
+#include "base/printed_terms.h"
 #include "joint/joint_record.h"
 #include "joint/side_result.h"
 
@@ -48,6 +49,16 @@ struct Neck_Weld_Stress {
 };
 constexpr int NECK_WELD_STRESS_DECIMALS = 1, NECK_WELD_STRENGTH_DECIMALS = 1;
 Neck_Weld_Stress Calc_Neck_Weld_Stress(const Neck_Weld_Strength& s, const Web_Line_Force& load);
+
+// The figures a zone's lines print: q = F/b (kN/mm) with the digits that give each throat stress's
+// figure from the throat as printed (q = 1.5274 kN/mm for 360.1 N/mm² at a = 2.999 mm, not 1.527
+// that gives 360.0), and so its U; each stress with the decimals that give its U beside its
+// strength (Get_Printed_Load_Decimals). Every line that prints a zone's q prints this figure.
+struct Neck_Weld_Figures {
+    Printed_Term q;
+    int sigma_1_decimals, sigma_perp_decimals;
+};
+Neck_Weld_Figures Get_Neck_Weld_Figures(const Neck_Weld_Strength& s, const Neck_Weld_Stress& w);
 
 // A throat below 3 mm: a weld that thin carries no load (4.5.2(2)). Only the binary rounding of a
 // throat read is forgiven; 2.999 mm is below.

@@ -16,6 +16,7 @@ struct Part_Limits {
   bool compressed = false;
   int kind = CT_PART_NONE;   // outstands turned so that 0 has its largest compression at the free edge
   double eps_1 = 1.0, eps_3 = 1.0;
+  double sigma_com = 0.0;    // the largest compressive stress (N/mm²), which raises eps_3
   double alpha = 1.0, psi = 1.0, k_sigma = 0.0;
   double l[3] = {0.0, 0.0, 0.0};
 };
@@ -136,6 +137,7 @@ Part_Limits Form_Part_Limits(const Part_Input& in)
   if (in.use_E && in.E > 0.0) L.eps_1 *= std::sqrt(in.E / (standard == CT_STANDARD_EC9 ? 70000.0 : 210000.0));
   const bool raise = standard == CT_STANDARD_DIN18800 || (standard == CT_STANDARD_EC3 && (in.options & CT_OPT_RAISED_LIMIT));
   L.eps_3 = (raise && in.f_yd > 0.0 && sigma_max < in.f_yd) ? L.eps_1 * std::sqrt(in.f_yd / sigma_max) : L.eps_1;
+  L.sigma_com = sigma_max;
   L.psi = sigma_other / sigma_max;
   if (L.psi < -1.0) {
     L.psi = -1.0;
@@ -156,7 +158,7 @@ bool Is_Outstand_Kind(int kind) { return kind == CT_PART_OUTSTAND_FREE_FIRST || 
 
 // The c/t and the limit of the part that governs each of the six group values.
 struct Governing_Parts {
-  double c_t[6] = {}, limit[6] = {}, factor[6] = {}, eps[6] = {};
+  double c_t[6] = {}, limit[6] = {}, factor[6] = {}, eps[6] = {}, eps_plain[6] = {}, sigma_com[6] = {};
   int raised[6] = {};
 };
 
@@ -178,6 +180,7 @@ void Add_Part_Utilisation(double* v, int delivered_kind, const Part_Limits& L, d
         g->c_t[j] = F, g->limit[j] = L.l[k];
         g->factor[j] = plate && eps > 0.0 ? L.l[k] / eps : 0.0, g->eps[j] = eps;
         g->raised[j] = k == 2 && L.eps_3 > L.eps_1 * (1.0 + 1e-9);
+        g->eps_plain[j] = g->raised[j] ? L.eps_1 : 0.0, g->sigma_com[j] = g->raised[j] ? L.sigma_com : 0.0;
       }
       if (U > v[6 + k]) {
         v[6 + k] = U;
@@ -251,6 +254,8 @@ int Calc_Section_Model_CT(const Section_CT_Request_Record* request, Section_CT_R
   std::copy(g.factor, g.factor + 6, result->Factor);
   std::copy(g.eps, g.eps + 6, result->Eps);
   std::copy(g.raised, g.raised + 6, result->Raised);
+  std::copy(g.eps_plain, g.eps_plain + 6, result->Eps_Plain);
+  std::copy(g.sigma_com, g.sigma_com + 6, result->Sigma_Com);
   return 1;
 }
 

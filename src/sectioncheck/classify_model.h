@@ -50,6 +50,9 @@ struct Section_CT_Result_Record {
   // (f_yd / sigma_com,Ed)^0.5 where Raised is set (EN 1993-1-1 5.5.2(9)).
   double Factor[6], Eps[6];
   int Raised[6];
+  // Where Raised is set, what raises it: epsilon itself and the part's largest compressive stress
+  // sigma_com,Ed (N/mm²), Eps = Eps_Plain (f_yd / Sigma_Com)^0.5.
+  double Eps_Plain[6], Sigma_Com[6];
 };
 
 struct Section_CT_Steel_Request_Record {

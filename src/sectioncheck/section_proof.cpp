@@ -497,6 +497,11 @@ void Class_Check(Proof& p) {
     p.record->CT_Factor_Internal = values.Factor[3 + k - 1];
     p.record->CT_Eps_Internal = values.Eps[3 + k - 1];
     p.record->CT_Raised_Internal = values.Raised[3 + k - 1];
+    p.record->CT_Eps_Plain_Outstand = values.Eps_Plain[k - 1];
+    p.record->CT_Sigma_Com_Outstand = values.Sigma_Com[k - 1];
+    p.record->CT_Eps_Plain_Internal = values.Eps_Plain[3 + k - 1];
+    p.record->CT_Sigma_Com_Internal = values.Sigma_Com[3 + k - 1];
+    p.record->CT_F_yd = request.F_yd;
     p.record->Class_Index = i;
     p.record->U_Class = std::max(internal, outstand);
   }

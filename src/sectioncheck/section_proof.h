@@ -70,6 +70,9 @@ struct Section_Proof_Result_Record {
   // max c/t = factor * epsilon (raised epsilon where the raised flag is set); factor 0: not a plate.
   double CT_Factor_Internal, CT_Eps_Internal, CT_Factor_Outstand, CT_Eps_Outstand;
   int CT_Raised_Internal, CT_Raised_Outstand;
+  // Where raised: epsilon' = epsilon (f_yd / sigma_com,Ed)^0.5 with epsilon, sigma_com,Ed and the
+  // classification's f_yd (N/mm²).
+  double CT_Eps_Plain_Internal, CT_Sigma_Com_Internal, CT_Eps_Plain_Outstand, CT_Sigma_Com_Outstand, CT_F_yd;
   double U_Section;
   double U_Class;
   double U_Buckling;

@@ -406,33 +406,58 @@ void TSV_Lines(const Stress_Proof& s) {
 struct CT_Figures {
   double c_t = 0.0, limit = 0.0, factor = 0.0, eps = 0.0;
   int raised = 0;
+  double eps_plain = 0.0, sigma_com = 0.0, f_yd = 0.0;  // where raised: epsilon, sigma_com,Ed, f_yd (N/mm²)
 };
 
-void CT_Line(FILE* f, bool tube, const char* support, double u, const CT_Figures& c = {}) {
+// The raised epsilon of a class-3 limit under the lines that use it, with what it is formed from so
+// that it can be formed again: epsilon, f_yd and the part's sigma_com,Ed, with the digits that give
+// the figure of epsilon' its line prints (eps_decimals); support names the part where two parts
+// raise it differently.
+void CT_Raised_Note(FILE* f, const char* support, const CT_Figures& c, int eps_decimals) {
+  Printed_Term t[3] = {{c.eps_plain, 3}, {c.f_yd, 1}, {c.sigma_com, 1}};
+  Choose_Term_Decimals(3, t, [](const double* v) { return v[2] > 0.0 ? v[0] * std::sqrt(v[1] / v[2]) : 0.0; }, c.eps,
+                       eps_decimals);
+  Printf_OLI(f, OLI_TAB "%s" SYM_EPS "' = " SYM_EPS "%s(f" OLI_SUB "y,d" OLI_RST "/" SYM_SIGMA OLI_SUB "com,Ed" OLI_RST ")" OLI_SUP
+                "0.5" OLI_RST " = %.*lf%s(%.*lf/%.*lf)" OLI_SUP "0.5" OLI_RST " = %.*lf  (EC 3-1-1, 5.5.2(9))\n",
+             support, OLI_Times_Sign, t[0].decimals, c.eps_plain, OLI_Times_Sign, t[1].decimals, c.f_yd, t[2].decimals,
+             c.sigma_com, eps_decimals, c.eps);
+}
+
+// The c/t line of a part; returns the decimals of the raised epsilon it prints, 0 where it prints
+// none that a note must explain.
+int CT_Line(FILE* f, bool tube, const char* support, double u, const CT_Figures& c = {}) {
   Printf_OLI(f, OLI_TAB "%s", tube ? "" : support);
   if (c.c_t <= 0.001 || c.limit <= 0.001) {
     Printf_OLI(f, "Ausnutzung U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", Get_Utilisation_Proof_Text(u).c_str());
-    return;
+    return 0;
   }
   // c/t and its limit with the digits whose quotient gives U_c/t's figure (5.275 / 17.45 beside
   // 0.302, not 5.28 that gives 0.303); the factor and epsilon with those whose product gives the
   // limit printed.
   const Printed_Pair q = Get_Printed_Quotient(c.c_t, 2, c.limit, 2, u);
   Printf_OLI(f, "c/t = %.*lf,  max c/t = ", q.a_decimals, c.c_t);
+  int eps_decimals = 0;
   if (c.factor > 0.001) {
     Printed_Term t[2] = {{c.factor, 2}, {c.eps, 3}};
     Choose_Term_Decimals(2, t, [](const double* v) { return v[0] * v[1]; }, c.limit, q.b_decimals);
+    eps_decimals = t[1].decimals;
     Printf_OLI(f, "%.*lf%s" SYM_EPS "%s = %.*lf%s%.*lf = ", t[0].decimals, c.factor, OLI_Times_Sign, c.raised ? "'" : "",
                t[0].decimals, c.factor, OLI_Times_Sign, t[1].decimals, c.eps);
   }
   Printf_OLI(f, "%.*lf:  U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", q.b_decimals, c.limit, Get_Utilisation_Proof_Text(u).c_str());
+  return c.raised && c.sigma_com > 0.0 ? eps_decimals : 0;
 }
 
-// The raised epsilon of a class-3 limit, said once under the lines that use it.
-void CT_Raised_Note(FILE* f) {
-  Printf_OLI(f, OLI_TAB SYM_EPS "' = " SYM_EPS "%s(f" OLI_SUB "y,d" OLI_RST "/" SYM_SIGMA OLI_SUB "com,Ed" OLI_RST ")" OLI_SUP
-                "0.5" OLI_RST "  (EC 3-1-1, 5.5.2(9))\n",
-             OLI_Times_Sign);
+// The notes of the raised epsilons of both parts: one where both take the same (one stress, one
+// figure), with the finer decimals of their lines.
+void CT_Raised_Notes(FILE* f, const CT_Figures& outstand, int d_out, const CT_Figures& internal, int d_in) {
+  if (d_out > 0 && d_in > 0 && outstand.eps_plain == internal.eps_plain && outstand.sigma_com == internal.sigma_com) {
+    CT_Raised_Note(f, "", outstand, std::max(d_out, d_in));
+    return;
+  }
+  const bool both = d_out > 0 && d_in > 0;
+  if (d_out > 0) CT_Raised_Note(f, both ? "einseitig gestützt: " : "", outstand, d_out);
+  if (d_in > 0) CT_Raised_Note(f, both ? "beidseitig gestützt: " : "", internal, d_in);
 }
 
 void CT_Block(const Stress_Proof& s, bool tube) {
@@ -448,16 +473,14 @@ void CT_Block(const Stress_Proof& s, bool tube) {
       Printf_OLI(f, "%sc/t-Verhältnis", OLI_Line_Prefix);
       if (r.Class_Index >= 0) Printf_OLI(f, " bzgl. Q-Klasse %d:\n", r.Class_Index + 1);
     }
-    if (out > 0.01)
-      CT_Line(f, tube, "einseitig gestützt: ", out,
-              {r.CT_Outstand, r.CT_Limit_Outstand, r.CT_Factor_Outstand, r.CT_Eps_Outstand, r.CT_Raised_Outstand});
-    if (in > 0.01)
-      CT_Line(f, tube, "beidseitig gestützt: ", in,
-              {r.CT_Internal, r.CT_Limit_Internal, r.CT_Factor_Internal, r.CT_Eps_Internal, r.CT_Raised_Internal});
+    const CT_Figures outstand{r.CT_Outstand, r.CT_Limit_Outstand, r.CT_Factor_Outstand, r.CT_Eps_Outstand,
+                              r.CT_Raised_Outstand, r.CT_Eps_Plain_Outstand, r.CT_Sigma_Com_Outstand, r.CT_F_yd};
+    const CT_Figures internal{r.CT_Internal, r.CT_Limit_Internal, r.CT_Factor_Internal, r.CT_Eps_Internal,
+                              r.CT_Raised_Internal, r.CT_Eps_Plain_Internal, r.CT_Sigma_Com_Internal, r.CT_F_yd};
+    const int d_out = out > 0.01 ? CT_Line(f, tube, "einseitig gestützt: ", out, outstand) : 0;
+    const int d_in = in > 0.01 ? CT_Line(f, tube, "beidseitig gestützt: ", in, internal) : 0;
     if (s.detail >= 2 && in > 0.01 && out > 0.01 && s.U_ct > 0.01) CT_Line(f, tube, "gesamt: ", s.U_ct);
-    if ((out > 0.01 && r.CT_Raised_Outstand && r.CT_Factor_Outstand > 0.001) ||
-        (in > 0.01 && r.CT_Raised_Internal && r.CT_Factor_Internal > 0.001))
-      CT_Raised_Note(f);
+    CT_Raised_Notes(f, outstand, d_out, internal, d_in);
     Clear_OLI_Para_Tabs();
   }
   if (s.detail == 0 && (s.U_sigma > 0.001 || s.U_ct > 0.001)) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -46,9 +47,12 @@ inline std::vector<Sample> Sample_Positions()
     return samples;
 }
 
-// The sample's position with the print control's switch "Zwischenergebnisse" set, written by the
-// program's own writer; what follows the record (the annex set) as it stands.
-inline std::string Position_With_Intermediate_Results(const Sample &s)
+// A change of a sample's position before it is computed (the print control's switches, the loads).
+using Position_Change = std::function<void(TypV_IM_Record *)>;
+
+// The sample's position after change, written by the program's own writer; what follows the record
+// (the annex set) as it stands.
+inline std::string Changed_Position(const Sample &s, const Position_Change &change)
 {
     const std::string sample = Read_File(PROJECT_DATA_DIR "/sample/" + s.stem + ".INP");
     TypV_IM_Record record{};
@@ -57,7 +61,7 @@ inline std::string Position_With_Intermediate_Results(const Sample &s)
     EXPECT_EQ(Read_TypV_IM_Input(in, &record), 0) << s.stem;
     const std::string rest = sample.substr(static_cast<std::size_t>(std::ftell(in)));
     std::fclose(in);
-    record.print_control.intermediate_results = 1;
+    change(&record);
     FILE *out = std::tmpfile();
     EXPECT_EQ(Write_TypV_IM_Input(out, &record), 0) << s.stem;
     const std::string written = File_Bytes(out);
@@ -67,12 +71,12 @@ inline std::string Position_With_Intermediate_Results(const Sample &s)
 }
 
 // Runs the program in a folder of its own for the sample as the desktop's refresh run, renders
-// its list and reads its text back; once per sample, print control and test program. With
-// intermediate set the position's print control has "Zwischenergebnisse" switched on.
-inline const Sample_Run &Run_Sample(const Sample &s, bool intermediate = false)
+// its list and reads its text back; once per sample, change (named by variant) and test program.
+// Without a change the sample's file as it is.
+inline const Sample_Run &Run_Sample_Changed(const Sample &s, const std::string &variant, const Position_Change &change)
 {
     static std::map<std::string, Sample_Run> done;
-    const std::string key = s.stem + (intermediate ? "_zwischenergebnisse" : "");
+    const std::string key = s.stem + (variant.empty() ? "" : "_" + variant);
     const auto found = done.find(key);
     if (found != done.end()) return found->second;
     namespace fs = std::filesystem;
@@ -83,9 +87,9 @@ inline const Sample_Run &Run_Sample(const Sample &s, bool intermediate = false)
     for (const char *extension : {".INP", ".TXT"})
         if (fs::exists(PROJECT_DATA_DIR "/sample/" + s.stem + extension))
             fs::copy_file(PROJECT_DATA_DIR "/sample/" + s.stem + extension, run.dir + "/" + s.stem + extension);
-    if (intermediate) {
+    if (change) {
         fs::remove(run.dir + "/" + s.stem + ".INP");
-        Write_File(run.dir + "/" + s.stem + ".INP", Position_With_Intermediate_Results(s));
+        Write_File(run.dir + "/" + s.stem + ".INP", Changed_Position(s, change));
     }
     setenv("EXEC", PROJECT_DATA_DIR "/exec", 1);
     setenv("DATA", PROJECT_DATA_DIR "/data", 1);
@@ -106,6 +110,14 @@ inline const Sample_Run &Run_Sample(const Sample &s, bool intermediate = false)
     EXPECT_EQ(Run_Program({"pdftotext", "-layout", run.pdf, text}).status, 0) << s.stem;
     run.text = Read_File(text);
     return done.emplace(key, run).first->second;
+}
+
+// The sample as it is, or with intermediate set with the position's print control's switch
+// "Zwischenergebnisse" on.
+inline const Sample_Run &Run_Sample(const Sample &s, bool intermediate = false)
+{
+    if (!intermediate) return Run_Sample_Changed(s, "", nullptr);
+    return Run_Sample_Changed(s, "zwischenergebnisse", [](TypV_IM_Record *r) { r->print_control.intermediate_results = 1; });
 }
 
 // The list of a sample read and laid out on pages as the viewer shows it.

@@ -30,11 +30,23 @@ bool Starts_With_Torn_Verdict(const std::string &line)
 
 // A formula the layout broke at the margin: a line that ends on its equals sign, a plus or the
 // product dot behind a figure ("2·7.0·298.0·"), or that starts with the rest of a quotient
-// ("360.0/3^1/2 = 867.13 kN"). The list breaks a long formula itself, between its terms.
+// ("360.0/3^1/2 = 867.13 kN") or with the equals sign of a formula whose symbol stands on the line
+// before ("= min(Vp,Rd, Fw,Rd)"). The list breaks a long formula itself, between its terms.
 bool Has_Formula_Torn_At_The_Margin(const std::string &line)
 {
-    static const std::regex torn(R"((^\s*\d+(\.\d+)?/\d)|([=+]\s*$)|(\d\.\d+\.$))");
+    static const std::regex torn(R"((^\s*\d+(\.\d+)?/\d)|(^\s*=\s)|([=+]\s*$)|(\d\.\d+\.$))");
     return std::regex_search(line, torn);
+}
+
+// The lists a sweep of a sample reads: as it is, with "Zwischenergebnisse", and with them for the
+// resistances alone (its loads taken away), where the rows' limits of the compression side and of
+// groups stand.
+std::vector<const Sample_Run *> Sample_Variants(const Sample &s)
+{
+    return {&Run_Sample(s), &Run_Sample(s, true), &Run_Sample_Changed(s, "tragfaehigkeiten", [](TypV_IM_Record *r) {
+                r->print_control.intermediate_results = 1;
+                r->loads.kind = LOAD_KIND_NONE;
+            })};
 }
 
 // The list's text with its page heads taken out (a page break may fall between two lines of one
@@ -65,7 +77,9 @@ TEST(Sample_Lists, NoVerdictTornFromItsLineAndNothingPastTheMargin)
     const std::vector<Sample> samples = Sample_Positions();
     ASSERT_FALSE(samples.empty());
     for (const Sample &s : samples) {
-        const Sample_Run &run = Run_Sample(s);
+      for (const Sample_Run *variant : Sample_Variants(s)) {
+        const Sample_Run &run = *variant;
+        SCOPED_TRACE(run.dir);
         const std::string boxes = run.dir + "/boxes.html";
         ASSERT_EQ(Run_Program({"pdftotext", "-bbox", run.pdf, boxes}).status, 0) << s.stem;
         std::istringstream lines(run.text);
@@ -87,6 +101,7 @@ TEST(Sample_Lists, NoVerdictTornFromItsLineAndNothingPastTheMargin)
         if (Read_File(run.list).find("schnittgr_") != std::string::npos) {
             EXPECT_NE(all.find("KoS"), std::string::npos) << s.stem << ": sign convention not drawn";
         }
+      }
     }
 }
 
@@ -589,9 +604,11 @@ TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
         const std::regex result(R"(Ergebnis Lk \d: \S+ = [\d.]+ kNm? \(Komponentenmethode; im Endergebnis neben [^)]+\))");
         EXPECT_EQ(std::distance(std::sregex_iterator(cases.begin(), cases.end(), result), std::sregex_iterator()), 6);
         std::smatch m;
-        // The line of V_p,Rd and F_w,Rd may run over two lines of the page.
+        // V_ep,Rd with the rule it is formed by on its line, the terms of V_p,Rd and F_w,Rd on lines of
+        // their own below it.
         const std::string flowing = Flowing_Text(cases);
-        const std::regex v_ep(R"(Vep,Rd = ([\d.]+) kN = min\(Vp,Rd, Fw,Rd\): Vp,Rd = τRd.t.dw = (\d+\.\d+).(\d+\.\d+).(\d+\.\d+) = ([\d.]+) kN, Fw,Rd = 2.a.dw.\S+ = 2.(\d+\.\d+). ?(\d+\.\d+). ?(\d+\.\d+)/31/2 = ([\d.]+) kN)");
+        const std::regex v_ep(R"(Vep,Rd = min\(Vp,Rd, Fw,Rd\) = ([\d.]+) kN mit Vp,Rd = τRd.t.dw = (\d+\.\d+).(\d+\.\d+).(\d+\.\d+) = ([\d.]+) kN, Fw,Rd = 2.a.dw.\S+ = 2.(\d+\.\d+). ?(\d+\.\d+). ?(\d+\.\d+)/31/2 = ([\d.]+) kN)");
+        EXPECT_EQ(cases.find("= min(Vp,Rd, Fw,Rd):"), std::string::npos);
         ASSERT_TRUE(std::regex_search(flowing, m, v_ep));
         const auto v = [&](int k) { return std::stod(m[k]); };
         // Each figure again from its printed terms, within its last digit.
@@ -609,10 +626,11 @@ TEST(Sample_Lists, UnitCasesGiveTheirResistancesTraceably)
     }
 }
 
-// Sample 4's bolts (M24, d_m = (s + e)/2 = (36 + 39.55)/2 = 37.775 mm) punch through the 20 mm end
+// Sample 4's bolts (the M22 HV set, d_m = (s + e)/2 = (36 + 39.55)/2 = 37.775 mm) punch through the 20 mm end
 // plate of S355 (f_u = 490) and the 24 mm flange of the S235 column (f_u = 360): the flange has the
 // smaller t·f_u (8640 < 9800 N/mm), and the list says so under the column flange's own symbol t_fc
-// (t_p is the end plate throughout the list).
+// (t_p is the end plate throughout the list). The line names d_m with the digits that give its B_p,Rd
+// (37.8 would give 492.46 kN), so that it can be formed again.
 // B_p,Rd = 0.6·π·37.775·24·360 / 1.25 = 492.16 kN.
 TEST(Sample_Lists, PunchedPlateIsNamedWithItsThicknessAndStrength)
 {
@@ -625,8 +643,11 @@ TEST(Sample_Lists, PunchedPlateIsNamedWithItsThicknessAndStrength)
         EXPECT_DOUBLE_EQ(std::stod(m[2]), 360.0);
         EXPECT_DOUBLE_EQ(std::stod(m[3]), 20.0);
         EXPECT_DOUBLE_EQ(std::stod(m[4]), 490.0);
-        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Bp,Rd = \(0.6.π.dm.tfc.fu\) / γM2 = ([\d.]+) kN, tfc = 24.0 mm)")));
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Bp,Rd = \(0.6.π.dm.tfc.fu\) / γM2 = ([\d.]+) kN, dm = ([\d.]+) mm, tfc = 24.0 mm)")));
         EXPECT_NEAR(std::stod(m[1]), 0.6 * M_PI * 37.775 * 24.0 * 360.0 / 1.25 / 1000.0, 0.006);
+        EXPECT_NEAR(std::stod(m[1]), 492.16, 0.005);
+        EXPECT_EQ(m[2].str(), "37.775");
+        EXPECT_NEAR(std::round(0.6 * M_PI * std::stod(m[2]) * 24.0 * 360.0 / 1.25 / 10.0) / 100.0, std::stod(m[1]), 1e-9);
         EXPECT_EQ(text.find("Stützenflansch tp"), std::string::npos);
     }
 }
@@ -1096,7 +1117,7 @@ TEST(Sample_Lists, RowsOfFourBoltsNameTheirSourceAndEveryRowItsLimit)
         std::smatch g;
         ASSERT_TRUE(std::regex_search(text, g, std::regex(R"(Gk 5: Stirnblech mit Biegung Verbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 nicht behandelt. Die Bemessung erfolgt nach dem Schlussbericht des AIF-Projekts 15059. Tragfähigkeit und effektive Länge eines Stirnblechs mit Biegung \(Überstand\) F ?t,ep,Rd,1 = ([\d.]+) kN, l ?eff,1 = 150.0 mm)")));
         EXPECT_NEAR(std::stod(g[1]), F_T2, 0.01);
-        ASSERT_TRUE(std::regex_search(text, g, std::regex(R"(Reihe 1 \(hr = 428.0 mm\): Ftr,Rd = 750.1 kN Reihe 2 \(hr = 323.0 mm\): Ftr,Rd = 533.5 kN Reihe 3 \(hr = 188.0 mm\): Ftr,Rd = 508.3 kN Reihe 4 \(hr = 53.0 mm\): Ftr,Rd = ([\d.]+) kN maßgebend je Reihe: Reihen 1 bis 3: Gk 5 \(Stirnblech mit Biegung\); Reihe 4: F ?t3,Rd.h ?4/h ?3 = ([\d.]+).53.0/188.0 \(EC 3-1-8, 6.2.7.2\(9\)\))")));
+        ASSERT_TRUE(std::regex_search(text, g, std::regex(R"(Reihe 1 \(hr = 428.0 mm\): Ftr,Rd = 750.1 kN Reihe 2 \(hr = 323.0 mm\): Ftr,Rd = 533.5 kN Reihe 3 \(hr = 188.0 mm\): Ftr,Rd = 508.3 kN Reihe 4 \(hr = 53.0 mm\): Ftr,Rd = ([\d.]+) kN maßgebend je Reihe: Reihen 1 bis 3: Gk 5 \(Stirnblech mit Biegung\) Reihe 4: F ?t3,Rd.h ?4/h ?3 = ([\d.]+).53.0/188.0 \(EC 3-1-8, 6.2.7.2\(9\)\))")));
         EXPECT_GT(2.0 * F_t, 1.9 * F_t + 0.001);
         EXPECT_NEAR(std::stod(g[2]), 2.0 * F_t, 0.05);
         EXPECT_NEAR(std::stod(g[1]), 2.0 * F_t * 53.0 / 188.0, 0.05);
@@ -1181,14 +1202,14 @@ TEST(Sample_Lists, RowsOfFourBoltsPrintTheTermsOfTheirValue)
     EXPECT_NEAR((2 * M_2 * 1e3 + n * sum / 2) / (m + n), 543.5, 0.1);
     const std::string num = R"(([\d.]+))";
     const std::regex row_1("F ?t,ep,Rd,1 = " + num + R"( kN, l ?eff,1 = 150.0 mm Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs F ?T,2,Rd = \(2.M ?pl,2,Rd \+ n.ΣF ?t,Rd\) / \(m\+n\) = )" + num +
-                           " kN mit m = " + num + " mm, e ?min = " + num + " mm, e ?w = d ?e/4 = " + num + R"( mm mit d ?e = [\d.]+ mm \(Eckenmaß des Schraubenkopfs\) n = min\(e ?min,1.25.m\) = )" + num +
+                           " kN mit m = " + num + " mm, e ?min = " + num + " mm, e ?w = d ?p/4 = " + num + R"( mm mit d ?p = [\d.]+ mm \(Durchmesser der Unterlegscheibe\) n = min\(e ?min,1.25.m\) = )" + num +
                            " mm M ?pl,1,Rd = M ?pl,2,Rd = " + num + " kNm, ΣF ?t,Rd = 4.n ?b.F ?t,Rd = 4.1." + num + " = " + num +
                            R"( kN mit M ?pl,Rd = 0.25.Σl ?eff.t ?f ?2.f ?y / γ ?M0: Σl ?eff = [\d.]+ mm, t ?f = 25.0 mm, f ?y = 235.0 N/mm², γ ?M0 = 1.00)"
                            " übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
     const std::regex row_2("F ?ep,Rd,2 = " + num + R"( kN, l ?eff,2 = 242.6 mm Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs F ?T,2,p,Rd = \(2.M ?pl,2,Rd \+ 0.5.ΣF ?t,Rd.\(n ?12\+2.n ?22\+2.n ?1.n ?2\)/\(n ?1\+n ?2\)\) / \(m\+n ?1\+n ?2\) = )" +
                            num + R"( kN F ?T,2,np,Rd = \(2.M ?pl,1,Rd \+ 0.5.ΣF ?t,Rd.n ?1\) / \(m\+n ?1\) = )" + num +
                            R"( kN F ?T,2,Rd = min\(F ?T,2,p,Rd,F ?T,2,np,Rd\) = )" + num + " kN mit m = " + num + " mm, w ?2 = " + num + " mm, e ?min = " + num +
-                           " mm, e ?w = d ?e/4 = " + num + R"( mm mit d ?e = [\d.]+ mm \(Eckenmaß des Schraubenkopfs\) n = min\(w ?2\+e ?min,1.25.m\) = )" + num + R"( mm, n ?1 = w ?2, n ?2 = min\(e ?min,1.25.m\+n ?1\) = )" +
+                           " mm, e ?w = d ?p/4 = " + num + R"( mm mit d ?p = [\d.]+ mm \(Durchmesser der Unterlegscheibe\) n = min\(w ?2\+e ?min,1.25.m\) = )" + num + R"( mm, n ?1 = w ?2, n ?2 = min\(e ?min,1.25.m\+n ?1\) = )" +
                            num + " mm M ?pl,1,Rd = M ?pl,2,Rd = " + num + " kNm, ΣF ?t,Rd = 4.n ?b.F ?t,Rd = 4.1." + num + " = " + num +
                            R"( kN mit M ?pl,Rd = 0.25.Σl ?eff.t ?f ?2.f ?y / γ ?M0: Σl ?eff = [\d.]+ mm, t ?f = 25.0 mm, f ?y = 235.0 N/mm², γ ?M0 = 1.00)"
                            " übrige Modi: F ?T,1,Rd = " + num + " kN, F ?T,3,Rd = " + num + " kN");
@@ -1198,12 +1219,19 @@ TEST(Sample_Lists, RowsOfFourBoltsPrintTheTermsOfTheirValue)
         ++seen;
         const std::string text = Flowing_Text(Run_Sample(s, true).text);
         std::smatch g;
-        // e_w = d_w/4 (EN 1993-1-8 Table 6.2) with d_w = d_e, the width across points of the M24 head
-        // (45.2 mm): 11.30 mm, the diameter named where it is used; w_2 named at the input's p_2.
-        const std::regex e_w(R"(e ?w = d ?e/4 = ([\d.]+) mm mit d ?e = ([\d.]+) mm \(Eckenmaß des Schraubenkopfs\))");
-        ASSERT_TRUE(std::regex_search(text, g, e_w));
-        EXPECT_EQ(g[1].str(), "11.30");
-        EXPECT_EQ(g[2].str(), "45.20");
+        // e_w = d_w/4 (EN 1993-1-8 Table 6.2) with d_w the washer's diameter: the HV set has washers
+        // on both sides, d_p = 44 mm (not the head's 45.2 mm across corners): 11.00 mm, the diameter
+        // named where it is used, in the rows of four bolts as in those of two; w_2 named at the
+        // input's p_2.
+        const std::regex e_w(R"(e ?w = d ?([ep])/4 = ([\d.]+) mm mit d ?[ep] = ([\d.]+) mm \(([^)]*)\))");
+        int named = 0;
+        for (auto i = std::sregex_iterator(text.begin(), text.end(), e_w); i != std::sregex_iterator(); ++i, ++named) {
+            EXPECT_EQ((*i)[1].str(), "p") << (*i)[0];
+            EXPECT_EQ((*i)[2].str(), "11.00") << (*i)[0];
+            EXPECT_EQ((*i)[3].str(), "44.00") << (*i)[0];
+            EXPECT_EQ((*i)[4].str(), "Durchmesser der Unterlegscheibe") << (*i)[0];
+        }
+        EXPECT_GE(named, 4);
         EXPECT_TRUE(std::regex_search(text, std::regex(R"(p ?2 = w ?2 = 65 mm)"))) << text.substr(0, 3000);
         ASSERT_TRUE(std::regex_search(text, g, row_1));
         const auto v = [&](int k) { return std::stod(g[k]); };
@@ -1218,6 +1246,12 @@ TEST(Sample_Lists, RowsOfFourBoltsPrintTheTermsOfTheirValue)
         EXPECT_NEAR(v(11), sum, 0.005);
         // The row's figure from the printed terms (their rounding: about 0.1 kN).
         EXPECT_NEAR((2 * v(7) * 1e3 + v(6) * v(9)) / (v(3) + v(6)), v(1), 0.1);
+        // Mode 1 by method 2 of Table 6.2 with e_w = 44/4 = 11 mm: (8n - 2e_w) M_pl / (2mn - e_w (m + n))
+        // = (8 * 33.029 - 22) * 5.5078 / (2 * 26.424 * 33.029 - 11 * 59.453) = 1222.31 kN; from the list's
+        // figures m = 26.42, n = 33.03, M_pl = 5.508 kNm: 1222.57 kN (with the head's 45.2 mm it was
+        // 1239.54 kN).
+        EXPECT_NEAR(v(10), 1222.31, 0.005);
+        EXPECT_NEAR((8 * v(6) - 2 * v(5)) * v(7) * 1e3 / (2 * v(3) * v(6) - v(5) * (v(3) + v(6))), v(10), 0.3);
         ASSERT_TRUE(std::regex_search(text, g, row_2));
         EXPECT_NEAR(v(1), F_np, 0.05);
         EXPECT_NEAR(v(2), F_p, 0.05);
@@ -1231,6 +1265,10 @@ TEST(Sample_Lists, RowsOfFourBoltsPrintTheTermsOfTheirValue)
         EXPECT_NEAR(v(11), M_2, 0.005);
         EXPECT_NEAR(v(13), sum, 0.005);
         EXPECT_NEAR(v(15), 0.9 * sum, 0.005);
+        // Mode 1 as in row 1 with n = 37.913, m = 30.330, M_pl = 0.25 * 242.643 * 25² * 235 = 8.910 kNm:
+        // (8 * 37.913 - 22) * 8.910 / (2 * 30.330 * 37.913 - 11 * 68.243) = 1617.84 kN (45.2 mm: 1636.01).
+        EXPECT_NEAR(v(14), 1617.84, 0.005);
+        EXPECT_NEAR((8 * v(9) - 2 * v(8)) * v(11) * 1e3 / (2 * v(5) * v(9) - v(8) * (v(5) + v(9))), v(14), 0.3);
         EXPECT_NEAR((2 * v(11) * 1e3 + 0.5 * v(13) * v(6)) / (v(5) + v(6)), v(1), 0.05);
         EXPECT_NEAR((2 * v(11) * 1e3 + 0.5 * v(13) * (v(6) * v(6) + 2 * v(10) * v(10) + 2 * v(6) * v(10)) / (v(6) + v(10))) /
                         (v(5) + v(6) + v(10)),
@@ -1289,7 +1327,7 @@ TEST(Sample_Lists, EndPlateShearAndItsWeldsStandWithTheirTerms)
     // The raised dot of a product reads as "." in the text; each factor has the decimals that give the
     // product's figure.
     const std::string factors = R"((\d+\.\d+)\.(\d+\.\d+)\.(\d+\.\d+) = (\d+\.\d\d) kN)";
-    const std::regex terms("(Stirnblech: V ?p,Rd = τ ?Rd.t.d ?w = " + factors + "|= min\\(V ?p,Rd, F ?w,Rd\\): V ?p,Rd = τ ?Rd.t.d ?w = " +
+    const std::regex terms("(Stirnblech: V ?p,Rd = τ ?Rd.t.d ?w = " + factors + "|= min\\(V ?p,Rd, F ?w,Rd\\) = \\d+\\.\\d\\d kN mit V ?p,Rd = τ ?Rd.t.d ?w = " +
                            factors + ",) (Schweißnähte: )?F ?w,Rd = 2.a.d ?w.f ?1w,d/31/2 = 2\\.(\\d+\\.\\d+)\\.(\\d+\\.\\d+)\\.(\\d+\\.\\d+)/31/2 = (\\d+\\.\\d\\d) kN");
     int seen = 0;
     for (const Sample &s : Sample_Positions())

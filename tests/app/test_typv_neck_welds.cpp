@@ -4,6 +4,8 @@
 // resistances the final result states.
 #include "typv_fixture.h"
 
+#include <cmath>
+#include <regex>
 #include <string>
 
 #include "app/typv_calc.h"
@@ -195,6 +197,40 @@ TEST_F(Neck_Welds, ThroatBelowThreeMillimetresFails)
             EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
         }
     }
+}
+
+// Each combination's summary of the neck welds prints q with the digits that give the U beside it
+// (and, as the column's zone line, its stresses). Combination 1 × 0.8035 with 3 mm welds: N_b,c =
+// 221.796 · 0.8035/0.8 = 222.766 kN over b = 142.771 mm, q = 1.56031 kN/mm; σ_1,w = 1560.31/(√2·3)
+// = 367.77 N/mm², U = 367.77/360 = 1.0216, the figure 1.022. With three decimals q = 1.560 would
+// give 1560/(√2·3) = 367.70 and U = 1.0214, 1.021; the summary prints 1.5603 (367.76, 1.0216).
+TEST_F(Neck_Welds, SummaryPrintsTheLineForceThatGivesItsU)
+{
+    Load_Sample(3.0, 0.8035);
+    const std::string text = Listed();
+    const double q = 221.796 * 0.8035 / 0.8 / 142.771;
+    EXPECT_NEAR(q, 1.56031, 0.000005);
+    // U from a figure of q at a = 3.0 over f_1w,d = 360.0, as a checker forms it from the line.
+    const auto U_of = [](double q_figure) { return std::round(q_figure * 1000 / (std::sqrt(2.0) * 3.0) / 360.0 * 1000) / 1000; };
+    EXPECT_NEAR(U_of(q), 1.022, 1e-9);
+    EXPECT_NEAR(U_of(1.560), 1.021, 1e-9);
+    const std::regex summary(R"(Druckzone q = ([\d.]+) kN/mm,  (Zugzone q = [\d.]+ kN/mm,  )?a = 3\.0 mm \(s\. Stütze\):  U = ([\d.]+))");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, summary)) << text.substr(0, 5000);
+    EXPECT_EQ(m[1].str(), "1.5603");
+    EXPECT_EQ(m[3].str(), "1.022");
+    // The column's zone line prints the same figure of q.
+    EXPECT_NE(Neck_Block(text).find(" = 1.5603 kN/mm  (Lk 1)\n"), std::string::npos) << Neck_Block(text);
+    // Every summary whose compression zone governs (U above the tension zone's and the throat's)
+    // gives its U from its q.
+    int lines = 0;
+    for (auto i = std::sregex_iterator(text.begin(), text.end(), summary); i != std::sregex_iterator(); ++i, ++lines) {
+        const double U = std::stod((*i)[3]);
+        if (U > 0.5) {
+            EXPECT_NEAR(U_of(std::stod((*i)[1])), U, 1e-9) << (*i)[0];
+        }
+    }
+    EXPECT_GE(lines, 1);
 }
 
 // The column's own grade with the engineer's values (S235's 235/360 N/mm² with beta_w as given)

@@ -30,13 +30,13 @@ const Rolled_I HEB300{300.0, 300.0, 11.0, 19.0, 27.0};
 const Rolled_I HEB400{400.0, 300.0, 13.5, 24.0, 27.0};
 
 // HV sets of the program's bolt table (given data): d, A_s, d_w, washer thickness, head and nut
-// heights; f_ub of class 10.9 (8.8: 800). d_w for e_w = d_w/4 (6.2.4.1) is the larger of the washer
-// and the nut's width across corners: M20 the washer's 37 mm, M22 the nut's 39.55 mm (washer 39),
-// M24 the nut's 45.2 mm (washer 44).
+// heights; f_ub of class 10.9 (8.8: 800). d_w for e_w = d_w/4 (EN 1993-1-8 Table 6.2) is the
+// washer's diameter, the sets having washers on both sides: M20 37 mm, M22 39 mm (the nut's width
+// across corners 39.55 mm), M24 44 mm (45.2 mm).
 const Bolt_Set M20{20.0, 245.0, 37.0, 4.0, 12.5, 16.0, 1000.0};
-const Bolt_Set M22{22.0, 303.0, 39.55, 4.0, 14.0, 18.0, 1000.0};
-const Bolt_Set M22_8_8{22.0, 303.0, 39.55, 4.0, 14.0, 18.0, 800.0};
-const Bolt_Set M24{24.0, 353.0, 45.2, 4.0, 15.0, 20.0, 1000.0};
+const Bolt_Set M22{22.0, 303.0, 39.0, 4.0, 14.0, 18.0, 1000.0};
+const Bolt_Set M22_8_8{22.0, 303.0, 39.0, 4.0, 14.0, 18.0, 800.0};
+const Bolt_Set M24{24.0, 353.0, 44.0, 4.0, 15.0, 20.0, 1000.0};
 
 // Catalogue rows of S235 / 10.9 (EC3_TypV_IM_S235_109.dat): profile, plate t_p x b_p x h_p, bolt,
 // e_1 and the pitches (the rows from the plate's upper edge), u_1 (the plate above the beam), gauge

@@ -292,15 +292,17 @@ TEST_F(TStubFourBolts, HandbookModes)
 
 TEST_F(TStubFourBolts, AifReportMode2)
 {
-  // Table method 2 with e_w = d_e/4 in mode 1; mode 2 = min(F_T,2,p, F_T,2,np).
+  // Table method 2 with e_w = d_w/4 in mode 1, d_w the washer's 37 mm of the M20 HV set; mode 2 =
+  // min(F_T,2,p, F_T,2,np).
   t.Four_Bolt_Method = TSTUB_METHOD_AIF;
   const double sum = 4 * F_t_Rd, n1 = 60, n2 = 40, n = 37.5, mm = 30;
-  const double e_w = t.Bolt.E / 4;
+  const double e_w = 37.0 / 4;
   const double F1 = (8 * n - 2 * e_w) * M(20) / (2 * mm * n - e_w * (mm + n));
   const double F2p = (2 * M(20) + 0.5 * sum * (n1 * n1 + 2 * n2 * n2 + 2 * n1 * n2) / (n1 + n2)) / (mm + n1 + n2);
   const double F2np = (2 * M(20) + 0.5 * sum * n1) / (mm + n1);
   Calc_TStub(&t, nullptr, 0, 1);
   EXPECT_NEAR(t.F_T_Rd, std::min({F1, F2p, F2np, 0.9 * sum}), 1e-6);
+  EXPECT_NEAR(Get_TStub_Terms().F_1, F1, 1e-6);
 }
 
 TEST_F(TStubFourBolts, HandbookExtendedPartUsesTwoBoltFormulas)
@@ -572,7 +574,11 @@ TEST_F(TStubFourBolts, TermsOfTheGoverningModeGiveTheResistanceAgain)
     EXPECT_NEAR(Term(text, "n2 = min(emin,1.25*m+n1)"), n2, 1e-9) << text;
     EXPECT_NEAR(Term(text, "Mpl,1,Rd = Mpl,2,Rd"), M, 0.0005) << text;
     EXPECT_NEAR(Term(text, "\xB2" "Ft,Rd = 4*nb*Ft,Rd = 4*1*176.40"), sum, 0.005) << text;
-    EXPECT_EQ(std::isnan(Term(text, "ew = de/4")), k.method != TSTUB_METHOD_AIF) << text;
+    // The AIF report's mode 1 takes e_w = d_w/4 with the washer's 37 mm (the HV set has washers).
+    EXPECT_EQ(std::isnan(Term(text, "ew = dp/4")), k.method != TSTUB_METHOD_AIF) << text;
+    if (k.method == TSTUB_METHOD_AIF) {
+      EXPECT_NEAR(Term(text, "ew = dp/4"), 9.25, 1e-9) << text;
+    }
     // The other modes stand with their values: the governing one is the smallest.
     for (int other = 1; other <= 3; ++other) {
       if (other != k.mode) {
@@ -587,6 +593,76 @@ TEST_F(TStubFourBolts, TermsOfTheGoverningModeGiveTheResistanceAgain)
   const std::string text = Plain_Terms();
   EXPECT_NEAR(Term(text, "FT,4,Rd = (3.6*Mpl,1,Rd) / (1.8*m + 0.8*n1)"), 995.29, 0.005) << text;
   EXPECT_NE(text.find(Cp850("Zusatzbedingung (Modus 3 maßgebend):  FT,3,Rd  ")), std::string::npos) << text;
+}
+
+// e_w = d_w/4 of method 2 of EN 1993-1-8 Table 6.2: d_w is the washer's diameter where the plate
+// bears a washer, the width across corners of the head or nut where it bears the bolt itself. With
+// a washer on one side only, the T-stub may be the plate under the head: the smaller of the two.
+// Rows of two and of four bolts (AIF report) take the same d_w. Sets M24 of the program's bolt
+// table: HV e = 45.2, d_p = 44 mm; ordinary e = 39.55, d_p = 44 mm. By hand, mode 1
+// F_T,1,Rd = (8n - 2e_w) M_pl / (2mn - e_w (m + n)):
+//  - two bolts (the column flange, t_f = 10: m = 31.1, n = min(50, 1.25 m) = 38.875,
+//    M_pl = 0.25 * 186.9 * 10² * 235 = 1.098 kNm): e_w = 11.0 gives 192.52 kN, 9.8875 185.25 kN,
+//    11.3 194.60 kN;
+//  - four bolts (the flush end plate, t_p = 20: m = 30, n = 37.5, M_pl = 7.050 kNm): e_w = 11.0 gives
+//    1300.10 kN, 9.8875 1248.32 kN, 11.3 1314.96 kN.
+TEST_F(TStubFourBolts, EccentricityTakesTheWashersDiameterWhereThePlateBearsOne)
+{
+  struct Set {
+    const char *name;
+    int hv, user_washers;   // user_washers -1: the washers the set's check gives it
+    double d_w;             // by hand
+    bool washer;
+    double F_two, F_four;   // kN, by hand
+  };
+  const Set sets[] = {
+      {"M24 HV, Scheiben beidseitig", 1, -1, 44.0, true, 192.52, 1300.10},
+      {"M24, eine Scheibe", 0, -1, 39.55, false, 185.25, 1248.32},
+      {"M24 HV, eine Scheibe", 1, 1, 44.0, true, 192.52, 1300.10},
+      {"M24 HV, ohne Scheiben", 1, 0, 45.2, false, 194.60, 1314.96},
+  };
+  for (const Set &k : sets) {
+    SCOPED_TRACE(k.name);
+    for (int four : {0, 1}) {
+      SCOPED_TRACE(four ? "vier Schrauben je Reihe" : "zwei Schrauben je Reihe");
+      if (four) {
+        SetUp();
+        t.Four_Bolt_Method = TSTUB_METHOD_AIF;
+      } else {
+        Make_Column_Flange_TStub(&t, &g);
+        t.L_Eff_1 = t.L_Eff_2 = l_eff;
+        t.E_Min = Example::e_cf;
+        t.M_Mode = m;
+        t.Flange.T = 10.0;
+        t.Table62_Method = 1;
+      }
+      t.Bolt.Size_Index = 8;
+      t.Bolt.HV = k.hv;
+      Check_Bolt(&t.Bolt, nullptr, 0);
+      if (k.user_washers >= 0) {
+        t.Bolt.User_Dimensions = 1;
+        t.Bolt.Washers = k.user_washers;
+      }
+      Test_List list;
+      ASSERT_EQ(Calc_TStub(&t, list.file, 2, 1), 0);
+      const double m_x = four ? 30.0 : m, n = four ? 37.5 : 1.25 * m, e_w = k.d_w / 4;
+      const double M_pl = four ? 0.25 * 300 * 20 * 20 * 235 : 0.25 * l_eff * 10 * 10 * 235;
+      const double F_1 = (8 * n - 2 * e_w) * M_pl / (2 * m_x * n - e_w * (m_x + n)) * 0.001;
+      EXPECT_NEAR(F_1, four ? k.F_four : k.F_two, 0.005);
+      EXPECT_NEAR(Get_TStub_Terms().F_1 * 0.001, F_1, 1e-6);
+      // The list names the diameter it takes, and what it is, at level 2 and in the terms.
+      const std::string symbol = k.washer ? "p" : "e", words = k.washer ? "Durchmesser der Unterlegscheibe" : "Eckenmaß des Schraubenkopfs";
+      char figure[16];
+      std::snprintf(figure, sizeof figure, "%.2lf", k.d_w);
+      EXPECT_NE(list.Text().find(Cp850("maßgebender Durchmesser der Schraube d\xCE\\w\xCEr = d\xCE\\" + symbol + "\xCEr = " + figure + " mm (" +
+                                      words + ")")),
+                std::string::npos)
+          << list.Text();
+      const std::string text = Plain_Terms();
+      EXPECT_NEAR(Term(text, "ew = d" + symbol + "/4"), e_w, 0.0051) << text;
+      EXPECT_NE(text.find(Cp850("  mit  d" + symbol + " = " + figure + " mm (" + words + ")")), std::string::npos) << text;
+    }
+  }
 }
 
 // The thesis method (the fixture of ThesisMethodWithWeightingFactors: F_T,Rd = 586.2 kN in mode 2 with

@@ -850,8 +850,8 @@ TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
         {"compression side", Set_Worked_Splice,
          {" Reihe  1 (h╬\\r╬r = 400.0 mm): ╬tF╬\\tr,Rd╬r = 200.0 kN\n",
           " Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 150.0 kN\n"},
-         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 7, Druckseite:  F╬\\c,f,Rd╬r - "
-         "▓F╬\\tr,Rd╬r = 350.0-200.0 kN  (EC 3-1-8, 6.2.7.2(7))\n"},
+         " maßgebend je Reihe:\n Reihe 1: Gk 5 (Stirnblech mit Biegung)\n Reihe 2: Gk 7, Druckseite:  F╬\\c,f,Rd╬r - "
+         "▓F╬\\tr,Rd╬r = 350.00-200.0 kN  (EC 3-1-8, 6.2.7.2(7))\n"},
         {"group",
          [](Resistance_Case* k) {
              Joint_Side_Result_Record* r = Set_Splice_With_Strong_Flange(k);
@@ -859,8 +859,8 @@ TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
              r->F_t_ep_Rd = 300.0 * kN;
          },
          {" Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 100.0 kN\n"},
-         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 5, Gruppe:  F╬\\t,ep,Rd╬r - "
-         "▓F╬\\tr,Rd╬r = 300.0-200.0 kN  (EC 3-1-8, 6.2.7.2(8))\n"},
+         " maßgebend je Reihe:\n Reihe 1: Gk 5 (Stirnblech mit Biegung)\n Reihe 2: Gk 5, Gruppe:  F╬\\t,ep,Rd╬r - "
+         "▓F╬\\tr,Rd╬r = 300.00-200.0 kN  (EC 3-1-8, 6.2.7.2(8))\n"},
         // Row 1 alone 289.04 kN, the flange 313.66 kN: row 2 keeps 313.66 - 289.04 = 24.62 kN, printed
         // 24.6 kN; the terms with one decimal, 313.7 - 289.0 = 24.7, would not give it.
         {"compression side in hundredths",
@@ -872,7 +872,7 @@ TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
          },
          {" Reihe  1 (h╬\\r╬r = 400.0 mm): ╬tF╬\\tr,Rd╬r = 289.0 kN\n",
           " Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 24.6 kN\n"},
-         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 7, Druckseite:  F╬\\c,f,Rd╬r - "
+         " maßgebend je Reihe:\n Reihe 1: Gk 5 (Stirnblech mit Biegung)\n Reihe 2: Gk 7, Druckseite:  F╬\\c,f,Rd╬r - "
          "▓F╬\\tr,Rd╬r = 313.66-289.04 kN  (EC 3-1-8, 6.2.7.2(7))\n"},
         {"linear rule",
          [](Resistance_Case* k) {
@@ -886,8 +886,8 @@ TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
          },
          {" Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 150.0 kN\n",
           " Reihe  3 (h╬\\r╬r = -50.0 mm): ╬tF╬\\tr,Rd╬r = 0.0 kN\n"},
-         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: F╬\\t1,Rd╬r*h╬\\2╬r/h╬\\1╬r = "
-         "200.0*300.0/400.0  (EC 3-1-8, 6.2.7.2(9));  Reihe 3: h╬\\3╬r ¾ 0, unter dem Druckpunkt  (EC 3-1-8, "
+         " maßgebend je Reihe:\n Reihe 1: Gk 5 (Stirnblech mit Biegung)\n Reihe 2: F╬\\t1,Rd╬r*h╬\\2╬r/h╬\\1╬r = "
+         "200.0*300.0/400.0  (EC 3-1-8, 6.2.7.2(9))\n Reihe 3: h╬\\3╬r ¾ 0, unter dem Druckpunkt  (EC 3-1-8, "
          "6.2.7.2(9))\n"},
         {"bolt cap",
          [](Resistance_Case* k) {
@@ -898,7 +898,7 @@ TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
          },
          {" Reihe  1 (h╬\\r╬r = 400.0 mm): ╬tF╬\\tr,Rd╬r = 190.0 kN\n",
           " Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 190.0 kN\n"},
-         " maßgebend je Reihe:  Reihen 1 und 2: Gk 10 (lim F╬\\t,Rd╬r)\n"},
+         " maßgebend je Reihe:\n Reihen 1 und 2: Gk 10 (lim F╬\\t,Rd╬r)\n"},
     };
     // "*" stands for the raised dot of a product, which the list writes as it is.
     auto in_list = [](const char* text) {
@@ -935,6 +935,120 @@ TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
     Joint_Resistance_Print print{list.file, 1, 0, 1};
     Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
     EXPECT_EQ(Text_Lines(list.Text()).find(In_List("maßgebend je Reihe")), std::string::npos);
+}
+
+// The flange's resistance of 313.66 kN limits two rows of the short list: row 2 to 313.66 - 289.04 =
+// 24.62 kN (printed 24.6; 313.7 - 289.0 = 24.7 would not give it), row 3 to 313.66 - (289.04 + 24.62)
+// = 0 kN, which 313.7 - 313.7 would give as well. The one force has one figure in both lines, as its
+// component's line prints it (two decimals); the sums take the digits their rows need.
+TEST(Joint_Resistance_Print, A_Limit_Names_Its_Resistance_By_One_Figure)
+{
+    Resistance_Case k;
+    Set_Worked_Splice(&k);
+    Joint_Side_Result_Record* r = k.R();
+    r->tension_rows = r->tension_group_rows = 3;
+    r->row_height[2] = 200.0;
+    r->row_bolts[2] = 2;
+    r->F_t_ep_Rd_row[0] = 289.04 * kN;
+    r->F_t_ep_Rd_row[2] = 180.0 * kN;
+    r->F_c_fb_Rd_lower = r->F_c_fb_Rd_upper = 313.66 * kN;
+    k.Rows();
+    EXPECT_NEAR(k.Out().F_tr_Rd[1] / kN, 24.62, 1e-9);
+    EXPECT_NEAR(k.Out().F_tr_Rd[2] / kN, 0.0, 1e-9);
+    List_Capture list;
+    Joint_Resistance_Print print{list.file, 0, 0, 1};
+    Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+    const std::string lines = Text_Lines(list.Text());
+    const std::string limit = In_List("F╬\\c,f,Rd╬r - ▓F╬\\tr,Rd╬r");
+    int named = 0;
+    for (std::size_t at = lines.find(limit); at != std::string::npos; at = lines.find(limit, at + 1), ++named) {
+        const std::string line = lines.substr(at, lines.find('\n', at) - at);
+        const std::size_t figures = line.find("313.");
+        ASSERT_NE(figures, std::string::npos) << line;
+        EXPECT_EQ(line.substr(figures, 7), "313.66-") << line;
+    }
+    EXPECT_EQ(named, 2) << lines;
+    EXPECT_NE(lines.find(In_List(" Reihe 2: Gk 7, Druckseite:  F╬\\c,f,Rd╬r - ▓F╬\\tr,Rd╬r = 313.66-289.04 kN")), std::string::npos)
+        << lines;
+}
+
+// The full list's reductions for tension give each row's value from the terms they print, and the
+// row's value before the reduction has one figure in the rows' table and in the reduction's line: a
+// row of two bolts in shear of 727.46 kN (F_v,Rd = 363.73 kN a bolt):
+// - the simplified reduction (1 - 1/1.4) * 727.46 = 207.85 kN, printed 207.8 kN; the figure 727.5
+//   would give 207.86, printed 207.9: the row prints 727.46 in both lines;
+// - with F_tr,Rd = 100 kN of sum F_t,Rd = 300 kN: f_vt = 1 - 100/(1.4 * 300) = 0.76190, and
+//   0.76190 * 727.46 = 554.26 kN, printed 554.3 kN; the row keeps its figure 727.5, with which
+//   f_vt = 0.762 would give 554.36 (554.4), 0.7619 gives 554.28 (554.3).
+TEST(Joint_Resistance_Print, Shear_Reductions_Give_The_Row_Value_From_Their_Terms)
+{
+    const double f_vt = 1.0 - 100.0 / (1.4 * 300.0);
+    EXPECT_NEAR((1.0 - 1.0 / 1.4) * 727.46, 207.85, 0.005);
+    EXPECT_NEAR(f_vt * 727.46, 554.26, 0.005);
+    for (const int simplified : {1, 0}) {
+        SCOPED_TRACE(simplified ? "vereinfacht" : "mit f_vt");
+        Resistance_Case k;
+        Joint_Side_Result_Record* r = k.R();
+        k.c.g->side[0].rows = 1;
+        k.c.g->side[0].shear_row_bolts = 2;
+        k.c.g->opt_simplified_shear = simplified;
+        r->shear_rows = 1;
+        r->row_bolts[0] = r->row_shear_bolts[0] = 2;
+        r->F_t_Rd_row_bolts = 300.0 * kN;
+        r->F_v_Rd_row_bolts = 727.46 * kN;
+        r->F_tr_Rd[0] = 100.0 * kN;
+        k.Computed({10, 11});
+        k.Sync();
+        List_Capture list;
+        Joint_Resistance_Print print{list.file, 2, 0, 1};
+        Calc_Joint_Shear_Resistances(k.joint.get(), 0, &k.lc->side[0], 1, 0, &print);
+        const double F = k.Out().F_vr_Rd[0] / kN;
+        EXPECT_NEAR(F, simplified ? 207.85 : 554.26, 0.005);
+        const std::string lines = Text_Lines(list.Text());
+        const std::string x = OLI_Times_Sign;
+        const std::string figure = simplified ? "727.46" : "727.5";
+        EXPECT_NE(lines.find(In_List(" Reihe 1: ╬tF╬\\vr,Rd╬r = ") + figure + " kN\n"), std::string::npos) << lines;
+        const std::string line = simplified
+                                     ? In_List(" Reihe 1: ╬tF╬\\vr,Rd╬r = (1-1/1.4)") + x + "727.46 kN = 207.8 kN\n"
+                                     : In_List(" Reihe 1: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r ") + x + " 727.5 kN = 554.3 kN";
+        EXPECT_NE(lines.find(line), std::string::npos) << lines;
+        if (!simplified) {
+            const std::size_t at = lines.find(In_List("f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4") + x + In_List("▓F╬\\t,Rd╬r) = "));
+            ASSERT_NE(at, std::string::npos) << lines;
+            EXPECT_EQ(lines.substr(lines.find(") = ", at) + 4, 7), "0.7619\n") << lines;
+            EXPECT_NEAR(std::round(0.7619 * 727.5 * 10.0) / 10.0, 554.3, 1e-9);
+        }
+    }
+}
+
+// The short list's end plate in shear: its line gives V_ep,Rd with the rule it is formed by, the
+// smaller of the plate and the web's welds, and the terms of each follow on lines of their own,
+// so that no line begins with the rule after the value. IPE 300 web d_w = 248.6 mm, plate 15 mm of
+// S235 (tau_Rd = 235/sqrt3 = 135.677 N/mm²): V_p,Rd = 135.677 * 15 * 248.6 = 505.94 kN; welds a_w = 4
+// mm of S235 (f_1w,d = 360/(0.8 * 1.25) = 360 N/mm²): F_w,Rd = 2 * 4 * 248.6 * 360/sqrt3 = 413.36 kN.
+TEST(Joint_Resistance_Print, End_Plate_Shear_Stands_With_Its_Rule)
+{
+    EXPECT_NEAR(235.0 / std::sqrt(3.0) * 15.0 * 248.6 / kN, 505.94, 0.005);
+    EXPECT_NEAR(2.0 * 4.0 * 248.6 * 360.0 / std::sqrt(3.0) / kN, 413.36, 0.005);
+    Hand h;
+    Resistance_Case k;
+    Set_IPE300_HEB200(&k, h);
+    k.R()->beam_data.joint_section.A_Vz = 2568.0;
+    k.R()->beam_data.beam.D_W = 248.6;
+    k.c.g->endplate_shear_check = 1;
+    k.c.g->side[0].weld_web.A = 4.0;
+    List_Capture list;
+    ASSERT_EQ(k.Driver(list.file, 0), 0);
+    EXPECT_NEAR(k.Out().V_ep_Rd / kN, 413.36, 0.005);
+    const std::string lines = Text_Lines(list.Text());
+    const std::size_t at = lines.find(In_List("V╬\\ep,Rd╬r = min(V╬\\p,Rd╬r, F╬\\w,Rd╬r) = 413.36 kN\n"));
+    ASSERT_NE(at, std::string::npos) << lines;
+    const std::string next = lines.substr(at, lines.find("kN\n", lines.find("kN\n", lines.find("kN\n", at) + 1) + 1) - at);
+    EXPECT_NE(next.find(In_List("V╬\\p,Rd╬r = ")), std::string::npos) << next;
+    EXPECT_NE(next.find("= 505.94 kN,\n"), std::string::npos) << next;
+    EXPECT_NE(next.find(In_List("F╬\\w,Rd╬r = 2")), std::string::npos) << next;
+    EXPECT_NE(next.find("= 413.36 kN"), std::string::npos) << next;
+    EXPECT_EQ(lines.find(In_List("min(V╬\\p,Rd╬r, F╬\\w,Rd╬r):")), std::string::npos) << lines;
 }
 
 // EN 1993-1-8 6.2.7.2(9) holds for every earlier row x above 1.9 F_t,Rd, also one that its own
@@ -987,8 +1101,8 @@ TEST(Joint_Resistance_Print, Linear_Rule_Of_6272_9_For_Every_Earlier_Row)
         {"row 2 held by its column flange", [](Joint_Side_Result_Record*) {},
          {300.0, 200.0, 200.0 * 200.0 / 300.0, 200.0 * 100.0 / 300.0},
          120.0 + 60.0 + 200.0 * 200.0 / 300.0 * 0.2 + 200.0 * 100.0 / 300.0 * 0.1, 300.0 + 200.0 + 250.0 + 250.0,
-         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 4 (Stützenflansch mit Biegung);  "
-         "Reihe 3: F╬\\t2,Rd╬r*h╬\\3╬r/h╬\\2╬r = 200.0*200.0/300.0  (EC 3-1-8, 6.2.7.2(9));  Reihe 4: "
+         " maßgebend je Reihe:\n Reihe 1: Gk 5 (Stirnblech mit Biegung)\n Reihe 2: Gk 4 (Stützenflansch mit Biegung)\n "
+         "Reihe 3: F╬\\t2,Rd╬r*h╬\\3╬r/h╬\\2╬r = 200.0*200.0/300.0  (EC 3-1-8, 6.2.7.2(9))\n Reihe 4: "
          "F╬\\t2,Rd╬r*h╬\\4╬r/h╬\\2╬r = 200.0*100.0/300.0  (EC 3-1-8, 6.2.7.2(9))\n",
          " Kontrolle nach EC 3-1-8, 6.2.7.2(9):\n"
          " Reihe 1 (2 Schrauben): F╬\\t1,Rd╬r = 300.0 kN > lim = 1.9*F╬\\t,Rd╬r = 190.0 kN  ê  Reihen r > 1: "
@@ -1001,15 +1115,15 @@ TEST(Joint_Resistance_Print, Linear_Rule_Of_6272_9_For_Every_Earlier_Row)
         {"row 4 without a component value",
          [](Joint_Side_Result_Record* r) { r->F_t_ep_Rd_row[3] = r->F_t_fc_Rd_row[3] = 0.0; },
          {300.0, 200.0, 200.0 * 200.0 / 300.0, 0.0}, 120.0 + 60.0 + 200.0 * 200.0 / 300.0 * 0.2, 300.0 + 200.0 + 250.0,
-         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: Gk 4 (Stützenflansch mit Biegung);  "
+         " maßgebend je Reihe:\n Reihe 1: Gk 5 (Stirnblech mit Biegung)\n Reihe 2: Gk 4 (Stützenflansch mit Biegung)\n "
          "Reihe 3: F╬\\t2,Rd╬r*h╬\\3╬r/h╬\\2╬r = 200.0*200.0/300.0  (EC 3-1-8, 6.2.7.2(9))\n",
          nullptr},
         {"row 2 at row 1's limit",
          [](Joint_Side_Result_Record* r) { r->F_t_ep_Rd_row[1] = r->F_t_fc_Rd_row[1] = 260.0 * kN; },
          {300.0, 225.0, 150.0, 75.0}, 120.0 + 67.5 + 30.0 + 7.5, 300.0 + 260.0 + 250.0 + 250.0,
-         " maßgebend je Reihe:  Reihe 1: Gk 5 (Stirnblech mit Biegung);  Reihe 2: F╬\\t1,Rd╬r*h╬\\2╬r/h╬\\1╬r = "
-         "300.0*300.0/400.0  (EC 3-1-8, 6.2.7.2(9));  Reihe 3: F╬\\t1,Rd╬r*h╬\\3╬r/h╬\\1╬r = 300.0*200.0/400.0  "
-         "(EC 3-1-8, 6.2.7.2(9));  Reihe 4: F╬\\t1,Rd╬r*h╬\\4╬r/h╬\\1╬r = 300.0*100.0/400.0  (EC 3-1-8, 6.2.7.2(9))\n",
+         " maßgebend je Reihe:\n Reihe 1: Gk 5 (Stirnblech mit Biegung)\n Reihe 2: F╬\\t1,Rd╬r*h╬\\2╬r/h╬\\1╬r = "
+         "300.0*300.0/400.0  (EC 3-1-8, 6.2.7.2(9))\n Reihe 3: F╬\\t1,Rd╬r*h╬\\3╬r/h╬\\1╬r = 300.0*200.0/400.0  "
+         "(EC 3-1-8, 6.2.7.2(9))\n Reihe 4: F╬\\t1,Rd╬r*h╬\\4╬r/h╬\\1╬r = 300.0*100.0/400.0  (EC 3-1-8, 6.2.7.2(9))\n",
          " Reihe 2 (2 Schrauben): F╬\\t2,Rd╬r = 225.0 kN > lim = 1.9*F╬\\t,Rd╬r = 190.0 kN  ê  Reihen r > 2: "
          "F╬\\tr,Rd╬r ¾ F╬\\t2,Rd╬r*h╬\\r╬r/h╬\\2╬r\n"
          " Reihe 3 (2 Schrauben): F╬\\t3,Rd╬r = 150.0 kN ¾ lim = 1.9*F╬\\t,Rd╬r = 190.0 kN\n"},

@@ -562,7 +562,11 @@ TEST_F(Section_Stress_Test, PrintedPlasticProofOfAnIPE300) {
 // c/t = 56.45/10.7 = 5.28, compressed wholly: 21 sqrt(k_sigma) = 21 sqrt(0.43) = 13.77; the web
 // c = 300 - 2*10.7 - 2*15 = 248.6 mm, c/t = 248.6/7.1 = 35.01, in pure bending (psi = -1):
 // 42/(0.67 + 0.33 psi) = 42/0.34 = 123.53; both limits with epsilon raised below the yield strength
-// (5.5.2(9)), max c/t = factor * epsilon', U = (c/t)/(max c/t).
+// (5.5.2(9)), max c/t = factor * epsilon', U = (c/t)/(max c/t). The raised epsilon stands under the
+// lines with what it is formed from: epsilon' = epsilon (f_yd/sigma_com,Ed)^0.5 with epsilon = 1.000,
+// f_yd = 235/1.0 and the largest compression of the part, at the flange's midline of the section's
+// plates (flanges 150 x 10.7 at z = 144.65, the web 7.1 x 278.6 between them: I = 79.99e6 mm^4):
+// sigma_com,Ed = 100e6 * 144.65 / 79.99e6 = 180.8 N/mm², epsilon' = (235/180.84)^0.5 = 1.140.
 TEST_F(Section_Stress_Test, CTLinesGiveTheRatioAndTheLimitOfEachU) {
   Profile_Record p = Rolled("IPE300", 0);
   const double F[8] = {0, 100, 0, 0, 0, 0, 0, 0};
@@ -595,7 +599,24 @@ TEST_F(Section_Stress_Test, CTLinesGiveTheRatioAndTheLimitOfEachU) {
     EXPECT_NEAR(printed_U, c_t / limit, 0.001);
     largest = std::max(largest, printed_U);
   }
-  EXPECT_TRUE(Has(text, "\xBE' = \xBE\xCE/.\xCEr(f\xCE\\y,d\xCEr/\xCC\xCE\\com,Ed\xCEr)\xCE/0.5\xCEr  (EC 3-1-1, 5.5.2(9))\n")) << text;
+  const double I = 2 * 150 * 10.7 * 144.65 * 144.65 + 2 * 150 * std::pow(10.7, 3) / 12 + 7.1 * std::pow(278.6, 3) / 12;
+  const double sigma = 100e6 * 144.65 / I;
+  EXPECT_NEAR(sigma, 180.84, 0.005);
+  EXPECT_NEAR(std::sqrt(235.0 / sigma), 1.140, 0.0005);
+  const std::regex note("\xCEt\xBE' = \xBE\xCE/.\xCEr\\(f\xCE\\\\y,d\xCEr/\xCC\xCE\\\\com,Ed\xCEr\\)\xCE/0.5\xCEr = ([\\d.]+)\xCE/.\xCEr"
+                        "\\(([\\d.]+)/([\\d.]+)\\)\xCE/0.5\xCEr = ([\\d.]+)  \\(EC 3-1-1, 5.5.2\\(9\\)\\)\n");
+  int notes = 0;
+  for (auto i = std::sregex_iterator(text.begin(), text.end(), note); i != std::sregex_iterator(); ++i, ++notes) {
+    const double eps = std::stod((*i)[1]), f_yd = std::stod((*i)[2]), s = std::stod((*i)[3]), raised = std::stod((*i)[4]);
+    EXPECT_NEAR(eps, 1.0, 1e-9) << (*i)[0];
+    EXPECT_NEAR(f_yd, 235.0, 1e-9) << (*i)[0];
+    EXPECT_NEAR(s, sigma, 0.05) << (*i)[0];
+    EXPECT_NEAR(raised, 1.140, 1e-9) << (*i)[0];
+    // The printed terms give the printed epsilon'.
+    EXPECT_NEAR(std::round(eps * std::sqrt(f_yd / s) * 1000) / 1000, raised, 1e-9) << (*i)[0];
+  }
+  // The flange and the web end at the same plates' node, so both take that stress: one note.
+  EXPECT_EQ(notes, 1) << text;
   EXPECT_NEAR(U_ct, largest, 0.0005);
 }
 
