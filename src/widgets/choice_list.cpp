@@ -1,5 +1,5 @@
-// Drop-down choice lists over the sheet: the screen under the box is saved and given back, the
-// mouse is confined to the box while it is open.
+// Drop-down choice lists over the sheet: the screen under the box is saved and given back; only an
+// entry the user picks goes into the item's index, and a press beside the box is the sheet's.
 #include "widgets/choice_list.h"
 #include "widgets/view_area.h"
 #include "gui/mouse_keys.h"
@@ -137,9 +137,10 @@ void Scroll_Bar_Press(List_Run &r, int y0)
     }
     const int thumb_top = top + r.l.thumb_position + 16, thumb_end = thumb_top + r.l.thumb_length;
     if (y0 < thumb_top || y0 > thumb_end) {
-        const int first = r.l.first;  // the current row keeps its place in the box
+        // The current row keeps its place in the box: it moves as far as the box scrolls.
+        const int first_before = r.l.first;
         Set_First(r, y0 < thumb_top ? 0 : r.n - r.l.rows);
-        Scroll_Current(r, r.l.first - first);
+        Scroll_Current(r, r.l.first - first_before);
         r.highlighted = r.current;
         Draw(r);
         Wait_For_Release();

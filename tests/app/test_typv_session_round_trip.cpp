@@ -113,7 +113,6 @@ struct Sheet_Record : Saved_Record {
 
 class Position_Round_Trip : public Catalogue_Sheet_Session, public testing::WithParamInterface<Round_Trip_Case> {
 protected:
-
     // The refresh run of the position as it stands: its status, standard error and list (moved aside).
     void Refresh(int *status, std::string *err, std::string *list)
     {
