@@ -34,8 +34,8 @@ void Take_Row(TypV_IM_Record &r, int id)
 // 10049 named with code 11 (both code 1 and 0 in the catalogue), which the input check refuses. On
 // the connection page the engineer clicks the series choice and leaves it with Esc, Tab or Return
 // (which opens the height choice, closed again by the click on "Ende"), clicks the column's
-// "Profilname" and presses Tab, looks at the resistances and comes back, leaves the overhang
-// filter's list with Return, or walks with Return and Tab through every field of the page; then
+// "Profilname" and presses Tab, looks at the resistances and comes back, or leaves the overhang
+// filter's list with Return (the round trip walks these positions through every field); then
 // "Ende" with saving. The input stays byte for byte; a position the data check refuses is saved
 // and ends with 2 as its refresh run, one the input check refuses is not saved (the sheet says so)
 // and the session ends without saving; no list is written.
@@ -64,7 +64,6 @@ TEST_F(Kept_Choice, RowTheChoiceDoesNotOfferIsSavedAsTheFileHoldsIt)
             {"Profilname, Tab", "click 200 " + std::to_string(p.name_field_y) + "\nkey Tab\n"},
             {"another register", Tab_Resistance + Ok + Tab_Connection + Ok},
             {"overhang filter, Return", Overhang_Choice + "key Enter\n"},
-            {"Return and Tab through the page", Return_And_Tab(Series_Choice, 30, 4)},
         };
         for (const auto &s : steps) {
             SCOPED_TRACE(std::string(p.name) + ": " + s.why);
