@@ -59,3 +59,5 @@ void Draw_TypV_IM_Sketch(int x1, int y1, int x2, int y2, void *record);
 void Sync_TypV_IM_Record(TypV_IM_Record *record);
 void Copy_TypV_IM_Record_To_Radios(TypV_IM_Record *record);
 void Copy_Radios_To_TypV_IM_Record(TypV_IM_Record *record);
+// Whether the radios of the kind of joint, the steel grade and the bolt class give the record's.
+bool Are_TypV_IM_Radios_Of_Record(const TypV_IM_Record *record);

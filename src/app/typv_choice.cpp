@@ -93,9 +93,18 @@ int Count_Ids(const int *ids)
     return n;
 }
 
+bool Lists_Id(const int *ids, int id)
+{
+    for (int i = 0; i < Count_Ids(ids); ++i)
+        if (ids[i] == id) return true;
+    return false;
+}
+
 // The ids of the display list of a row: the catalogue's rows of its profile, bolt and end-plate
 // kind that pass the overhang filter, and the row itself among them where the filter leaves it out:
-// a filter chooses which rows are offered besides the connection, never the connection.
+// a filter chooses which rows are offered besides the connection, never the connection. A row whose
+// arrangement code names another kind than the catalogue's row of its id is listed last: the page
+// shows the connection the position holds.
 void List_Display_Ids(const TypV_IM_Row_Record *row, int grade_index, int bolt_class_index, int overhang,
                       int *ids)
 {
@@ -103,13 +112,12 @@ void List_Display_Ids(const TypV_IM_Row_Record *row, int grade_index, int bolt_c
     if (const int *found = Filter_TypV_IM_Rows(row, grade_index, bolt_class_index, overhang, 6))
         std::memcpy(passing, found, sizeof passing);
     const int *all = Filter_TypV_IM_Rows(row, grade_index, bolt_class_index, 3, 6);
-    const int n = Count_Ids(passing);
     int kept = 0;
-    for (int i = 0; all && i < TYPV_IM_FILTER_SIZE && all[i] > 0; ++i) {
-        bool offered = all[i] == row->id;
-        for (int k = 0; k < n && !offered; ++k) offered = passing[k] == all[i];
-        if (offered) ids[kept++] = all[i];
-    }
+    for (int i = 0; all && i < TYPV_IM_FILTER_SIZE && all[i] > 0; ++i)
+        if (all[i] == row->id || Lists_Id(passing, all[i])) ids[kept++] = all[i];
+    if (row->id > 0 && kept < TYPV_IM_FILTER_SIZE && !Lists_Id(ids, row->id) &&
+        Lists_Id(Filter_TypV_IM_Rows(row, grade_index, bolt_class_index, 3, 2), row->id))
+        ids[kept] = row->id;
 }
 
 // The row and filter last told of (Tell_Row_Outside_Filter).
@@ -269,18 +277,17 @@ int Get_Display_Position(const TypV_IM_Row_Record *row, int grade_index, int bol
 // Whether the overhang filter offers the row: the search's candidates are the rows it offers.
 bool Is_Offered_By_Filter(const TypV_IM_Row_Record &row, int grade_index, int bolt_class_index, int overhang)
 {
-    const int *ids = Filter_TypV_IM_Rows(&row, grade_index, bolt_class_index, overhang, 6);
-    for (int i = 0; i < Count_Ids(ids); ++i)
-        if (ids[i] == row.id) return true;
-    return false;
+    return Lists_Id(Filter_TypV_IM_Rows(&row, grade_index, bolt_class_index, overhang, 6), row.id);
 }
 
 // The row shown that the overhang filter does not offer, in words: "" when it offers it (or no
-// catalogue row is shown).
+// catalogue row is shown, or the row is none that the whole catalogue offers under its arrangement
+// code, which is no matter of the filter: the input check tells what differs).
 std::string Describe_Row_Outside_Filter(const TypV_IM_Row_Record &row, int grade_index, int bolt_class_index,
                                         int overhang)
 {
-    if (row.id <= 0 || overhang < 0 || overhang > 3 || Is_Offered_By_Filter(row, grade_index, bolt_class_index, overhang))
+    if (row.id <= 0 || overhang < 0 || overhang > 3 || Is_Offered_By_Filter(row, grade_index, bolt_class_index, overhang) ||
+        !Is_Offered_By_Filter(row, grade_index, bolt_class_index, 3))
         return "";
     std::string filter = TypV_IM_Overhang_Texts[overhang];
     filter.erase(filter.find_last_not_of(' ') + 1);
@@ -504,21 +511,6 @@ void Find_TypV_IM_Efficient_Row(TypV_IM_Record *r)
 }
 
 namespace {
-// What the choice shows of the record: the choice decoded from its row, and the grade, bolt class
-// and kind of joint it was decoded for. The pages edit the choice and the radios; a choice that
-// differs from what was shown is the engineer's.
-struct Choice_Key {
-    int series, height_index, bolt_index, kind, connection_type, grade_index, bolt_class_index;
-    bool operator==(const Choice_Key &) const = default;
-};
-Choice_Key Shown_Key = {};
-
-Choice_Key Key_Of(const TypV_IM_Record *r)
-{
-    const TypV_IM_Choice &c = TypV_IM_Choice_State;
-    return {c.series, c.height_index, c.bolt_index, c.kind, r->connection_type, r->grade_index, r->bolt_class_index};
-}
-
 // The engineer's choice into the record: the row chosen in the display list of the choice (its
 // first row where the chosen place is none of it).
 void Take_Chosen_Row(TypV_IM_Record *r)
@@ -533,7 +525,8 @@ void Take_Chosen_Row(TypV_IM_Record *r)
 }
 }
 
-void Note_TypV_IM_Row_Chosen(int, double *) { TypV_IM_Choice_State.row_chosen = 1; }
+void Note_TypV_IM_Choice_Picked(int, double *) { TypV_IM_Choice_State.picked = 1; }
+void Note_TypV_IM_Row_Picked(int, double *) { TypV_IM_Choice_State.row_picked = 1; }
 
 namespace {
 // A row the filter leaves out stays shown and chosen: told once for it and the filter.
@@ -556,7 +549,6 @@ void Show_TypV_IM_Choice(TypV_IM_Record *r)
     if (!c.lists_built) Build_Lists();
     Colour_Availability(r->row, r->grade_index, r->bolt_class_index);
     Decode_TypV_IM_Choice(&r->row, r->grade_index, r->bolt_class_index, r->overhang_filter);
-    Shown_Key = Key_Of(r);
     Tell_Row_Outside_Filter(r);
 }
 
@@ -564,9 +556,11 @@ void Sync_TypV_IM_Choice(TypV_IM_Record *r)
 {
     TypV_IM_Choice &c = TypV_IM_Choice_State;
     const bool search = c.search_requested != 0;
-    const bool chosen = c.row_chosen != 0 || !(Key_Of(r) == Shown_Key);
-    c.row_chosen = 0;
-    if (search || chosen) {
+    const bool picked = c.picked != 0, row_picked = c.row_picked != 0;
+    c.picked = c.row_picked = 0;
+    // The row picked is the one listed where the engineer clicked, as the list showed it.
+    if (row_picked && !search) Get_Selected_TypV_IM_Row(&r->row, r->grade_index, r->bolt_class_index);
+    else if (search || picked) {
         const TypV_IM_Row_Record before = r->row;
         Find_TypV_IM_Efficient_Row(r);
         if (!search) Take_Chosen_Row(r);

@@ -26,7 +26,8 @@ struct TypV_IM_Choice {
     int variant;
     int selected_row;        // in the display list; -1 none (the record's row is none of it)
     int row_count;
-    int row_chosen;          // a row of the display list clicked since the choice was last shown
+    int picked;              // an entry of the choice picked by the engineer since it was last shown
+    int row_picked;          // the radio of a display row clicked since the choice was last shown
     int kinds_offered;       // 1 beam-to-column, 4 beam splice
     int most_pitches;
     int picture_number;      // "ANSCHLUSSTYP_list_%d.bmp"
@@ -59,15 +60,20 @@ void Find_TypV_IM_Efficient_Row(TypV_IM_Record *record);
 // engineer is told so once for the row and filter (at the sheet's opening, or when the filter is
 // changed), since the search chooses among the rows the filter offers alone.
 void Show_TypV_IM_Choice(TypV_IM_Record *record);
-// After an event of the pages: where the engineer changed the choice (series, height, bolt, kind,
-// the kind of joint, the grade or the bolt class) or clicked a row of the display list, the record's
-// row becomes the row chosen (Find_TypV_IM_Efficient_Row, then the chosen display row); a requested
-// search runs (a search that computes no candidate keeps the row). Otherwise the record keeps the
-// row it holds, whatever the catalogue or the overhang filter offers. Then the choice is shown.
+// After an event of the pages: where the engineer clicked the radio of a display row, the record's
+// row becomes the catalogue's row listed there; where he picked another entry of the choice
+// (Note_TypV_IM_Choice_Picked), the row chosen (Find_TypV_IM_Efficient_Row, then the chosen display
+// row); a requested search runs (a search that computes no candidate keeps the row). Otherwise the
+// record keeps the row it holds, whatever the catalogue, the overhang filter or the choices offer (a
+// row of four bolts a row at a column, an arrangement code of another kind than the catalogue's):
+// nothing but an entry picked changes it. Then the choice is shown.
 void Sync_TypV_IM_Choice(TypV_IM_Record *record);
-// Change callback of the radio of a display row: the row is chosen, also the one already selected
+// Change callback of the choices of series, height, bolt and kind and of the kind of joint, grade and
+// bolt class: the engineer picked another entry than the one shown.
+void Note_TypV_IM_Choice_Picked(int value, double *number);
+// Change callback of the radio of a display row: the row is picked, also the one already selected
 // (a row of the file whose values are not the catalogue's takes the catalogue's so).
-void Note_TypV_IM_Row_Chosen(int value, double *number);
+void Note_TypV_IM_Row_Picked(int value, double *number);
 double Get_Profile_Height_By_Name(const char *name);
 // The picture of the available kinds of the current choice, "ANSCHLUSSTYP_list_%d.bmp": the
 // kinds one under the other (35 px a cell; the grey look 35 px to the right) for the choice, and

@@ -90,17 +90,23 @@ void Add_Table_Header(int area, int x, int y, const Table_Columns& c, int pitche
     Add_Value_Heading(area, x + c.a_w, y, "a", "w", colour);
 }
 
+// The choices of series, height, bolt and kind: each shows the record's row as it is (a kind a
+// beam-to-column joint is not offered, too), and an entry the engineer picks is the choice.
 void Add_Choice_Row(int area, int x, int y, const Table_Columns& c, int* active)
 {
     TypV_IM_Choice& s = TypV_IM_Choice_State;
     Add_Text_Choice_to_View_Area(area, x + c.series, y, Get_TypV_IM_Series_Choices(), TYPV_FONT_NORMAL, 4,
                                  TYPV_IM_SERIES, &s.series, active);
+    Set_View_Item_Callback(area, Note_TypV_IM_Choice_Picked);
     Add_Text_Choice_to_View_Area(area, x + c.height, y, Get_TypV_IM_Height_Choices(), TYPV_FONT_NORMAL, 3,
                                  TYPV_IM_HEIGHTS, &s.height_index, active);
+    Set_View_Item_Callback(area, Note_TypV_IM_Choice_Picked);
     Add_Text_Choice_to_View_Area(area, x + c.bolt, y, Get_TypV_IM_Bolt_Choices(), TYPV_FONT_NORMAL, 3, TYPV_IM_BOLTS,
                                  &s.bolt_index, active);
+    Set_View_Item_Callback(area, Note_TypV_IM_Choice_Picked);
     Add_Picture_Choice_to_View_Area(area, x + c.arrangement, y - 13, Get_TypV_IM_Arrangement_Picture(), 35, 35,
                                     s.kinds_offered, 0, &s.kind, active);
+    Set_View_Item_Callback(area, Note_TypV_IM_Choice_Picked);
 }
 
 void Add_Number(int area, int x, int y, double* value, const char* format, int* inactive)
@@ -114,7 +120,7 @@ void Add_Row_Line(int area, int x, int y, int position, const Table_Columns& c, 
     TypV_IM_Row_Record& r = TypV_IM_Display_Rows[position];
     Add_Radio_Button_to_View_Area(area, x + c.radio, y, "", TYPV_FONT_NORMAL, TypV_Black(), position,
                                   &TypV_IM_Choice_State.selected_row, radio_active);
-    Set_View_Item_Callback(area, Note_TypV_IM_Row_Chosen);
+    Set_View_Item_Callback(area, Note_TypV_IM_Row_Picked);
     char id[16];
     std::snprintf(id, sizeof id, "%4d", r.id);
     Add_Text_to_View_Area(area, x + c.id, y, id, TYPV_FONT_NORMAL, TypV_Black(), 0);
@@ -131,29 +137,40 @@ void Add_Row_Line(int area, int x, int y, int position, const Table_Columns& c, 
     Add_Number(area, x + c.a_w, y, &r.a_w, "%3.0f", inactive);
 }
 
+// Change callback of the radios of the kind of joint, the steel grade and the bolt class: a click
+// that puts another value than the record's into its radio is a pick of the choice; a click on the
+// radio already set picks nothing.
+void Note_Radio_Picked(int, double*)
+{
+    if (!Are_TypV_IM_Radios_Of_Record(&TypV_IM_Input)) Note_TypV_IM_Choice_Picked(0, nullptr);
+}
+
+void Add_Choice_Radio(int area, int x, int y, const char* label, int value, int* radio, int* active)
+{
+    Add_Radio_Button_to_View_Area(area, x, y, label, TYPV_FONT_NORMAL, TypV_Black(), value, radio, active);
+    Set_View_Item_Callback(area, Note_Radio_Picked);
+}
+
 // Radio groups on the left: the kind of joint, steel grade and bolt class; y moves to the last
 // radio line.
 void Add_Radio_Groups(int area, int x, int* y, int* active)
 {
     TypV_IM_Radio_Values& r = TypV_IM_Radios;
     Add_Text_to_View_Area(area, x + 30, *y, "Verbindung", TYPV_FONT_NORMAL, TypV_Black(), 0);
-    Add_Radio_Button_to_View_Area(area, x + 140, *y, "Trägerstoß", TYPV_FONT_NORMAL, TypV_Black(), 0, &r.connection,
-                                  active);
-    Add_Radio_Button_to_View_Area(area, x + 140, *y + 18, "Träger-Stütze", TYPV_FONT_NORMAL, TypV_Black(), 1,
-                                  &r.connection, active);
+    Add_Choice_Radio(area, x + 140, *y, "Trägerstoß", 0, &r.connection, active);
+    Add_Choice_Radio(area, x + 140, *y + 18, "Träger-Stütze", 1, &r.connection, active);
     if (r.connection == 1) {
         Add_Text_to_View_Area(area, x + 250, *y, "nur für Konfigurationen", TYPV_FONT_SMALL, TypV_Red(), 0);
         Add_Text_to_View_Area(area, x + 250, *y + 12, "mit 2 Schrauben je Reihe", TYPV_FONT_SMALL, TypV_Red(), 0);
     }
     *y += 18 + 22;
     Add_Text_to_View_Area(area, x + 30, *y, "Stahlfestigkeit", TYPV_FONT_NORMAL, TypV_Black(), 0);
-    Add_Radio_Button_to_View_Area(area, x + 180, *y, "S 235", TYPV_FONT_NORMAL, TypV_Black(), 0, &r.steel_grade, active);
-    Add_Radio_Button_to_View_Area(area, x + 260, *y, "S 355", TYPV_FONT_NORMAL, TypV_Black(), 1, &r.steel_grade, active);
+    Add_Choice_Radio(area, x + 180, *y, "S 235", 0, &r.steel_grade, active);
+    Add_Choice_Radio(area, x + 260, *y, "S 355", 1, &r.steel_grade, active);
     *y += 22;
     Add_Text_to_View_Area(area, x + 30, *y, "Schraubenfestigkeit", TYPV_FONT_NORMAL, TypV_Black(), 0);
-    Add_Radio_Button_to_View_Area(area, x + 180, *y, "Fk 8.8", TYPV_FONT_NORMAL, TypV_Black(), 0, &r.bolt_class, active);
-    Add_Radio_Button_to_View_Area(area, x + 260, *y, "Fk 10.9", TYPV_FONT_NORMAL, TypV_Black(), 1, &r.bolt_class,
-                                  active);
+    Add_Choice_Radio(area, x + 180, *y, "Fk 8.8", 0, &r.bolt_class, active);
+    Add_Choice_Radio(area, x + 260, *y, "Fk 10.9", 1, &r.bolt_class, active);
 }
 
 // The search panel, the overhang filter and the mirror switch right of the groups; the y below.

@@ -1098,11 +1098,24 @@ void Copy_TypV_IM_Record_To_Radios(TypV_IM_Record *record)
     Show_TypV_IM_Choice(record);
 }
 
+namespace {
+// The record's kind of joint, bolt class and steel grade as the radios give them.
+int Connection_Of_Radios() { return TypV_IM_Radios.connection == 0 ? 1 : 0; }
+int Bolt_Class_Of_Radios() { return TypV_IM_Radios.bolt_class + 5; }
+int Grade_Of_Radios() { return TypV_IM_Radios.steel_grade == 1 ? 2 : 0; }
+}  // namespace
+
+bool Are_TypV_IM_Radios_Of_Record(const TypV_IM_Record *record)
+{
+    return record->connection_type == Connection_Of_Radios() && record->bolt_class_index == Bolt_Class_Of_Radios() &&
+           record->grade_index == Grade_Of_Radios();
+}
+
 void Copy_Radios_To_TypV_IM_Record(TypV_IM_Record *record)
 {
-    record->connection_type = TypV_IM_Radios.connection == 0 ? 1 : 0;
-    record->bolt_class_index = TypV_IM_Radios.bolt_class + 5;
-    record->grade_index = TypV_IM_Radios.steel_grade == 1 ? 2 : 0;
+    record->connection_type = Connection_Of_Radios();
+    record->bolt_class_index = Bolt_Class_Of_Radios();
+    record->grade_index = Grade_Of_Radios();
     // The loads table writes its rows into the record once the engineer has worked in it; a table
     // only looked at leaves the loads as the position holds them.
     if (Loads_Edited) {

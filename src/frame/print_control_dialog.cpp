@@ -61,13 +61,23 @@ const char* Refuse_Detail_Number(const double*, double value)
     return Is_Combination(number) ? nullptr : Get_Print_Control_Detail_Problem(number, Combination_Count);
 }
 
+// Whether the detail choice is the one the dialog showed for the record's detail: the engineer
+// picked no other.
+bool Is_Detail_Choice_As_Opened()
+{
+    return Detail_Choice == Opened_Choice &&
+           (Detail_Choice != 2 || Detail_Case_Number(Detail_Number) == Detail_Case_Number(Opened_Number));
+}
+
 // A number that the loads left behind since it was chosen (the dialog keeps it while another choice
-// is made) is none of the combinations when the dialog ends: the engineer is told, and the governing
-// combination is printed in detail instead, never none without a word.
+// is made) and that the engineer picks again is none of the combinations when the dialog ends: the
+// engineer is told, and the governing combination is printed in detail instead, never none without
+// a word. The record's own number, left as the dialog showed it, is the record's: it stays as it is
+// (the position's input check tells what is wrong with it) until the engineer picks another.
 void Keep_Detail_Case_Of_List()
 {
     const int number = Detail_Case_Number(Detail_Number);
-    if (Detail_Choice != 2 || Is_Combination(number)) return;
+    if (Detail_Choice != 2 || Is_Combination(number) || Is_Detail_Choice_As_Opened()) return;
     Tell_Print_Control_Detail_Reset(number, Combination_Count);
     Detail_Choice = 1;
 }
@@ -78,9 +88,7 @@ void Keep_Detail_Case_Of_List()
 // combination).
 void Store_Detail_Choice(Print_Control_Record* record)
 {
-    const bool unchanged = Detail_Choice == Opened_Choice &&
-                           (Detail_Choice != 2 || Detail_Case_Number(Detail_Number) == Detail_Case_Number(Opened_Number));
-    if (unchanged) record->detail = Opened_Detail;
+    if (Is_Detail_Choice_As_Opened()) record->detail = Opened_Detail;
     else record->detail = Detail_Choice == 1 ? 1 : Detail_Choice == 2 ? -Detail_Case_Number(Detail_Number) : 0;
 }
 

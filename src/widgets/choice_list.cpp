@@ -1,5 +1,5 @@
-// Drop-down choice lists over the sheet: the screen under the box is saved and given back, the
-// mouse is confined to the box while it is open.
+// Drop-down choice lists over the sheet: the screen under the box is saved and given back; only an
+// entry the user picks goes into the item's index, and a press beside the box is the sheet's.
 #include "widgets/choice_list.h"
 #include "widgets/view_area.h"
 #include "gui/mouse_keys.h"
@@ -68,9 +68,24 @@ struct List_Run {
     int n;
     int X;  // text list: the x of the entries' text
     Choice_List_Layout l;
-    int current;
+    int current;      // entry number, -1 none: the index is none of the entries, and none is pointed at yet
     int highlighted;  // entry number, -1 none
 };
+
+// The current entry moved by a scroll of the box, as long as there is one: where the item's index is
+// none of the entries, only the user's pointing or an arrow key makes one current.
+void Scroll_Current(List_Run &r, int step)
+{
+    if (r.current >= 0)
+        r.current = std::clamp(r.current + step, 0, r.n - 1);
+}
+
+// The entry picked goes into the item's index; with no current entry nothing is picked.
+void Store_Current(const List_Run &r)
+{
+    if (r.current >= 0 && r.item->state != nullptr)
+        *r.item->state = r.current;
+}
 
 void Draw(const List_Run &r)
 {
@@ -111,7 +126,7 @@ void Scroll_Bar_Press(List_Run &r, int y0)
             const int first = r.l.first + step;
             if (first >= 0 && first <= r.n - r.l.rows) {
                 Set_First(r, first);
-                r.current = std::clamp(r.current + step, 0, r.n - 1);
+                Scroll_Current(r, step);
                 r.highlighted = r.current;
                 Draw(r);
             }
@@ -122,9 +137,10 @@ void Scroll_Bar_Press(List_Run &r, int y0)
     }
     const int thumb_top = top + r.l.thumb_position + 16, thumb_end = thumb_top + r.l.thumb_length;
     if (y0 < thumb_top || y0 > thumb_end) {
-        const int row = r.current - r.l.first;  // the current row keeps its place in the box
+        // The current row keeps its place in the box: it moves as far as the box scrolls.
+        const int first_before = r.l.first;
         Set_First(r, y0 < thumb_top ? 0 : r.n - r.l.rows);
-        r.current = std::clamp(r.l.first + row, 0, r.n - 1);
+        Scroll_Current(r, r.l.first - first_before);
         r.highlighted = r.current;
         Draw(r);
         Wait_For_Release();
@@ -139,7 +155,7 @@ void Scroll_Bar_Press(List_Run &r, int y0)
         last_y = M_YPOS;
         const int first = std::clamp(static_cast<int>((position + M_YPOS - y0 - 0.5) / r.l.per_entry), 0,
                                      r.n - r.l.rows);
-        r.current = std::clamp(r.current + first - r.l.first, 0, r.n - 1);
+        Scroll_Current(r, first - r.l.first);
         Set_First(r, first);
         r.highlighted = r.current;
         Draw(r);
@@ -158,14 +174,19 @@ int Run_List(List_Run &r, int mark_y1, int mark_y2)
     pxView(r.l.left, r.l.top, r.l.right, r.l.bottom);
     Save_Screen_Rectangle(r.l.left, r.l.top, r.l.right, r.l.bottom);
     Save_Mouse_Position();
-    Pop_Mouse_Move_Restriction(r.l.left, r.l.top, r.l.right, r.l.bottom);
-    const int row_y = r.text ? (r.current - r.l.first) * TEXT_CHOICE_PITCH + 6
-                             : (r.current - r.l.first) * r.l.pitch + r.l.pitch / 2;
-    msStCu(r.l.left + (r.l.right - r.l.left) / 2, r.l.top + row_y);
+    // The pointer goes onto the current entry; without one it stays where it is (on the field, beside
+    // the box), where it points at no entry. It is not held in the box: a press beside the box is
+    // the sheet's (below).
+    if (r.current >= 0) {
+        const int row_y = r.text ? (r.current - r.l.first) * TEXT_CHOICE_PITCH + 6
+                                 : (r.current - r.l.first) * r.l.pitch + r.l.pitch / 2;
+        msStCu(r.l.left + (r.l.right - r.l.left) / 2, r.l.top + row_y);
+    }
     Open_Item = r.item;
     Draw(r);
 
     int result = 0;
+    bool pressed_beside = false;
     ZEB_Message message;
     InitZEBMessage(&message);
     for (;;) {
@@ -185,8 +206,7 @@ int Run_List(List_Run &r, int mark_y1, int mark_y2)
                 continue;
             }
             if (key == ZEB_KEY_ENTER) {
-                if (r.item->state != nullptr)
-                    *r.item->state = r.current;
+                Store_Current(r);
                 result = 1;
             }
             break;
@@ -197,10 +217,10 @@ int Run_List(List_Run &r, int mark_y1, int mark_y2)
             if (M_SCROLL != 0) {
                 if (bar && M_SCROLL < 0 && r.l.first < r.n - r.l.rows) {
                     Set_First(r, r.l.first + 1);
-                    r.current = std::min(r.current + 1, r.n - 1);
+                    Scroll_Current(r, 1);
                 } else if (bar && M_SCROLL > 0 && r.l.first > 0) {
                     Set_First(r, r.l.first - 1);
-                    r.current = std::max(r.current - 1, 0);
+                    Scroll_Current(r, -1);
                 }
                 M_SCROLL = 0;
             } else if (bar && x >= r.l.right - 14) {
@@ -217,10 +237,16 @@ int Run_List(List_Run &r, int mark_y1, int mark_y2)
             r.highlighted = -1;
         }
         if (kind == ZEB_MSG_LEFT_DOWN) {
-            const bool counts = x >= r.l.left && x <= r.l.right && y >= r.l.top && y <= r.l.bottom;
+            // A press beside the box closes the list without choosing and is the sheet's: one click
+            // on a button or field beside the list (the menu's "Ende") acts on it. A press on the
+            // box picks the entry pointed at.
+            pressed_beside = !(x >= r.l.left && x <= r.l.right && y >= r.l.top && y <= r.l.bottom);
+            if (pressed_beside) {
+                Give_Back_ZEB_Press(&message);
+                break;
+            }
             Wait_For_Release();
-            if (counts && r.item->state != nullptr)
-                *r.item->state = r.current;
+            Store_Current(r);
             break;
         }
         Draw(r);
@@ -229,9 +255,18 @@ int Run_List(List_Run &r, int mark_y1, int mark_y2)
     Open_Item = nullptr;
     Restore_Screen_Rectangle(r.l.left, r.l.top, r.l.right, r.l.bottom);
     pxView(vx1, vy1, vx2, vy2);
-    Push_Mouse_Move_Restriction();
-    Restore_Mouse_Position();
+    // The pointer goes back to where it was, unless it was pressed beside the box: there it stays
+    // for the sheet that takes the press.
+    if (!pressed_beside)
+        Restore_Mouse_Position();
     return result;
+}
+
+// The entry the item's index names, -1 when it names none of the n entries.
+int Current_Entry(const View_Area_Item_Record *item, int n)
+{
+    const int index = item->state != nullptr ? *item->state : 0;
+    return index >= 0 && index < n ? index : -1;
 }
 
 } // namespace
@@ -377,7 +412,7 @@ int Run_Text_Choice_List(int X, int Y, View_Area_Item_Record *item)
     if (item == nullptr || item->type != VIEW_ITEM_TEXT_CHOICE || item->aux <= 0 || item->user3 == nullptr)
         return 0;
     const int n = item->aux;
-    const int current = item->state != nullptr ? std::clamp(*item->state, 0, n - 1) : 0;
+    const int current = Current_Entry(item, n);
     List_Run r{true, item, n, X, Place_Text_Choice_List(X, Y, item->extra, n, current), current, current};
     return Run_List(r, Y - 9, Y + 1);
 }
@@ -387,7 +422,7 @@ int Run_Picture_Choice_List(int area_top, int area_bottom, int X, int Y, View_Ar
     if (item == nullptr || item->type != VIEW_ITEM_PICTURE_CHOICE || item->aux <= 0)
         return 0;
     const int n = item->aux;
-    const int current = item->state != nullptr ? std::clamp(*item->state, 0, n - 1) : 0;
+    const int current = Current_Entry(item, n);
     List_Run r{false, item, n, X,
                Place_Picture_Choice_List(area_top, area_bottom, X, Y, item->x2, item->y2, n, current), current,
                current};

@@ -23,6 +23,10 @@ Choice_List_Layout Place_Text_Choice_List(int X, int Y, int width, int n, int cu
 Choice_List_Layout Place_Picture_Choice_List(int area_top, int area_bottom, int X, int Y, int cell_w, int cell_h,
                                              int n, int current);
 
+// The open list of a choice item: its index becomes the entry the user picks (Enter on the current
+// entry, a press on the box); an index that is none of the entries makes no entry current until the
+// user points at one or moves to one with Up or Down. 1 when Enter ended it (the next field is
+// asked for), else 0; a press beside the box ends it without a pick and is left to the sheet.
 int Run_Text_Choice_List(int X, int Y, View_Area_Item_Record *item);
 int Run_Picture_Choice_List(int area_top, int area_bottom, int X, int Y, View_Area_Item_Record *item);
 

@@ -583,8 +583,6 @@ void Add_Text_Choice_to_View_Area(int number, int x, int y, const View_Choice_En
     item->user3 = const_cast<View_Choice_Entry *>(entries);
     item->x1 = x;
     item->y1 = y;
-    if (index != nullptr && (*index < 0 || *index >= count))
-        *index = 0;
     Grow_Text_Like(a, x, item->extra, y);
 }
 
@@ -604,8 +602,6 @@ void Add_Picture_Choice_to_View_Area(int number, int x, int y, const char *file,
     item->text = Copy_Text(file);
     item->state = index;
     item->active_flag = active;
-    if (index != nullptr && (*index < 0 || *index >= count))
-        *index = 0;
     a->extent_w = std::max(a->extent_w, x + cell_w + 31);
     a->extent_h = std::max(a->extent_h, y + cell_h + 16);
 }

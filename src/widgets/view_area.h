@@ -177,6 +177,10 @@ void Set_View_Item_Zero_Text(int number, const char *text);
 void Add_Text_Edit_to_View_Area(int number, int x, int y, char *buffer, int font, int colour, int *active);
 void Set_View_Item_Edit_Width(int number, int characters);
 void Set_View_Item_Inactive_Text(int number, const char *text);
+// The choices never write into the index they are given: an index outside 0 … count - 1 (a value
+// the caller's file holds that the list does not offer) is shown as it is (a text choice without an
+// entry's text, a picture choice with the strip's cell of that index) and kept until the user picks
+// an entry of the list.
 void Add_Text_Choice_to_View_Area(int number, int x, int y, const View_Choice_Entry *entries, int font,
                                   int width_chars, int count, int *index, int *active);
 void Add_Picture_Choice_to_View_Area(int number, int x, int y, const char *file, int cell_w, int cell_h, int count,

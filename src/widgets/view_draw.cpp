@@ -292,6 +292,10 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
         pxFgc(frame);
         pxMask(X + W - 15, Y + 3, X + W - 3, Y + 15, Arrow_Mask, 2);
         const int index = item->state != nullptr ? *item->state : 0;
+        // An index beyond the entries offered shows the strip's cell of that index, as it is; below
+        // the strip there is none to show.
+        if (index < 0)
+            return;
         // The source is given by its corners: the cell of the index in the strip's column.
         const int sx = inactive ? item->x2 : 0, sy = index * item->y2;
         pxDrawPartialTransparentDIB(item->text, sx, sy, sx + item->x2 - 1, sy + item->y2 - 1, X + 3, Y + 3,

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -63,6 +64,20 @@ inline void Take_Two_Bolt_Row(TypV_IM_Record &r, int grade, int bolt_class)
             return;
         }
     FAIL() << "no row of two bolts";
+}
+
+// The first row of the table of the grade and bolt class whose arrangement code is `code`.
+inline void Take_Row_Of_Code(TypV_IM_Record &r, int grade, int bolt_class, int code)
+{
+    const TypV_IM_Table &table = TypV_IM_Catalogue[Get_TypV_IM_Table_Index(grade, bolt_class)];
+    for (int i = 0; i < table.count; ++i)
+        if (table.rows[i].code == code) {
+            r.grade_index = grade;
+            r.bolt_class_index = bolt_class;
+            r.row = table.rows[i];
+            return;
+        }
+    FAIL() << "no row of code " << code;
 }
 
 // The rolled profile of the tables' name `table_name`, named `spelling` in the file; the column's
@@ -294,6 +309,24 @@ inline std::vector<Position_Case> Position_Cases()
         ASSERT_EQ(Load_TypV_IM_Row(&r.row, r.grade_index, r.bolt_class_index), 0);
     }, true);
     cases.back().refusal = Refusal::Data_Check;
+    // Rows the arrangement choice of a beam-to-column joint does not offer (it offers two bolts a row
+    // alone): at the first sample's column the first row of each code 10 to 32 (four bolts in a row,
+    // which the joint's data check refuses outside a bolted splice), from the four tables in turn.
+    const int four_bolt_codes[] = {10, 11, 12, 20, 21, 22, 30, 31, 32};
+    for (size_t i = 0; i < std::size(four_bolt_codes); ++i) {
+        const auto &t = tables[i % std::size(tables)];
+        const int code = four_bolt_codes[i];
+        add("ColumnRowOfCode" + std::to_string(code) + "_" + t.name, 1,
+            [t, code](TypV_IM_Record &r) { Take_Row_Of_Code(r, t.grade, t.bolt_class, code); }, true);
+        cases.back().refusal = Refusal::Data_Check;
+    }
+    // Arrangement codes of another kind than the catalogue's row of the id, which the input check
+    // refuses: at a column the first sample's row 10049 (code 0) named with 11 and the fourth's row
+    // 10062 (code 1) with 21; in a splice the second sample's row 10051 (code 2) with 22 and the
+    // third's row 11491 (code 22) with 2.
+    for (const auto &[sample, code] : {std::pair{1, 11}, {4, 21}, {2, 22}, {3, 2}})
+        add("Sample" + std::to_string(sample) + "RowCodeOfAnotherKind", sample,
+            [code = code](TypV_IM_Record &r) { r.row.code = code; }, true);
     add("ReaderRefusesNegativeScale", 1, [](TypV_IM_Record &r) { r.print_control.scale = -1.0; }, true);
     cases.back().refusal = Refusal::Reader;
     add("ReaderRefusesToleranceAbove10", 1, [](TypV_IM_Record &r) { r.print_control.tolerance = 10.01; }, true);

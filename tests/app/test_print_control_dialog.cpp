@@ -126,17 +126,25 @@ TEST_F(Print_Control_Dialog, ScaleTypedReadsOneToAtOnce)
 }
 
 // A number of the detailed combination that the loads left behind (5, where the list now has one
-// combination) is none of the list's when the dialog ends: a box says so in the dialog's words
-// (looked at), and the governing combination is printed in detail instead, never none without a
-// word. Where the count is not known (a position for its resistances only) the number stays.
+// combination) and that the engineer picks again ("Lastkombination detailliert: Nr." clicked, at
+// area point (75, 328), its number still 5) is none of the list's when the dialog ends: a box says so
+// in the dialog's words, and the governing combination is printed in detail instead, never none
+// without a word. The record's own number, shown as the dialog opened and left so, is
+// the record's and stays, as it does where the count is not known (a position for its resistances
+// only): the dialog writes nothing the engineer did not pick. The box looked at.
 TEST_F(Print_Control_Dialog, NumberLeftBehindIsToldWhenTheDialogEnds)
 {
-    Start(Ok + "screenshot detail_number_left\nkey Esc\n" + Ok);
+    Start(Ok + "click 290 369\n" + Ok + "screenshot detail_number_left\nkey Esc\n" + Ok);
     testing::internal::CaptureStderr();
     Print_Control_Record record{};
     Init_Print_Control(&record);
     record.detail = -5;
     Set_Print_Control_Combination_Count(1);
+    Edit_Print_Control(&record);
+    EXPECT_EQ(record.detail, -5);
+    const std::string kept = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    record.detail = 1;
     Edit_Print_Control(&record);
     EXPECT_EQ(record.detail, 1);
     record.detail = -5;
@@ -146,6 +154,7 @@ TEST_F(Print_Control_Dialog, NumberLeftBehindIsToldWhenTheDialogEnds)
     const std::string err = testing::internal::GetCapturedStderr();
     const std::string told = "[Meldung] Ausdrucksteuerung\n  Lastkombination detailliert: Nr. 5; die Position hat 1 "
                              "Lastkombination.\n  Detailliert ausgegeben wird nun die maßgebende Lastkombination.\n";
+    EXPECT_EQ(kept.find("Ausdrucksteuerung"), std::string::npos) << kept;
     EXPECT_NE(err.find(told), std::string::npos) << err;
     EXPECT_EQ(err.find(told), err.rfind(told)) << err;
     EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/detail_number_left.png", "detail_number_left"));

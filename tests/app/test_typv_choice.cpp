@@ -520,3 +520,71 @@ TEST_F(Choice, RowTheOverhangFilterLeavesOutIsToldOnShowingAndBySearch)
     TypV_IM_Search_Compute = saved;
 }
 }
+
+namespace {
+
+// The record's row, every field as the catalogue or the file gives it.
+bool Same_Row(const TypV_IM_Row_Record &a, const TypV_IM_Row_Record &b)
+{
+    const auto values = [](const TypV_IM_Row_Record &r) {
+        std::vector<double> v = {r.t_p, r.b_p, r.h_p, r.e_1, r.u_1, r.w, r.p_2, r.a_f, r.a_w};
+        v.insert(v.end(), r.p_1, r.p_1 + TYPV_IM_PITCHES);
+        return v;
+    };
+    return a.id == b.id && a.code == b.code && std::strcmp(a.profile, b.profile) == 0 &&
+           std::strcmp(a.bolt, b.bolt) == 0 && values(a) == values(b);
+}
+
+}  // namespace
+
+// Rows a beam-to-column joint's choice does not offer, at a column (S235 / 10.9): row 11491 (HEB400,
+// M24, code 22: four and two bolts a row, listed with its kind's rows 11489 to 11491) and row 10049
+// (IPE300, M20) named with code 11, whose catalogue row has code 0 (no IPE row of four bolts
+// exists). Shown, the choice holds the row's kind as it is and lists the row (selected), and nothing
+// says it lies outside the overhang filter "Gesamtangebot"; synchronised without an entry picked,
+// the record keeps the row field for field. The radio of a listed row picks that very row as the
+// catalogue has it; another kind picked ("O") picks a row of two bolts a row of the profile.
+TEST_F(Choice, RowTheJointIsNotOfferedIsKeptUntilAnEntryIsPicked)
+{
+    const struct {
+        int id, code, kind;
+        std::vector<int> listed;
+    } cases[] = {{11491, 22, 2, {11489, 11490, 11491}}, {10049, 11, 1, {10049}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        Choose_Row(c.id);
+        record.row.code = c.code;
+        record.connection_type = 0;
+        record.overhang_filter = 3;
+        const TypV_IM_Row_Record held = record.row;
+        testing::internal::CaptureStderr();
+        Show_TypV_IM_Choice(&record);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        const TypV_IM_Choice &s = TypV_IM_Choice_State;
+        EXPECT_EQ(s.kind, c.kind);
+        EXPECT_EQ(s.kinds_offered, 1);
+        ASSERT_EQ(s.row_count, static_cast<int>(c.listed.size()));
+        for (int i = 0; i < s.row_count; ++i) EXPECT_EQ(TypV_IM_Display_Rows[i].id, c.listed[i]);
+        ASSERT_GE(s.selected_row, 0);
+        EXPECT_EQ(TypV_IM_Display_Rows[s.selected_row].id, c.id);
+        Sync_TypV_IM_Choice(&record);
+        EXPECT_TRUE(Same_Row(record.row, held));
+
+        // The first listed row's radio.
+        TypV_IM_Choice_State.selected_row = 0;
+        Note_TypV_IM_Row_Picked(0, nullptr);
+        Sync_TypV_IM_Choice(&record);
+        TypV_IM_Row_Record listed{};
+        listed.id = c.listed[0];
+        ASSERT_EQ(Load_TypV_IM_Row(&listed, 0, 6), 0);
+        EXPECT_TRUE(Same_Row(record.row, listed));
+
+        // Kind "O" picked in the arrangement choice.
+        TypV_IM_Choice_State.kind = 0;
+        Note_TypV_IM_Choice_Picked(0, nullptr);
+        Sync_TypV_IM_Choice(&record);
+        EXPECT_LT(record.row.code, 10);
+        EXPECT_STREQ(record.row.profile, held.profile);
+        EXPECT_STREQ(record.row.bolt, held.bolt);
+    }
+}

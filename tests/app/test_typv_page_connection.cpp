@@ -189,6 +189,45 @@ TEST_F(Connection_Page, ClicksReachTheBoundInts)
     }
 }
 
+// Sample 4 at its column with row 10598 of its table (S355 / 8.8: HEA240, M20, code 20, four and
+// two bolts a row) or with its row 10062 named with code 21 (code 1 in the catalogue): the connection
+// page and the resistance page, whose arrangement choices offer a beam-to-column joint the kind "O"
+// alone, show the row's kind 2 as it is; after building them the choice, synchronised without an
+// entry picked, keeps the record's row.
+TEST_F(Connection_Page, BuildingThePagesKeepsARowTheChoiceDoesNotOffer)
+{
+    for (const int code : {20, 21}) {
+        SCOPED_TRACE(code);
+        Load_Sample(4);
+        ASSERT_EQ(Read_TypV_IM_Catalogue(), 0);  // the whole table, as the sheet reads it
+        TypV_IM_Record& r = TypV_IM_Input;
+        if (code == 20) {
+            r.row.id = 10598;
+            ASSERT_EQ(Load_TypV_IM_Row(&r.row, r.grade_index, r.bolt_class_index), 0);
+        } else {
+            r.row.code = code;
+        }
+        const TypV_IM_Row_Record held = r.row;
+        Show_TypV_IM_Choice(&r);
+        Open_Plain_Area();
+        for (const bool connection_page : {true, false}) {
+            Clear_View_Area(area);
+            if (connection_page) Draw_TypV_IM_Connection_Page(area, 0, 0, 1279);
+            else Draw_TypV_IM_Resistance_Page(area, 0, 0, 1279);
+            const auto pictures = Items(VIEW_ITEM_PICTURE_CHOICE);
+            ASSERT_EQ(pictures.size(), 1u);
+            EXPECT_EQ(*pictures[0]->state, 2);
+            EXPECT_EQ(pictures[0]->aux, 1);
+        }
+        Sync_TypV_IM_Choice(&r);
+        EXPECT_EQ(r.row.id, held.id);
+        EXPECT_EQ(r.row.code, code);
+        EXPECT_DOUBLE_EQ(r.row.h_p, held.h_p);
+        EXPECT_DOUBLE_EQ(r.row.w, held.w);
+        EXPECT_DOUBLE_EQ(r.row.p_2, held.p_2);
+    }
+}
+
 // The overhang choice opens its list; the third entry sets the filter to 2.
 TEST_F(Connection_Page, OverhangChoice)
 {

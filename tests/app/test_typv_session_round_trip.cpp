@@ -8,6 +8,7 @@
 // saved in the program's own form only after the sheet has said what goes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,8 +31,10 @@ using namespace position_cases;
 
 namespace {
 
-// The connection page's export button.
+// The connection page's export button; the print settings' scale, their tolerance under the three
+// detail choices of "tabellarisch", and their OK (from 1280 x 1024).
 const std::string Export_Button = "click 684 92\n";
+const std::string Print_Scale = "click 683 326\n", Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
 // Any box the step may raise is answered (an answer nobody asks for is passed over).
 const std::string Ok = "answer ok\n";
 
@@ -83,27 +86,33 @@ std::vector<Round_Trip_Case> Round_Trip_Cases()
     return cases;
 }
 
-// Return and Tab, in turn, through every field of a register from its first one (count keys, more
-// than its fields; a key beyond the last field goes to no field), and Esc; Return alone through the
-// first choices fields (Tab closes a choice list and ends the walk).
-std::string Return_And_Tab(const std::string &first_field, int count, int choices = 0)
-{
-    std::string keys = first_field;
-    for (int i = 0; i < count; ++i) keys += i < choices || (i - choices) % 2 == 0 ? "key Enter\n" : "key Tab\n";
-    return keys + "key Esc\n";
-}
+// The screenshots the walks take where they stand in a field: the connection page's series list,
+// opened by the walk from the overhang filter's list, and the print settings' tolerance in its editor.
+const std::string Walked_Series = "walked_series", Walked_Tolerance = "walked_tolerance";
 
-class Position_Round_Trip : public Sheet_Session, public testing::WithParamInterface<Round_Trip_Case> {
-protected:
-    static void SetUpTestSuite()
+// Colours of what the walks' screenshots show: an open choice list's background, and the marked
+// text of a number field's editor.
+bool Is_List_Background(std::uint32_t p) { return (p & 0xFFFFFF) == 0xEBFFFF; }
+bool Is_Marked_Text(std::uint32_t p) { return (p & 0xFFFFFF) == 0x0A246A; }
+
+// The y of the print settings' tolerance: under the three detail choices while "tabellarisch" shows
+// them (Print_Tolerance), 3 x 18 px higher without them.
+int Tolerance_Y(const Print_Control_Record &p) { return p.result_mode == 3 ? 736 : 736 - 3 * 18; }
+
+// The record the sheet holds of a position file: the file's, or the example's where the reader
+// refuses the file (the sheet then opens with the example's values).
+struct Sheet_Record : Saved_Record {
+    explicit Sheet_Record(const std::string &path) : Saved_Record(path)
     {
-        setenv("DATA", PROJECT_DATA_DIR "/data", 1);
-        setenv("ZEB_PRIVATE_DATAPATH", PROJECT_DATA_DIR "/private", 1);
-        Init_ZEB_Stdio();
-        ASSERT_EQ(Read_TypV_IM_Catalogue_From(PROJECT_DATA_DIR "/private"), 0);
+        if (read) return;
+        Free_TypV_IM_Record(&r);
+        Init_TypV_IM_Record(&r);
+        Reset_TypV_IM_Record_Example(&r);
     }
-    static void TearDownTestSuite() { Free_TypV_IM_Catalogue(); }
+};
 
+class Position_Round_Trip : public Catalogue_Sheet_Session, public testing::WithParamInterface<Round_Trip_Case> {
+protected:
     // The refresh run of the position as it stands: its status, standard error and list (moved aside).
     void Refresh(int *status, std::string *err, std::string *list)
     {
@@ -118,37 +127,49 @@ protected:
     // Return and Tab through the fields of the loads table (from N of its first row, whose place
     // the load kind's page and the joint decide: y 251 for forces in the connection plane and a
     // beam-to-column joint's node forces, 268 for a splice's node forces, 229 for section forces in
-    // the system's axes), of the connection page (from its table's series choice, at
-    // y 247 under the beam-to-column heading, 224 in a splice's) and of the print settings (from the
-    // scale, which the graphics switch makes editable, else from the tolerance; the Return after
-    // their last field is the dialog's OK).
+    // the system's axes), of the connection page and of the print settings.
     std::string Walk_Loads() const
     {
-        const Saved_Record input(Input());
-        if (!input.read || input.r.loads.kind == LOAD_KIND_NONE) return "";
+        const Sheet_Record input(Input());
+        if (input.r.loads.kind == LOAD_KIND_NONE) return "";
         const int kind = input.r.loads.kind;
         const int row_1 = kind == LOAD_KIND_SECTION_STATICS                             ? 229
                           : kind == LOAD_KIND_NODE && input.r.connection_type == 1 ? 268
                                                                                    : 251;
         return Return_And_Tab("click 130 " + std::to_string(row_1) + "\n", 30);
     }
-    // A row the joint's data check refuses at a column (four bolts a row) is no entry of the
-    // arrangement choice, which offers a beam-to-column joint two bolts a row alone: Return in it
-    // takes the choice's first entry, as a choice would; the position's row is not walked through.
-    std::string Walk_Connection(const Position_Case &c) const
+    // The connection page from its first field, the overhang filter's choice at (450, 130) above the
+    // table, wherever the table stands: Return through it and the table's choices of series, height,
+    // bolt and arrangement (a row the arrangement choice does not offer too: Return picks no entry),
+    // then Return and Tab through the column's fields. The series list the walk opens is looked at.
+    std::string Walk_Connection() const
     {
-        const Saved_Record input(Input());
-        if (!input.read || (c.refused && c.refusal == Refusal::Data_Check)) return "";
-        return Return_And_Tab(input.r.connection_type == 0 ? "click 110 247\n" : "click 110 224\n", 30, 4);
+        return "click 450 130\nkey Enter\nscreenshot " + Walked_Series + "\n" + Return_And_Tab("", 30, 4);
     }
-    // A position the input check refuses is not walked through its print settings: their OK tells
-    // and mends a combination printed in detail beyond the list, the way the engineer mends it.
-    std::string Walk_Print(bool refused) const
+    // The print settings from their first field: the scale, which the graphics switch makes editable,
+    // the number of the combination printed in detail while "tabellarisch" shows it (a number
+    // beyond the list too, which the position's input check refuses), and the tolerance, whose place
+    // follows the rows above it (y 736 under the three detail choices of "tabellarisch", 54 px
+    // higher without them); the tolerance is looked at in its editor, and the dialog's OK ends it.
+    std::string Walk_Print() const
     {
-        const Saved_Record input(Input());
-        if (!input.read || refused) return "";
-        return Menu_Print_Control +
-               Return_And_Tab(input.r.print_control.graphics ? "click 683 326\n" : "click 683 736\n", 8);
+        const Sheet_Record input(Input());
+        const Print_Control_Record &p = input.r.print_control;
+        std::vector<std::string> fields;
+        if (p.graphics) fields.push_back(Print_Scale);
+        if (p.result_mode == 3 && p.detail < 0) fields.push_back("click 750 585\n");
+        fields.push_back("click 683 " + std::to_string(Tolerance_Y(p)) + "\n");
+        std::string walk = Menu_Print_Control + fields[0];
+        for (size_t i = 1; i < fields.size(); ++i) walk += i % 2 ? "key Enter\n" : "key Tab\n";
+        return walk + "screenshot " + Walked_Tolerance + "\nkey Enter\n" + Print_Ok;
+    }
+    // Where the walks stood: the series list open under its field (from y 240 under the
+    // beam-to-column heading, 23 px higher in a splice's table), the tolerance's number marked.
+    void Expect_Walked_Fields(const Print_Control_Record &print) const
+    {
+        EXPECT_GT(Count_Pixels(Shot(Walked_Series), 80, 240, 150, 330, Is_List_Background), 1000) << "series list";
+        const int y = Tolerance_Y(print);
+        EXPECT_GT(Count_Pixels(Shot(Walked_Tolerance), 660, y - 12, 720, y + 6, Is_Marked_Text), 50) << "tolerance";
     }
 
     // The export holds the position's values as the reader reads them: the loads, the end plate and
@@ -218,12 +239,13 @@ TEST_P(Position_Round_Trip, SavedUneditedAsTheFileAndTheRefreshRun)
     // A file the reader refused is not replaced by the example's values the sheet holds: the save's
     // question is answered "Nein".
     const bool reader = c.refused && c.refusal == Refusal::Reader;
-    const std::string script = Ok + Tab_Loads + Ok + Walk_Loads() + Tab_Connection + Ok + Walk_Connection(c) +
-                               Walk_Print(c.refused) + Ok + Tab_Resistance + Ok + Tab_Results + Ok + Tab_Connection + Ok +
+    const std::string script = Ok + Tab_Loads + Ok + Walk_Loads() + Tab_Connection + Ok + Walk_Connection() +
+                               Walk_Print() + Ok + Tab_Resistance + Ok + Tab_Results + Ok + Tab_Connection + Ok +
                                Export_Button + Ok + Menu_End + Finish_Save + (reader ? "answer no\n" : Ok + Ok + Ok) +
                                Menu_End + Finish_Without_Saving;
     const Gui_Session_Result r = Run(script);
     EXPECT_EQ(Read_File(Input()), position) << r.err;
+    Expect_Walked_Fields(Sheet_Record(Input()).r.print_control);
     const std::string problem = Between(refresh_err, "typverb_im: Eingabefehler: ", "; es wurde keine Liste geschrieben");
     // The reader's refusal: an input error, or a file that cannot be read at all (its line named in
     // brackets); the refresh run's words either way.
@@ -348,9 +370,8 @@ TEST_F(Sheet_Session, CatalogueRowOffTheCatalogueTakesItsValuesWhenChosen)
 namespace {
 
 // Sample 1's loads table (kind 2, one line a row): M and V of its first row; the column's name
-// field; the print settings' scale, tolerance and OK (from 1280 x 1024).
+// field.
 const std::string M_1 = "click 210 251\n", V_1 = "click 290 251\n", Column_Name_Field = "click 150 520\n";
-const std::string Print_Scale = "click 683 326\n", Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
 // Sample 1's lines that the cases give more digits than the fields show, or another spelling.
 const std::string Loads_Line_1 = " -20000.000000 85000000.000000 95000.000000 ",
                   Print_Line = " 1 1 1 1 3 0.000000 0 1 1 1 0 1 0 0 0.000000\n",

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "app/typv_catalogue.h"
 #include "app/typv_input.h"
+#include "base/oli.h"
 #include "base/datafile.h"
 #include "support/files.h"
 #include "support/golden.h"
@@ -35,6 +37,16 @@ inline const std::string Plot_Box_Ok = "answer ok\n";
 // radio "beenden ohne zu speichern" at (550, 531) in its view area.
 inline const std::string Finish_Save = "click 729 571\n";
 inline const std::string Finish_Without_Saving = "click 564 527\nclick 729 571\n";
+
+// Return and Tab, in turn, through every field of a register from its first one (count keys, more
+// than its fields; a key beyond the last field goes to no field), and Esc; Return alone through the
+// first choices fields (Tab closes a choice list and ends the walk).
+inline std::string Return_And_Tab(const std::string &first_field, int count, int choices = 0)
+{
+    std::string keys = first_field;
+    for (int i = 0; i < count; ++i) keys += i < choices || (i - choices) % 2 == 0 ? "key Enter\n" : "key Tab\n";
+    return keys + "key Esc\n";
+}
 
 // A field clicked, the text typed into it and Enter.
 inline std::string Typed(const std::string &field, const std::string &text)
@@ -238,4 +250,18 @@ protected:
     std::string stem, id, dir, exec, data, original;
     // The program a session runs: the tests of a save's steps run it with its step hook set.
     std::string program = TYPVERB_IM_PATH;
+};
+
+// Sessions of positions made from catalogue rows: the catalogue read once for the suite, as the
+// reader of the positions needs it.
+class Catalogue_Sheet_Session : public Sheet_Session {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("DATA", PROJECT_DATA_DIR "/data", 1);
+        setenv("ZEB_PRIVATE_DATAPATH", PROJECT_DATA_DIR "/private", 1);
+        Init_ZEB_Stdio();
+        ASSERT_EQ(Read_TypV_IM_Catalogue_From(PROJECT_DATA_DIR "/private"), 0);
+    }
+    static void TearDownTestSuite() { Free_TypV_IM_Catalogue(); }
 };

@@ -156,7 +156,7 @@ TEST_F(Grade_Rows, KindsAndTheirLists)
   for (const Case& c : cases) {
     Clear_View_Area(area);
     m.Kind = c.kind;
-    m.Grade_Index = 200;   // out of every list: the list sets it to 0
+    m.Grade_Index = 200;   // out of every list: shown as it is, and kept until a grade is picked
     Rows(0);
     EXPECT_EQ(Texts()[0], c.label);
     const auto choice = Items(VIEW_ITEM_TEXT_CHOICE);
@@ -164,7 +164,7 @@ TEST_F(Grade_Rows, KindsAndTheirLists)
     if (c.entries) {
       EXPECT_EQ(choice[0]->aux, c.entries) << c.kind;
       EXPECT_EQ(choice[0]->colour, c.width) << c.kind;   // the kit keeps the width there
-      EXPECT_EQ(m.Grade_Index, 0) << c.kind;
+      EXPECT_EQ(m.Grade_Index, 200) << c.kind;
     }
     EXPECT_EQ(Items(VIEW_ITEM_CHECK_BOX)[0]->x1, X + c.box_x) << c.kind;
   }

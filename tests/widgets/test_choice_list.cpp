@@ -6,6 +6,7 @@
 #include "gui/mouse_keys.h"
 #include "gui/px.h"
 #include "support/golden.h"
+#include "cell_strip.h"
 #include "sheet_script.h"
 #include "gui/zeb.h"
 #include "render/bmp_reader.h"
@@ -82,16 +83,8 @@ TEST(ChoiceListPlace, PictureList)
 // each 16 x 12 cell lands whole in its 16 x 12 place, 16 px apart, and nothing beyond it.
 TEST(ChoiceListDraw, PictureCellsLandWholeInTheirPlaces)
 {
-    Bitmap strip;
-    strip.width = 16;
-    strip.height = 36;
-    const std::uint32_t colours[3] = {0x3366CC, 0x33CC66, 0xCC6633};
-    for (int y = 0; y < strip.height; ++y)
-        for (int x = 0; x < strip.width; ++x)
-            strip.pixels.push_back(x == 15 && y % 12 == 11 ? 0x101010 : colours[y / 12]);
-    const std::string path = Scratch_Path("choice_strip.bmp");
-    Write_File(path, Encode_BMP(strip));
-    Clear_Bitmap_Cache();
+    const std::string path = Write_Cell_Strip("choice_strip.bmp");
+    const std::uint32_t *colours = Strip_Colours;
     Reset_Screen(300, 300);
     std::string name = path;
     View_Area_Item_Record item{};
@@ -148,9 +141,9 @@ TEST(ChoiceListRun, KeysAndClicks)
         {"Down on the last stays", 3, "key Down x4\nkey Enter\n", 1, 4},
         {"Up on the first stays", 0, "key Up\nkey Enter\n", 1, 0},
         {"a click on row 3", 0, "move 150 151\nclick 150 151\n", 0, 3},
-        // The mouse is confined to the box while it is open: a click beyond it lands on its edge,
-        // which counts, with the entry last pointed at.
-        {"a click beyond the box", 2, "move 150 151\nclick 400 300\n", 0, 3},
+        {"a click on the box's edge picks the entry last pointed at", 2, "move 150 151\nclick 205 176\n", 0, 3},
+        // The pointer is not held in the box: a click beside it picks nothing, whatever was pointed at.
+        {"a click beside the box", 2, "move 150 151\nclick 400 300\n", 0, 2},
         {"a wheel step without a bar changes nothing", 2, "wheel 150 120 -1\nkey Enter\n", 1, 2},
         {"a close", 2, "close\n", 0, 2},
     };
@@ -162,8 +155,81 @@ TEST(ChoiceListRun, KeysAndClicks)
     }
 }
 
+namespace {
+// Pixels of the open list's box (93…205 × 105…176) in the current row's fill, on a screenshot.
+int Current_Row_Pixels(const std::string& shot)
+{
+    int r = 0, g = 0, b = 0;
+    pxQCR(Nearest_Color_Index(0, 80, 150), &r, &g, &b);
+    const std::uint32_t fill = static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+    return Count_Pixels(Scratch_Path(shot + ".png"), 94, 106, 204, 175,
+                        [fill](std::uint32_t p) { return (p & 0xFFFFFF) == fill; });
+}
+}  // namespace
+
+// An index that is none of the five entries (a value of the caller's file that the list does not
+// offer) opens the list with no entry current or marked, and the pointer on none: only an entry the
+// user picks goes into the index. Enter and Esc leave it as it is (Enter still asks for the next
+// field); Up or Down makes the first entry current; a click picks the row under the pointer; a
+// click beside the box, or on its edge with no entry pointed at, picks nothing.
+TEST(ChoiceListRun, IndexOfNoEntryIsKeptUntilOneIsPicked)
+{
+    const struct {
+        const char* why;
+        const char* script;
+        int result, index;  // index 7: the one given
+    } cases[] = {
+        {"Enter", "key Enter\n", 1, 7},
+        {"Esc", "key Esc\n", 0, 7},
+        {"Down Enter", "key Down\nkey Enter\n", 1, 0},
+        {"Up Enter", "key Up\nkey Enter\n", 1, 0},
+        {"Down Down Enter", "key Down\nkey Down\nkey Enter\n", 1, 1},
+        {"a click on row 3", "move 150 151\nclick 150 151\n", 0, 3},
+        {"a click beside the box", "click 400 300\n", 0, 7},
+        {"a click on the box's edge", "click 205 176\n", 0, 7},
+    };
+    for (const int start : {7, -1}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.why) + " from " + std::to_string(start));
+            List_Session s(start, std::string("screenshot none_current\n") + c.script);
+            EXPECT_EQ(Run_Text_Choice_List(100, 100, s.item), c.result);
+            EXPECT_EQ(s.index, c.index == 7 ? start : c.index);
+            // No row was marked current as the list opened (the current row's dark blue fill).
+            EXPECT_EQ(Current_Row_Pixels("none_current"), 0);
+        }
+    }
+    // An index of an entry marks its row.
+    List_Session s(2, "screenshot one_current\nkey Esc\n");
+    EXPECT_EQ(Run_Text_Choice_List(100, 100, s.item), 0);
+    EXPECT_GT(Current_Row_Pixels("one_current"), 100);
+}
+
+// A press beside the open list closes it and is the sheet's: the next wait reports it at its place,
+// so that one click on a button beside the list (the menu's "Ende") acts on it. A press on the list
+// is the list's and does not come again.
+TEST(ChoiceListRun, PressBesideTheListIsTheSheets)
+{
+    for (const bool beside : {true, false}) {
+        SCOPED_TRACE(beside);
+        List_Session s(2, beside ? "click 400 300\nwait 10\n" : "click 150 151\nwait 10\n");
+        EXPECT_EQ(Run_Text_Choice_List(100, 100, s.item), 0);
+        EXPECT_EQ(s.index, beside ? 2 : 3);
+        EXPECT_EQ(M_LEFT, 0);
+        ZEB_Message m;
+        InitZEBMessage(&m);
+        m.wait_ms = 10;
+        const int kind = GetZEBMessage(ZEB_MSG_LEFT_DOWN | ZEB_MSG_TIMER, &m);
+        EXPECT_EQ(kind, beside ? ZEB_MSG_LEFT_DOWN : ZEB_MSG_TIMER);
+        if (beside) {
+            EXPECT_EQ(m.x, 400);
+            EXPECT_EQ(m.y, 300);
+        }
+    }
+}
+
 // 60 entries on a 640 × 480 screen, field text at (100, 100): rows (380 − 48)/13 = 25, box
-// 93…205 × 105…436; track 299, thumb 124, 5 px per entry; current 30: first 18.
+// 93…205 × 105…436; track 299, thumb 124, 5 px per entry; current 30: first 18. From an index that
+// is none of the entries (60) the box scrolls alike, and no entry becomes current: Enter keeps 60.
 TEST(ChoiceListRun, ScrollBarWheelAndArrow)
 {
     static View_Choice_Entry many[60];
@@ -183,19 +249,21 @@ TEST(ChoiceListRun, ScrollBarWheelAndArrow)
         {"above the thumb jumps to the top", "press 195 125\nrelease 195 125\nkey Enter\n", 12},
         {"below the thumb jumps to the end", "press 195 400\nrelease 195 400\nkey Enter\n", 47},
     };
-    for (const auto& c : cases) {
-        Start_Screen_Script(c.script);
-        const int area = Reserve_View_Area();
-        int index = 30;
-        Add_Text_Choice_to_View_Area(area, 0, 0, many, 0, 10, 60, &index, nullptr);
-        const Choice_List_Layout l = Place_Text_Choice_List(100, 100, 80, 60, 30);
-        ASSERT_EQ(l.rows, 25);
-        ASSERT_EQ(l.first, 18);
-        ASSERT_EQ(l.thumb_length, 124);
-        ASSERT_EQ(l.thumb_position, 90);
-        EXPECT_EQ(Run_Text_Choice_List(100, 100, Get_View_Area_Record(area)->last_item), 1) << c.why;
-        EXPECT_EQ(index, c.index) << c.why;
-        End_Screen_Script();
+    for (const int start : {30, 60}) {
+        for (const auto& c : cases) {
+            Start_Screen_Script(c.script);
+            const Choice_List_Layout l = Place_Text_Choice_List(100, 100, 80, 60, 30);
+            ASSERT_EQ(l.rows, 25);
+            ASSERT_EQ(l.first, 18);
+            ASSERT_EQ(l.thumb_length, 124);
+            ASSERT_EQ(l.thumb_position, 90);
+            const int area = Reserve_View_Area();
+            int index = start;
+            Add_Text_Choice_to_View_Area(area, 0, 0, many, 0, 10, 60, &index, nullptr);
+            EXPECT_EQ(Run_Text_Choice_List(100, 100, Get_View_Area_Record(area)->last_item), 1) << c.why;
+            EXPECT_EQ(index, start == 30 ? c.index : 60) << c.why << " from " << start;
+            End_Screen_Script();
+        }
     }
 }
 

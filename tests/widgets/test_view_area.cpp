@@ -232,18 +232,19 @@ TEST(ViewArea, ZeroTextOfANumberField)
     EXPECT_EQ(Get_View_Area_Record(a.n)->last_item->zero_text, nullptr);
 }
 
-TEST(ViewArea, ChoiceIndexOutsideTheTableStartsAtZero)
+// A choice never writes into the index it is given: one outside its entries (a value of the
+// caller's file the list does not offer) stays as it is, as every other does.
+TEST(ViewArea, ChoiceIndexOutsideTheTableIsKept)
 {
     Area_Scope a;
     const View_Choice_Entry entries[5] = {{0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}, {0, "e"}};
-    const int cases[][2] = {{7, 0}, {-1, 0}, {5, 0}, {3, 3}, {0, 0}};
-    for (const auto& c : cases) {
-        int index = c[0];
+    for (const int given : {7, -1, 5, 3, 0}) {
+        int index = given;
         Add_Text_Choice_to_View_Area(a.n, 0, 0, entries, 0, 10, 5, &index, nullptr);
-        EXPECT_EQ(index, c[1]) << c[0];
-        int picture = c[0];
+        EXPECT_EQ(index, given);
+        int picture = given;
         Add_Picture_Choice_to_View_Area(a.n, 0, 0, "p.bmp", 16, 16, 5, 0, &picture, nullptr);
-        EXPECT_EQ(picture, c[1]) << c[0];
+        EXPECT_EQ(picture, given);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gui/zeb.h"
 #include "listlayout/tree_image.h"
 
+#include "cell_strip.h"
 #include "support/screen_pixels.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,40 @@ TEST(ViewDraw, NumberFieldCutToTheLengthOfZero)
     for (int y = 107; y <= 125; ++y)
         grey += Screen_At(109, y) == Rgb_Of(Nearest_Color_Index(190, 190, 190)) ? 1 : 0;
     EXPECT_GT(grey, 5);
+}
+
+// A choice shows the index it is given as it is, also one its list does not offer. A picture
+// choice of one entry over the strip of three 16 x 12 cells (blue, green, orange) at content (50, 100)
+// stands at screen (70, 120), its cell drawn from (73, 123): index 2 shows the strip's third cell,
+// index 0 the first, -1 no cell (the field's white). A text choice of five black entries at (50,
+// 200), screen (70, 220), shows no entry's ink for index 7 and the entry's for index 1.
+TEST(ViewDraw, ChoicesShowAnIndexTheyDoNotOfferAsItIs)
+{
+    const std::string path = Write_Cell_Strip("view_choice_strip.bmp");
+    const std::uint32_t *colours = Strip_Colours;
+    const int black = Nearest_Color_Index(0, 0, 0);
+    const View_Choice_Entry entries[5] = {{black, "MMMM"}, {black, "MMMM"}, {black, "MMMM"}, {black, "MMMM"},
+                                          {black, "MMMM"}};
+    const struct {
+        int picture, text;
+        std::uint32_t cell;
+        bool ink;
+    } cases[] = {{2, 7, colours[2], false}, {0, 1, colours[0], true}, {-1, -1, 0xFFFFFF, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.picture);
+        Draw_Scope d;
+        int active = 1, picture = c.picture, text = c.text;
+        Add_Picture_Choice_to_View_Area(d.area, 50, 100, path.c_str(), STRIP_CELL_W, STRIP_CELL_H, 1, 0, &picture, &active);
+        Add_Text_Choice_to_View_Area(d.area, 50, 200, entries, 0, 6, 5, &text, &active);
+        d.Draw();
+        EXPECT_EQ(Screen_At(80, 128), c.cell);
+        int ink = 0;
+        for (int y = 210; y <= 222; ++y)
+            for (int x = 70; x < 100; ++x) ink += Screen_At(x, y) == 0 ? 1 : 0;
+        EXPECT_EQ(ink > 0, c.ink) << ink;
+        EXPECT_EQ(picture, c.picture);
+        EXPECT_EQ(text, c.text);
+    }
 }
 
 // Three lines at the bottom right: the box ends 9 pixels inside the screen's edges and opens above

@@ -216,6 +216,43 @@ TEST(ViewEvent, FieldPassedThroughIsNoEdit)
     }
 }
 
+// Choices given an index their lists do not offer (a value of the caller's file): a text choice of
+// five entries at content (60, 40) (screen 160, 140) with index 7, and a picture choice of one entry
+// at (60, 100) (screen 160, 200) with index 2. Clicked and left with Esc, Tab, Enter (which walks
+// on to the picture choice) or a click beside the list, both keep their index and nobody is told;
+// an entry picked with Down and Enter is the choice's, and its owner is told.
+TEST(ViewEvent, ChoiceKeepsAnIndexItDoesNotOfferUntilAnEntryIsPicked)
+{
+    const View_Choice_Entry entries[5] = {{0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}, {0, "e"}};
+    const struct {
+        const char *keys;
+        int text, picture;
+        std::vector<int> calls;
+    } cases[] = {{"key Esc\n", 7, 2, {}},
+                 {"key Tab\n", 7, 2, {}},
+                 {"key Enter\nkey Enter\n", 7, 2, {}},
+                 {"key Enter\nkey Esc\n", 7, 2, {}},
+                 {"click 600 450\n", 7, 2, {}},
+                 {"key Down\nkey Enter\nkey Esc\n", 0, 2, {0}},
+                 {"key Enter\nkey Down\nkey Enter\n", 7, 0, {0}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        Event_Scope s(std::string("click 165 137\n") + c.keys);
+        int text = 7, picture = 2;
+        Add_Text_Choice_to_View_Area(s.n, 60, 40, entries, 0, 4, 5, &text, nullptr);
+        Set_View_Item_Callback(s.n, Record_Change);
+        Add_Picture_Choice_to_View_Area(s.n, 60, 100, "keine.bmp", 35, 35, 1, 0, &picture, nullptr);
+        Set_View_Item_Callback(s.n, Record_Change);
+        s.Show();
+        EXPECT_EQ(text, 7);
+        EXPECT_EQ(picture, 2);
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(picture, c.picture);
+        EXPECT_EQ(Calls, c.calls);
+    }
+}
+
 // A key typed ahead while the first field is left is not dropped by the walk to the next field
 // (only a click drops the keys pressed before it): it is the next field's. The number field's
 // callback takes the next input event, the "x", into the key queue before the walk goes on; the
