@@ -4,6 +4,7 @@
 // A refresh run that holds it is waited for, with word of the wait and up to a limit.
 #include "app/session_lock.h"
 
+#include "base/readers.h"
 #include "files/file_beside.h"
 #include "files/regular_file.h"
 #include "gui/oli_render.h"
@@ -159,17 +160,10 @@ int Make_Lock_File(const std::string& lock_name, const Position_Lock_Record& rec
 // blank or exponent), over 0 up to most; in milliseconds, at least 1. -1 for any other text.
 long long Parse_Setting_Seconds(const char* text, double most)
 {
+    // Seconds as a plain decimal figure: digits and one point, no sign, exponent or blank.
+    double seconds = 0;
     const size_t length = std::strlen(text);
-    const char* point = std::strchr(text, '.');
-    if (length == 0 || length > 20 || std::strspn(text, "0123456789.") != length || (point && std::strchr(point + 1, '.')) ||
-        std::strcmp(text, ".") == 0)
-        return -1;
-    double seconds = 0, scale = 1;
-    for (const char* c = text; *c; ++c) {
-        if (*c == '.') continue;
-        if (point && c > point) seconds += (scale /= 10) * (*c - '0');
-        else seconds = seconds * 10 + (*c - '0');
-    }
+    if (length > 20 || std::strspn(text, "0123456789.") != length || Parse_Double_Token(text, &seconds) != 0) return -1;
     if (seconds <= 0 || seconds > most) return -1;
     return std::max(1LL, static_cast<long long>(seconds * 1000 + 0.5));
 }
