@@ -46,6 +46,9 @@ namespace {
 //   ok" fails and "1.001 > 1 nicht ok" holds; over 118.43: 1.000844, 1.001; over 118.49:
 //   1.000338, "1.0003 (als kleinste Zahl über 1: 1.001)", not 1.001; over 118.6: 0.99941, 0.999,
 //   not 1.000.
+// - V_Ed = 25.0 kN over half of V_pl,Rd = 348.4 kN printed above: 25.0/174.2 = 0.143513, 0.144,
+//   not 0.143; where 0.5·V_pl,Rd is printed as a whole it is that figure: 25.0/174.22 = 0.143497,
+//   0.143; 25.0/174.2 again 0.144.
 // - U_MNV prints no terms: its verdict alone, "1.0004 (...) > 1 nicht ok" holds, "1.001 > 1 ok" not.
 // - Web buckling (EN 1993-1-5 7.1(1)) from η_3 = 0.700, η_1 = 0.850, η_1,lim = 0.600 printed above:
 //   0.850 + (1 - 0.600)·(2·0.700 - 1)² = 0.850 + 0.4·0.16 = 0.914, not 0.913; with η_1 = 0.937,
@@ -62,6 +65,9 @@ TEST(Printed_Figures, TheSweepReadsWhatAChecker)
     const std::string moments = "M\xCE\\Ed\xCEr = M\xCE\\d\xCEr = 118.53 kNm\nM\xCE\\j,Rd\xCEr = \xB2(F\xCE\\tr,Rd\xCEr" + times +
                                 "h\xCE\\r\xCEr) = ",
                       bending = "M\xCE\\Ed\xCEr/M\xCE\\j,Rd\xCEr = ";
+    const std::string shear = "V\xCE\\pl,Rd\xCEr = A\xCE\\v\xCEr" + times + "(f\xCE\\y\xCEr/3\xCE/1/2\xCEr) / \xC0\xCE\\M0\xCEr = 348.4 kN\n"
+                                 "Zur Ber\x81" "cksichtigung der Momenten-Querkraft-Interaktion V\xCE\\Ed\xCEr = 25.0 kN\n",
+                      half = "0.5" + times + "V\xCE\\pl,Rd\xCEr = 0.5 " + times + " A\xCE\\v\xCEr" + times + "(f\xCE\\y\xCEr/3\xCE/1/2\xCEr) / \xC0\xCE\\M0\xCEr = ";
     const std::string eta_3 = "Ausnutzung aus Schubbeulen des Stegs \xC1\xCE\\3\xCEr = V\xCE\\Ed\xCEr/V\xCE\\bw,Rd\xCEr = ",
                       eta_1 = "Ausnutzung aus Plattenbeulen \xC1\xCE\\1\xCEr = M\xCE\\Ed\xCEr/M\xCE\\pl,Rd\xCEr = ",
                       eta_1_lim = "\xC1\xCE\\1,lim\xCEr = M\xCE\\f,Rd\xCEr/M\xCE\\pl,Rd\xCEr = ",
@@ -120,6 +126,9 @@ TEST(Printed_Figures, TheSweepReadsWhatAChecker)
         {moments + "118.49 kNm\n" + bending + "1.0003" + least + "  >  1  " + not_ok, 0},
         {moments + "118.6 kNm\n" + bending + "0.999  <  1  " + ok, 0},
         {moments + "118.6 kNm\n" + bending + "1.000  " + le + "  1  " + ok, 1},
+        {shear + "V\xCE\\Ed\xCEr/(0.5" + times + "V\xCE\\pl,Rd\xCEr) = 0.143  <  1  " + ok, 1},
+        {shear + half + "174.22 kN\nV\xCE\\Ed\xCEr/(0.5" + times + "V\xCE\\pl,Rd\xCEr) = 0.143  <  1  " + ok, 0},
+        {shear + half + "174.2 kN\nV\xCE\\Ed\xCEr/(0.5" + times + "V\xCE\\pl,Rd\xCEr) = 0.143  <  1  " + ok, 1},
         {"U\xCE\\MNV\xCEr = 1.0004" + least + "  >  1  " + not_ok, 0},
         {"U\xCE\\MNV\xCEr = 1.001  >  1  " + ok, 1},
         {eta_3 + "0.700  >  0.5\n" + eta_1 + "0.850  \xF2  " + eta_1_lim + "0.600\n" + buckling + "0.914  <  1  " + ok, 0},

@@ -371,19 +371,27 @@ inline std::optional<double> Symbol_Formula_Value(const std::string& part, const
                                                   const std::map<std::string, std::string>& printed)
 {
     static const std::regex symbol("[A-Za-z\x80-\xF9\xFB\xFE\xFF][A-Za-z0-9_,\x80-\xF9\xFB\xFE\xFF]*");
-    std::string formula;
     int symbols = 0;
-    auto from = part.cbegin();
-    for (std::sregex_iterator s(part.begin(), part.end(), symbol), end; s != end; ++s) {
+    // A term printed as a whole before ("0.5*V_pl,Rd = ... = 174.22 kN" for "V_Ed/(0.5*V_pl,Rd)")
+    // stands with its own figure.
+    std::string text = part;
+    for (const auto* defined : {&on_line, &printed})
+        for (const auto& [term, figure] : *defined) {
+            if (term.find_first_of("*/") == std::string::npos) continue;
+            for (size_t at; (at = text.find("(" + term + ")")) != std::string::npos; ++symbols)
+                text.replace(at, term.size() + 2, "(" + figure + ")");
+        }
+    std::string formula;
+    auto from = text.cbegin();
+    for (std::sregex_iterator s(text.begin(), text.end(), symbol), end; s != end; ++s) {
         formula.append(from, (*s)[0].first);
         from = (*s)[0].second;
-        const auto a = on_line.find(s->str());
-        const auto b = a != on_line.end() ? a : printed.find(s->str());
-        if (b == printed.end()) return std::nullopt;
-        formula += "(" + b->second + ")";
+        const auto a = on_line.find(s->str()), b = printed.find(s->str());
+        if (a == on_line.end() && b == printed.end()) return std::nullopt;
+        formula += "(" + (a != on_line.end() ? a->second : b->second) + ")";
         ++symbols;
     }
-    formula.append(from, part.cend());
+    formula.append(from, text.cend());
     static const std::regex operation(R"(\) *[-+*/])");
     if (symbols < 2 || !std::regex_search(formula, operation)) return std::nullopt;
     const std::optional<double> v = Formula_Reader(formula).Value();
