@@ -389,7 +389,8 @@ TEST_F(Neck_Welds, TableOfFailingCombinationsExplainsItsMarks)
 // q/(√2·3.0) = 360.0103 N/mm² against f_1w,d = 360/(0.8·1.25) = 360.0: U = 1.0000287, which three
 // decimals would print 1.000. σ is printed with the digits that show it above f_1w,d, 360.01
 // (360.01/360.0 = 1.0000278, shown 1.00003 as U is), and the line and the joint fail. At
-// M = 67.87 kNm: N_b,c = 218.033 kN, σ_1,w,Ed = 359.953 N/mm², U = 0.99987: the joint holds.
+// M = 67.87 kNm: N_b,c = 218.033 kN, σ_1,w,Ed = 359.953 N/mm², U = 0.99987, figure 1.000, which
+// 360.0/360.0 gives: the joint holds.
 TEST_F(Neck_Welds, AStressAHundredthAboveItsStrengthFails)
 {
     const struct {
@@ -399,7 +400,7 @@ TEST_F(Neck_Welds, AStressAHundredthAboveItsStrengthFails)
         {67.88,
          "= q/(2╬/1/2╬r╬/.╬ra) = 360.01 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 1.00003 (als kleinste Zahl über 1: 1.001)  >  1  ",
          "Tragfähigkeit nicht gewährleistet", "Nachweis erbracht"},
-        {67.87, "= q/(2╬/1/2╬r╬/.╬ra) = 359.95 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 1.000  ", "Nachweis erbracht",
+        {67.87, "= q/(2╬/1/2╬r╬/.╬ra) = 360.0 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 1.000  ¾  1  ", "Nachweis erbracht",
          "Tragfähigkeit nicht gewährleistet"},
     };
     for (const auto &c : cases) {
