@@ -334,7 +334,7 @@ TEST_F(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         " Ausnutzung aus Schubbeulen des Stegs \xC1\xCE\\3\xCEr = V\xCE\\Ed\xCEr/V\xCE\\bw,Rd\xCEr = 0.764  >  0.5\n"
         " Ausnutzung aus Plattenbeulen \xC1\xCE\\1\xCEr = M\xCE\\Ed\xCEr/M\xCE\\pl,Rd\xCEr = 0.854  >  \xC1\xCE\\1,lim\xCEr = M\xCE\\f,Rd\xCEr/M\xCE\\pl,Rd\xCEr = 0.810\n"
         "   mit M\xCE\\pl,Rd\xCEr = 409.6 kNm,  M\xCE\\f,Rd\xCEr = 331.6 kNm \n"
-        " Nachweis: \xC1\xCE\\1\xCEr + (1-\xC1\xCE\\1,lim\xCEr)\xCE/.\xCEr(2\xCE/.\xCEr\xC1\xCE\\3\xCEr-1)\xFD = 0.907  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\xCEr\n"
+        " Nachweis: \xC1\xCE\\1\xCEr + (1-\xC1\xCE\\1,lim\xCEr)\xCE/.\xCEr(2\xCE/.\xCEr\xC1\xCE\\3\xCEr-1)\xFD = 0.854 + (1-0.810)\xCE/.\xCEr(2\xCE/.\xCEr0.764-1)\xFD = 0.907  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\xCEr\n"
         "#END_OF_TEXT\n"
         "0x0\n"
         "-1\n";
