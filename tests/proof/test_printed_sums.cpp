@@ -132,27 +132,28 @@ TEST(PrintedSums, NoLineOfTheSpliceGridAroundOneFailsItsFigures)
 }
 
 // The grid a checking engineer swept: the splice, N from 150 kN tension to 150 kN compression in
-// steps of 25 kN, each with 25 moments 0.005 kNm apart around the moment at which U is 1 (V = 50
-// kN). At N = 0 that moment is M_j,Rd; by hand (EN 1993-1-8 6.2.6.5, 6.2.7.2, Table 6.2 method 1,
-// m from the weld toe 0.8·a·√2; M20 10.9: F_t,Rd = 0.9·1000·245/1.25 = 176.4 kN, 352.8 kN a row;
-// t_p = 15, f_y = 235, M_pl = 0.25·l_eff·15²·235):
+// steps of 50 kN, each with 25 moments 0.005 kNm apart around the moment at which U is 1 (V = 50
+// kN), in the list as shipped. At N = 0 that moment is M_j,Rd; by hand (EN 1993-1-8 6.2.6.5,
+// 6.2.7.2, Table 6.2 method 1, m from the weld toe 0.8·a·√2; M20 10.9: F_t,Rd = 0.9·1000·245/1.25
+// = 176.4 kN, 352.8 kN a row; t_p = 15, e = (150 - 90)/2 = 30, f_y = 235, M_pl = 0.25·l_eff·15²·235):
 // - row 1 in the extension, m_x = 80 - 40 - 0.8·7·√2 = 32.08, e_x = 40: l_eff = min(0.5·b_p = 75,
-//   ...) = 75 mm, mode 1: 4·0.25·75·225·235/32.08 = 123.6 kN (mode 2: 223.3 kN);
-// - row 2 below the flange, m = (90 - 7.1)/2 - 0.8·4·√2 = 36.92, m_2 = 140 - 90.7 - 7.92 = 41.38,
-//   e = 30: λ_1 = 0.552, λ_2 = 0.618, α ≈ 5.6, l_eff = α·m = 206.8 mm, mode 2: (2·2.733 kNm +
-//   0.030·352.8)/0.06692 = 239.8 kN (mode 1: 296.1 kN);
+//   e + 2·m_x + 0.625·e_x = 119.2, πm_x + 2e = 160.8, ...) = 75 mm, mode 1: 4·0.25·75·225·235/32.08
+//   = 123.6 kN (mode 2: 223.3 kN);
+// - row 2 below the flange, m = (90 - 7.1)/2 - 0.8·4·√2 = 36.92, m_2 = 140 - 90.7 - 7.92 = 41.38:
+//   λ_1 = 0.552, λ_2 = 0.618, α ≈ 5.6 (Figure 6.11), l_eff = α·m = 206.8 mm, mode 2: (2·2.733 kNm
+//   + 0.030·352.8)/0.06692 = 239.8 kN (mode 1: 296.1 kN);
 // - rows 2 and 3 as a group (p = 90): Σl_eff = (45 + 206.8 - 92.6) + (92.6 + 45) = 296.8 mm, mode 1:
-//   425.0 kN, so row 3: 425.0 - 239.8 = 185.2 kN; the beam flange in compression, M_c,Rd/(h - t_f)
-//   = 628.4 cm³·235/289.3 mm = 510.5 kN, leaves row 3 with 510.5 - 123.6 - 239.8 = 147.1 kN;
+//   425.1 kN, so row 3: 425.1 - 239.8 = 185.3 kN; the beam flange in compression, M_c,Rd/(h - t_f)
+//   = 628.4 cm³·235/289.3 mm = 510.4 kN, leaves row 3 with 510.4 - 123.6 - 239.8 = 147.0 kN;
 // - h_r to the bottom flange's centre (80 + 300 - 5.35 = 374.65 mm from the plate's top):
-//   M_j,Rd = 123.6·0.33465 + 239.8·0.23465 + 147.1·0.14465 = 41.4 + 56.3 + 21.3 = 118.9 kNm,
-//   which the list's 118.4 kNm meets within the reading of α: the grid sits on U = 1 at M ≈ 118.4,
-//   118.47 ± 0.06 kNm with U from about 0.9995 to 1.0005 (0.06/118.4 either side). The normal
-//   force up to 5 % of N_pl,Rd = 53.8 cm²·235 = 1264 kN, 63 kN, is neglected (6.2.7.1(2)): from -50
-//   to 50 kN the line is M_Ed/M_j,Rd alone, beyond it the sum of the two ratios.
-// No line of the 325 lists fails its figures: a ratio, a sum or a verdict that rounds a value above
-// 1 to "1.000 ≤ 1 ok" (M_Ed = 118.53 kNm over M_j,Rd = 118.4 kNm), or prints "1.001" for a sum of
-// its terms below 1.0005, is found; and each N's lowest moment is carried, its highest fails.
+//   M_j,Rd = 123.6·0.33465 + 239.8·0.23465 + 147.0·0.14465 = 41.4 + 56.3 + 21.3 = 118.9 kNm.
+// The program's M_j,Rd, 118.42 kNm (printed 118.4), lies 0.4 % below, within the reading of α; the
+// grid spans it by ±0.06 kNm, U from 0.9995 to 1.0005 (0.06/118.4 either side of 1). A normal force
+// up to 5 % of N_pl,Rd = 53.8 cm²·235 = 1264 kN, 63 kN, is neglected (6.2.7.1(2)): from -50 to 50
+// kN the line is M_Ed/M_j,Rd alone, beyond it the sum of the two ratios.
+// No line of the 175 lists fails its figures (a ratio or a sum that rounds a value above 1 to
+// "1.000 ≤ 1 ok", as M_Ed = 118.53 kNm over M_j,Rd = 118.4 kNm did, or prints "1.001" for terms that
+// give less than 1.0005), and each N's lowest moment is carried, its highest fails.
 TEST(PrintedSums, NoLineOfTheSpliceGridOfTheCheckerFailsItsFigures)
 {
     int lists = 0, ratios = 0;

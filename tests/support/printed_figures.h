@@ -1,7 +1,9 @@
 // Test support that reads a list as a checking engineer reads it, with a pocket calculator: every
 // line whose printed terms make its printed result ("= 809.49 + 0.991·497.66 = 1302.46"), every line
-// that prints a load, a sign, a resistance and U, and every line that prints a load and U of it
-// against a resistance printed above, each held to its own figures. Works on the list's cp850 bytes.
+// that prints a load, a sign, a resistance and U, and every ratio whose symbols were printed on the
+// line or above it ("M_Ed/M_j,Rd = 1.000" under "M_Ed = 118.53 kNm" and "M_j,Rd = 118.4 kNm"), each
+// held to its own figures, U also in the form "1.0004 (als kleinste Zahl über 1: 1.001)". Works on
+// the list's cp850 bytes.
 #pragma once
 
 #include <algorithm>
