@@ -341,10 +341,10 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
             if (n_term && m_term) Printf_OLI(list, "+");
             if (m_term) Printf_OLI(list, "M╬\\Ed╬r/M╬\\Rd╬r");
             if (detail >= 1 && n_term && m_term && N_Rd > 0.001 && M_Rd > 0.001) {
-                Printf_OLI(list, " = ");
-                Printf_OLI(list, "%.3lf", N / N_Rd);
-                Printf_OLI(list, " + ");
-                Printf_OLI(list, "%.3lf", std::fabs(M_eff) / M_Rd);
+                // The two ratios with the digits whose sum gives the value eta1 shows.
+                Printed_Term t[2] = {{N / N_Rd, UTILISATION_DECIMALS}, {std::fabs(M_eff) / M_Rd, UTILISATION_DECIMALS}};
+                Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, eta1, Get_Utilisation_Shown_Value);
+                Printf_OLI(list, " = %.*lf + %.*lf", t[0].decimals, t[0].value, t[1].decimals, t[1].value);
             }
             Printf_OLI(list, " = %s\n", Get_Utilisation_Proof_Text(eta1).c_str());
         }
