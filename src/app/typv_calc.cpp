@@ -273,20 +273,12 @@ void Print_Neck_Weld_Strength(FILE *f, const Neck_Weld_Strength &s)
                f_u_decimals, s.f_u, s.gamma_M2, s.f_2w_d);
 }
 
-// The quotient a_min/a of the figures printed beside it, and U: where the quotient's own figure
-// is no more than 1 (3.0/2.999 = 1.0003) the throat still fails, by the smallest figure above 1,
-// which the line names as that rule rather than as the quotient's value.
+// The quotient a_min/a of the figures printed beside it, and U: where three decimals would show
+// the quotient as 1 (3.0/2.999 = 1.0003) the throat still fails, by the smallest figure above 1,
+// which the line names as that rule beside the quotient's value.
 std::string Get_Throat_Quotient_Text(const Printed_Check &throat, double a, double U)
 {
-    const std::string verdict = Get_Utilisation_Proof_Text(U);
-    const double q = NECK_WELD_A_MIN / Get_Printed_Value(a, throat.a_decimals);
-    if (!(q > 1.0) || Get_Utilisation_Figure(q) > 1.0) return verdict;
-    int decimals = UTILISATION_DECIMALS + 1;
-    while (decimals < 9 && !(Get_Printed_Value(q, decimals) > 1.0)) ++decimals;
-    char figure[FIXED_TEXT_ROOM];
-    std::string text = std::string(Format_Fixed(figure, q, 0, decimals)) + " (als kleinste Zahl über 1: " + verdict;
-    text.insert(text.find(' ', text.find(": ") + 2), ")");
-    return text;
+    return Get_Utilisation_Proof_Text_Showing(NECK_WELD_A_MIN / Get_Printed_Value(a, throat.a_decimals), U);
 }
 
 // One zone: its width at the welds, q = F/b, and the two conditions of (4.1) with their U.

@@ -72,8 +72,8 @@ Probe Run_Probe(const TypV_IM_Record *record, int action, double x)
         return p;
     }
     p.U = j->results_flag ? -1.0 : j->max_utilisation;
-    // A proof counts a ratio up to 1.001 as fulfilled and states it as 1: a stated resistance must
-    // be carried below 1 itself, so such a load counts as not carried here.
+    // A load whose U is 1 (within the rule's millionth) stands at the resistance: a stated
+    // resistance must be carried below 1 itself, so such a load counts as not carried here.
     p.carried = !j->results_flag && j->max_utilisation >= 0.0 && j->max_utilisation < 1.0;
     if (!p.carried) Name_Limit(j, &p);
     return p;

@@ -79,7 +79,7 @@ double Interpolate_Linear(double x1, double y1, double x2, double y2, double x)
 
 double Round_Utilisation(double U)
 {
-    return U > 1.0 && U < 1.001 ? 1.0 : U;
+    return U > 1.0 && U <= 1.0 + SUM_EXCESS_SLACK ? 1.0 : U;
 }
 
 double Rate_Load(double a, double b)

@@ -6,8 +6,10 @@
 constexpr double NUMERIC_TIE_TOLERANCE = 0.00001;
 
 double Round_To_Decimals(double x, int n);
-// A utilisation less than 0.1 % above 1 counts as 1: the rounding of inputs and factors must not
-// fail a proof that holds. Every other value, NaN included, is returned as it is.
+// A utilisation within a millionth above 1 is 1: the floating noise of a load and a resistance
+// whose figures are equal. Anything above that is an excess and is kept as it is, however little,
+// so that it fails and its line can show it. Every other value, NaN included, is returned as it is.
+constexpr double SUM_EXCESS_SLACK = 1e-6;
 double Round_Utilisation(double U);
 // |a| / b, a load over its resistance; a missing resistance (b <= 0) gives 1000 for a load and 0
 // for none, so that a grade without strength or a partial factor of 0 fails visibly instead of

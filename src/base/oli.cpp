@@ -474,7 +474,7 @@ namespace {
 // values (Get_Printed_Pair), else those at the decimals reached. Where the values lie as the check
 // decided, no other decimals show more than the finer of the two. Where they do not, each figure
 // takes the same number of decimals more (beyond: figures that print alike part) or fewer (within
-// by the check's tolerance, as a c/t held by the 1.001 rule: 14.008 against 14.00 prints 14.0
+// by the check's tolerance, as a check held by a tolerance: 14.008 against 14.00 prints 14.0
 // against 14.0, not 14.01 > 14.00); where none help, the figures keep their decimals.
 Printed_Check Get_Decided_Check(double a, int a_decimals, double b, int b_decimals, bool beyond, int side)
 {

@@ -75,8 +75,8 @@ const char* Get_Printed_Sign_GE(double a, int a_decimals, double b, int b_decima
 // figures never say otherwise: beyond, where they print alike or the other way, both take more
 // decimals until they part on that side ("2.96 < 3.0", not "3.0 >= 3"); within, where the coarser
 // figure would put a beyond b, both take the finer decimals ("2.64 > 2.63" of a check a >= b, not
-// "2.6 < 2.63"); within by the check's tolerance though a lies beyond b (a c/t held by the 1.001
-// rule), both take fewer decimals until they no longer part on that side ("14.0 <= 14.0" of 14.008
+// "2.6 < 2.63"); within by the check's tolerance though a lies beyond b (a check held by a
+// tolerance), both take fewer decimals until they no longer part on that side ("14.0 <= 14.0" of 14.008
 // against 14.00, not "14.01 > 14.00"); else the figures keep their decimals. The sign is theirs
 // (Get_Printed_Sign_LE/GE).
 struct Printed_Check {

@@ -38,19 +38,32 @@ double Get_Utilisation_Figure(double U)
 {
     const double u = Round_Utilisation(U);
     if (std::fabs(u) >= FIGURE_WITHOUT_DECIMALS) return u;
-    return Get_Printed_Value(u, UTILISATION_DECIMALS);
+    const double figure = Get_Printed_Value(u, UTILISATION_DECIMALS);
+    return u > 1.0 && figure < SMALLEST_FAILING_FIGURE ? SMALLEST_FAILING_FIGURE : figure;
 }
 
-double Get_Sum_Utilisation(double U)
+int Get_Utilisation_Shown_Decimals(double U)
 {
-    return U > 1.0 + SUM_EXCESS_SLACK && U < SMALLEST_FAILING_FIGURE ? SMALLEST_FAILING_FIGURE : U;
+    const double u = Round_Utilisation(U);
+    int decimals = UTILISATION_DECIMALS;
+    if (!(u > 1.0 && u < EXCESS_SHOWN_BELOW)) return decimals;
+    while (decimals < EXCESS_MOST_DECIMALS && !(Get_Printed_Value(u, decimals) > 1.0)) ++decimals;
+    return decimals;
 }
 
-double Get_Sum_Figure(double U)
+double Get_Utilisation_Shown_Value(double U)
 {
-    const double u = Get_Sum_Utilisation(U);
-    if (std::fabs(u) >= FIGURE_WITHOUT_DECIMALS) return u;
-    return Get_Printed_Value(u, UTILISATION_DECIMALS);
+    const int decimals = Get_Utilisation_Shown_Decimals(U);
+    return decimals == UTILISATION_DECIMALS ? Get_Utilisation_Figure(U) : Get_Printed_Value(Round_Utilisation(U), decimals);
+}
+
+std::string Get_Utilisation_Figure_Text(double shown, double U)
+{
+    char text[FIXED_TEXT_ROOM];
+    const std::string figure = Format_Fixed(text, Get_Utilisation_Figure(U), 0, UTILISATION_DECIMALS);
+    const int decimals = Get_Utilisation_Shown_Decimals(shown);
+    if (decimals == UTILISATION_DECIMALS || !(Get_Utilisation_Figure(U) > 1.0)) return figure;
+    return std::string(Format_Fixed(text, Round_Utilisation(shown), 0, decimals)) + " (als kleinste Zahl über 1: " + figure + ")";
 }
 
 double Get_Carried_Utilisation_Limit(double tolerance) { return 1.0 + (tolerance > 0.0 ? tolerance : 0.0) / 100.0; }
@@ -81,26 +94,35 @@ Utilisation_Verdict Get_Utilisation_Verdict(double U, double tolerance)
     return v;
 }
 
-std::string Get_Utilisation_Proof_Text_For(double U, double tolerance)
+namespace {
+
+std::string Get_Proof_Text(double shown, double U, double tolerance)
 {
     const Utilisation_Verdict v = Get_Utilisation_Verdict(U, tolerance);
-    char figure[FIXED_TEXT_ROOM];
-    return std::string(Format_Fixed(figure, v.figure, 0, UTILISATION_DECIMALS)) + "  " + v.sign + "  1  " + v.mark;
+    return Get_Utilisation_Figure_Text(shown, U) + "  " + v.sign + "  1  " + v.mark;
 }
 
-std::string Get_Utilisation_Proof_Text(double U) { return Get_Utilisation_Proof_Text_For(U, Lent_Tolerance); }
+}  // namespace
+
+std::string Get_Utilisation_Proof_Text_For(double U, double tolerance) { return Get_Proof_Text(U, U, tolerance); }
+
+std::string Get_Utilisation_Proof_Text(double U) { return Get_Proof_Text(U, U, Lent_Tolerance); }
+
+std::string Get_Utilisation_Proof_Text_Showing(double shown, double U) { return Get_Proof_Text(shown, U, Lent_Tolerance); }
 
 double Get_Utilisation_Tolerance() { return Lent_Tolerance; }
 
 namespace {
 
-// Whether the figures a and b (as printed) give u, the figure of U.
+// Whether the figures a and b (as printed) give u, the value U shows (Get_Utilisation_Shown_Value).
 bool Gives_Figure(double a, double b, double u)
 {
     if (!(b > 0.0)) return false;
     const double q = std::fabs(a) / b;
-    const double figure = Get_Utilisation_Figure(q);
-    return figure == u || (figure == 1.0 && q > 1.0 && u == SMALLEST_FAILING_FIGURE);
+    if (Get_Utilisation_Shown_Value(q) == u) return true;
+    // A load printed above a resistance it equals within the rule's millionth: that fails by the
+    // smallest figure above 1 (Get_Proof_Verdict).
+    return q > 1.0 && Round_Utilisation(q) == 1.0 && u == SMALLEST_FAILING_FIGURE;
 }
 
 }  // namespace
@@ -108,7 +130,7 @@ bool Gives_Figure(double a, double b, double u)
 Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_decimals, double U)
 {
     const Printed_Pair given{a_decimals, b_decimals, Compare_Printed_Values(a, a_decimals, b, b_decimals)};
-    const double u = Get_Utilisation_Figure(U);
+    const double u = Get_Utilisation_Shown_Value(U);
     if (!std::isfinite(u)) return given;
     // The fewest decimals more first, and of as many the coarser figure's first: "12.34 / 45.67"
     // rather than "12.3 / 45.670".
@@ -127,11 +149,11 @@ Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_deci
 
 int Get_Printed_Load_Decimals(double E, int E_decimals, double R, int R_decimals, double U)
 {
-    const double u = Get_Utilisation_Figure(U), r = Get_Printed_Value(R, R_decimals);
+    const double u = Get_Utilisation_Shown_Value(U), r = Get_Printed_Value(R, R_decimals);
     if (!std::isfinite(u)) return E_decimals;
     for (int d = E_decimals; d <= E_decimals + QUOTIENT_MOST_EXTRA_DECIMALS && d <= MOST_PRINTED_DECIMALS; ++d) {
         const double e = Get_Printed_Value(E, d);
-        if ((e <= r || u > 1.0) && Gives_Figure(e, r, u)) return d;
+        if ((e <= r || Get_Utilisation_Figure(U) > 1.0) && Gives_Figure(e, r, u)) return d;
     }
     return E_decimals;
 }
@@ -143,8 +165,9 @@ Proof_Verdict Get_Proof_Verdict(double E, double R, double scale, int E_decimals
     const double q = E / R;
     if (std::isnan(q)) return {true, U_NO_RESISTANCE};
     const double U = Round_Utilisation(q);
-    // The rule counts the load as its resistance; the line's figures, at the finer decimals of the
-    // two where the coarser would turn their order, may still print it above: then it fails.
+    // Within its millionth the rule counts the load as its resistance; the line's figures, at the
+    // finer decimals of the two where the coarser would turn their order, may still print it
+    // above: then it fails.
     if (U == 1.0 && q > 1.0) {
         const int d = std::max(E_decimals, R_decimals);
         if (Compare_Printed_Values(E * scale, d, R * scale, d) > 0) return {true, SMALLEST_FAILING_FIGURE};

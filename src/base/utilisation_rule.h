@@ -16,25 +16,28 @@ constexpr int UTILISATION_DECIMALS = 3;
 // a check that fails by less than one step of the figure still shows it failing.
 constexpr double SMALLEST_FAILING_FIGURE = 1.001;
 
-// The figure of U that the list prints ("%.3lf") and that every verdict and gate judges: U counted
-// as 1 below 1.001 (Round_Utilisation), rounded to the three decimals printed. A figure printed
-// "1.001" is 1.001 wherever it stands, so two lists with the same figure carry the same verdict.
-// NaN and the infinities stay as they are.
+// The figure of U that the list prints ("%.3lf") and that every verdict and gate judges: U
+// (Round_Utilisation: within a millionth of 1 it is 1) rounded to the three decimals printed, but
+// at least the smallest figure above 1 where U exceeds 1, however little: 1.0003 is 1.001. A figure
+// printed "1.001" is 1.001 wherever it stands, so two lists with the same figure carry the same
+// verdict. NaN and the infinities stay as they are.
 double Get_Utilisation_Figure(double U);
 
-// The U of a line that adds terms it prints ("N_Ed/ΣF_tr,Rd* + M_Ed/M_j,Rd = 0.2798 + 0.721 = 1.001"):
-// a reader adds the printed terms, and terms printed with the digits that give their sum show any
-// excess over 1. So a sum above 1, by however little, fails with at least the smallest figure above
-// 1; the rule that counts a quotient less than 0.1 % above 1 as 1 (Round_Utilisation), whose two
-// figures may print alike, does not carry it (the safe side). A sum within a millionth of 1 is 1:
-// the terms' figures then take the decimals that add to no more (0.29299 + 0.70701, not 0.293 +
-// 0.70701). NaN and the infinities stay as they are.
-constexpr double SUM_EXCESS_SLACK = 1e-6;
-double Get_Sum_Utilisation(double U);
-// The figure a sum of terms prints (Get_Printed_Value with three decimals), at least the smallest
-// figure above 1 where the sum exceeds 1 (Get_Sum_Utilisation): the figure its printed terms must
-// give (Choose_Term_Decimals).
-double Get_Sum_Figure(double U);
+// The decimals U is shown with: three, but where its excess over 1 lies below 0.0005
+// (EXCESS_SHOWN_BELOW), so that three
+// decimals would show "1.000", the fewest (4 to EXCESS_MOST_DECIMALS) that show it above 1.
+constexpr int EXCESS_MOST_DECIMALS = 9;
+constexpr double EXCESS_SHOWN_BELOW = 1.0005;
+int Get_Utilisation_Shown_Decimals(double U);
+// The value a line shows of U (with Get_Utilisation_Shown_Decimals): the figure, or where three
+// decimals would hide an excess, the value with the decimals that show it ("1.0003"). The terms of a
+// sum and the two figures of a quotient are printed so that they give this.
+double Get_Utilisation_Shown_Value(double U);
+// U as a line shows it after its "= ": "0.998", "1.001", or where three decimals would hide an
+// excess, "1.0003 (als kleinste Zahl über 1: 1.001)": the value the printed figures give, then the
+// figure it is judged by. shown: the value whose digits the line shows (U itself, or the quotient
+// of the figures printed beside it).
+std::string Get_Utilisation_Figure_Text(double shown, double U);
 
 // 1 + tolerance/100: the largest figure a tolerance in per cent carries (none below 0).
 double Get_Carried_Utilisation_Limit(double tolerance);
@@ -63,10 +66,12 @@ struct Utilisation_Verdict {
 // cent that was not applied) where the figure exceeds 1.
 Utilisation_Verdict Get_Utilisation_Verdict(double U, double tolerance);
 
-// The list's "1.000  ≤  1  ok" of a proof line after its "= ": figure, sign, 1 and mark, with the
-// tolerance in force, or with the one given.
+// The list's "1.000  ≤  1  ok" of a proof line after its "= ": figure text, sign, 1 and mark, with
+// the tolerance in force, or with the one given ("1.0003 (als kleinste Zahl über 1: 1.001)  >  1
+// nicht ok !!"). The _Showing form shows the digits of shown (Get_Utilisation_Figure_Text).
 std::string Get_Utilisation_Proof_Text(double U);
 std::string Get_Utilisation_Proof_Text_For(double U, double tolerance);
+std::string Get_Utilisation_Proof_Text_Showing(double shown, double U);
 
 // The tolerance in force: the one the running computation lends, 0 outside one.
 double Get_Utilisation_Tolerance();
@@ -93,12 +98,12 @@ constexpr double U_NO_RESISTANCE = 1000.0;
 // the sign between load and resistance is that of the two figures printed, and U's figure and
 // verdict agree with it. Where the printed load exceeds the printed resistance, U is at least the
 // smallest figure above 1 (1.001): it fails without a tolerance, and a tolerance carries it only
-// within 1 + t/100, its note then standing beside a load that exceeds its resistance. Where the two
-// figures print alike U's figure is at most 1 ("≤"); a load more than 0.1 % above its resistance
-// that prints like it (small values) is printed with more decimals until the figures part. A load
+// within 1 + t/100, its note then standing beside a load that exceeds its resistance. A load more
+// than a millionth above its resistance fails however its figures print: where they print alike
+// they take decimals until they part. A load
 // (above 0.001) against a resistance of nothing (0.001 or less) fails with U_NO_RESISTANCE; no load
 // against no resistance is no proof at all (judged false, U = 0). Against a resistance, U is the
-// quotient of the two figures: they take the decimals more that give its figure
+// quotient of the two figures: they take the decimals more that give the value it shows
 // (Get_Printed_Quotient).
 struct Proof_Relation {
     int E_decimals, R_decimals;  // the decimals to print E·scale and R·scale with ("%.*lf")
@@ -116,8 +121,8 @@ Proof_Relation Get_Proof_Relation_For(double E, double R, double scale, int E_de
                                       double tolerance);
 
 // What such a line judges, without its figures' decimals and words: the same judged and U as
-// Get_Proof_Relation, for a check that prints no line. Only a load above its resistance by less
-// than the rule counts (1 < E/R < 1.001) asks for the two figures.
+// Get_Proof_Relation, for a check that prints no line. Only a load above its resistance within the
+// millionth the rule counts as 1 asks for the two figures.
 struct Proof_Verdict {
     bool judged;
     double U;
@@ -128,16 +133,17 @@ Proof_Verdict Get_Proof_Verdict(double E, double R, double scale, int E_decimals
 // quotient of the two figures gives that figure; else the fewest decimals more (each figure at most
 // six more, never beyond MOST_PRINTED_DECIMALS; of as many, the coarser figure's first), with the
 // order of the finer decimals (Get_Printed_Pair), whose quotient gives it ("0.125 / 0.438" beside
-// 0.285, not "0.13 / 0.438"). A quotient gives U's figure as U is rounded: one less than 0.1 % above
-// 1 counts as 1 (Get_Utilisation_Figure); where a's figure lies above b's it may also give the
-// smallest figure above 1, which a load printed above its resistance shows. The given decimals where
+// 0.285, not "0.13 / 0.438"). A quotient gives the value U shows (Get_Utilisation_Shown_Value:
+// 1.0003 where three decimals would hide an excess); where a's figure lies above b's within the
+// millionth the rule counts as 1, it may also give the smallest figure above 1, which a load printed
+// above its resistance shows. The given decimals where
 // none do (U is not the quotient of a and b, or lies within a millionth of a rounding step of its
 // last decimal). order is that of the figures chosen.
 Printed_Pair Get_Printed_Quotient(double a, int a_decimals, double b, int b_decimals, double U);
 
 // The decimals of a load E printed beside U whose resistance R another line prints with R_decimals
 // ("σ1,w,Ed = 103.53 N/mm²: U = σ1,w,Ed/f1w,d = 0.288" beside "f1w,d = 360.0 N/mm²"): the fewest more
-// than E_decimals whose figure, divided by R's figure, gives U's figure as Get_Printed_Quotient's do,
+// than E_decimals whose figure, divided by R's figure, gives the value U shows as Get_Printed_Quotient's do,
 // never printing E above R beside a U that the rule carries; else E_decimals.
 int Get_Printed_Load_Decimals(double E, int E_decimals, double R, int R_decimals, double U);
 

@@ -181,7 +181,7 @@ static double Shear_Ratio(const GK7_Flange_Compression_Record &r, double f_y, do
 }
 
 // Only V_Ed above V_pl,Rd/2 reduces the yield strength (6.2.8(2)): a gate of the model, judged by
-// the plain rule (f below 1.001 counts as 1), never with the engineer's tolerance.
+// the plain rule (f within a millionth above 1 counts as 1), never with the engineer's tolerance.
 static int Shear_Reduces(double f) { return !Is_Model_Gate_Passed(f); }
 
 int GK7_Shear_Reduces_Yield(const GK7_Flange_Compression_Record *record)

@@ -16,8 +16,8 @@ int Use_Message_Boxes(int messages);
 // program is not in a quiet run (Refresh_Mode): a quiet run reports into the output list only.
 void Show_Fastener_Message(int messages, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
-// U = E / R of a proof that prints no E against R (an interaction's sum against 1): 1 < U < 1.001
-// counts as 1, an undeterminable U (NaN) as 1000 (failed). Raises *U_max. A line "E sign R" takes
+// U = E / R of a proof that prints no E against R (an interaction's sum against 1): U within a
+// millionth above 1 counts as 1 (Round_Utilisation), an undeterminable U (NaN) as 1000 (failed). Raises *U_max. A line "E sign R" takes
 // its U from Get_Proof_Relation, which makes its figures and U agree.
 double Rate_Utilisation(double E, double R, double *U_max);
 

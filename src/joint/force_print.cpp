@@ -11,6 +11,7 @@
 #include "base/datafile.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/utilisation_rule.h"
 #include "base/stdio_table.h"
 #include "listlayout/oli_layout.h"
 #include "joint/side_result.h"
@@ -216,7 +217,7 @@ void Print_Text_Form(const Joint_Record* joint, FILE* list, int result_mode)
                 if (right)
                     Printf_OLI(list, "(rechts)");
                 else if (kind == LOAD_KIND_NODE && Case_Utilisation(joint, i) > TOL)
-                    Printf_OLI(list, "U = %.3lf", Case_Utilisation(joint, i));
+                    Printf_OLI(list, "U = %.3lf", Get_Utilisation_Figure(Case_Utilisation(joint, i)));
             } else if (end == 1) {
                 Printf_OLI(list, two || g->config == JOINT_COLUMN_HEAD ? "(links)" : "(Kragarm)");
             } else {

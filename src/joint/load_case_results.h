@@ -38,7 +38,8 @@ void Merge_Side_Utilisation(Load_Case_Result_Record* case_result, int side, doub
 // the sides of both itself. Folding again changes nothing.
 void Fold_Side_Utilisations(Load_Case_Result_Record* case_result, int side);
 
-// U = E / R, computed only where R > 0.001 (else 0); below 0.001 it is 0; 1 < U < 1.001 is 1.
+// U = E / R, computed only where R > 0.001 (else 0); below 0.001 it is 0; within a millionth above
+// 1 it is 1 (Round_Utilisation), any larger excess is kept.
 double Ratio_Utilisation(double E, double R);
 
 // Frees the joint's result arrays, forces its load-case count to at least 1 (one zero case when

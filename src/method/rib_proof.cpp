@@ -28,7 +28,7 @@ const char* Force_Symbol(int kind)
 
 // The utilisations of a rib's proofs. printed: the largest U its lines print, which the verdict
 // carries on; a load printed above its resistance has at least 1.001 there. plain: the largest
-// E/R by the plain rule (below 1.001 counts as 1), which a gate choosing a model judges.
+// E/R by the plain rule (within a millionth above 1 it is 1), which a gate choosing a model judges.
 struct Rib_Utilisation {
     double printed = 0, plain = 0;
 };

@@ -31,9 +31,9 @@ void Calc_Rib_Dimensions(const Profile_Record* profile, const Plate_Record* plat
 // largest utilisation, web_share_out (may be null) the force left to the web. web_share_carrier
 // (may be null) says on the web share's line where that force goes and where it is checked. member
 // (may be null) names the member ("Stütze", "Träger") beside the flange values of a rolled profile.
-// gate_U_out (may be null) receives the largest plain E/R (below 1.001 counted as 1, a load against
-// no resistance U_NO_RESISTANCE), which a gate choosing a model judges: U_out is the printed U, which
-// a load printed above its resistance lifts to 1.001 even where E/R is counted as 1.
+// gate_U_out (may be null) receives the largest plain E/R (within a millionth above 1 counted as 1,
+// a load against no resistance U_NO_RESISTANCE), which a gate choosing a model judges: U_out is the
+// printed U, which a load printed above its resistance lifts to 1.001 even where E/R is counted as 1.
 int Check_Rib_Connection(const Profile_Record* profile, int kind, int weld_method, double F, int n,
                          const Plate_Record* plate, double r_st, double a_f, double a_w, double phi, double gamma_M0,
                          double gamma_M2, double* U_out, double* web_share_out, FILE* list, int detail,

@@ -47,7 +47,7 @@ double Calc_Rib_Weld_Limit(const Plate_Record* rib, double a_R, double length, d
 // Whether the rib takes part is a gate of the model, no verdict: its connection must carry F by the
 // plain rule, as the engineer's tolerance belongs to the final result alone. The gate takes the
 // plain E/R of each proof, not the U its line prints: a load printed a hundredth above its
-// resistance reads 1.001 there, while E/R below 1.001 counts as 1.
+// resistance reads 1.001 there, while E/R within a millionth above 1 counts as 1.
 bool Check_Rib_At_Force(const Plate_Record* rib, double F, double c_R, double a_R, double gamma_M0, double gamma_M2,
                         FILE* list, bool P2)
 {

@@ -10,6 +10,7 @@
 #include "graphics/oli_heading.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "base/utilisation_rule.h"
 #include "listlayout/oli_layout.h"
 #include "joint/joint_heading_level.h"
 #include "joint/load_case_results.h"
@@ -92,7 +93,7 @@ bool Store_Member(const Joint_Record* joint, Cut_Member which, const Member_Resu
         *U_ct = m.U_ct;
         *M_Rd = M_value;
     }
-    if (m.U < 1.001) {
+    if (Get_Utilisation_Figure(m.U) <= 1.0) {
         for (double* U : {U_sigma, U_ct}) {
             *U = Round_Utilisation(*U);
             if (*U < U_FAILED_LIMIT) return false;

@@ -14,6 +14,7 @@
 #include "base/basic_tools.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/printed_terms.h"
 #include "base/utilisation_rule.h"
 #include "graphics/gr_dimension.h"
 #include "graphics/gr_stream.h"
@@ -340,10 +341,10 @@ Plate_Buckling_Result Check_Plate_Buckling(const Profile_Record& p, double a, do
             if (n_term && m_term) Printf_OLI(list, "+");
             if (m_term) Printf_OLI(list, "M╬\\Ed╬r/M╬\\Rd╬r");
             if (detail >= 1 && n_term && m_term && N_Rd > 0.001 && M_Rd > 0.001) {
-                Printf_OLI(list, " = ");
-                Printf_OLI(list, "%.3lf", N / N_Rd);
-                Printf_OLI(list, " + ");
-                Printf_OLI(list, "%.3lf", std::fabs(M_eff) / M_Rd);
+                // The two ratios with the digits whose sum gives the value eta1 shows.
+                Printed_Term t[2] = {{N / N_Rd, UTILISATION_DECIMALS}, {std::fabs(M_eff) / M_Rd, UTILISATION_DECIMALS}};
+                Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, eta1, Get_Utilisation_Shown_Value);
+                Printf_OLI(list, " = %.*lf + %.*lf", t[0].decimals, t[0].value, t[1].decimals, t[1].value);
             }
             Printf_OLI(list, " = %s\n", Get_Utilisation_Proof_Text(eta1).c_str());
         }
@@ -498,6 +499,13 @@ double Check_Interaction(const Profile_Record& p, const Plate_Buckling_Result& p
     if (list) {
         Printf_OLI(list, "%sNachweis: ", OLI_Line_Prefix);
         Printf_OLI(list, "┴╬\\1╬r + (1-┴╬\\1,lim╬r)%s(2%s┴╬\\3╬r-1)²", OLI_Times_Sign, OLI_Times_Sign);
+        // The three factors with the digits whose formula gives the value U shows, so that an
+        // excess over 1 the line fails by follows from its figures.
+        Printed_Term t[3] = {{eta1_bar, UTILISATION_DECIMALS}, {eta1_lim, UTILISATION_DECIMALS}, {eta3_bar, UTILISATION_DECIMALS}};
+        Choose_Term_Decimals(3, t, [](const double* v) { return Calc_Buckling_Interaction(v[0], v[1], v[2]); }, value,
+                             Get_Utilisation_Shown_Value);
+        Printf_OLI(list, " = %.*lf + (1-%.*lf)%s(2%s%.*lf-1)²", t[0].decimals, eta1_bar, t[1].decimals, eta1_lim, OLI_Times_Sign,
+                   OLI_Times_Sign, t[2].decimals, eta3_bar);
         Printf_OLI(list, " = %s╬r", Get_Utilisation_Proof_Text(value).c_str());
         Printf_OLI(list, "\n");
     }

@@ -33,7 +33,8 @@ int Calc_Effective_Section_Values(double A1, double z_s1, double I1, double h, d
 // The interaction of EN 1993-1-5 7.1(1) is needed only for eta3_bar = V_Ed / V_bw,Rd above 0.5
 // (taken with the 0.001 tolerance: 0.501 still counts as 0.5).
 bool Is_Buckling_Interaction_Required(double eta3_bar);
-// eta1_bar + (1 - eta1_lim)(2 eta3_bar - 1)², a value between 1 and 1.001 becoming 1.
+// eta1_bar + (1 - eta1_lim)(2 eta3_bar - 1)², a value within a millionth above 1 becoming 1
+// (Round_Utilisation): any larger excess is kept and fails.
 double Calc_Buckling_Interaction(double eta1_bar, double eta1_lim, double eta3_bar);
 
 struct Profile_Record;

@@ -53,6 +53,26 @@ void Print_Ratio_Line(const Proof_Run& p, const char* symbols, double U, const c
                Get_Proof_Clause(p.joint, clause));
 }
 
+// The decimals the load lines print M_Ed (kNm), N_Ed and V_Ed (kN) with, and the resistance lines
+// M_j,Rd, ΣF_tr,Rd*, N_j,c,Rd and V_j,Rd.
+constexpr int PRINTED_LOAD_DECIMALS = 2, PRINTED_RESISTANCE_DECIMALS = 1;
+
+// A ratio line whose load E and resistance R (printed units) stand on earlier lines: where their
+// figures there do not give the value U shows (a resistance of 118.4 kNm beside a U of 1.0003), the
+// line names the two figures with the digits that do ("118.45/118.418"), so that its U and verdict
+// follow from what it prints.
+void Print_Quotient_Line(const Proof_Run& p, const char* symbols, double E, double R, double U, const char* clause)
+{
+    if (!p.list) return;
+    const Printed_Pair q = Get_Printed_Quotient(E, PRINTED_LOAD_DECIMALS, R, PRINTED_RESISTANCE_DECIMALS, U);
+    if (q.a_decimals == PRINTED_LOAD_DECIMALS && q.b_decimals == PRINTED_RESISTANCE_DECIMALS) {
+        Print_Ratio_Line(p, symbols, U, clause);
+        return;
+    }
+    Printf_OLI(p.list, "%s%s = %.*lf/%.*lf = %s%s\n", OLI_Line_Prefix, symbols, q.a_decimals, E, q.b_decimals, R,
+               Get_Utilisation_Proof_Text(U).c_str(), Get_Proof_Clause(p.joint, clause));
+}
+
 // The design forces of the resistance proof.
 struct Proof_Forces {
     double alpha;       // rad
@@ -260,10 +280,10 @@ int Check_Bending(const Proof_Run& p, Proof_Forces& f)
     const double U_c = f.N_d > 0.001 ? Ratio_Utilisation(std::fabs(f.N_d), r->N_j_c_Rd) : 0.0;
     const char* title = nullptr;
     if (U_t > 0.001 && U_M > 0.001) {
-        r->U_Bending = Get_Sum_Utilisation(U_M + U_t);
+        r->U_Bending = Round_Utilisation(U_M + U_t);
         title = "Biege-/Zugtragfähigkeit";
     } else if (U_c > 0.001 && U_M > 0.001) {
-        r->U_Bending = Get_Sum_Utilisation(U_M + U_c);
+        r->U_Bending = Round_Utilisation(U_M + U_c);
         title = "Biege-/Drucktragfähigkeit";
     } else if (U_M > 0.001) {
         r->U_Bending = U_M;
@@ -281,18 +301,20 @@ int Check_Bending(const Proof_Run& p, Proof_Forces& f)
     // The tension resistance of the case is the sum of its rows' F_tr,Rd*, as its resistance lines name it.
     const std::string N_ratio = std::string("N" OLI_SUB "Ed" OLI_RST "/") + (U_t > 0.001 ? SYM_F_TR_RD_SUM : "N" OLI_SUB "j,c,Rd" OLI_RST);
     if (N_part > 0.001 && U_M > 0.001) {
-        // The two ratios with the decimals whose sum gives U's figure ("0.2798 + 0.721 = 1.001", a
-        // sum above 1 shown above it).
+        // The two ratios with the decimals whose sum gives the value U shows ("0.265 + 0.7354 =
+        // 1.0004 (als kleinste Zahl über 1: 1.001)", a sum above 1 shown above it).
         Printed_Term t[2] = {{N_part, UTILISATION_DECIMALS}, {U_M, UTILISATION_DECIMALS}};
-        Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, U, Get_Sum_Figure);
+        Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, U, Get_Utilisation_Shown_Value);
         Printf_OLI(p.list, "%s%s + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST " = %.*lf + %.*lf = %s%s\n",
                    OLI_Line_Prefix, N_ratio.c_str(), t[0].decimals, N_part, t[1].decimals, U_M,
                    Get_Utilisation_Proof_Text(U).c_str(), Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));
     }
     else if (U_M > 0.001)
-        Print_Ratio_Line(p, "M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST, U, CLAUSE_BENDING);
+        Print_Quotient_Line(p, "M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST, f.M_Ed * 1e-6, r->M_j_Rd * 1e-6, U,
+                            CLAUSE_BENDING);
     else
-        Print_Ratio_Line(p, N_ratio.c_str(), U, CLAUSE_BENDING_NORMAL);
+        Print_Quotient_Line(p, N_ratio.c_str(), std::fabs(f.N_d) * 0.001, (U_t > 0.001 ? r->N_j_t_Rd : r->N_j_c_Rd) * 0.001, U,
+                            CLAUSE_BENDING_NORMAL);
     return 0;
 }
 
@@ -371,7 +393,7 @@ void Recompute_Bolt_Shear(const Proof_Run& p, double V_d)
     }
     const double U_V = Ratio_Utilisation(V_d, r->V_j_Rd);
     if (U_V > 0.001) {
-        Print_Ratio_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, U_V, CLAUSE_BOLT_SHEAR);
+        Print_Quotient_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, V_d * 0.001, r->V_j_Rd * 0.001, U_V, CLAUSE_BOLT_SHEAR);
         r->U_Bolt_Shear = U_V;
     }
 }
@@ -390,9 +412,9 @@ void Check_Bolt_Shear(const Proof_Run& p, const Proof_Forces& f)
                 Printf_OLI(p.list, OLI_HEAD "Abscher-/Lochleibungstragfähigkeit am Stützenflansch\n");
             else
                 Printf_OLI(p.list, OLI_HEAD "Abscher-/Lochleibungstragfähigkeit bei 100%%-iger Ausnutzung der Biegetragfähigkeit\n");
-            Print_Ratio_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, U_V, CLAUSE_BOLT_SHEAR);
+            Print_Quotient_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, f.V_d * 0.001, r->V_j_Rd * 0.001, U_V, CLAUSE_BOLT_SHEAR);
         } else if (!recompute) {
-            Print_Ratio_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, U_V, CLAUSE_BOLT_SHEAR);
+            Print_Quotient_Line(p, "V" OLI_SUB "Ed" OLI_RST "/V" OLI_SUB "j,Rd" OLI_RST, f.V_d * 0.001, r->V_j_Rd * 0.001, U_V, CLAUSE_BOLT_SHEAR);
         }
     }
     if (Recompute_Applies(p, U_pl_start, U_ep_start)) Recompute_Bolt_Shear(p, f.V_d);

@@ -109,13 +109,13 @@ struct Q_Rule {
 };
 
 // sigma_1 = q/(sqrt2 a) of a figure of q (kN/mm) where its sigma_perp = sigma_1/2 gives sigma_perp's
-// figure and, with_U, sigma_1/f_1w,d and sigma_perp/f_2w,d give U's; else -1, which no figure of
+// figure and, with_U, sigma_1/f_1w,d and sigma_perp/f_2w,d give the value U shows; else -1, which no figure of
 // sigma_1 matches.
 double Sigma_Of_Q(double q, const Q_Rule& r, bool with_U)
 {
     const double sigma_1 = q * 1000.0 / (std::sqrt(2.0) * r.a);
     if (Get_Printed_Value(sigma_1 / 2.0, r.sigma_perp_decimals) != r.sigma_perp) return -1.0;
-    if (with_U && Get_Utilisation_Figure(std::max(sigma_1 / r.f_1, sigma_1 / 2.0 / r.f_2)) != r.U) return -1.0;
+    if (with_U && Get_Utilisation_Shown_Value(std::max(sigma_1 / r.f_1, sigma_1 / 2.0 / r.f_2)) != r.U) return -1.0;
     return sigma_1;
 }
 
@@ -130,7 +130,7 @@ Neck_Weld_Figures Get_Neck_Weld_Figures(const Neck_Weld_Strength& s, const Neck_
         Get_Printed_Load_Decimals(w.sigma_perp, NECK_WELD_STRESS_DECIMALS, s.f_2w_d, NECK_WELD_STRENGTH_DECIMALS, w.U_2);
     const Q_Rule rule{Get_Printed_Value(s.a, Get_Neck_Weld_Throat_Check(s.a).a_decimals),
                       Get_Printed_Value(s.f_1w_d, NECK_WELD_STRENGTH_DECIMALS),
-                      Get_Printed_Value(s.f_2w_d, NECK_WELD_STRENGTH_DECIMALS), Get_Utilisation_Figure(w.U),
+                      Get_Printed_Value(s.f_2w_d, NECK_WELD_STRENGTH_DECIMALS), Get_Utilisation_Shown_Value(w.U),
                       Get_Printed_Value(w.sigma_perp, f.sigma_perp_decimals), f.sigma_perp_decimals};
     // The digits that give U as well; where none do (a U the rule sets, not a quotient), those that
     // give the stresses.

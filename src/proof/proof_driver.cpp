@@ -438,7 +438,7 @@ void Print_Unverifiable_Case(FILE* l, const Joint_Side_Result_Record& side)
     for (double x : {side.U_Stress_Beam, side.U_CT_Beam, side.U_Stress_Column, side.U_CT_Column, side.U_Stress_Haunch, side.U_CT_Haunch})
         U = std::fmax(U, x);
     Printf_OLI(l, "%sMaximale Ausnutzung: ", OLI_Line_Prefix);
-    if (U > 0.001) Printf_OLI(l, "max U " SYM_GE " %.3lf (geführte Nachweise)", U);
+    if (U > 0.001) Printf_OLI(l, "max U " SYM_GE " %s (geführte Nachweise)", Get_Utilisation_Figure_Text(U, U).c_str());
     else Printf_OLI(l, "max U nicht bestimmbar");
     Printf_OLI(l, "  " SYM_ARROW "  nicht erfüllt  %s\n", Get_OLI_Mark_Not_Ok());
     Add_OLI_Para_Space(0.3);

@@ -38,7 +38,7 @@ struct Shear_Panel_Record {
 int Calc_Shear_Panel_Forces(Shear_Panel_Record* p);
 
 // U = tau_Ed / tau_Rd; a tau_Ed within 0.001 N/mm² of tau_Rd is set to tau_Rd and gives U = 1.
-// With round_up a U between 1 and 1.001 becomes 1 (the boundary-stiffener rule). -1 for R <= 0.
+// With round_up a U within a millionth above 1 becomes 1 (Round_Utilisation). -1 for R <= 0.
 double Calc_Shear_Panel_Utilisation(double* E, double R, int round_up);
 
 // The beam (haunch) web panel: members 4 (beam of this side) and 5 (haunch end), the haunch angle

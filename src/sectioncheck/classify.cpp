@@ -203,14 +203,14 @@ int Print_CT_Limit(FILE* list, const CT_Limits& L, int kind, int cls, double c_t
 }
 
 // The decimals of a limit printed beside U = c/t / limit whose quotient with c/t as printed
-// (c_t_decimals) gives U's figure: 2, or the fewest more that do (17.447 rather than 17.45 where
+// (c_t_decimals) gives the value U shows (Get_Utilisation_Shown_Value): 2, or the fewest more that do (17.447 rather than 17.45 where
 // 5.28 / 17.45 = 0.3026 would stand beside 0.302).
 int Get_CT_Limit_Decimals(double c_t, int c_t_decimals, double limit, double U)
 {
-  const double ct = Get_Printed_Value(c_t, c_t_decimals), u = Get_Utilisation_Figure(U);
+  const double ct = Get_Printed_Value(c_t, c_t_decimals), u = Get_Utilisation_Shown_Value(U);
   for (int d = 2; d <= 2 + QUOTIENT_LIMIT_EXTRA_DECIMALS; ++d) {
     const double l = Get_Printed_Value(limit, d);
-    if (l > 0.0 && Get_Utilisation_Figure(ct / l) == u) return d;
+    if (l > 0.0 && Get_Utilisation_Shown_Value(ct / l) == u) return d;
   }
   return 2;
 }
@@ -231,7 +231,7 @@ void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, i
       Printf_OLI(list, ",  ");
       Printf_OLI(list, "Ausnutzung ");
       Printf_OLI(list, "U" OLI_SUB "c/t" OLI_RST);
-      Printf_OLI(list, " = %.3lf", U);
+      Printf_OLI(list, " = %s", Get_Utilisation_Figure_Text(U, U).c_str());
     }
     return;
   }
@@ -243,7 +243,7 @@ void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, i
     Printf_OLI(list, "Ausnutzung ");
     Printf_OLI(list, "U" OLI_SUB "c/t" OLI_RST);
     Printf_OLI(list, " = (c/t) / (max c/t)");
-    Printf_OLI(list, " = %.3lf", U);
+    Printf_OLI(list, " = %s", Get_Utilisation_Figure_Text(U, U).c_str());
     if (!raise_printed) {
       const double f_k = L.f[std::min(ref, 3)];
       Printf_OLI(list, kind == CT_KIND_ROUND_TUBE ? ",  max c/t = %.2lf%s" SYM_EPS "²" : ",  max c/t = %.2lf%s" SYM_EPS, f_k,
@@ -259,9 +259,9 @@ void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, i
 int Get_Section_CT_Class(double m1, double m2, double m3)
 {
   // A part that carries no compression (utilisation 0) meets every class.
-  if (m1 < 1.001) return 1;
-  if (m2 < 1.001) return 2;
-  if (m3 < 1.001) return 3;
+  if (Get_Utilisation_Figure(m1) <= 1.0) return 1;
+  if (Get_Utilisation_Figure(m2) <= 1.0) return 2;
+  if (Get_Utilisation_Figure(m3) <= 1.0) return 3;
   return 4;
 }
 

@@ -16,8 +16,8 @@ constexpr double CT_ALPHA_FULL = 1000.0;
 
 // Class from the c/t utilisations m1, m2, m3 of classes 1 to 3 (c/t over the class's max c/t; the
 // largest of a section's parts): the first class whose limit holds, class 4 when even class 3 is
-// exceeded. A utilisation above 1 and below 1.001 holds, as it counts as 1 wherever a U is printed,
-// so a class never contradicts its "U = 1.000". The one decision of a part's and a section's class.
+// exceeded. A limit holds where the figure of its utilisation is at most 1 (Get_Utilisation_Figure):
+// an excess over 1, however little, fails it, so a class never contradicts its printed U. The one decision of a part's and a section's class.
 int Get_Section_CT_Class(double m1, double m2, double m3);
 
 long double Calc_Epsilon_235(double f_y, double E, FILE* list);

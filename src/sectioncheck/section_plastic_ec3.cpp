@@ -293,8 +293,8 @@ void Print_Rho(const Check& c, const char* part, const char* axis, const std::st
   } else {
     double sq = std::pow(std::fabs(V) / (0.5 * V_Rd) - 1, 2);
     c.Out(":  %s = (%s/(%.1lf%s%s) - 1)² = %.3lf", rho_s.c_str(), v_ed.c_str(), 0.5, c.T(), v_rd.c_str(), sq);
-    // rho is capped at 1 (Rho): a figure printed above 1 says so. This is no utilisation, which
-    // the rule would count as 1 up to 1.001.
+    // rho is capped at 1 (Rho): a figure printed above 1 says so. This is no utilisation and
+    // takes no figure of the utilisation rule.
     if (Compare_Printed_Values(sq, 3, 1.0, 3) > 0) c.Out(" > 1  " SYM_ARROW "  %s = 1", rho_s.c_str());
   }
   c.Out("\n");
@@ -666,7 +666,7 @@ void Bending(Check& c) {
     else if (c.I) a = 2, b = std::max(5 * n, 1.0);
     double ty = c.My_Rd <= 0.001 ? 1000 : std::pow(std::fabs(c.My) / c.My_Rd, a);
     double tz = c.Mz_Rd <= 0.001 ? 1000 : std::pow(std::fabs(c.Mz) / c.Mz_Rd, b);
-    u = std::max(Get_Sum_Utilisation(ty + tz), 0.0);
+    u = std::max(Round_Utilisation(ty + tz), 0.0);
     c.Any("%s", OLI_Line_Prefix);
     if (c.detail >= 1) c.Any("Nachweis: ");
     if (c.flat)
@@ -679,7 +679,7 @@ void Bending(Check& c) {
     if (c.detail >= 1) {
       // The two terms with the decimals whose sum gives U's figure.
       Printed_Term t[2] = {{ty, UTILISATION_DECIMALS}, {tz, UTILISATION_DECIMALS}};
-      Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, u, Get_Sum_Figure);
+      Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, u, Get_Utilisation_Shown_Value);
       c.Any(" = %.*lf + %.*lf", t[0].decimals, ty, t[1].decimals, tz);
     }
     c.Any(" = %s" OLI_RST "\n", Get_Utilisation_Proof_Text(u).c_str());

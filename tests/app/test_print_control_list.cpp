@@ -31,11 +31,15 @@ std::string Cell(void (*writer)(FILE *, double, double, double), double governin
 TEST(PrintControlList, UtilisationCells)
 {
     const std::string red = Get_OLI_Colour_Red(), reset = Get_OLI_Colour_Reset();
-    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0005), "   1.000");   // red only where the verdict says so
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0 + 5e-7), "   1.000");   // red only where the verdict says so
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 1.002, 1.002), " " + red + "\xCEu  1.002\xCEr" + reset);
-    // The cell shows the figure its colour judges: 1.0008 counts as 1 and reads 1.000 (not 1.001
-    // beside no red); with 1 % a figure of 1.010 is carried, 1.011 is not.
-    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0008), "   1.000");
+    // The cell shows the figure its colour judges: an excess however little reads at least 1.001,
+    // red (1.0005 and 1.0008, and 1.0003 that three decimals would print 1.000); with 1 % a figure
+    // of 1.001 or 1.010 is carried, 1.011 is not.
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0005), " " + red + "  1.001" + reset);
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0008), " " + red + "  1.001" + reset);
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0003), " " + red + "  1.001" + reset);
+    EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0003, 1.0), "   1.001");
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0104, 1.0), "   1.010");
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 1.0106, 1.0), " " + red + "  1.011" + reset);
     EXPECT_EQ(Cell(Print_Utilisation_Cell, 0.5, 0.00005), "   ---  ");
@@ -57,7 +61,7 @@ TEST(PrintControlList, UtilisationCells)
 // values a little below a tie down, wide values unpadded, infinity and NaN as printf names them.
 TEST(PrintControlList, UtilisationCellNumbersAsPrintfPrintsThem)
 {
-    const double values[] = {0.0625, 0.1235, 2.675, 1.0005, 0.9995, 999.9995, 1234.5678, 12345678.9, 1e25, 1e40,
+    const double values[] = {0.0625, 0.1235, 2.675, 0.9985, 0.9995, 999.9995, 1234.5678, 12345678.9, 1e25, 1e40,
                              -3.14159, -0.0004, std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
     for (double v : values) {

@@ -199,19 +199,23 @@ namespace {
 // U = 0.851, and its U grows with the factor f it is scaled by: at f = 1.1745 U lies in [0.9995, 1)
 // (once printed "1.000 < 1"), at 1.1750 in (1, 1.0005) (once "1.000 > 1"), at 1.1755 in [1.0005,
 // 1.001) (once printed "1.001" and judged as 1), at 1.1760 in [1.001, 1.0015); at 1.1862 in
-// [1.0095, 1.010] and at 1.1864 in (1.010, 1.0105) (once "1.010" failing 1 %). Counted as 1 below 1.001 and
-// rounded to three decimals, these print 1.000 (three times, "<=" and ok), 1.001 (above 1, failed
-// without a tolerance), 1.010 and 1.010 (both carried by 1 %). 1.1876 adds 0.0012 x 0.851 = 0.001 to
-// the U of 1.1864: 1.011, beyond the 1 % limit.
+// [1.0095, 1.010] and at 1.1864 in (1.010, 1.0105) (once "1.010" failing 1 %). An excess however
+// little fails, with at least the figure 1.001, and three decimals would print the one at 1.1750 as
+// 1.000: it shows the digits of its excess, 1.0004, beside that figure. So these print 1.000 ("<="
+// and ok), 1.0004 (als kleinste Zahl über 1: 1.001), 1.001 and 1.001 (above 1, failed without a
+// tolerance), 1.010 and 1.010 (both carried by 1 %). 1.1876 adds 0.0012 x 0.851 = 0.001 to the U of
+// 1.1864: 1.011, beyond the 1 % limit.
 struct Sweep_Case {
     double factor, tolerance;
     const char* figure;  // the final result's "max U", as the rule prints it
     bool carried;
+    const char* shown;   // the text before its sign where the figure hides an excess, else null
 };
-const Sweep_Case Sweep[] = {{1.1745, 0.0, "1.000", true}, {1.1750, 0.0, "1.000", true},
-                            {1.1755, 0.0, "1.000", true}, {1.1760, 0.0, "1.001", false},
-                            {1.1862, 1.0, "1.010", true}, {1.1864, 1.0, "1.010", true},
-                            {1.1876, 1.0, "1.011", false}};
+const Sweep_Case Sweep[] = {{1.1745, 0.0, "1.000", true, nullptr},
+                            {1.1750, 0.0, "1.001", false, "1.0004 (als kleinste Zahl \x81" "ber 1: 1.001)"},
+                            {1.1755, 0.0, "1.001", false, nullptr}, {1.1760, 0.0, "1.001", false, nullptr},
+                            {1.1862, 1.0, "1.010", true, nullptr}, {1.1864, 1.0, "1.010", true, nullptr},
+                            {1.1876, 1.0, "1.011", false, nullptr}};
 
 }  // namespace
 
@@ -228,7 +232,7 @@ TEST_F(Sample_Tolerance, SweepAcrossTheLimitJudgesThePrintedFigure)
         const double limit = 1.0 + c.tolerance / 100.0;
         const bool by_tolerance = c.carried && std::string(c.figure) > "1.000";
         // The final result: its figure, the sign true of it and the verdict of the rule on it.
-        EXPECT_NE(list.find(std::string("max U = ") + c.figure + "  " + Sign_Of(c.figure) + "  1  " +
+        EXPECT_NE(list.find(std::string("max U = ") + (c.shown ? c.shown : c.figure) + "  " + Sign_Of(c.figure) + "  1  " +
                             Listed_Mark(c.carried, by_tolerance) + "\n"),
                   std::string::npos)
             << list;
@@ -263,31 +267,35 @@ struct Load_Line {
 std::vector<Load_Line> Load_Lines(const std::string& list)
 {
     static const std::regex line(
-        R"(= (\d+\.\d+) (kN|kN/cm|N/mm\xFD)  (<|\xF3|>)  \S+ = (\d+\.\d+) \2.*\x88  \S*U\S* = (\d+\.\d{3})  (\S{1,3})  1  (.*)$)");
+        R"(= (\d+\.\d+) (kN|kN/cm|N/mm\xFD)  (<|\xF3|>)  \S+ = (\d+\.\d+) \2.*\x88  \S*U\S* = (\d+\.\d+)(?: \(als kleinste Zahl \x81ber 1: (\d+\.\d{3})\))?  (\S{1,3})  1  (.*)$)");
     std::vector<Load_Line> lines;
     For_Each_Match(list, line, [&](const std::string& text, const std::smatch& m) {
-        lines.push_back({std::stod(m[1]), std::stod(m[4]), std::stod(m[5]), m[3].str(), m[6].str(), text,
-                         m[7].str().find("nicht ok") != std::string::npos});
+        // U's figure: the one named beside the digits of an excess, else the three decimals shown.
+        const double U = std::stod(m[6].matched ? m[6].str() : m[5].str());
+        lines.push_back({std::stod(m[1]), std::stod(m[4]), U, m[3].str(), m[7].str(), text,
+                         m[8].str().find("nicht ok") != std::string::npos});
     });
     return lines;
 }
 
 // Sample 4 with every load scaled: the rib of the column's compression stiffener in Lk 5 (its
 // flange cross-section) prints F_Ed against F_Rd = 275.21 kN. Times 0.9228 the load is 275.27 kN,
-// 1.000218 times the resistance: a U the rule alone would count as 1.000, but the line prints the
-// load above its resistance, so U is 1.001, the smallest figure above 1: "nicht ok" without a
-// tolerance and the side's max U and the final result the same; carried by 1 % with its note.
+// 1.000218 times the resistance (275.27 / 275.21 = 1.000218): an excess however little, which three
+// decimals would print 1.000: the line shows 1.0002 beside the smallest figure above 1, 1.001, it is
+// judged by: "nicht ok" without a tolerance and the side's max U and the final result the same;
+// carried by 1 % with its note.
 // Times 0.9226 the load prints 275.21 kN like its resistance: "≤" and 1.000, carried.
 struct Rib_Case {
     double factor, tolerance;
     const char* E;       // the rib's F_Ed as printed
     const char* sign;    // between F_Ed and F_Rd
-    const char* U_max;   // the rib's U, the final result's max U
+    const char* U_max;   // the rib's U, the final result's max U, as their lines show it
+    const char* figure;  // its figure
     bool carried;
 };
-const Rib_Case Rib_Cases[] = {{0.9228, 0.0, "275.27", ">", "1.001", false},
-                              {0.9228, 1.0, "275.27", ">", "1.001", true},
-                              {0.9226, 0.0, "275.21", "\xF3", "1.000", true}};
+const Rib_Case Rib_Cases[] = {{0.9228, 0.0, "275.27", ">", "1.0002 (als kleinste Zahl \x81" "ber 1: 1.001)", "1.001", false},
+                              {0.9228, 1.0, "275.27", ">", "1.0002 (als kleinste Zahl \x81" "ber 1: 1.001)", "1.001", true},
+                              {0.9226, 0.0, "275.21", "\xF3", "1.000", "1.000", true}};
 
 }  // namespace
 
@@ -302,9 +310,9 @@ TEST_F(Sample_Tolerance, TheRibLineIsTrueOfItsPrintedFiguresAndTheResultAgrees)
         char tag[32];
         std::snprintf(tag, sizeof tag, "rib_%.4f_%.0f", c.factor, c.tolerance);
         const std::string list = Run(4, tag, position);
-        const bool by_tolerance = c.carried && std::string(c.U_max) > "1.000";
+        const bool by_tolerance = c.carried && std::string(c.figure) > "1.000";
         const std::string mark = Listed_Mark(c.carried, by_tolerance);
-        const std::string figure_sign = std::string(c.U_max) > "1.000" ? ">" : "\xF3";
+        const std::string figure_sign = std::string(c.figure) > "1.000" ? ">" : "\xF3";
         // The rib's flange cross-section: its printed figures, their sign and U's verdict.
         EXPECT_NE(list.find(std::string("F\xCE\\Ed\xCEr = ") + c.E + " kN  " + c.sign + "  F\xCE\\Rd\xCEr = 275.21 kN  \x88  U = " +
                             c.U_max + "  " + figure_sign + "  1  " + mark),

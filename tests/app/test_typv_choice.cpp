@@ -177,7 +177,10 @@ TEST_F(Choice, AcceptanceRule)
         {{0.95, 0.9505, 1.02}, 0.5, 0},
         {{0.0005, 0.001, 0.0}, 0.0, -1},
         {{1.2, 1.5, 2.0}, 0.0, -1},
-        {{0.5, 0.8, 1.0009}, 0.0, 2},
+        // An excess however little is no carried connection: 1.0009 (figure 1.001) as 1.0011;
+        // within a millionth of 1 it is 1.
+        {{0.5, 0.8, 1.0009}, 0.0, 1},
+        {{0.5, 0.8, 1.0 + 5e-7}, 0.0, 2},
         {{0.5, 0.8, 1.0011}, 0.0, 1},
         {{0.5, 0.8, 1.0}, 0.0, 2},
         // Judged by the figure the list prints: 1.0104 prints 1.010, carried by 1 %; 1.0106 prints

@@ -422,3 +422,33 @@ TEST_F(Whole_List, WeldedColumnProvesItsNeckWeldsBesideIt)
     Calc_TypV_IM_Connection(&record, rolled.file);
     EXPECT_EQ(Convert_CP850_To_UTF8(rolled.Text()).find("Halsnähte"), std::string::npos);
 }
+
+// Sample 2 with every load of its combinations times a factor: the M-N-V interaction of its
+// governing combination, U = 1/α of the solver's load factor α, grows in proportion to the loads
+// (0.645 as the sample stands). Times 1.5515 it lies between 1.0007 and 1.001 (0.6451 x 1.5515):
+// it fails with the figure 1.001. Times 1.5505 it is 1.5505/1.5515 of that, 1.0002, an excess that
+// three decimals would print 1.000: it fails, and the line shows its digits beside the 1.001 it is
+// judged by. Times 1.5, 0.968, it holds.
+TEST_F(Whole_List, AnInteractionAHairAboveOneFailsItsLine)
+{
+    const struct {
+        double factor;
+        const char *line;
+    } cases[] = {{1.5515, "U╬\\MNV╬r = 1.001  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!"},
+                 {1.5505, "U╬\\MNV╬r = 1.0002 (als kleinste Zahl über 1: 1.001)  >  1  ╬{C 1 230 0 0}╬Hnicht ok !!"},
+                 {1.5, "U╬\\MNV╬r = 0.968  <  1  ╬{C 1 40 140 255}╬Hok"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.factor);
+        Free_TypV_IM_Record(&record);
+        Init_TypV_IM_Record(&record);
+        FILE *in = File_With(Read_File(PROJECT_DATA_DIR "/sample/TV01_02.INP"));
+        ASSERT_EQ(Read_TypV_IM_Input(in, &record), 0);
+        std::fclose(in);
+        for (int i = 0; i < record.loads.count; ++i)
+            for (double &v : Get_Active_Load_Cases(&record.loads)[i].values) v *= c.factor;
+        List_Capture list;
+        Calc_TypV_IM_Connection(&record, list.file);
+        const std::string text = Convert_CP850_To_UTF8(list.Text());
+        EXPECT_NE(text.find(c.line), std::string::npos) << text.substr(0, 6000);
+    }
+}

@@ -381,3 +381,38 @@ TEST_F(Neck_Welds, TableOfFailingCombinationsExplainsItsMarks)
     EXPECT_NE(text.find("╬H*╬r) maximale Ausnutzung;  ╬H!╬r) Nachweis nicht erfüllt\n", table), std::string::npos)
         << text.substr(table, 2000);
 }
+
+// A stress above its strength by less than three decimals show fails, and its line shows it.
+// Sample 1's welded column at a = 3.0 mm with M = 67.88 kNm in Lk 1 (N = -20 kN, V = 95 kN), by
+// hand (EN 1993-1-8 4.5.3.2): M'_d = 67.88 - 95·0.020 = 65.98 kNm, N_b,c = 65.98/0.2893 - 20/2 =
+// 218.068 kN over b = 10.7 + 2√2·5 + 5·19 + 22.929 = 142.771 mm, q = 1.527395 kN/mm; σ_1,w,Ed =
+// q/(√2·3.0) = 360.0103 N/mm² against f_1w,d = 360/(0.8·1.25) = 360.0: U = 1.0000287, which three
+// decimals would print 1.000. σ is printed with the digits that show it above f_1w,d, 360.01
+// (360.01/360.0 = 1.0000278, shown 1.00003 as U is), and the line and the joint fail. At
+// M = 67.87 kNm: N_b,c = 218.033 kN, σ_1,w,Ed = 359.953 N/mm², U = 0.99987, figure 1.000, which
+// 360.0/360.0 gives: the joint holds.
+TEST_F(Neck_Welds, AStressAHundredthAboveItsStrengthFails)
+{
+    const struct {
+        double M_1;  // kNm
+        const char *line, *verdict, *not_verdict;
+    } cases[] = {
+        {67.88,
+         "= q/(2╬/1/2╬r╬/.╬ra) = 360.01 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 1.00003 (als kleinste Zahl über 1: 1.001)  >  1  ",
+         "Tragfähigkeit nicht gewährleistet", "Nachweis erbracht"},
+        {67.87, "= q/(2╬/1/2╬r╬/.╬ra) = 360.0 N/mm²:  U = ╠╬\\1,w,Ed╬r/f╬\\1w,d╬r = 1.000  ¾  1  ", "Nachweis erbracht",
+         "Tragfähigkeit nicht gewährleistet"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.M_1);
+        Free_TypV_IM_Record(&record);
+        Init_TypV_IM_Record(&record);
+        Load_Sample(3.0, 1.0);
+        Get_Active_Load_Cases(&record.loads)[0].values[1] = c.M_1 * 1e6;
+        const std::string text = Listed();
+        const std::string block = Neck_Block(text);
+        EXPECT_NE(block.find(c.line), std::string::npos) << block;
+        EXPECT_NE(text.find(c.verdict), std::string::npos);
+        EXPECT_EQ(text.find(c.not_verdict), std::string::npos);
+    }
+}

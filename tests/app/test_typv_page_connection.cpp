@@ -76,8 +76,8 @@ TEST_F(Connection_Page, TableColumns)
     for (const View_Area_Item_Record* f : Items(VIEW_ITEM_FLOAT_EDIT)) EXPECT_TRUE(View_Item_Inactive(f));
 }
 
-// The largest utilisation: 1.0 is "≤ 1  ok" in green, and so is 1.0005, which counts as 1 (below
-// 1.001) as in the list, where it was once the red "1.000  > 1  nicht ok !!"; 1.002 is the red
+// The largest utilisation: 1.0 is "≤ 1  ok" in green; 1.0005, an excess however little, is the red
+// "1.001  > 1  nicht ok !!" as its figure in the list; 1.002 is the red
 // "> 1  nicht ok !!", above 999.9 "XXXXXX"; without a fresh computation nothing; with resistances only the button.
 TEST_F(Connection_Page, MaximumUtilisationAndResistanceButton)
 {
@@ -89,7 +89,7 @@ TEST_F(Connection_Page, MaximumUtilisationAndResistanceButton)
         double u;
         const char* text;
         int red, green, blue;
-    } cases[] = {{1.0, "1.000  ≤ 1  ok", 0, 128, 0}, {1.0005, "1.000  ≤ 1  ok", 0, 128, 0},
+    } cases[] = {{1.0, "1.000  ≤ 1  ok", 0, 128, 0}, {1.0005, "1.001  > 1  nicht ok !!", 255, 0, 0},
                  {1.002, "1.002  > 1  nicht ok !!", 255, 0, 0},
                  {0.62, "0.620  < 1  ok", 0, 128, 0}, {1000.0, "XXXXXX", 130, 130, 130}};
     for (const auto& c : cases) {

@@ -87,15 +87,16 @@ protected:
 
 // f = Round_To_Int_Bias(100 u) = trunc(100 u + 5/9): u = 0 gives 0 (a line of one pixel),
 // 0.5 gives trunc(50.56) = 50, 0.996 gives trunc(100.16) = 100, 1.0 gives trunc(100.56) = 100;
-// below 0 or above 1 the bar is red with "xxxxxxxxxxxx" and has no green rows; 1.0001 counts as 1
-// (below 1.001, as in the list) and is the full bar, 1.002 is red.
+// below 0 or above 1 the bar is red with "xxxxxxxxxxxx" and has no green rows; 1 + 5e-7 counts as 1
+// (within a millionth, as in the list) and is the full bar; 1.0001, an excess however little
+// (figure 1.001), and 1.002 are red.
 TEST_F(Results_Page, UtilisationBarWidthsAndColours)
 {
     Open_Plain_Area();
     const struct {
         double u;
         int f;  // -1: red
-    } cases[] = {{0.0, 0}, {0.5, 50}, {0.996, 100}, {1.0, 100}, {1.0001, 100}, {1.002, -1}, {1.5, -1}, {-1.0, -1}};
+    } cases[] = {{0.0, 0}, {0.5, 50}, {0.996, 100}, {1.0, 100}, {1.0 + 5e-7, 100}, {1.0001, -1}, {1.002, -1}, {1.5, -1}, {-1.0, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.u);
         Clear_View_Area(area);
@@ -147,29 +148,36 @@ TEST_F(Results_Page, ToleranceCarriesTheBarGreen)
     }
 }
 
-// A U of 1.0004 counts as 1, as the list's "U = 1.000 <= 1 ok" does: without a tolerance its bar is
-// the full green one without "Toleranz", and the heading says "1.000  ≤ 1  ok" in green, not red.
+// A U of 1.0004 fails, as the list's "U = 1.0004 (als kleinste Zahl über 1: 1.001)  >  1  nicht ok
+// !!" does: without a tolerance its bar is the red one, and the heading says the figure 1.001 in
+// red; within a millionth of 1 (1 + 5e-7) the bar is the full green one and the heading "1.000  ≤ 1
+// ok" in green.
 TEST_F(Results_Page, JustAboveOneCountsAsOneAsInTheList)
 {
     Open_Plain_Area();
-    Clear_View_Area(area);
-    Draw_Utilisation_Bar(area, 340, 70, 1.0004, 0.0);
-    EXPECT_FALSE(Has_Red_Bar(340, 70));
-    EXPECT_EQ(Text("Toleranz"), nullptr);
-    const std::vector<int> rows = Green_Rows(340, 70);
-    EXPECT_EQ(rows.size(), 10u);
-    for (int end : rows) EXPECT_EQ(end, 440);
-    Set_Results(1);
-    Set_Combination(0, 1.0004, 25.4e9, 0.004);
-    TypV_IM_Input.max_utilisation = 1.0004;
-    TypV_IM_Input.print_control.tolerance = 0.0;
-    Clear_View_Area(area);
-    Draw_TypV_IM_Results_Page(area);
-    const View_Area_Item_Record* heading = Text("1.000  ≤ 1  ok");
-    ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(heading->colour, Nearest_Color_Index(0, 128, 0));
-    EXPECT_EQ(Text("nicht ok !!"), nullptr);
-    EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+    const struct {
+        double u;
+        bool carried;
+        const char* heading;
+    } cases[] = {{1.0004, false, "1.001  > 1  nicht ok !!"}, {1.0 + 5e-7, true, "1.000  ≤ 1  ok"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.u);
+        Clear_View_Area(area);
+        Draw_Utilisation_Bar(area, 340, 70, c.u, 0.0);
+        EXPECT_EQ(Has_Red_Bar(340, 70), !c.carried);
+        EXPECT_EQ(Text("Toleranz"), nullptr);
+        EXPECT_EQ(Green_Rows(340, 70).size(), c.carried ? 10u : 0u);
+        Set_Results(1);
+        Set_Combination(0, c.u, 25.4e9, 0.004);
+        TypV_IM_Input.max_utilisation = c.u;
+        TypV_IM_Input.print_control.tolerance = 0.0;
+        Clear_View_Area(area);
+        Draw_TypV_IM_Results_Page(area);
+        const View_Area_Item_Record* heading = Text(c.heading);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->colour, c.carried ? Nearest_Color_Index(0, 128, 0) : Nearest_Color_Index(255, 0, 0));
+        EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!") == nullptr, c.carried);
+    }
 }
 
 // The page of a combination with U = 1.006 and 1 % tolerance: the heading says "ok (1% Toleranz)"
@@ -299,16 +307,16 @@ TEST_F(Results_Page, CombinationWithoutLoadsIsNone)
 // figure's last decimal, so that it never reads "100%" (carried exactly) and no two figures of
 // different verdicts read alike: 1.004 reads 100.4, 1.0049 (figure 1.005) 100.5, 1.0012 100.1,
 // 1.006 100.6 (not 101, which is the figure 1.010), 1.0104 101 and 1.0106 (figure 1.011) 101.1;
-// 0.9996 and 1.0 read 100. Below 1.001 a U counts as 1, as the list's "U = 1.000 <= 1 ok" does:
-// 1.0001 and 1.0009 read 100.
+// 0.9996 and 1.0 read 100. An excess however little has at least the figure 1.001, as in the list:
+// 1.0001 and 1.0009 read 100.1; within a millionth of 1 a U is 1 and reads 100.
 TEST_F(Results_Page, PercentAboveOneNeverReadsHundred)
 {
     const struct {
         double u;
         const char* text;
     } cases[] = {{0.851, "85%"}, {0.9996, "100%"}, {1.0, "100%"}, {1.004, "100.4%"},
-                 {1.0049, "100.5%"}, {1.0012, "100.1%"}, {1.0001, "100%"},
-                 {1.0009, "100%"}, {1.006, "100.6%"}, {1.0104, "101%"}, {1.0106, "101.1%"}, {1.5, "150%"}};
+                 {1.0049, "100.5%"}, {1.0012, "100.1%"}, {1.0001, "100.1%"},
+                 {1.0009, "100.1%"}, {1.0 + 5e-7, "100%"}, {1.006, "100.6%"}, {1.0104, "101%"}, {1.0106, "101.1%"}, {1.5, "150%"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.u);
         EXPECT_EQ(Get_TypV_IM_Percent_Text(c.u), c.text);

@@ -115,7 +115,7 @@ TEST_F(Sheet_Computes, OneVerdictForOneUtilisationOnEveryPageAndInTheList)
 // The first sample with its first combination scaled across the limit (the factors of the whole
 // program's sweep in test_sample_tolerance.cpp): the results page's U_max shows the figure that the
 // list's final result prints, with its sign and its verdict. 1.1755 gives U in [1.0005, 1.001),
-// counted as 1: "1.000  ≤ 1  ok" (once "1.001  ≤ 1  ok" here and "1.001  >  1  ok" in the list);
+// an excess however little: "1.001  > 1  nicht ok !!" (once "1.000  ≤ 1  ok", counted as 1), as
 // 1.1760 gives U in [1.001, 1.0015): "1.001  > 1  nicht ok !!" and the failure under the total;
 // with 1 %, 1.1864 gives U in (1.010, 1.0105), printed 1.010 and carried by the tolerance as its
 // figure is (once "nicht ok" in the list), named under the total as well.
@@ -131,7 +131,7 @@ TEST_F(Sheet_Computes, ResultsPageShowsTheFigureAndTheVerdictOfTheList)
         double factor, tolerance;
         const char *page, *list;
         bool carried;
-    } cases[] = {{1.1755, 0.0, "1.000  ≤ 1  ok", "max U = 1.000  ¾  1  ", true},
+    } cases[] = {{1.1755, 0.0, "1.001  > 1  nicht ok !!", "max U = 1.001  >  1  ", false},
                  {1.1760, 0.0, "1.001  > 1  nicht ok !!", "max U = 1.001  >  1  ", false},
                  {1.1864, 1.0, "1.010  > 1  ok (1% Toleranz)", "max U = 1.010  >  1  ", true}};
     for (const auto& c : cases) {
@@ -159,7 +159,8 @@ TEST_F(Sheet_Computes, ResultsPageShowsTheFigureAndTheVerdictOfTheList)
 // The resistance table's verdict of a combination is that of the final result: 1.006 without a
 // tolerance is red "nicht ok" (not the green "ok" of a fixed 1.01), 1.006 with 1 % and 1.02 with
 // 3 % are green and name the tolerance, 1.0 is "ok" without one, 1.02 with 1 % is "nicht ok".
-// 1.0005 counts as 1 (the list prints "U = 1.000 <= 1 ok" for it): "ok" in green without a tolerance.
+// 1.0005 is an excess however little (the list prints "U = 1.001  >  1  nicht ok !!" for it): red
+// "nicht ok"; within a millionth of 1 (1 + 5e-7) it is 1: "ok" in green without a tolerance.
 TEST_F(Sheet_Computes, CombinationVerdictOfTheResistanceTable)
 {
     Open_Plain_Area();
@@ -169,7 +170,8 @@ TEST_F(Sheet_Computes, CombinationVerdictOfTheResistanceTable)
         int colour;
     } cases[] = {{1.006, 0.0, "nicht ok", Red}, {1.006, 1.0, "ok (1% Toleranz)", Green},
                  {1.02, 3.0, "ok (3% Toleranz)", Green}, {1.0, 0.0, "ok", Green}, {1.02, 1.0, "nicht ok", Red},
-                 {1.02, 2.5, "ok (2.5% Toleranz)", Green}, {1.0005, 0.0, "ok", Green}};
+                 {1.02, 2.5, "ok (2.5% Toleranz)", Green}, {1.0005, 0.0, "nicht ok", Red},
+                 {1.0 + 5e-7, 0.0, "ok", Green}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.u << " " << c.tolerance);
         Set_Results(1, 0.0);
@@ -203,7 +205,8 @@ TEST_F(Sheet_Computes, TotalLineStatesTheToleranceThatCarriesIt)
                  {1.0, 5.0, nullptr, Green},
                  {1.05, 5.0, "Nachweis erbracht mit 5 % Toleranz im Endergebnis (s. Druckliste)", Green},
                  {1.02, 0.0, failed, Red},
-                 {1.0005, 0.0, nullptr, Green}};   // counted as 1, as in the list: carried, no tolerance
+                 {1.0005, 0.0, failed, Red},           // an excess however little fails, as in the list
+                 {1.0 + 5e-7, 0.0, nullptr, Green}};   // within a millionth: 1, carried, no tolerance
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.u << " " << c.tolerance);
         Set_Results(1, 0.0);

@@ -17,40 +17,53 @@ const std::string Ok = "\xCE{C 1 40 140 255}\xCEHok\xCE{C 768}";
 const std::string Not_Ok = "\xCE{C 1 230 0 0}\xCEHnicht ok !!\xCE{C 768}";
 const char* const LE = "\xF3";   // the list font's less-or-equal
 
-// Each U as the list prints it with three decimals, after a U less than 0.1 % above 1 has been
-// counted as 1: 0.9996 and 1.0004 print 1.000, which is 1 and "≤" (not "<", not ">"); 1.0008
-// also prints 1.000; from 1.001 on the figure exceeds 1. The tolerance t carries a figure up to
-// 1 + t/100: 1.0104 prints 1.010 and is carried by 1 %, 1.0106 prints 1.011 and is not.
+const std::string Excess = " (als kleinste Zahl über 1: 1.001)";
+
+// Each U through the one rule. Within a millionth of 1 it is 1 (1 + 5e-7: floating noise of equal
+// figures); above that it fails, however little: its figure is its value to three decimals, at
+// least 1.001. Where three decimals would print 1.000 (an excess below 0.0005) the line shows the
+// value with the fewest decimals that show it above 1, then the 1.001 it is judged by: 1.00001,
+// 1.0003, 1.0004. 1.00099 and 1.0005 print 1.001, 1.0014 also 1.001, 1.0104 prints 1.010. The
+// tolerance t carries a figure up to 1 + t/100: 1.0004 (figure 1.001) and 1.0104 (1.010) by 1 %,
+// 1.0106 (1.011) not.
 TEST(UtilisationRule, FigureSignAndWordsOfTheOnePlace)
 {
     const struct {
         double U, tolerance;
         const char *figure, *sign, *screen_sign;
         bool carried;
-        std::string words, mark;
+        std::string words, mark, shown;  // shown: the text before the sign where it is not the figure
     } cases[] = {
-        {0.85, 0.0, "0.850", "<", "<", true, "ok", Ok},
-        {0.9994, 0.0, "0.999", "<", "<", true, "ok", Ok},
-        {0.9996, 0.0, "1.000", LE, "≤", true, "ok", Ok},
-        {1.0, 0.0, "1.000", LE, "≤", true, "ok", Ok},
-        {1.0004, 0.0, "1.000", LE, "≤", true, "ok", Ok},
-        {1.0008, 0.0, "1.000", LE, "≤", true, "ok", Ok},
-        {1.001, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok},
-        {1.0014, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok},
-        {1.006, 0.0, "1.006", ">", ">", false, "nicht ok !!", Not_Ok},
-        {1.0008, 1.0, "1.000", LE, "≤", true, "ok", Ok},
-        {1.006, 1.0, "1.006", ">", ">", true, "ok (1% Toleranz)", Ok + "  (1% Toleranz)"},
-        {1.0101, 1.0, "1.010", ">", ">", true, "ok (1% Toleranz)", Ok + "  (1% Toleranz)"},
-        {1.0104, 1.0, "1.010", ">", ">", true, "ok (1% Toleranz)", Ok + "  (1% Toleranz)"},
-        {1.0106, 1.0, "1.011", ">", ">", false, "nicht ok !!", Not_Ok},
-        {1.02, 1.0, "1.020", ">", ">", false, "nicht ok !!", Not_Ok},
-        {1.02, 2.5, "1.020", ">", ">", true, "ok (2.5% Toleranz)", Ok + "  (2.5% Toleranz)"},
-        {1.025, 2.5, "1.025", ">", ">", true, "ok (2.5% Toleranz)", Ok + "  (2.5% Toleranz)"},
-        {1.026, 2.5, "1.026", ">", ">", false, "nicht ok !!", Not_Ok},
-        {0.0, 0.0, "0.000", "<", "<", true, "ok", Ok},
+        {0.85, 0.0, "0.850", "<", "<", true, "ok", Ok, ""},
+        {0.9994, 0.0, "0.999", "<", "<", true, "ok", Ok, ""},
+        {0.9996, 0.0, "1.000", LE, "≤", true, "ok", Ok, ""},
+        {1.0, 0.0, "1.000", LE, "≤", true, "ok", Ok, ""},
+        {1.0 + 5e-7, 0.0, "1.000", LE, "≤", true, "ok", Ok, ""},
+        {1.00001, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok, "1.00001" + Excess},
+        {1.0003, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok, "1.0003" + Excess},
+        {1.0004, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok, "1.0004" + Excess},
+        {1.00049, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok, "1.0005" + Excess},
+        {1.0005, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok, ""},
+        {1.0008, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok, ""},
+        {1.00099, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok, ""},
+        {1.001, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok, ""},
+        {1.0014, 0.0, "1.001", ">", ">", false, "nicht ok !!", Not_Ok, ""},
+        {1.006, 0.0, "1.006", ">", ">", false, "nicht ok !!", Not_Ok, ""},
+        {1.0004, 1.0, "1.001", ">", ">", true, "ok (1% Toleranz)", Ok + "  (1% Toleranz)", "1.0004" + Excess},
+        {1.0008, 1.0, "1.001", ">", ">", true, "ok (1% Toleranz)", Ok + "  (1% Toleranz)", ""},
+        {1.006, 1.0, "1.006", ">", ">", true, "ok (1% Toleranz)", Ok + "  (1% Toleranz)", ""},
+        {1.0101, 1.0, "1.010", ">", ">", true, "ok (1% Toleranz)", Ok + "  (1% Toleranz)", ""},
+        {1.0104, 0.0, "1.010", ">", ">", false, "nicht ok !!", Not_Ok, ""},
+        {1.0104, 1.0, "1.010", ">", ">", true, "ok (1% Toleranz)", Ok + "  (1% Toleranz)", ""},
+        {1.0106, 1.0, "1.011", ">", ">", false, "nicht ok !!", Not_Ok, ""},
+        {1.02, 1.0, "1.020", ">", ">", false, "nicht ok !!", Not_Ok, ""},
+        {1.02, 2.5, "1.020", ">", ">", true, "ok (2.5% Toleranz)", Ok + "  (2.5% Toleranz)", ""},
+        {1.025, 2.5, "1.025", ">", ">", true, "ok (2.5% Toleranz)", Ok + "  (2.5% Toleranz)", ""},
+        {1.026, 2.5, "1.026", ">", ">", false, "nicht ok !!", Not_Ok, ""},
+        {0.0, 0.0, "0.000", "<", "<", true, "ok", Ok, ""},
         // A check that could not be made is never carried, whatever the tolerance.
-        {-1.0, 5.0, "-1.000", "<", "<", false, "nicht ok !!", Not_Ok},
-        {NAN, 0.0, "nan", ">", ">", false, "nicht ok !!", Not_Ok},
+        {-1.0, 5.0, "-1.000", "<", "<", false, "nicht ok !!", Not_Ok, ""},
+        {NAN, 0.0, "nan", ">", ">", false, "nicht ok !!", Not_Ok, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.U << " with " << c.tolerance << " %");
@@ -68,8 +81,10 @@ TEST(UtilisationRule, FigureSignAndWordsOfTheOnePlace)
         EXPECT_EQ(v.mark, c.mark);
         EXPECT_EQ(Is_Utilisation_Ok_For(c.U, c.tolerance), c.carried);
         EXPECT_EQ(Is_Utilisation_Exceeded(c.U, c.tolerance), !c.carried && c.U > 0.0);
-        // The proof line's text after "= " is made of the same figure, sign and mark.
-        EXPECT_EQ(Get_Utilisation_Proof_Text_For(c.U, c.tolerance), std::string(c.figure) + "  " + c.sign + "  1  " + c.mark);
+        // The proof line's text after "= " is made of the same figure (or the digits that show the
+        // excess beside it), sign and mark.
+        EXPECT_EQ(Get_Utilisation_Proof_Text_For(c.U, c.tolerance),
+                  (c.shown.empty() ? std::string(c.figure) : c.shown) + "  " + c.sign + "  1  " + c.mark);
     }
 }
 
@@ -77,7 +92,7 @@ TEST(UtilisationRule, FigureSignAndWordsOfTheOnePlace)
 // values that print alike are judged alike.
 TEST(UtilisationRule, TheFigureIsThePrintedOne)
 {
-    for (double U : {0.1235, 0.9995, 1.0005, 1.0015, 1.0105, 2.675, 999.9995, -0.0004, 1e20}) {
+    for (double U : {0.1235, 0.9995, 1.0006, 1.0015, 1.0105, 2.675, 999.9995, -0.0004, 1e20}) {
         char raw[400], figure[400], again[400];
         std::snprintf(raw, sizeof raw, "%.3lf", Round_Utilisation(U));
         std::snprintf(figure, sizeof figure, "%.3lf", Get_Utilisation_Figure(U));
@@ -99,7 +114,7 @@ TEST(UtilisationRule, TheFigureIsThePrintedOne)
 // A scope lends its tolerance to the library's verdicts for its lifetime and gives back the one
 // before it, also when scopes nest (an element check inside a computation). A gate that chooses a
 // model asks the plain rule whatever is lent: U = 1.006 fails the gate with 1 % lent, while the
-// verdict carries it; a figure of 1.000 (U = 1.0008) passes both.
+// verdict carries it; U = 1.0008 (figure 1.001) fails the gate too, 1 + 5e-7 (figure 1.000) passes.
 TEST(UtilisationRule, ScopesLendTheToleranceToVerdictsNeverToGates)
 {
     EXPECT_EQ(Get_Utilisation_Tolerance(), 0.0);
@@ -111,7 +126,8 @@ TEST(UtilisationRule, ScopesLendTheToleranceToVerdictsNeverToGates)
         EXPECT_EQ(Get_Utilisation_Proof_Text(1.006), "1.006  >  1  " + Ok + "  (1% Toleranz)");
         EXPECT_FALSE(Is_Model_Gate_Passed(1.006));
         EXPECT_EQ(Get_Model_Gate_Proof_Text(1.006), "1.006  >  1  " + Not_Ok);
-        EXPECT_TRUE(Is_Model_Gate_Passed(1.0008));
+        EXPECT_FALSE(Is_Model_Gate_Passed(1.0008));
+        EXPECT_TRUE(Is_Model_Gate_Passed(1.0 + 5e-7));
         EXPECT_FALSE(Is_Model_Gate_Passed(1.001));
         {
             const Utilisation_Tolerance_Scope inner(0.0);
@@ -123,46 +139,38 @@ TEST(UtilisationRule, ScopesLendTheToleranceToVerdictsNeverToGates)
     EXPECT_EQ(Get_Utilisation_Tolerance(), 0.0);
 }
 
-// One rounding of an exact fit for every proof: a U less than 0.1 % above 1 is 1, every other
-// value as it is.
+// One rounding for every proof: a U within a millionth above 1 is 1 (the noise of equal figures),
+// every other value as it is, an excess however little included. A sum of printed terms follows the
+// same rule: 0.2798 + 0.721 = 1.0008 is no 1.
 TEST(UtilisationRule, RoundingOfAnExactFit)
 {
-    EXPECT_EQ(Round_Utilisation(1.0005), 1.0);
-    EXPECT_EQ(Round_Utilisation(1.001), 1.001);
-    EXPECT_EQ(Round_Utilisation(0.9995), 0.9995);
-    EXPECT_TRUE(std::isnan(Round_Utilisation(NAN)));
-}
-
-// A sum of printed terms above 1 fails, however little above: 0.2798 + 0.721 = 1.0008 is the
-// smallest figure above 1, 1.001, where a quotient of 1.0008 counts as 1; within a millionth of 1
-// a sum is 1, and below 1 or from 1.001 on it is as it is.
-TEST(UtilisationRule, ASumAboveOneFailsHoweverLittle)
-{
     const struct {
-        double sum, U, figure;
+        double U, rounded;
+        int shown_decimals;
+        double shown;
     } cases[] = {
-        {0.2798 + 0.721, 1.001, 1.001}, {1.0000005, 1.0000005, 1.0}, {1.0000015, 1.001, 1.001},
-        {0.9996, 0.9996, 1.0},          {1.0012, 1.0012, 1.001},     {0.5, 0.5, 0.5},
+        {1.0 + 5e-7, 1.0, 3, 1.0},         {1.0000016, 1.0000016, 6, 1.000002}, {1.00001, 1.00001, 5, 1.00001},
+        {1.0003, 1.0003, 4, 1.0003},       {0.2798 + 0.721, 1.0008, 3, 1.001},  {1.0005, 1.0005, 3, 1.001},
+        {1.001, 1.001, 3, 1.001},          {0.9995, 0.9995, 3, 1.0},            {0.5, 0.5, 3, 0.5},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sum);
-        EXPECT_EQ(Get_Sum_Utilisation(c.sum), c.U);
-        EXPECT_EQ(Get_Sum_Figure(c.sum), c.figure);
-        EXPECT_EQ(Is_Utilisation_Ok(Get_Sum_Utilisation(c.sum)), c.figure <= 1.0);
+        SCOPED_TRACE(c.U);
+        EXPECT_DOUBLE_EQ(Round_Utilisation(c.U), c.rounded);
+        EXPECT_EQ(Get_Utilisation_Shown_Decimals(c.U), c.shown_decimals);
+        EXPECT_DOUBLE_EQ(Get_Utilisation_Shown_Value(c.U), c.shown);
+        EXPECT_EQ(Is_Utilisation_Ok(c.U), c.U <= 1.0 + 5e-7);
     }
-    EXPECT_EQ(Round_Utilisation(0.2798 + 0.721), 1.0);
-    EXPECT_TRUE(std::isnan(Get_Sum_Utilisation(NAN)));
+    EXPECT_TRUE(std::isnan(Round_Utilisation(NAN)));
+    EXPECT_FALSE(Is_Utilisation_Ok(NAN));
 }
-
-}  // namespace
-
-namespace {
 
 // One proof line "E = e  sign  R = r  → U = ...": the sign is that of the two printed figures, and
 // U's figure and verdict are true beside it. Hand values: 275270 N against 275210 N is 1.000218,
-// counted as 1.000 by the rule alone, yet the line prints 275.27 > 275.21: U is the smallest figure
-// above 1, 1.001, which fails without a tolerance and is carried by 1 % with its note.
-// 275214 N prints 275.21 like 275210 N: "≤" and 1.000 (1.0000145). 275210 N against 275214 N: "<"
+// an excess that three decimals would print 1.000: the line prints 275.27 > 275.21 and 1.0002 with
+// the smallest figure above 1, 1.001, which fails without a tolerance and is carried by 1 % with
+// its note. 275214 N against 275210 N (1.0000145) is an excess too: the figures take a decimal
+// until they part, 275.214 > 275.210, and U shows 1.00001. 275210.1 N (1.0000004, within a
+// millionth) prints 275.21 like 275210 N: "≤" and 1.000. 275210 N against 275214 N: "<"
 // is not what the figures show (both 275.21): "≤" with 0.99999 = 1.000. 276870 N against 275210 N
 // (the sample's own 1.006): ">" and 1.006. Small values: 10.4 N against 10.0 N, printed in kN with
 // two decimals, both 0.01, yet U = 1.04: the figures are printed with more decimals until they
@@ -171,6 +179,7 @@ namespace {
 // proof. 0.4 N against nothing, 0.000 kN printed as 0.00: printed with more decimals, 0.0004 > 0.
 // Different decimals: a load printed with one decimal and a resistance with two: 275.26 kN against
 // 275.27 kN is below it, though 275.3 would print above 275.27; both are then printed with two.
+// 275.3 kN against 275.27 kN (1.000109) shows 1.0001, which 275.3 / 275.27 gives.
 // U is the quotient of the two figures: 125.04 N·m against 438 N·m (0.285479 → 0.285) would print
 // 0.13 / 0.438 = 0.297 in kNm with two and three decimals, and prints 0.125 / 0.438 = 0.2854;
 // 12.34 kN against 45.67 kN (0.270199) 12.3 / 45.67 = 0.269, and prints 12.34; 10.06 kN against
@@ -183,12 +192,13 @@ TEST(UtilisationRule, ProofLineTrueOfItsPrintedFigures)
         double E, R, scale;
         int E_decimals, R_decimals;
         double tolerance;
-        const char* line;  // E, sign, R as printed, then U's text after "U = "
+        std::string line;  // E, sign, R as printed, then U's text after "U = "
         bool judged;
     } cases[] = {
-        {275270, 275210, 0.001, 2, 2, 0.0, "275.27 > 275.21: 1.001  >  1  " , true},
-        {275270, 275210, 0.001, 2, 2, 1.0, "275.27 > 275.21: 1.001  >  1  ", true},
-        {275214, 275210, 0.001, 2, 2, 0.0, "275.21 \xF3 275.21: 1.000  \xF3  1  ", true},
+        {275270, 275210, 0.001, 2, 2, 0.0, "275.27 > 275.21: 1.0002" + Excess + "  >  1  ", true},
+        {275270, 275210, 0.001, 2, 2, 1.0, "275.27 > 275.21: 1.0002" + Excess + "  >  1  ", true},
+        {275214, 275210, 0.001, 2, 2, 0.0, "275.214 > 275.210: 1.00001" + Excess + "  >  1  ", true},
+        {275210.1, 275210, 0.001, 2, 2, 0.0, "275.21 \xF3 275.21: 1.000  \xF3  1  ", true},
         {275210, 275214, 0.001, 2, 2, 0.0, "275.21 \xF3 275.21: 1.000  \xF3  1  ", true},
         {275000, 275210, 0.001, 2, 2, 0.0, "275.00 < 275.21: 0.999  <  1  ", true},
         {276870, 275210, 0.001, 2, 2, 0.0, "276.87 > 275.21: 1.006  >  1  ", true},
@@ -201,7 +211,7 @@ TEST(UtilisationRule, ProofLineTrueOfItsPrintedFigures)
         {0.4, 0, 0.001, 2, 2, 0.0, "0.0004 > 0.0000: 1000.000  >  1  ", true},
         {0, 0, 0.001, 2, 2, 0.0, "0.00 \xF3 0.00: 0.000  <  1  ", false},
         {275260, 275270, 0.001, 1, 2, 0.0, "275.26 < 275.27: 1.000  \xF3  1  ", true},
-        {275300, 275270, 0.001, 1, 2, 0.0, "275.3 > 275.27: 1.001  >  1  ", true},
+        {275300, 275270, 0.001, 1, 2, 0.0, "275.3 > 275.27: 1.0001" + Excess + "  >  1  ", true},
         {100000, 275270, 0.001, 1, 2, 0.0, "100.0 < 275.27: 0.363  <  1  ", true},
         {125.04, 438.0, 0.001, 2, 3, 0.0, "0.125 < 0.438: 0.285  <  1  ", true},
         {12340, 45670, 0.001, 1, 2, 0.0, "12.34 < 45.67: 0.270  <  1  ", true},
@@ -228,13 +238,13 @@ TEST(UtilisationRule, ProofLineTrueOfItsPrintedFigures)
     }
     // The tolerance's verdict beside a load printed above its resistance: carried by 1 % with its
     // note at 1.001 and 1.006, not at 1.017; a resistance of nothing is never carried.
-    EXPECT_EQ(Get_Proof_Relation_For(275270, 275210, 0.001, 2, 2, 1.0).text, "1.001  >  1  " + Ok + "  (1% Toleranz)");
+    EXPECT_EQ(Get_Proof_Relation_For(275270, 275210, 0.001, 2, 2, 1.0).text, "1.0002" + Excess + "  >  1  " + Ok + "  (1% Toleranz)");
     EXPECT_EQ(Get_Proof_Relation_For(280000, 275210, 0.001, 2, 2, 1.0).text, "1.017  >  1  " + Not_Ok);
     EXPECT_EQ(Get_Proof_Relation_For(5000, 0, 0.001, 2, 2, 10.0).text, "1000.000  >  1  " + Not_Ok);
     // Without a scope the tolerance in force is none; within one it is the scope's.
-    EXPECT_EQ(Get_Proof_Relation(275270, 275210, 0.001, 2, 2).U, 1.001);
+    EXPECT_EQ(Get_Proof_Relation(275270, 275210, 0.001, 2, 2).U, 275270.0 / 275210.0);
     const Utilisation_Tolerance_Scope run(1.0);
-    EXPECT_EQ(Get_Proof_Relation(275270, 275210, 0.001, 2, 2).text, "1.001  >  1  " + Ok + "  (1% Toleranz)");
+    EXPECT_EQ(Get_Proof_Relation(275270, 275210, 0.001, 2, 2).text, "1.0002" + Excess + "  >  1  " + Ok + "  (1% Toleranz)");
 }
 
 // The two figures of a line "E  sign  R  → U" take the decimals whose quotient gives U's figure.
@@ -249,9 +259,10 @@ TEST(UtilisationRule, ProofLineTrueOfItsPrintedFigures)
 //   line shows the smallest figure above 1, 1.001. 5.1 / 5.05 = 1.0099 → 1.010, 5.06 / 5.05 =
 //   1.00198 → 1.002, 5.1 / 5.055 = 1.00890 → 1.009; 5.06 / 5.055 = 1.000989 lies below 1.001 and
 //   above 1: it gives 1.001 beside figures that part, and 1.000 by the rule as well.
-//   1000.6 > 1000.00 (1.0006): 1.001 and 1.000 both as they stand. 100.04 printed 100.0 like
-//   100.00 gives 1.000 as it stands; beside 1.001 (figures alike give exactly 1) both take the
-//   decimal that parts them, 100.04 / 100.00 = 1.0004.
+//   1000.6 > 1000.00 (1.0006): 1.001 as they stand. 100.04 against 100.00 (1.0004, an excess
+//   shown 1.0004): 100.0 / 100.00 gives 1 and hides it; the load takes the decimal that shows it,
+//   100.04 / 100.00 = 1.0004. Beside 1.001 no figures of 100.04 and 100.0 give 1.001 (1.0004
+//   shows 1.0004): they keep the decimals given.
 // - Large: 57100.01 kN against 200000 kN, no decimals: U = 0.28550005 → 0.286; 57100 / 200000 is
 //   0.2855, whose double lies below the half and prints 0.285; one more decimal each still gives
 //   57100.0 / 200000.0; two on E: 57100.01 / 200000 = 0.28550005 → 0.286.
@@ -278,8 +289,8 @@ TEST(UtilisationRule, PrintedQuotientGivesItsFigure)
         {5.06, 1, 5.055, 2, 5.06 / 5.055, "5.06 5.055", 1},
         {1000.6, 1, 1000.0, 2, 1.001, "1000.6 1000.00", 1},
         {1000.6, 1, 1000.0, 2, 1000.6 / 1000.0, "1000.6 1000.00", 1},
-        {100.04, 1, 100.0, 2, 100.04 / 100.0, "100.0 100.00", 0},
-        {100.04, 1, 100.0, 2, 1.001, "100.04 100.00", 1},
+        {100.04, 1, 100.0, 2, 100.04 / 100.0, "100.04 100.00", 1},
+        {100.04, 1, 100.0, 2, 1.001, "100.0 100.00", 0},
         {57100.01, 0, 200000.0, 0, 57100.01 / 200000.0, "57100.01 200000", -1},
         {0.0012, 2, 0.0041, 3, 0.0012 / 0.0041, "0.0012 0.0041", -1},
         {50.0, 2, 100.0, 2, 0.7, "50.00 100.00", -1},

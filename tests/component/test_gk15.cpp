@@ -334,14 +334,14 @@ TEST_F(Thermal_Layer, ShearForceAloneLoadsTheBolts)
   EXPECT_EQ(r.U_Max, 0.0);
 }
 
-// eta just above 1 counts as 1; 1.002 fails. Either way the layer is computed (h_m = l_e = 320 mm
+// eta within a millionth above 1 counts as 1; 1.0005, an excess however little, fails as 1.002 does. Either way the layer is computed (h_m = l_e = 320 mm
 // under preload alone) with its compression resistance: an overloaded layer fails by its eta.
 TEST_F(Thermal_Layer, LayerUtilisationRule)
 {
   r.N = r.M = 0;
   Calc_GK15_Layer_Bolts(&r, nullptr, 0);
   const double sigma_m = r.Eta * r.Sigma_m_zul;   // preload only: sigma_m = sum F_p / (b l)
-  struct { double eta; bool ok; } cases[] = {{1.0005, true}, {1.002, false}};
+  struct { double eta; bool ok; } cases[] = {{1.0 + 5e-7, true}, {1.0005, false}, {1.002, false}};
   for (const auto &k : cases) {
     r.F_p_C = 80000 * k.eta * r.Sigma_m_zul / sigma_m;
     EXPECT_NEAR(Calc_GK15_Layer_Bolts(&r, nullptr, 0), 320, 1e-9) << k.eta;

@@ -378,10 +378,11 @@ TEST_F(Column_Flange, WeldedFlangeBelowTheWidthLimitAtDetailLevel2)
 // The welds of a beam flange welded to the column flange are a gate of the model (6.2.6.4.3): the
 // width b_eff holds only where they carry the flange, F_Ed = b_p t_p f_y/gamma_M0 = 150 x 10.7 x 235
 // = 377.2 kN against F_Rd = 2^1/2 f_1w,d a b_p with f_1w,d = f_u/(beta_w gamma_M2) = 360/(0.8 x 1.25)
-// = 360 N/mm²; the throat a is chosen so that U = F_Ed/F_Rd is 1.0008, 1.006 or 1.02. The gate asks
-// the plain rule whatever tolerance the computation lends: U = 1.0008 prints 1.000 and keeps
-// b_eff = 9 + 2 x 18 + 7 x 1.0 x 15 = 150 mm (F_t,fc,Rd = 150 x 10.7 x 235 = 377.2 kN); U = 1.006
-// with 1 % lent, as without one, and 1.02 fail it: "nicht ok !!", the method does not apply and the
+// = 360 N/mm²; the throat a is chosen so that U = F_Ed/F_Rd is 1 + 5e-7, 1.0003, 1.0008, 1.006 or
+// 1.02. The gate asks the plain rule whatever tolerance the computation lends: U = 1 + 5e-7 (within
+// a millionth) prints 1.000 and keeps b_eff = 9 + 2 x 18 + 7 x 1.0 x 15 = 150 mm (F_t,fc,Rd = 150 x
+// 10.7 x 235 = 377.2 kN); U = 1.0003 (shown 1.0003 beside 1.001), 1.0008 (1.001), 1.006 with 1 %
+// lent, as without one, and 1.02 fail it: "nicht ok !!", the method does not apply and the
 // joint must be stiffened, so that no resistance rests on the tolerance the final result spends.
 TEST_F(Column_Flange, FlangeWeldGateKeepsThePlainRule)
 {
@@ -393,8 +394,11 @@ TEST_F(Column_Flange, FlangeWeldGateKeepsThePlainRule)
     double U, tolerance;
     bool passed;
     const char *line;
-  } cases[] = {{1.0008, 0.0, true, " = 1.000  \xF3  1  "},
-               {1.0008, 1.0, true, " = 1.000  \xF3  1  "},
+  } cases[] = {{1.0 + 5e-7, 0.0, true, " = 1.000  \xF3  1  "},
+               {1.0 + 5e-7, 1.0, true, " = 1.000  \xF3  1  "},
+               {1.0003, 1.0, false, " = 1.0003 (als kleinste Zahl \x81" "ber 1: 1.001)  >  1  "},
+               {1.0008, 0.0, false, " = 1.001  >  1  "},
+               {1.0008, 1.0, false, " = 1.001  >  1  "},
                {1.006, 1.0, false, " = 1.006  >  1  "},
                {1.006, 0.0, false, " = 1.006  >  1  "},
                {1.02, 1.0, false, " = 1.020  >  1  "}};

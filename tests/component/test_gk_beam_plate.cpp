@@ -79,7 +79,8 @@ TEST_F(GK7, HighShearReducesTheYieldStrength)
 
 // The line of V_Ed against V_pl,Rd/2 where the gate finds no reduction (EN 1993-1-1 6.2.8(2)): A_v
 // = 2e5 x 3^0.5 / 235 mm² gives V_pl,Rd = 200 kN, V_pl,Rd/2 = 100 kN. V_Ed = 50 kN lies below it
-// (<); V_Ed = 100.04 kN (f = 1.0004, counted as 1 by the plain rule) prints like it (<=).
+// (<); V_Ed = 100.00004 kN (f = 1.0000004, within the plain rule's millionth of 1) prints like it
+// (<=).
 TEST_F(GK7, ShearGateLinePrintsItsFiguresOnTheSideTaken)
 {
   const struct {
@@ -87,7 +88,7 @@ TEST_F(GK7, ShearGateLinePrintsItsFiguresOnTheSideTaken)
     const char *line;
   } cases[] = {
       {50e3, "V\xCE\\Ed\xCEr = 50.0 kN < 100.0 kN = V\xCE\\pl,Rd\xCEr/2  \x88  kein Einfluss\n"},
-      {100.04e3, "V\xCE\\Ed\xCEr = 100.0 kN \xF3 100.0 kN = V\xCE\\pl,Rd\xCEr/2  \x88  kein Einfluss\n"},
+      {100.00004e3, "V\xCE\\Ed\xCEr = 100.0 kN \xF3 100.0 kN = V\xCE\\pl,Rd\xCEr/2  \x88  kein Einfluss\n"},
   };
   Check_GK7_Flange_Compression(&r, nullptr, 0, 0);
   r.From_Profile = 0;

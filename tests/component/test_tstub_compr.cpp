@@ -76,9 +76,10 @@ TEST_F(TStubCompr, BasePlateAndSpreadRatio)
 }
 
 // F_C,Rd = f_jd (c_1 + t_s + c) b_p = 8.8889 x 119.3718 x 300 = 318.32 kN. A load 0.3 N above it
-// prints like it (318.32 kN each, the load then with two decimals as well): U = 1.000001 counts as
-// 1 and passes. A load 0.05 % above it, 318.48 kN, prints 318.5 kN above 318.32 kN: the line cannot
-// say "ok" beside it, U is the smallest figure above 1, 1.001, and fails. 0.2 % above: 1.002.
+// prints like it (318.32 kN each, the load then with two decimals as well): U = 1.0000009 lies
+// within a millionth of 1, counts as 1 and passes. A load 0.06 % above it, 318.51 kN, prints
+// 318.5 kN above 318.32 kN (318.5 / 318.32 = 1.00057): U = 1.0006, whose figure is the smallest
+// above 1, 1.001, and fails. 0.2 % above: 1.002.
 TEST_F(TStubCompr, ProofAndUtilisation)
 {
   Link_TStub_Compr(&r, 0, 1, &g);
@@ -89,10 +90,10 @@ TEST_F(TStubCompr, ProofAndUtilisation)
   EXPECT_EQ(Calc_TStub_Compr(&r, list.file, 1), 0);
   EXPECT_EQ(r.U, 1.0);
   EXPECT_NE(list.Text().find("F\xCE\\C,Ed\xCEr = 318.32 kN  \xF3  F\xCE\\C,Rd\xCEr = 318.32 kN"), std::string::npos) << list.Text();
-  r.F_C_Ed = 1.0005 * F_C_Rd;
+  r.F_C_Ed = 1.0006 * F_C_Rd;
   Component_List above;
   EXPECT_EQ(Calc_TStub_Compr(&r, above.file, 1), 1);
-  EXPECT_EQ(r.U, 1.001);
+  EXPECT_NEAR(r.U, 1.0006, 1e-12);
   EXPECT_NE(above.Text().find("F\xCE\\C,Ed\xCEr = 318.5 kN  >  F\xCE\\C,Rd\xCEr = 318.32 kN  \x88  Ausnutzung U = 1.001  >  1  " +
                               std::string(Get_OLI_Mark_Not_Ok())),
             std::string::npos)

@@ -218,14 +218,15 @@ TEST_F(TStubResist, ProofWithUtilisation)
   t.Loads_Given = 1;
   t.Summary = 1;
   const double F_T_Rd = (2 * M_pl(15) + 1.25 * m * 2 * F_t_Rd) / (m + 1.25 * m);
-  // A load 0.1 N above F_T,Rd prints like it: U counts as 1 and passes. U = 1.0005 prints the load
-  // above its resistance (0.05 % of some 200 kN is 0.1 kN): the smallest figure above 1, failing.
+  // A load 0.1 N above F_T,Rd (some 200 kN: within a millionth) prints like it: U counts as 1 and
+  // passes. U = 1.0006 prints the load above its resistance (0.06 % of some 200 kN is 0.12 kN): its
+  // figure is the smallest above 1, failing.
   t.F_t_Ed[0] = (F_T_Rd + 0.1) / 2;
   EXPECT_EQ(Calc_TStub(&t, nullptr, 1, 0), 0);
   EXPECT_NEAR(t.U_Max, 1.0, 1e-12);
-  t.F_t_Ed[0] = 1.0005 * F_T_Rd / 2;
+  t.F_t_Ed[0] = 1.0006 * F_T_Rd / 2;
   EXPECT_EQ(Calc_TStub(&t, nullptr, 1, 0), 1);
-  EXPECT_EQ(t.U_Max, 1.001);
+  EXPECT_NEAR(t.U_Max, 1.0006, 1e-12);
   t.F_t_Ed[0] = 1.002 * F_T_Rd / 2;
   EXPECT_EQ(Calc_TStub(&t, nullptr, 1, 0), 1);
   EXPECT_NEAR(t.U_Max, 1.002, 1e-9);

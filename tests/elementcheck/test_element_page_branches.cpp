@@ -48,9 +48,11 @@ TEST_F(Page_Branches, UtilisationText)
   const Case cases[] = {{0.005, "XXXXXX", 130, 130, 130}, {0.0, "XXXXXX", 130, 130, 130},
                         {1.0, "1.000  ≤ 1  ok", 0, 128, 0},  {1.2, "1.200  > 1  nicht ok !!", 255, 0, 0},
                         {1000.0, "XXXXXX", 130, 130, 130},
-                        // Below 1.001 a U counts as 1, as in the list's "U = 1.000 <= 1 ok"; the sign is
+                        // Within a millionth above 1 a U counts as 1; any larger excess fails with at
+                        // least the smallest figure above 1, red, as the list's line does; the sign is
                         // the list's, true of the figure: "<" below 1.000, "≤" at it.
-                        {1.0005, "1.000  ≤ 1  ok", 0, 128, 0},   {1.006, "1.006  > 1  nicht ok !!", 255, 0, 0},
+                        {1.0 + 5e-7, "1.000  ≤ 1  ok", 0, 128, 0}, {1.0004, "1.001  > 1  nicht ok !!", 255, 0, 0},
+                        {1.0005, "1.001  > 1  nicht ok !!", 255, 0, 0},   {1.006, "1.006  > 1  nicht ok !!", 255, 0, 0},
                         {0.85, "0.850  < 1  ok", 0, 128, 0},     {0.9996, "1.000  ≤ 1  ok", 0, 128, 0}};
   for (const Case &c : cases) {
     int colour = -1;

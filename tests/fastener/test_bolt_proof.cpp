@@ -90,17 +90,21 @@ TEST_F(BoltProof, DoubleShearHalvesShearAndPlateTwo)
   EXPECT_NE(text.find(Cp850("Tragfähigkeit nicht gewährleistet !!")), std::string::npos);
 }
 
-// U between 1 and 1.001 counts as exactly 1 and passes while the line prints the load like its
-// resistance: F_v,Rd = 150.80 kN and a load 3 N above it, 150.8 kN (U = 1.00002). A load 0.05 %
-// above it, 150.88 kN, prints 150.9 kN above 150.80 kN: U is the smallest figure above 1, 1.001,
-// and fails; 1.0015 fails as it is, its figure 1.002 (0.6 x 1000 x 100 pi / 1.25 = 150796.4 N,
+// A U within a millionth above 1 counts as 1 and passes while the line prints the load like its
+// resistance: F_v,Rd = 150.80 kN and a load 0.1 N above it, 150.8 kN (U = 1.0000007). 3 N above
+// it (U = 1.0000199) fails: the figures take decimals until they part, 150.799 > 150.796 kN
+// (150.799 / 150.796 = 1.0000199), and U shows 1.00002 beside the 1.001 it is judged by. A load
+// 0.05 % above it, 150.88 kN, prints 150.9 kN above 150.80 kN: U = 1.0005, figure 1.001
+// (150.9 / 150.80 = 1.00066), and fails; 1.0015 fails as it is, its figure 1.002 (0.6 x 1000 x 100 pi / 1.25 = 150796.4 N,
 // x 1.0015 = 151022.6 N): 151.0 / 150.80 = 1.00133 and 151.02 / 150.80 = 1.00146 would say 1.001,
 // the figures take three decimals, 151.023 / 150.796 = 1.00150.
 TEST_F(BoltProof, UtilisationJustAboveOne)
 {
   struct { double F_v_Ed; int result; double U; const char *line; } cases[] = {
-      {F_v_Rd + 3, 0, 1.0, "F\xCE\\v,Ed\xCEr = 150.8 kN  \xF3  F\xCE\\v,Rd\xCEr = 150.80 kN  \x88  U = 1.000  \xF3  1"},
-      {F_v_Rd * 1.0005, 1, 1.001, "F\xCE\\v,Ed\xCEr = 150.9 kN  >  F\xCE\\v,Rd\xCEr = 150.80 kN  \x88  U = 1.001  >  1"},
+      {F_v_Rd + 0.1, 0, 1.0, "F\xCE\\v,Ed\xCEr = 150.8 kN  \xF3  F\xCE\\v,Rd\xCEr = 150.80 kN  \x88  U = 1.000  \xF3  1"},
+      {F_v_Rd + 3, 1, (F_v_Rd + 3) / F_v_Rd,
+       "F\xCE\\v,Ed\xCEr = 150.799 kN  >  F\xCE\\v,Rd\xCEr = 150.796 kN  \x88  U = 1.00002 (als kleinste Zahl \x81" "ber 1: 1.001)  >  1"},
+      {F_v_Rd * 1.0005, 1, 1.0005, "F\xCE\\v,Ed\xCEr = 150.9 kN  >  F\xCE\\v,Rd\xCEr = 150.80 kN  \x88  U = 1.001  >  1"},
       {F_v_Rd * 1.0015, 1, 1.0015, "F\xCE\\v,Ed\xCEr = 151.023 kN  >  F\xCE\\v,Rd\xCEr = 150.796 kN  \x88  U = 1.002  >  1"}};
   for (const auto &k : cases) {
     c.Check_Bearing = 0;

@@ -108,7 +108,7 @@ TEST_F(PinProof, GeometryTypeBDistanceAtMinimumFails)
   EXPECT_TRUE(c.Error_Bits & BC_ERR_GEOMETRY);
 }
 
-// Shear with tension accepts U up to 1.001 only, as every other proof.
+// Shear with tension accepts U up to 1 only (within a millionth), as every other proof: 1.0005 fails.
 TEST_F(PinProof, ShearTensionInteractionUsesTheCommonRule)
 {
   c.Check_Bearing = 0;
@@ -119,7 +119,7 @@ TEST_F(PinProof, ShearTensionInteractionUsesTheCommonRule)
   Calc_Bolt_Conn_Proof(&c, nullptr, 0);
   const double F_v = c.Results[BC_F_V_RD], F_t = c.Results[BC_F_T_RD];
   ASSERT_GT(F_t, 0.001);
-  struct { double U; int result; } cases[] = {{1.0005, 0}, {1.005, 1}};
+  struct { double U; int result; } cases[] = {{1.0 + 5e-7, 0}, {1.0005, 1}, {1.005, 1}};
   for (const auto &k : cases) {
     c.F_t_Ed = (k.U - c.F_v_Ed / F_v) * 1.4 * F_t;
     c.Options |= BC_OPT_PIN_M_GIVEN;

@@ -185,9 +185,11 @@ TEST_F(WeldConn, UtilisationJustAboveOneCountsAsOne)
 {
   c.Load_Kind = 1;
   const double F_w_Rd = 1000 * 5 * 360 / std::sqrt(3.0);
-  // F_w,Rd = 10.39 kN/cm; 10 N/m (0.0001 kN/cm) above it the load prints like it: U counts as 1.
-  // 0.05 % above it, 10.40 kN/cm, the load prints above its resistance: 1.001, failing.
-  c.F_w_Ed = F_w_Rd + 10;
+  // F_w,Rd = 1039230.5 N/m = 10.39 kN/cm; 0.5 N/m above it (U = 1.0000005, within a millionth) the
+  // load prints like it: U counts as 1. 10 N/m above it (U = 1.0000096) is an excess and fails.
+  // 0.06 % above it, 10.40 kN/cm, the load prints above its resistance: U = 1.0006, figure 1.001
+  // (10.40 / 10.39 = 1.00096), failing.
+  c.F_w_Ed = F_w_Rd + 0.5;
   {
     Test_List list;
     EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
@@ -196,11 +198,18 @@ TEST_F(WeldConn, UtilisationJustAboveOneCountsAsOne)
     EXPECT_NE(text.find("U\xCE\\w\xCEr = 1.000  \xF3  1  " + std::string(Get_OLI_Mark_Ok())), std::string::npos);
     EXPECT_NE(text.find(Cp850("\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}")), std::string::npos);
   }
-  c.F_w_Ed = 1.0005 * F_w_Rd;
+  c.F_w_Ed = F_w_Rd + 10;
   {
     Test_List list;
     EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
-    EXPECT_DOUBLE_EQ(c.U_Max, 1.001);
+    EXPECT_NEAR(c.U_Max, 1.0 + 10 / F_w_Rd, 1e-12);
+    EXPECT_NE(list.Text().find(Cp850("Tragfähigkeit nicht gewährleistet !!")), std::string::npos) << list.Text();
+  }
+  c.F_w_Ed = 1.0006 * F_w_Rd;
+  {
+    Test_List list;
+    EXPECT_EQ(Calc_Weld_Conn(&c, list.file, 1, 0, "w"), 0);
+    EXPECT_NEAR(c.U_Max, 1.0006, 1e-12);
     EXPECT_NE(list.Text().find("= 10.40 kN/cm  >  F\xCE\\w,Rd\xCEr = 10.39 kN/cm"), std::string::npos) << list.Text();
   }
   c.F_w_Ed = 1.002 * F_w_Rd;

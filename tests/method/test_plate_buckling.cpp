@@ -393,12 +393,14 @@ TEST_F(ReducedStress, PanelWithoutStressesAndUtilisationJustAboveOne)
   EXPECT_EQ(Check_Reduced_Stress_Method(&p, 800.0, PLATE_INTERNAL, -10.0, -20.0, 0.0, 1.1, list.file, 1), 0.0);
   EXPECT_EQ(p.B, 800.0);
   EXPECT_TRUE(Has(list.Text(), "Beulspannungen: \xCC\xCE\\Ed\xCEr = \xD6\xCE\\Ed\xCEr = 0\n"));
-  // direct stress at 1.0005 of sigma_Rd: reported as 1 and ok
+  // direct stress at 1.0003 of sigma_Rd: an excess however little, kept and failing, shown with
+  // the digits that three decimals would hide beside the 1.001 it is judged by
   p.B = 1000.0;
-  const double sigma = 1.0005 * 0.4973131 * 235.0 / 1.1;
+  const double sigma = 1.0003 * 0.4973131 * 235.0 / 1.1;
   List_Capture out;
-  EXPECT_EQ(Check_Reduced_Stress_Method(&p, 1000.0, PLATE_INTERNAL, sigma, sigma, 0.0, 1.1, out.file, 1), 1.0);
-  EXPECT_TRUE(Has(out.Text(), " = 1.000  \xF3  1  " + std::string(Get_OLI_Mark_Ok()))) << out.Text();
+  EXPECT_NEAR(Check_Reduced_Stress_Method(&p, 1000.0, PLATE_INTERNAL, sigma, sigma, 0.0, 1.1, out.file, 1), 1.0003, 1e-6);
+  EXPECT_TRUE(Has(out.Text(), " = 1.0003 (als kleinste Zahl \x81" "ber 1: 1.001)  >  1  " + std::string(Get_OLI_Mark_Not_Ok())))
+      << out.Text();
 }
 
 TEST_F(EffectiveWidth, ShearLagByTheNoteOfTheNationalAnnex)

@@ -186,14 +186,16 @@ TEST_F(EffectiveAreaMethod, CompressionAndBendingWithShiftOfTheCentroidByHand)
     // b_e1 = 101.62, b_t = 147.59, L = 163.04 mm at z_h = 399.20 mm; A_eff = 6451.84 mm²,
     // z_s,eff = 289.97 mm, I_y,eff = 470.14e6 mm⁴, W_y,eff = 1 516 449 mm³;
     // N_Rd = 1516.18 kN, M_Rd = 356.37 kNm; e_N = -10.03 mm (EN 1993-1-5 4.6(1)):
-    // M + N (z_s - z_s,eff) = 255.01 kNm; eta1 = 500 / 1516.18 + 255.01 / 356.37 = 1.0454.
+    // M + N (z_s - z_s,eff) = 255.01 kNm; eta1 = 500 / 1516.18 + 255.01 / 356.37 = 0.32977 + 0.71558 =
+    // 1.0454.
     const Run_Result r = Run_Method(&p, 1, 0, 500e3, 250e6, 0, 1);
     EXPECT_EQ(r.rc, 0);   // a utilisation above 1 is stored, not a failure of the method
     EXPECT_NEAR(r.U, 1.0454, 0.0002);
     EXPECT_TRUE(Has(r.text, "= 255.01 kNm,  e\xCE\\N\xCEr = -10.0 mm")) << r.text;
     EXPECT_TRUE(Has(r.text, "= 1516.18 kN")) << r.text;
     EXPECT_TRUE(Has(r.text, "= 356.37 kNm")) << r.text;
-    EXPECT_TRUE(Has(r.text, " = 0.330 + 0.716 = 1.045  ")) << r.text;
+    // The terms with the digits whose sum gives it: 0.330 + 0.716 would add to 1.046.
+    EXPECT_TRUE(Has(r.text, " = 0.3298 + 0.7156 = 1.045  ")) << r.text;
 }
 
 // The printout at result mode 1 of the hand-calculated case (M = 350 kNm, V = 150 kN): flanges,
@@ -334,7 +336,7 @@ TEST_F(EffectiveAreaMethod, Printout_Of_Bending_And_Shear_Pinned)
         " Ausnutzung aus Schubbeulen des Stegs \xC1\xCE\\3\xCEr = V\xCE\\Ed\xCEr/V\xCE\\bw,Rd\xCEr = 0.764  >  0.5\n"
         " Ausnutzung aus Plattenbeulen \xC1\xCE\\1\xCEr = M\xCE\\Ed\xCEr/M\xCE\\pl,Rd\xCEr = 0.854  >  \xC1\xCE\\1,lim\xCEr = M\xCE\\f,Rd\xCEr/M\xCE\\pl,Rd\xCEr = 0.810\n"
         "   mit M\xCE\\pl,Rd\xCEr = 409.6 kNm,  M\xCE\\f,Rd\xCEr = 331.6 kNm \n"
-        " Nachweis: \xC1\xCE\\1\xCEr + (1-\xC1\xCE\\1,lim\xCEr)\xCE/.\xCEr(2\xCE/.\xCEr\xC1\xCE\\3\xCEr-1)\xFD = 0.907  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\xCEr\n"
+        " Nachweis: \xC1\xCE\\1\xCEr + (1-\xC1\xCE\\1,lim\xCEr)\xCE/.\xCEr(2\xCE/.\xCEr\xC1\xCE\\3\xCEr-1)\xFD = 0.854 + (1-0.810)\xCE/.\xCEr(2\xCE/.\xCEr0.764-1)\xFD = 0.907  <  1  \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\xCEr\n"
         "#END_OF_TEXT\n"
         "0x0\n"
         "-1\n";

@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "proof/effective_section.h"
+#include "base/utilisation_rule.h"
 
 namespace {
 
@@ -79,10 +80,16 @@ TEST(EffectiveSection, InteractionLimitAndFormula)
     EXPECT_TRUE(Is_Buckling_Interaction_Required(0.5011));
     // 0.6 + (1 - 0.4)(2 * 0.8 - 1)² = 0.816.
     EXPECT_NEAR(Calc_Buckling_Interaction(0.6, 0.4, 0.8), 0.816, 1e-12);
-    EXPECT_DOUBLE_EQ(Round_Utilisation(1.0005), 1.0);
-    EXPECT_DOUBLE_EQ(Round_Utilisation(1.002), 1.002);
-    // 1.0004 from the formula is stored as 1.
-    EXPECT_DOUBLE_EQ(Calc_Buckling_Interaction(1.0004, 1.0, 0.9), 1.0);
+    // An excess however little is kept, and fails: 0.9 + (1 - 0.6)(2 * 0.7505 - 1)² = 0.9 + 0.4 *
+    // 0.501² = 1.0004004; within a millionth of 1 the formula gives 1: 0.9 + (1 - 0.6)(2 * 0.75 -
+    // 1)² = 1.0 (binary noise of the figures aside).
+    const struct {
+        double eta1, eta1_lim, eta3, U;
+    } cases[] = {{0.9, 0.6, 0.7505, 1.0004004}, {1.0004, 1.0, 0.9, 1.0004}, {0.9, 0.6, 0.75, 1.0}, {0.6, 0.4, 0.8, 0.816}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Calc_Buckling_Interaction(c.eta1, c.eta1_lim, c.eta3), c.U, 1e-12) << c.eta3;
+        EXPECT_EQ(Is_Utilisation_Ok(Calc_Buckling_Interaction(c.eta1, c.eta1_lim, c.eta3)), c.U <= 1.0) << c.eta3;
+    }
 }
 
 } // namespace

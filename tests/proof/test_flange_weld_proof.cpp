@@ -133,10 +133,12 @@ TEST_P(DeflectionForces, SimplifiedMethodCompressionFlange)
 INSTANTIATE_TEST_SUITE_P(ContactShares, DeflectionForces,
                          testing::Values(Deflection_Case{0.5, 250.0e3, 200.0 / 250.0},    // 0.5 * 400
                                          Deflection_Case{0.9, 250.0e3, 100.0 / 250.0},    // 0.25 * 400
-                                         // 400 kN against 399.99 kN print alike (400.0 kN): 1.000025 counts as 1;
-                                         // against 399.80 kN the load prints above it: 1.0005 is 1.001, failing.
-                                         Deflection_Case{0.0, 400.0e3 - 10, 1.0},
-                                         Deflection_Case{0.0, 400.0e3 / 1.0005, 1.001}));
+                                         // 400 kN against 399.9997 kN (1.00000075, within a millionth) counts as 1;
+                                         // against 399.99 kN (1.000025) and 399.80 kN (1.0005) the excess, however
+                                         // little, is kept and fails.
+                                         Deflection_Case{0.0, 400.0e3 - 0.3, 1.0},
+                                         Deflection_Case{0.0, 400.0e3 - 10, 400.0e3 / (400.0e3 - 10)},
+                                         Deflection_Case{0.0, 400.0e3 / 1.0005, 1.0005}));
 TEST_F(FlangeWelds, SimplifiedMethodPrintsUnreducedDefinitionAndReducedForce)
 {
     Joint_Side_Result_Record& r = pj.Side(0);

@@ -99,9 +99,11 @@ TEST(JointProofs, MissingResistanceFailsAndTheFailureStays)
     EXPECT_EQ(c.p.j.results[0].U_Joint, -1.0);
 }
 
+// M_j,Rd = 200 kNm: M = 200.0001 kNm (U = 1.0000005, within a millionth) is stored as 1; 200.1 kNm
+// (1.0005) and 200.2 kNm (1.001) are kept as they are and fail.
 TEST(JointProofs, UtilisationJustAboveOneIsStoredAsOne)
 {
-    struct Case { double M, U; } cases[] = {{200.1 * kNm, 1.0}, {200.2 * kNm, 1.001}};
+    struct Case { double M, U; } cases[] = {{200.0001 * kNm, 1.0}, {200.1 * kNm, 1.0005}, {200.2 * kNm, 1.001}};
     for (const Case& x : cases) {
         Proof_Case c;
         c.r.M_d = x.M;

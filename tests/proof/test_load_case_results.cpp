@@ -74,7 +74,7 @@ TEST(MergeRule, FoldTakesEveryCheckOfTheSide)
 TEST(RatioRule, GuardsRoundsAndCapsNearOne)
 {
     struct Case { double E, R, U; } cases[] = {
-        {100, 0.001, 0.0},   {100, 0.0, 0.0},  {0.05, 100, 0.0},  {1000.5, 1000, 1.0},
+        {100, 0.001, 0.0},   {100, 0.0, 0.0},    {0.05, 100, 0.0},     {1000.0005, 1000, 1.0}, {1000.5, 1000, 1.0005},
         {1001, 1000, 1.001}, {1000, 1000, 1.0}, {500, 1000, 0.5}, {1200, 1000, 1.2}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Ratio_Utilisation(c.E, c.R), c.U) << c.E << "/" << c.R;
 }

@@ -148,10 +148,11 @@ TEST(Rib_Connection, Proof_Lines_Within_The_Lent_Tolerance)
     }
 }
 
-// A gate that chooses a model takes the plain E/R, not the U its line prints. The tension rib
-// above: R = b_1 t_R f_y = 48.95 x 10 x 235 = 115.0325 kN at the flange; F scaled so that E =
-// (F_rib² + 3 H²)^1/2 = R + 4 N prints 115.04 kN against 115.03 kN: the line's U is 1.001 (a load
-// printed above its resistance), while E/R = 1.000035 counts as 1 by the plain rule.
+// A gate that chooses a model and the line judge one excess alike. The tension rib above: R = b_1
+// t_R f_y = 48.95 x 10 x 235 = 115.0325 kN at the flange; F scaled so that E = (F_rib² + 3 H²)^1/2
+// = R + 4 N: E/R = 1.0000348, an excess however little. The line prints the figures that give it,
+// 115.0365 kN > 115.0325 kN (115.0365 / 115.0325 = 1.0000348), U = 1.00003 beside the 1.001 it is
+// judged by, and the gate takes the same U: both fail.
 TEST(Rib_Connection, Gate_Takes_The_Plain_Ratio_Not_The_Printed_U)
 {
     Profile_Record p;
@@ -166,13 +167,14 @@ TEST(Rib_Connection, Gate_Takes_The_Plain_Ratio_Not_The_Printed_U)
                                    nullptr, list.file, 1, nullptr, nullptr, &U_gate),
               0);
     const std::string text = list.Text();
-    EXPECT_NE(text.find(Convert_UTF8_To_CP850("F╬\\Ed╬r = 115.04 kN  >  F╬\\Rd╬r = 115.03 kN  ê  U = 1.001  >  1")),
+    EXPECT_NE(text.find(Convert_UTF8_To_CP850(
+                  "F╬\\Ed╬r = 115.0365 kN  >  F╬\\Rd╬r = 115.0325 kN  ê  U = 1.00003 (als kleinste Zahl über 1: 1.001)  >  1")),
               std::string::npos)
         << text;
-    EXPECT_DOUBLE_EQ(U, 1.001);
-    EXPECT_DOUBLE_EQ(U_gate, 1.0);
+    EXPECT_NEAR(U, (R + 4.0) / R, 1e-9);
+    EXPECT_NEAR(U_gate, (R + 4.0) / R, 1e-9);
     EXPECT_FALSE(Is_Model_Gate_Passed(U));
-    EXPECT_TRUE(Is_Model_Gate_Passed(U_gate));
+    EXPECT_FALSE(Is_Model_Gate_Passed(U_gate));
 }
 
 TEST(Rib_Connection, Compression_Welds_Carry_The_Share_Without_Contact)

@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <string>
 
 #include "end_to_end_fixtures.h"
@@ -241,4 +244,68 @@ TEST(VerdictPaths, CoverPlateSpliceWithinItsCTLimitIsProvedByIt)
     EXPECT_NEAR(d.j.max_utilisation, r.U_Splice_CT, 1e-9);
     EXPECT_NEAR(r.U_Side, r.U_Splice_CT, 1e-9);
     EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
+}
+
+namespace {
+
+// The number after `label` on the list's line that holds it, and its decimals; -1 where missing.
+std::pair<double, int> Printed_After(const std::string& list, const std::string& label)
+{
+    const size_t at = list.find(label);
+    if (at == std::string::npos) return {-1.0, -1};
+    const char* from = list.c_str() + at + label.size();
+    char* end = nullptr;
+    const double value = std::strtod(from, &end);
+    const char* dot = std::strchr(from, '.');
+    return {value, dot && dot < end ? static_cast<int>(end - dot - 1) : 0};
+}
+
+}  // namespace
+
+// The IPE 300 end-plate splice of the fixture (plate 15 x 150, three rows of two M20 10.9, 40/100/90
+// mm from the top) at N = 0, V = 50 kN: M = 118.535 kNm lies a little above M_j,Rd = Σ F_tr,Rd h_r
+// (some 118.42 kNm): U = M_Ed/M_j,Rd exceeds 1 by less than 0.001 and fails, and the joint with it.
+// The printed M_Ed divided by the printed M_j,Rd (each with the digits the list gives it, on the
+// ratio line where the resistance line's 0.1 kNm does not suffice: 118.45/118.4 = 1.0004 would
+// stand beside a U of 1.0003) gives the U printed. M = 118.30 kNm (U = 118.30/118.42 = 0.999) holds.
+TEST(VerdictPaths, AMomentAHairAboveItsResistanceFailsTheJoint)
+{
+    const std::string M_j_Rd = "M\xCE\\j,Rd\xCEr = \xB2(F\xCE\\tr,Rd\xCEr", ratio = "M\xCE\\Ed\xCEr/M\xCE\\j,Rd\xCEr = ";
+    for (const double M : {118.535, 118.45, 118.30}) {
+        SCOPED_TRACE(M);
+        IPE300_HEB200 d(0.0, M * 1e6, 50e3);
+        d.j.geometry.config = JOINT_BEAM_SPLICE;
+        d.j.print_control.result_mode = 2;
+        const std::string list = Run_Proofs_With_List(&d.j);
+        const size_t at = list.find(ratio);
+        ASSERT_NE(at, std::string::npos) << list;
+        const std::string line = list.substr(at, list.find('\n', at) - at);
+        // The load and the resistance the ratio line divides: its own figures where it names them,
+        // else M_Ed's line and M_j,Rd's line.
+        double E = 0.0, R = 0.0;
+        if (std::sscanf(line.c_str() + ratio.size(), "%lf/%lf = ", &E, &R) != 2) {
+            E = Printed_After(list, "M\xCE\\Ed\xCEr = M\xCE\\d\xCEr = ").first;
+            const size_t sum = list.find(M_j_Rd);
+            ASSERT_NE(sum, std::string::npos) << list;
+            R = Printed_After(list.substr(sum), ") = ").first;
+        }
+        ASSERT_GT(R, 0.0) << list;
+        const double U = E / R;
+        char shown[64];
+        if (U > 1.0 && U < 1.0005) {
+            // The digits that show the excess, then the figure it is judged by.
+            int decimals = 4;
+            while (decimals < 9 && !(std::strtod((std::snprintf(shown, sizeof shown, "%.*f", decimals, U), shown), nullptr) > 1.0))
+                ++decimals;
+            EXPECT_NE(line.find(std::string(shown) + " (als kleinste Zahl \x81" "ber 1: 1.001)  >  1  "), std::string::npos) << line;
+        } else {
+            std::snprintf(shown, sizeof shown, "%.3f  %s  1  ", U > 1.0 && U < 1.001 ? 1.001 : U, U > 1.0 ? ">" : U < 0.9995 ? "<" : "\xF3");
+            EXPECT_NE(line.find(shown), std::string::npos) << line;
+        }
+        const bool fails = M > 118.42;
+        EXPECT_EQ(U > 1.0, fails) << line;
+        EXPECT_EQ(line.find("nicht ok") != std::string::npos, fails) << line;
+        EXPECT_EQ(list.find("Tragf\x84higkeit nicht gew\x84hrleistet") != std::string::npos, fails);
+        EXPECT_EQ(list.find("Nachweis erbracht") != std::string::npos, !fails);
+    }
 }

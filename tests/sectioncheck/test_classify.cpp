@@ -65,12 +65,15 @@ TEST(PlateCTClass, LimitsOfTable52ForS235S355S460)
         EXPECT_EQ(Calc_Plate_CT_Class(c.kind, k, &U, limit * 0.9999, g.f_y, 0.0, c.alpha, 0.0, 0.0, nullptr, 0, nullptr),
                   k);
         EXPECT_NEAR(U, 0.9999, 2e-4);
-        // a utilisation below 1.001 counts as 1 and holds the class; 1.002 leaves it
-        EXPECT_EQ(Calc_Plate_CT_Class(c.kind, k, &U, limit * 1.0005, g.f_y, 0.0, c.alpha, 0.0, 0.0, nullptr, 0, nullptr),
+        // a utilisation within a millionth above 1 counts as 1 and holds the class; an excess
+        // however little (1.0004) leaves it, as 1.002 does
+        EXPECT_EQ(Calc_Plate_CT_Class(c.kind, k, &U, limit * (1 + 2e-7), g.f_y, 0.0, c.alpha, 0.0, 0.0, nullptr, 0, nullptr),
                   k);
-        const int above = Calc_Plate_CT_Class(c.kind, 0, nullptr, limit * 1.002, g.f_y, 0.0, c.alpha, 0.0, 0.0,
-                                              nullptr, 0, nullptr);
-        EXPECT_EQ(above, f[k] * 1.002 < (k < 3 ? f[k + 1] : 1e9) ? k + 1 : k + 2);
+        for (const double excess : {1.0004, 1.002}) {
+          const int above = Calc_Plate_CT_Class(c.kind, 0, nullptr, limit * excess, g.f_y, 0.0, c.alpha, 0.0, 0.0,
+                                                nullptr, 0, nullptr);
+          EXPECT_EQ(above, f[k] * excess < (k < 3 ? f[k + 1] : 1e9) ? k + 1 : k + 2) << excess;
+        }
       }
     }
   }
@@ -83,8 +86,10 @@ TEST(PlateCTClass, RoundTubeAgainstEpsilonSquared)
   EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 50.0 * e2 - 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 1);
   EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 70.0 * e2 - 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 2);
   EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 - 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 3);
-  // 59.58 + 0.01 is 1.0002 times the limit, which holds it; 59.58 + 0.1 (1.0017 times) does not
-  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 + 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 3);
+  // 59.58 a ten-millionth above the limit holds it; 59.58 + 0.01 (1.0002 times the limit) is an
+  // excess however little and does not, nor does 59.58 + 0.1 (1.0017 times)
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 * (1 + 1e-7), 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 3);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 + 0.01, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 4);
   EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_ROUND_TUBE, 0, nullptr, 90.0 * e2 + 0.1, 355, 0, 1000, 0, 0, nullptr, 0, nullptr), 4);
 }
 
@@ -123,11 +128,14 @@ TEST(PlateCTClass, RaisedClass3LimitBySigmaCom)
   EXPECT_EQ(Check_Plate_CT(CT_KIND_INTERNAL, (raised - 0.05) * 10.0, 10.0, 355, 100.0 * (raised - 0.05) * 100.0, 1.0, nullptr, 0), 3);
 }
 
+// U within a millionth above 1 is 1; 1.0005 is kept as it is and fails.
 TEST(PlateCTClass, UtilisationJustAboveOneIsOne)
 {
   double U = 0.0;
-  Calc_Plate_CT_Class(CT_KIND_INTERNAL, 2, &U, 38.0 * 1.0005, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
+  Calc_Plate_CT_Class(CT_KIND_INTERNAL, 2, &U, 38.0 * (1 + 5e-7), 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
   EXPECT_EQ(U, 1.0);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 2, &U, 38.0 * 1.0005, 235, 0, 1000, 0, 0, nullptr, 0, nullptr), 3);
+  EXPECT_NEAR(U, 1.0005, 1e-12);
   Calc_Plate_CT_Class(CT_KIND_INTERNAL, 2, &U, 38.0 * 1.001, 235, 0, 1000, 0, 0, nullptr, 0, nullptr);
   EXPECT_NEAR(U, 1.001, 1e-9);
   // a reference class above 3 counts as 3
@@ -207,34 +215,38 @@ TEST_F(ClassPrint, PureCompressionTwinOnTheLimit)
       << list.Bytes();
 }
 
-// Outstand in S235 pure compression (eps = 1, class-3 limit 14.00): c/t = 14.004 is 1.0003 times the
-// limit, class 3 with U = 1.000, and prints like it; c/t = 13.999 prints like it too. Neither line
-// reads "<" or ">" between two figures 14.00.
+// Outstand in S235 pure compression (eps = 1, class-3 limit 14.00): c/t = 14.004 is 1.000286 times
+// the limit, an excess however little: class 4, and the line shows it, 14.004 > 14.000, with
+// U = 14.004/14.00 = 1.0003 beside the 1.001 it is judged by. c/t = 13.999 prints like the limit
+// and holds class 3 with U = 1.000. Neither line reads "<" or ">" between two figures 14.00.
 TEST_F(ClassPrint, LimitLineAgreesWithTheClassAndItsFigures)
 {
   const std::string T = OLI_Times_Sign;
-  const struct { double c_t; int cls; const char* U; } cases[] = {{14.004, 3, "1.000"}, {13.999, 3, "1.000"}};
+  const struct { double c_t; int cls; std::string line, U; } cases[] = {
+      {14.004, 4, "Q-Klasse 4 für c/t = 14.004 (einseitig gestützt) > 14.00" + T + "\xBE = 14.000\n",
+       "1.0003 (als kleinste Zahl über 1: 1.001)"},
+      {13.999, 3, "Q-Klasse 3 für c/t = 14.00 (einseitig gestützt) \xF3 14.00" + T + "\xBE = 14.00\n", "1.000"}};
   for (const auto& c : cases) {
     List_Capture out;
     double U = 0.0;
     EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_OUTSTAND, 3, &U, c.c_t, 235, 0, 1000, 0, 0, out.file, 2, nullptr), c.cls);
     End_OLI_Paragraph(out.file);
-    EXPECT_TRUE(Has(out.Bytes(), "Q-Klasse 3 für c/t = 14.00 (einseitig gestützt) \xF3 14.00" + T + "\xBE = 14.00\n")) << out.Bytes();
-    EXPECT_TRUE(Has(out.Bytes(), std::string("(c/t) / (max c/t) = ") + c.U)) << out.Bytes();
+    EXPECT_TRUE(Has(out.Bytes(), c.line)) << out.Bytes();
+    EXPECT_TRUE(Has(out.Bytes(), "(c/t) / (max c/t) = " + c.U)) << out.Bytes();
   }
 }
 
-// Outstand in S235 pure compression (eps = 1, class-3 limit 14.00): c/t = 14.008 is 1.00057 times the
-// limit, below 1.001, so class 3 holds with U = 1.000. With two decimals it would read 14.01 > 14.00
-// beside class 3; the figures take one decimal, 14.0 and 14.0, and the sign of two alike figures.
-TEST_F(ClassPrint, ClassHeldByTheRuleReadsAsItsFigures)
+// Outstand in S235 pure compression (eps = 1, class-3 limit 14.00): c/t = 14.008 is 1.000571 times
+// the limit, an excess that three decimals would print 1.001: class 3 is left for class 4, and the
+// line reads 14.01 > 14.00, true of the figures (14.01/14.00 = 1.0007, figure 1.001).
+TEST_F(ClassPrint, ClassLeftByAnExcessReadsAsItsFigures)
 {
   const std::string T = OLI_Times_Sign;
   double U = 0.0;
-  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_OUTSTAND, 3, &U, 14.008, 235, 0, 1000, 0, 0, list.file, 2, nullptr), 3);
-  EXPECT_DOUBLE_EQ(U, 1.0);
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_OUTSTAND, 3, &U, 14.008, 235, 0, 1000, 0, 0, list.file, 2, nullptr), 4);
+  EXPECT_NEAR(U, 14.008 / 14.0, 1e-12);
   End_OLI_Paragraph(list.file);
-  EXPECT_TRUE(Has(list.Bytes(), "Q-Klasse 3 für c/t = 14.0 (einseitig gestützt) \xF3 14.00" + T + "\xBE = 14.0\n")) << list.Bytes();
+  EXPECT_TRUE(Has(list.Bytes(), "Q-Klasse 4 für c/t = 14.01 (einseitig gestützt) > 14.00" + T + "\xBE = 14.00\n")) << list.Bytes();
 }
 
 TEST_F(ClassPrint, RaisedClass3LimitIsShownAgainstClass3)

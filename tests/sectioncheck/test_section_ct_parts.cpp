@@ -16,7 +16,7 @@ TEST(SectionCTParts, ClassOfTheSection) {
     double m1, m2, m3;
     int expected;
   } cases[] = {{0.5, 0.4, 0.3, 1}, {1.2, 0.9, 0.7, 2}, {1.5, 1.2, 0.9, 3}, {1.8, 1.5, 1.2, 4}, {0, 0, 0, 1},
-               {1.0005, 0.9, 0.8, 1}, {1.001, 1.001, 1.001, 4}};
+               {1.0 + 5e-7, 0.9, 0.8, 1}, {1.0004, 0.9, 0.8, 2}, {1.001, 1.001, 1.001, 4}};
   for (const Case& c : cases) EXPECT_EQ(Get_Section_CT_Class(c.m1, c.m2, c.m3), c.expected) << c.m1;
 }
 

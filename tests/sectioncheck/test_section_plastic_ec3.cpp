@@ -458,18 +458,19 @@ TEST_F(Plastic_EC3_Test, ShearJustAboveHalfItsResistanceReducesAboutYAsAboutZ) {
   EXPECT_EQ(line.find("keine Abminderung"), std::string::npos) << line;
 }
 
-// EN 1993-1-1 6.2.8(3): rho = (2 V_Ed/V_pl,Rd - 1)² is at most 1. Welded box 200 x 200 x 8, S235:
-// V_pl,y,Rd = 3200 x 235/3^1/2 = 434167.40 N; V_y,Ed = 1.0002 V_pl,y,Rd gives (2 x 1.0002 - 1)² =
-// 1.00080016, printed 1.001: the line says it is taken as 1, as it is, not left standing as rho.
-TEST_F(Plastic_EC3_Test, ShearFactorPrintedAboveOneIsTakenAsOne) {
+// EN 1993-1-1 6.2.8(3): a shear force above V_pl,Rd, however little, leaves no resistance for the
+// moment. Welded box 200 x 200 x 8, S235: V_pl,y,Rd = 3200 x 235/3^1/2 = 434167.40 N; V_y,Ed =
+// 1.0002 V_pl,y,Rd (434.25 kN against 434.17 kN) fails its shear line, 1.0002 beside the 1.001 it
+// is judged by, where three decimals would print 1.000; then rho = (2 x 1.0002 - 1)² would exceed 1,
+// and the bending line fails for want of a resistance.
+TEST_F(Plastic_EC3_Test, ShearAHairAboveItsResistanceLeavesNoBending) {
   Profile_Record box;
   Init_Profile(&box);
   box.Shape_Type = 8, box.H = 200, box.B_FO = box.B_FU = 200, box.T_W = box.T_FO = box.T_FU = 8;
   Check_Profile(&box, nullptr, 0, "");
   const double V_pl = 3200 * 235 / std::sqrt(3.0);
   const std::string text = Printed(box, {0, 50e6, 0, 1.0002 * V_pl, 0, 0, 0, 0}, 2);
-  const size_t y = text.find(" y-Ri:  ");
-  ASSERT_NE(y, std::string::npos) << text;
-  const std::string line = text.substr(y, text.find('\n', y) - y);
-  EXPECT_NE(line.find(" = 1.001 > 1  "), std::string::npos) << line;
+  EXPECT_NE(text.find("|/V\xCE\\pl,y,Rd\xCEr = 1.0002 (als kleinste Zahl \x81" "ber 1: 1.001)  >  1  "), std::string::npos) << text;
+  EXPECT_NE(text.find("Querkraft \x81" "ber V\xCE\\pl,Rd\xCEr: keine Tragf\x84higkeit f\x81r Normalkraft und Biegung"), std::string::npos)
+      << text;
 }

@@ -366,14 +366,14 @@ TEST_F(Section_Stress_Test, RoundBarTakesTheResultantMomentWithoutAxisLetter) {
   EXPECT_TRUE(Has(c.text, "elastischer Spannungsnachweis f\x81r  M\xCE\\,Ed\xCEr = 5.00 kNm\n")) << c.text;
 }
 
-// A bar 40 x 20 under N = u 235 x 800 N: sigma_v = u 235 N/mm². u = 1.00002 prints 235.00 like
-// sigma_v,Rd and counts as 1; u = 1.0005 prints 235.12 above 235.00: the smallest figure above 1,
-// 1.001; u = 1.001 is 1.001.
-TEST_F(Section_Stress_Test, UtilisationJustAboveOneIsRoundedOnlyBelow1001) {
+// A bar 40 x 20 under N = u 235 x 800 N: sigma_v = u 235 N/mm². u = 1 + 5e-7 lies within a
+// millionth of sigma_v,Rd and counts as 1; u = 1.00002 is an excess however little and fails as it
+// is; u = 1.0005 and 1.001 fail as they are.
+TEST_F(Section_Stress_Test, UtilisationJustAboveOneIsRoundedOnlyWithinAMillionth) {
   Profile_Record p = Bar(1, 40, 20);
   const struct {
     double u, U;
-  } cases[] = {{1.00002, 1.0}, {1.0005, 1.001}, {1.001, 1.001}};
+  } cases[] = {{1.0 + 5e-7, 1.0}, {1.00002, 1.00002}, {1.0005, 1.0005}, {1.001, 1.001}};
   for (const auto& k : cases) {
     const double F[8] = {k.u * 235 * 800 / 1000, 0, 0, 0, 0, 0, 0, 0};
     Closed c = Check(p, 1, 0, F, 0);
