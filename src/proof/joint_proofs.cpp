@@ -61,11 +61,13 @@ constexpr int PRINTED_LOAD_DECIMALS = 2, PRINTED_RESISTANCE_DECIMALS = 1;
 // figures there do not give the value U shows (a resistance of 118.4 kNm beside a U of 1.0003), the
 // line names the two figures with the digits that do ("118.45/118.418"), so that its U and verdict
 // follow from what it prints.
-void Print_Quotient_Line(const Proof_Run& p, const char* symbols, double E, double R, double U, const char* clause)
+// R_decimals: those of the resistance's own line.
+void Print_Quotient_Line(const Proof_Run& p, const char* symbols, double E, double R, double U, const char* clause,
+                         int R_decimals = PRINTED_RESISTANCE_DECIMALS)
 {
     if (!p.list) return;
-    const Printed_Pair q = Get_Printed_Quotient(E, PRINTED_LOAD_DECIMALS, R, PRINTED_RESISTANCE_DECIMALS, U);
-    if (q.a_decimals == PRINTED_LOAD_DECIMALS && q.b_decimals == PRINTED_RESISTANCE_DECIMALS) {
+    const Printed_Pair q = Get_Printed_Quotient(E, PRINTED_LOAD_DECIMALS, R, R_decimals, U);
+    if (q.a_decimals == PRINTED_LOAD_DECIMALS && q.b_decimals == R_decimals) {
         Print_Ratio_Line(p, symbols, U, clause);
         return;
     }
@@ -420,14 +422,16 @@ void Check_Bolt_Shear(const Proof_Run& p, const Proof_Forces& f)
     if (Recompute_Applies(p, U_pl_start, U_ep_start)) Recompute_Bolt_Shear(p, f.V_d);
 }
 
+// A shear check whose load (two decimals) and resistance (R_decimals) stand on the lines above:
+// its ratio line names their figures where those do not give its U.
 void Check_Shear(const Proof_Run& p, const char* title, const char* symbols, double E, double R, double* field,
-                 const char* clause)
+                 const char* clause, int R_decimals = PRINTED_RESISTANCE_DECIMALS)
 {
     const double U = Ratio_Utilisation(E, R);
     if (U <= 0.001) return;
     *field = U;
     if (p.Verbose()) Printf_OLI(p.list, "%s" OLI_HEAD "%s\n", OLI_Line_Prefix, title);
-    Print_Ratio_Line(p, symbols, U, clause);
+    Print_Quotient_Line(p, symbols, E * 0.001, R * 0.001, U, clause, R_decimals);
 }
 
 void Check_Shear_Resistances(const Proof_Run& p, const Proof_Forces& f)
@@ -443,7 +447,7 @@ void Check_Shear_Resistances(const Proof_Run& p, const Proof_Forces& f)
     Check_Shear(p, title, "V" OLI_SUB "Ed" OLI_RST "/(" SYM_HALF_V_PL ")", f.V_d, r->V_pl_Rd, &r->U_Shear_Plastic,
                 CLAUSE_HALF_V_PL);
     Check_Shear(p, "Schubtragfähigkeit des Stirnblechs", "V" OLI_SUB "b,w,Ed" OLI_RST "/V" OLI_SUB "ep,Rd" OLI_RST, f.V_bw,
-                r->V_ep_Rd, &r->U_End_Plate_Shear, CLAUSE_END_PLATE_SHEAR);
+                r->V_ep_Rd, &r->U_End_Plate_Shear, CLAUSE_END_PLATE_SHEAR, 2);
     if (p.list) Add_OLI_Para_Space(0.3);
 }
 
