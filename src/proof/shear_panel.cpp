@@ -75,7 +75,8 @@ int Calc_Shear_Panel_Forces(Shear_Panel_Record* p)
 double Calc_Shear_Panel_Utilisation(double* E, double R, int round_up)
 {
     if (!(R > 0.001)) return -1.0;
-    if (std::fabs(*E - R) < 0.001) {
+    // A stress a hair below its strength counts as the strength; one above it stays and fails.
+    if (*E <= R && R - *E < 0.001) {
         *E = R;
         return 1.0;
     }

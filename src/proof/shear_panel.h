@@ -37,7 +37,8 @@ struct Shear_Panel_Record {
 // With given_F4 the corner forces F_b4 and F_t4 filled in by the caller are kept.
 int Calc_Shear_Panel_Forces(Shear_Panel_Record* p);
 
-// U = tau_Ed / tau_Rd; a tau_Ed within 0.001 N/mm² of tau_Rd is set to tau_Rd and gives U = 1.
+// U = tau_Ed / tau_Rd; a tau_Ed up to 0.001 N/mm² below tau_Rd is set to tau_Rd and gives U = 1,
+// one above tau_Rd stays as it is and fails, however little.
 // With round_up a U within a millionth above 1 becomes 1 (Round_Utilisation). -1 for R <= 0.
 double Calc_Shear_Panel_Utilisation(double* E, double R, int round_up);
 

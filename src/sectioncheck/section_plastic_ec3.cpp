@@ -183,7 +183,9 @@ bool Torsion(Check& c) {
   Heading(c, "Torsion");
   double W = Torsion_Modulus(c);
   c.tau_t = W > 0.001 ? std::fabs(c.Tt) / W : 0;
-  if (std::fabs(c.tau_t - c.tau_Rd) <= 0.01) c.tau_t = c.tau_Rd;
+  // A stress a hair below its strength counts as the strength (the safe side); one above it stays
+  // as it is and fails, however little.
+  if (c.tau_t < c.tau_Rd && c.tau_Rd - c.tau_t <= 0.01) c.tau_t = c.tau_Rd;
   const char* min = c.tube ? "" : "min ";
   c.Out("%s" SYM_TAU OLI_SUB "t,Ed" OLI_RST " = |T" OLI_SUB "t,Ed" OLI_RST "|/%sW" OLI_SUB "t" OLI_RST " = %.2lf N/mm²",
         OLI_Line_Prefix, min, c.tau_t);

@@ -101,9 +101,9 @@ TEST(ShearPanel, UtilisationRules)
     struct Case { double E, R; int round_up; double U, E_after; };
     const double R = Tau_Rd;
     const Case cases[] = {
-        {R + 0.0009, R, 0, 1.0, R},             // within 0.001 N/mm²: U exactly 1
-        {R - 0.0009, R, 0, 1.0, R},
-        {235 * (1 + 5e-7), 235, 1, 1.0, 235},                 // within 0.001 N/mm² as well: U exactly 1
+        {R + 0.0009, R, 0, (R + 0.0009) / R, R + 0.0009},  // above its strength, however little: kept, fails
+        {R - 0.0009, R, 0, 1.0, R},             // within 0.001 N/mm² below: U exactly 1
+        {235 * (1 + 5e-7), 235, 1, 1.0, 235 * (1 + 5e-7)},    // within a millionth: U exactly 1
         {235 * 1.0005, 235, 1, 1.0005, 235 * 1.0005},         // an excess however little is kept
         {235 * 1.002, 235, 1, 1.002, 235 * 1.002},   // 1.002 stays
         {235 * 1.0005, 235, 0, 1.0005, 235 * 1.0005},// the panel itself keeps 1.0005

@@ -474,3 +474,24 @@ TEST_F(Plastic_EC3_Test, ShearAHairAboveItsResistanceLeavesNoBending) {
   EXPECT_NE(text.find("Querkraft \x81" "ber V\xCE\\pl,Rd\xCEr: keine Tragf\x84higkeit f\x81r Normalkraft und Biegung"), std::string::npos)
       << text;
 }
+
+// A torsion stress a hair above its strength fails as every excess does; one a hair below counts as
+// the strength. IPE 300 (S235, γ_M0 = 1): τ_Rd = 235/√3 = 135.677 N/mm², min W_t = I_T/t_f. At
+// τ_t,Ed = τ_Rd + 0.005 N/mm², U = 1 + 0.005/135.677 = 1.0000369: shown as 1.00004, judged 1.001.
+// At τ_Rd - 0.005 the stress counts as τ_Rd: U = 1.000, ok.
+TEST_F(Plastic_EC3_Test, TorsionAHairAboveItsStrengthFails) {
+  const Profile_Record ipe = Make_Rolled_I(4, 300, 150, 7.1, 10.7, 15, 0);
+  const double tau_Rd = F_Y / std::sqrt(3.0), W_t = ipe.I_T / 10.7;
+  const struct {
+    double tau;
+    const char* shown;
+    bool ok;
+  } cases[] = {{tau_Rd + 0.005, "1.00004 (als kleinste Zahl \x81" "ber 1: 1.001)  >  1  ", false},
+               {tau_Rd - 0.005, "1.000  \xF3  1  ", true}};
+  for (const auto& k : cases) {
+    double U_pl = 0;
+    const std::string text = Printed(ipe, {0, 0, 0, 0, 0, k.tau * W_t, 0, 0}, 1, &U_pl);
+    EXPECT_NE(text.find(std::string("\xCE\\t,Ed\xCEr/") + "\xD6" "\xCE\\Rd\xCEr = " + k.shown), std::string::npos) << text;
+    EXPECT_EQ(U_pl <= 1.0, k.ok) << U_pl;
+  }
+}
