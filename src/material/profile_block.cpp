@@ -53,6 +53,10 @@ struct Block_Instance {
   // the engineer's edit, and only such a choice clears what the new choice has no use for.
   int shown_kind, shown_rolled;
   bool radio_clicked;
+  // Whether the engineer picked an entry of the profile class choice since the last build: only a
+  // class picked that the block does not take is told and set back; a class the record came with is
+  // shown as it is and kept (the owner's check refuses it in its own words).
+  bool class_picked;
 };
 
 // What the engineer changed with the block's radio buttons since its last build.
@@ -75,6 +79,8 @@ constexpr auto Name_Typed_Callbacks =
     Make_Edit_Callbacks<&Block_Instance::name_typed>(std::make_integer_sequence<int, PROFILE_BLOCK_INSTANCES>());
 constexpr auto Radio_Clicked_Callbacks =
     Make_Edit_Callbacks<&Block_Instance::radio_clicked>(std::make_integer_sequence<int, PROFILE_BLOCK_INSTANCES>());
+constexpr auto Class_Picked_Callbacks =
+    Make_Edit_Callbacks<&Block_Instance::class_picked>(std::make_integer_sequence<int, PROFILE_BLOCK_INSTANCES>());
 bool Library_Set_Up = false;
 int Manager_Available = 0;
 int Message_Shown = 0;
@@ -370,8 +376,11 @@ void Add_Parametrised(const Block_Style& s, int* y, Profile_Record* p, Block_Ins
     Text(s, 0, *y, "Profilklasse");
     Add_Text_Choice_to_View_Area(s.area, s.x + 165, *y, b->classes, ZEB_FONT_NORMAL, 10, CLASS_CHOICE_COUNT,
                                  &p->Shape_Type, Slot(s));
+    Set_View_Item_Callback(s.area, Class_Picked_Callbacks[static_cast<size_t>(b - Instances)]);
     *y += s.row;
-    if (types[0] != 0 && !Accepts(types, count, p->Shape_Type)) {
+    const bool picked = b->class_picked;
+    b->class_picked = false;
+    if (types[0] != 0 && !Accepts(types, count, p->Shape_Type) && (!keep_sizes || picked)) {
       Message_Shown = 0;
       Show_Profile_Type_Message(count, types, 0, heading);
       p->Shape_Type = types[0];

@@ -15,8 +15,9 @@ constexpr int PROFILE_BLOCK_MATERIAL = 1;
 // well), leaves another name there, or chooses one with the manager's button; then the tables'
 // record of the name is taken. Without it every build takes the record of the name shown. A
 // parametrised profile keeps with it the values its rows do not show (a second root radius, the
-// lower neck weld of an I section shown with one flange); its owner makes the lower flange follow
-// an edit of the upper one.
+// lower neck weld of an I section shown with one flange), and a class the block does not take until
+// the engineer picks one in its choice; its owner makes the lower flange follow an edit of the
+// upper one.
 constexpr int PROFILE_BLOCK_KEEP_SIZES = 8;
 
 // The ranges the block's dimension fields take (the caller's records, kept as they are): lengths

@@ -453,6 +453,31 @@ TEST_F(Sheet_Session, ValueTypedBesideARoundedOneKeepsTheOthersDigits)
     }
 }
 
+// Sample 1 with its column parametrised as a U section (class 12, which the joint does not take):
+// the sheet opens it with the input check's refusal, the engineer types M = 100.6 kNm in Lk 1 and
+// looks at the connection page, where the column's class choice shows the U as it is. Building the
+// page changes no class: the save is refused in the input check's words, as the file still names the
+// U, and the file stays byte for byte (a class the page set to the first it offers, I, would have
+// passed the check and been saved as the engineer's).
+TEST_F(Sheet_Session, ColumnClassThePageDoesNotOfferIsKeptAsTheFileGaveIt)
+{
+    const std::string rolled = " 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000 ",
+                      upe = " 0 12 300.000000 11.000000 300.000000 19.000000 300.000000 19.000000 1 27.000000 ";
+    std::string position = Sample_1_With(rolled, upe);
+    ASSERT_FALSE(position.empty());
+    const size_t name = position.find(Name_Line);
+    ASSERT_NE(name, std::string::npos);
+    position.replace(name, Name_Line.size(), " " + std::string(39, '~') + "\n");
+    Prepare(1);
+    Write_File(Input(), position);
+    const Gui_Session_Result r = Run(Ok + Tab_Loads + Typed(M_1, "100.6") + Tab_Connection + Menu_End + Finish_Save + Ok +
+                                     Menu_End + Finish_Without_Saving + Ok);
+    EXPECT_NE(r.err.find("Die Position kann so nicht gespeichert werden:\n  St\xC3\xBCtze: Profilform = 12 (zul\xC3\xA4ssig: "),
+              std::string::npos)
+        << r.err << r.transcript;
+    EXPECT_TRUE(Read_File(Input()) == position) << Read_File(Input()).substr(0, 400);
+}
+
 // Sample 1 as other programs and older versions write it, opened, every register looked at and
 // saved with no edit: the file comes back byte for byte, and the list is the refresh run's (for the
 // file without the annex entry with its line that the position names no set).

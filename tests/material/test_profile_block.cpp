@@ -668,6 +668,43 @@ TEST_F(Block_Rules, ParametrisedClassesAndExecution)
   Set_Profile_Block_Ranges(nullptr);
 }
 
+// A position's column (a block that keeps its record's values) parametrised with a class the block
+// does not take, a U section (12) where the joint takes the I shapes: building the block shows the
+// class as it is and keeps it, build after build, with no message (the position's check refuses it
+// in its own words). Only a class the engineer picks that the block does not take, a rectangular
+// tube (8), is told and set back to the first it takes (4).
+TEST_F(Block_Rules, ClassTheBlockDoesNotTakeIsKeptUntilTheEngineerPicksOne)
+{
+  const auto build = [this](Profile_Record* p) {
+    Clear_View_Area(area);
+    int y = BLOCK_Y;
+    Add_Profile_Block_to_PS(p, area, BLOCK_X, &y, ROW, RADIO_ROW, 100, 1, I_Group, PROFILE_BLOCK_KEEP_SIZES, 7, 0, 12, 0,
+                            "");
+  };
+  Profile_Record p = Rolled_I();
+  p.Kind = 0;
+  p.Shape_Type = 12;
+  testing::internal::CaptureStderr();
+  for (int pass = 0; pass < 3; ++pass) build(&p);
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("kann nicht berechnet werden"), std::string::npos);
+  EXPECT_EQ(p.Shape_Type, 12);
+  EXPECT_EQ(Count(VIEW_ITEM_TEXT_CHOICE), 1);
+  // The engineer picks the rectangular tube in the class choice, as the view area does on a pick.
+  bool picked = false;
+  for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+    if (i->type == VIEW_ITEM_TEXT_CHOICE && i->state == &p.Shape_Type) {
+      p.Shape_Type = 8;
+      ASSERT_NE(i->on_change, nullptr);
+      i->on_change(8, nullptr);
+      picked = true;
+    }
+  ASSERT_TRUE(picked);
+  testing::internal::CaptureStderr();
+  build(&p);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("kann nicht berechnet werden"), std::string::npos);
+  EXPECT_EQ(p.Shape_Type, 4);
+}
+
 // Welded I-section: the lower joint follows the upper without unequal flanges and has its own
 // pair with them.
 TEST_F(Block_Rules, WeldsOfTheIGroup)
