@@ -70,11 +70,13 @@ struct Copy_Stream {
 // Recursive: the memory-shortage exit may come while this thread holds the list (a record that
 // found no memory), and the removal of the open copies at the exit takes it once more.
 std::recursive_mutex Copy_Streams_Lock;
-// The records of the copies, each with its stream (none while the copy is being made).
+// The records of the copies, each with its stream (none while the copy is being made). Never
+// destroyed: a process that exits with a copy open flushes its stream after every static object is
+// gone (the C library's last act), and the stream writes through its record and buffer.
 std::vector<std::pair<FILE*, std::unique_ptr<Copy_Stream>>>& Copy_Streams()
 {
-    static std::vector<std::pair<FILE*, std::unique_ptr<Copy_Stream>>> streams;
-    return streams;
+    static auto* const streams = new std::vector<std::pair<FILE*, std::unique_ptr<Copy_Stream>>>;
+    return *streams;
 }
 
 // A process that ends while copies are open (by exit, the memory-shortage exit among them) leaves
@@ -100,7 +102,7 @@ Copy_Stream* Add_Copy_Record(const std::string& name)
     }
     const std::lock_guard<std::recursive_mutex> hold(Copy_Streams_Lock);
     auto& streams = Copy_Streams();
-    // Registered after the list was made: it runs before the list is destroyed.
+    // Registered once, with the first copy: the exit removes the copies still open.
     static const bool removed_at_exit = std::atexit(Remove_Open_Copies) == 0;
     (void)removed_at_exit;
     try {
