@@ -423,29 +423,43 @@ void CT_Raised_Note(FILE* f, const char* support, const CT_Figures& c, int eps_d
              c.sigma_com, eps_decimals, c.eps);
 }
 
+// The figures of a c/t line: c/t and its limit with the digits whose quotient gives U_c/t's figure
+// (5.275 / 17.45 beside 0.302, not 5.28 that gives 0.303); the factor and epsilon, epsilon with at
+// least eps_decimals, with those whose product gives the limit printed.
+struct CT_Line_Figures {
+  Printed_Pair q;
+  Printed_Term t[2];
+};
+
+CT_Line_Figures Choose_CT_Line_Figures(const CT_Figures& c, double u, int eps_decimals) {
+  CT_Line_Figures l{Get_Printed_Quotient(c.c_t, 2, c.limit, 2, u), {{c.factor, 2}, {c.eps, eps_decimals}}};
+  Choose_Term_Decimals(2, l.t, [](const double* v) { return v[0] * v[1]; }, c.limit, l.q.b_decimals);
+  return l;
+}
+
 // The c/t line of a part; returns the decimals of the raised epsilon it prints, 0 where it prints
 // none that a note must explain.
-int CT_Line(FILE* f, bool tube, const char* support, double u, const CT_Figures& c = {}) {
+int CT_Line(FILE* f, bool tube, const char* support, double u, const CT_Figures& c = {}, int eps_decimals = 3) {
   Printf_OLI(f, OLI_TAB "%s", tube ? "" : support);
   if (c.c_t <= 0.001 || c.limit <= 0.001) {
     Printf_OLI(f, "Ausnutzung U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", Get_Utilisation_Proof_Text(u).c_str());
     return 0;
   }
-  // c/t and its limit with the digits whose quotient gives U_c/t's figure (5.275 / 17.45 beside
-  // 0.302, not 5.28 that gives 0.303); the factor and epsilon with those whose product gives the
-  // limit printed.
-  const Printed_Pair q = Get_Printed_Quotient(c.c_t, 2, c.limit, 2, u);
-  Printf_OLI(f, "c/t = %.*lf,  max c/t = ", q.a_decimals, c.c_t);
-  int eps_decimals = 0;
-  if (c.factor > 0.001) {
-    Printed_Term t[2] = {{c.factor, 2}, {c.eps, 3}};
-    Choose_Term_Decimals(2, t, [](const double* v) { return v[0] * v[1]; }, c.limit, q.b_decimals);
-    eps_decimals = t[1].decimals;
-    Printf_OLI(f, "%.*lf%s" SYM_EPS "%s = %.*lf%s%.*lf = ", t[0].decimals, c.factor, OLI_Times_Sign, c.raised ? "'" : "",
-               t[0].decimals, c.factor, OLI_Times_Sign, t[1].decimals, c.eps);
-  }
-  Printf_OLI(f, "%.*lf:  U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", q.b_decimals, c.limit, Get_Utilisation_Proof_Text(u).c_str());
-  return c.raised && c.sigma_com > 0.0 ? eps_decimals : 0;
+  const CT_Line_Figures l = Choose_CT_Line_Figures(c, u, eps_decimals);
+  Printf_OLI(f, "c/t = %.*lf,  max c/t = ", l.q.a_decimals, c.c_t);
+  if (c.factor > 0.001)
+    Printf_OLI(f, "%.*lf%s" SYM_EPS "%s = %.*lf%s%.*lf = ", l.t[0].decimals, c.factor, OLI_Times_Sign, c.raised ? "'" : "",
+               l.t[0].decimals, c.factor, OLI_Times_Sign, l.t[1].decimals, c.eps);
+  Printf_OLI(f, "%.*lf:  U" OLI_SUB "c/t" OLI_RST " = %s" OLI_RST "\n", l.q.b_decimals, c.limit, Get_Utilisation_Proof_Text(u).c_str());
+  return c.raised && c.sigma_com > 0.0 && c.factor > 0.001 ? l.t[1].decimals : 0;
+}
+
+// The decimals both c/t lines print one epsilon with where both parts take the same (one value,
+// one figure): the finer of those each line needs; 3 otherwise.
+int Shared_Eps_Decimals(const CT_Figures& outstand, double out, const CT_Figures& internal, double in) {
+  const auto shown = [](const CT_Figures& c, double u) { return u > 0.01 && c.c_t > 0.001 && c.limit > 0.001 && c.factor > 0.001; };
+  if (!shown(outstand, out) || !shown(internal, in) || outstand.eps != internal.eps) return 3;
+  return std::max(Choose_CT_Line_Figures(outstand, out, 3).t[1].decimals, Choose_CT_Line_Figures(internal, in, 3).t[1].decimals);
 }
 
 // The notes of the raised epsilons of both parts: one where both take the same (one stress, one
@@ -477,8 +491,9 @@ void CT_Block(const Stress_Proof& s, bool tube) {
                               r.CT_Raised_Outstand, r.CT_Eps_Plain_Outstand, r.CT_Sigma_Com_Outstand, r.CT_F_yd};
     const CT_Figures internal{r.CT_Internal, r.CT_Limit_Internal, r.CT_Factor_Internal, r.CT_Eps_Internal,
                               r.CT_Raised_Internal, r.CT_Eps_Plain_Internal, r.CT_Sigma_Com_Internal, r.CT_F_yd};
-    const int d_out = out > 0.01 ? CT_Line(f, tube, "einseitig gestützt: ", out, outstand) : 0;
-    const int d_in = in > 0.01 ? CT_Line(f, tube, "beidseitig gestützt: ", in, internal) : 0;
+    const int eps_decimals = Shared_Eps_Decimals(outstand, out, internal, in);
+    const int d_out = out > 0.01 ? CT_Line(f, tube, "einseitig gestützt: ", out, outstand, eps_decimals) : 0;
+    const int d_in = in > 0.01 ? CT_Line(f, tube, "beidseitig gestützt: ", in, internal, eps_decimals) : 0;
     if (s.detail >= 2 && in > 0.01 && out > 0.01 && s.U_ct > 0.01) CT_Line(f, tube, "gesamt: ", s.U_ct);
     CT_Raised_Notes(f, outstand, d_out, internal, d_in);
     Clear_OLI_Para_Tabs();

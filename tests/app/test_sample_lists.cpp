@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -1461,4 +1462,30 @@ TEST(Sample_Lists, RibForcesNameTheirMemberAndLeverArms)
         EXPECT_FALSE(std::regex_search(text, std::regex(R"(, e ?F = 83.9 mm, e ?H = 352.0 mm)")));
     }
     EXPECT_EQ(seen, 2);   // the compression and the tension stiffener
+}
+
+// One raised epsilon, one figure: where both c/t lines of a section take the same ε' (one
+// σ_com,Ed), both lines and the note under them print it alike, and the note's figure follows from
+// its terms (EC 3-1-1 5.5.2(9)): sample 1 1.000·(235.0/146.42)^0.5 = 1.26688, sample 2
+// (235.0/169.624)^0.5 = 1.17704, sample 4 0.8136·(355.0/214.13)^0.5 = 1.04758.
+TEST(Sample_Lists, ARaisedEpsilonIsPrintedAsOneFigure)
+{
+    const std::map<std::string, double> hand = {{"TV01_01", 1.26688}, {"TV01_02", 1.17704}, {"TV01_04", 1.04758}};
+    for (const Sample &s : Sample_Positions()) {
+        const auto expected = hand.find(s.stem);
+        if (expected == hand.end()) continue;
+        SCOPED_TRACE(s.stem);
+        const std::string &text = Run_Sample(s).text;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(ε' = ε.\(fy,d/σcom,Ed\)0.5 = (\d+\.\d+).\((\d+\.\d+)/(\d+\.\d+)\)0.5 = (\d+\.\d+))")));
+        const std::string note = m[4];
+        EXPECT_NEAR(std::stod(note), expected->second, 0.5 * std::pow(10.0, -static_cast<int>(note.size() - note.find('.') - 1)));
+        EXPECT_NEAR(std::stod(m[1]) * std::sqrt(std::stod(m[2]) / std::stod(m[3])), std::stod(note),
+                    0.5 * std::pow(10.0, -static_cast<int>(note.size() - note.find('.') - 1)) + 1e-9);
+        int lines = 0;
+        const std::regex line(R"(max c/t = \d+\.\d+ ?.ε' = \d+\.\d+.(\d+\.\d+) =)");
+        for (std::sregex_iterator i(text.begin(), text.end(), line), end; i != end; ++i, ++lines)
+            EXPECT_EQ((*i)[1].str(), note) << i->str();
+        EXPECT_GE(lines, 1);
+    }
 }
