@@ -160,7 +160,6 @@ int Make_Lock_File(const std::string& lock_name, const Position_Lock_Record& rec
 // blank or exponent), over 0 up to most; in milliseconds, at least 1. -1 for any other text.
 long long Parse_Setting_Seconds(const char* text, double most)
 {
-    // Seconds as a plain decimal figure: digits and one point, no sign, exponent or blank.
     double seconds = 0;
     const size_t length = std::strlen(text);
     if (length > 20 || std::strspn(text, "0123456789.") != length || Parse_Double_Token(text, &seconds) != 0) return -1;
