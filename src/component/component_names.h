@@ -6,6 +6,12 @@
 // call overwrites; unknown numbers give "Grundkomponente <n>".
 const char* Get_GK_Name(unsigned int n, int short_form);
 
+// The subscripts of a plate in bending's resistances per row and per group of rows as its tables
+// print them ("F_ep,Rd,3", "F_ep,Rd,2-4" of the end plate, "F_t,fc,Rd,2-4" of the column flange):
+// the lines of the bolt-row resistances that take a group's value name it by the same symbol.
+#define GK5_ROW_SYMBOL "ep"
+#define GK4_ROW_SYMBOL "t,fc"
+
 // Texts of cross-section classes 1 to 4, indexed by the class minus 1.
 extern const char Section_Class_Texts[4][100];
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr double LEG = 1.1313708498984762;   // 0.8 sqrt2
 
-const Plate_Bending_Texts Column_Flange_Texts{"Stützenflanschs", "t,fc", "fc", "t,fc", "%.1lf kN"};
+const Plate_Bending_Texts Column_Flange_Texts{"Stützenflanschs", GK4_ROW_SYMBOL, "fc", "t,fc", "%.1lf kN"};
 
 static_assert(GK4_MAX_GROUPS == PLATE_BENDING_GROUPS && GK4_MAX_ROWS == PLATE_BENDING_ROWS, "the engine fills the arrays");
 

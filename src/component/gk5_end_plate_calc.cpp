@@ -7,6 +7,7 @@
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
 #include "component/bolt_rows_stiffener.h"
+#include "component/component_names.h"
 #include "component/gk5_end_plate.h"
 #include "component/gk5_end_plate_levels.h"
 #include "component/gk_family.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr double LEG = 1.1313708498984762;   // 0.8 sqrt2
 
-const Plate_Bending_Texts End_Plate_Texts{"Stirnblechs", "ep", "ep", "t,ep", "%.2lf kN"};
+const Plate_Bending_Texts End_Plate_Texts{"Stirnblechs", GK5_ROW_SYMBOL, "ep", "t,ep", "%.2lf kN"};
 
 struct Calc {
   GK5_End_Plate_Record &r;

@@ -83,7 +83,10 @@ double Calc_Mode_1(TStub_Record &r, TStub_Calc_Work &w, FILE *out, int level)
     return F;
   }
   if (!thesis) {
-    // Method 2 of Table 6.2 with e_w = d_w/4 (AIF report), d_w as for two bolts per row.
+    // Method 2 of Table 6.2 with e_w = d_w/4 (AIF report), d_w as for two bolts per row: the washer's
+    // diameter where the plate bears one, as the table asks. This is not the lower value: the HV
+    // washers of M12, M16, M20 and M30 are wider than the head across corners (M20: 37 against
+    // 35.03 mm), and their larger e_w gives a higher F_T,1,Rd than the head would.
     const double e_w = w.e_w;
     if (out && level > 1) Print_TStub_E_W(out, w);
     const double F = Div((8.0 * w.n - 2.0 * e_w) * w.M_pl_1, 2.0 * m * w.n - e_w * (m + w.n));

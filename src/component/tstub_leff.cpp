@@ -129,6 +129,17 @@ double Alpha_By_Scan(double lambda_1, double lambda_2)
   return best < 0.001 ? best_alpha : -1.0;
 }
 
+// lambda_1 and lambda_2 of Figure 6.11 with the m (m_1 of the figure), e and m_2 they come from, so
+// that a checker can read the figure at the same point: the curves lie close together and alpha
+// alone cannot be traced back to the row.
+void Print_Alpha_Inputs(FILE *out, double m, double e, double m2, double lambda_1, double lambda_2)
+{
+  Printf_OLI(out,
+             SYM_LAMBDA OLI_SUB "1" OLI_RST " = m / (m+e) = %.1lf / (%.1lf+%.1lf) = %.3lf,  " SYM_LAMBDA OLI_SUB "2" OLI_RST
+             " = m" OLI_SUB "2" OLI_RST " / (m+e) = %.1lf / (%.1lf+%.1lf) = %.3lf",
+             m, m, e, lambda_1, m2, m, e, lambda_2);
+}
+
 // One length with its formula; '*' in the formula stands for the list's multiplication sign.
 void Print_Length(FILE *out, const char *name, const char *formula, double value)
 {
@@ -387,10 +398,10 @@ double Calc_Alpha_Factor(FILE *out, int level, double m, double e, double m2)
     if (level > 1) {
       Printf_OLI(out, ":\n");
       Add_OLI_Para_Indent(0.3);
-      Printf_OLI(out, "%sEingabewerte " SYM_LAMBDA OLI_SUB "1" OLI_RST " = m / (m+e) = %.3lf,  " SYM_LAMBDA OLI_SUB "2" OLI_RST
-                      " = m" OLI_SUB "2" OLI_RST " / (m+e) = %.3lf",
-                 OLI_Line_Prefix, lambda_1, lambda_2);
-    }
+      Printf_OLI(out, "%sEingabewerte ", OLI_Line_Prefix);
+    } else
+      Printf_OLI(out, ":  ");
+    Print_Alpha_Inputs(out, m, e, m2, lambda_1, lambda_2);
   }
   const char *source = " (berechnet)";
   double alpha = Alpha_Calculated(lambda_1, lambda_2);
@@ -410,8 +421,7 @@ double Calc_Alpha_Factor(FILE *out, int level, double m, double e, double m2)
       Printf_OLI(out, "nicht ermittelbar !\n");
     }
   } else if (print) {
-    if (level > 1) Printf_OLI(out, "  " SYM_ARROW " ");
-    Printf_OLI(out, " " SYM_ALPHA " = %.2lf%s\n", alpha, source);
+    Printf_OLI(out, "  " SYM_ARROW "  " SYM_ALPHA " = %.2lf%s\n", alpha, source);
   }
   if (print && level > 1) Add_OLI_Para_Indent(-0.3);
   return alpha;

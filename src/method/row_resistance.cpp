@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numeric>
+#include <string>
 
 #include "base/bounded_list.h"
 #include "base/numeric.h"
@@ -38,11 +39,13 @@ enum Row_Rule { RULE_NONE, RULE_ALONE, RULE_BOLTS, RULE_GROUP, RULE_COMPRESSION,
 // What limits a row: the rule and its component (none for the linear rule (9), whose limit comes
 // from row x); for a group or the compression side the component's value G and the sum S of the
 // rows before, F = G - S (a = G, b = S); for (9) a = F_tx,Rd and b = h_x, F = F_tx,Rd h_r / h_x.
+// An explicit group keeps its first and last row (from 0), which name its value G in the lines.
 struct Row_Limit {
     Row_Rule rule;
     int gk;
     int x;
     double a, b;
+    int first = -1, last = -1;
 };
 
 struct Row_Pass {
@@ -239,23 +242,36 @@ const char* Limit_Symbol(int gk)
     }
 }
 
+// The symbol of the value G that limits a row: an explicit group of the end plate or the column
+// flange by the one its component's table of groups prints ("F_ep,Rd,2-4"), else the component's.
+std::string Format_Limit_Symbol(const Row_Limit& l)
+{
+    const char* subscript = l.gk == 5 ? GK5_ROW_SYMBOL : l.gk == 4 ? GK4_ROW_SYMBOL : nullptr;
+    if (l.rule != RULE_GROUP || l.first < 0 || !subscript) return Limit_Symbol(l.gk);
+    char text[64];
+    std::snprintf(text, sizeof text, "F╬\\%s,Rd,%d-%d╬r", subscript, l.first + 1, l.last + 1);
+    return text;
+}
+
 // The Delta-F rule: a value G of component gk limits row i to G minus the sum S of the rows before
-// it (rule: a group, 6.2.7.2(8), or the compression side, (7)).
-void Reduce_Row(Row_Pass* p, int i, int gk, Row_Rule rule, double G, double S)
+// it (rule: a group, 6.2.7.2(8), or the compression side, (7)); first and last: the rows of an
+// explicit group.
+void Reduce_Row(Row_Pass* p, int i, int gk, Row_Rule rule, double G, double S, int first = -1, int last = -1)
 {
     if (!(G > 0.001)) return;
     const double dF = std::max(0.0, G - S);
     const double before = p->r->F_tr_Rd[i];
+    const Row_Limit limit{rule, gk, -1, G, S, first, last};
     if (dF + 0.001 < before) {
         p->r->F_tr_Rd[i] = dF;
-        p->limit[i] = {rule, gk, -1, G, S};
+        p->limit[i] = limit;
         p->governing |= GK_Bit(gk);
     }
     if (Print_IR(p) && p->first_pass) {
         // F_tr,Rd and Delta-F with the decimals that make the sign between them true of their figures.
         const int d = Get_OLI_Check_Sign_Decimals(before, dF, 0.001, 1);
         Printf_OLI(p->print->list, "%s╬tGk %d:╬túF╬\\tr,Rd╬r = %s - ▓F╬\\tr,Rd╬r = %.*lf kN", OLI_Line_Prefix, gk,
-                   Limit_Symbol(gk), d, dF * 0.001);
+                   Format_Limit_Symbol(limit).c_str(), d, dF * 0.001);
         Printf_OLI(p->print->list, "╬tF╬\\tr,Rd╬r = %.*lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.*lf kN\n", d,
                    before * 0.001, Get_OLI_Check_Sign_LE(before, dF), d, p->r->F_tr_Rd[i] * 0.001);
     }
@@ -373,11 +389,11 @@ void Reduce_Explicit_Groups(Row_Pass* p)
             const double S = Row_Sum(r, a, i);
             Print_Group_Sum(p, i, a, S, true);
             if (column) {
-                if (Computed(r, 3)) Reduce_Row(p, i, 3, RULE_GROUP, second_value, S);
-                if (Computed(r, 4)) Reduce_Row(p, i, 4, RULE_GROUP, main_value, S);
+                if (Computed(r, 3)) Reduce_Row(p, i, 3, RULE_GROUP, second_value, S, grp.first, grp.last);
+                if (Computed(r, 4)) Reduce_Row(p, i, 4, RULE_GROUP, main_value, S, grp.first, grp.last);
             } else {
-                if (Computed(r, 5)) Reduce_Row(p, i, 5, RULE_GROUP, main_value, S);
-                if (Computed(r, 8)) Reduce_Row(p, i, 8, RULE_GROUP, second_value, S);
+                if (Computed(r, 5)) Reduce_Row(p, i, 5, RULE_GROUP, main_value, S, grp.first, grp.last);
+                if (Computed(r, 8)) Reduce_Row(p, i, 8, RULE_GROUP, second_value, S, grp.first, grp.last);
             }
         }
     }
@@ -604,7 +620,7 @@ void Format_Row_Limit(const Row_Pass* p, int i, char* text, std::size_t size)
         const bool none =
             l.a < l.b || Get_Printed_Value(t[0].value, t[0].decimals) < Get_Printed_Value(t[1].value, t[1].decimals);
         std::snprintf(text, size, "Gk %d, %s:  %s%s - ▓F╬\\tr,Rd╬r%s = %s%.*lf-%.*lf%s kN  (EC 3-1-8, 6.2.7.2(%d))", l.gk,
-                      l.rule == RULE_GROUP ? "Gruppe" : "Druckseite", none ? "max(0; " : "", Limit_Symbol(l.gk),
+                      l.rule == RULE_GROUP ? "Gruppe" : "Druckseite", none ? "max(0; " : "", Format_Limit_Symbol(l).c_str(),
                       none ? ")" : "", none ? "max(0;" : "", t[0].decimals, t[0].value, t[1].decimals, t[1].value,
                       none ? ")" : "", l.rule == RULE_GROUP ? 8 : 7);
         break;

@@ -3,6 +3,7 @@
 // Figure 6.11, and the rules for four bolts per row.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdlib>
 #include "example_test_util.h"
 #include "component/tstub.h"
 
@@ -67,12 +68,50 @@ TEST_F(TStubLeff, AlphaWithoutEdgeDistanceIsMinusOneWithoutALine)
   EXPECT_EQ(list.Blocks().find("Beiwert"), std::string::npos);
 }
 
+// The alpha line names what alpha is read from, at every level that prints it: lambda_1 and
+// lambda_2 of Figure 6.11 with m, e and m_2. m = 74, e = 26, m_2 = 170: lambda_1 = 74/100 = 0.740,
+// lambda_2 = 170/100 = 1.700, right of the 4.45 limit curve.
 TEST_F(TStubLeff, AlphaLinePrintsTheSource)
 {
+  const char *inputs = "\xC5\xCE\\1\xCEr = m / (m+e) = 74.0 / (74.0+26.0) = 0.740,  \xC5\xCE\\2\xCEr = m\xCE\\2\xCEr / (m+e) = 170.0 / "
+                       "(74.0+26.0) = 1.700  \x88  \xBA = 4.45 (berechnet)\n";
+  for (int level : {1, 2}) {
+    Test_List list;
+    Calc_Alpha_Factor(list.file, level, 74, 26, 170);
+    const std::string head = level == 1 ? "Beiwert für ausgesteifte Stützenflansche/Stirnbleche:  "
+                                        : "Beiwert für ausgesteifte Stützenflansche/Stirnbleche:\n";
+    EXPECT_NE(list.Text().find(Cp850(head)), std::string::npos) << level << list.Text();
+    EXPECT_NE(list.Text().find(Cp850((level == 1 ? "" : "Eingabewerte ") + std::string(inputs))), std::string::npos)
+        << level << list.Text();
+  }
+}
+
+// The column flange of the worked example next to a stiffener (HEB 200, gauge 100 mm: m = 31.1 mm,
+// e = 50 mm; the stiffener's weld toe m_2 = 40 mm from the bolt axis), its effective lengths with
+// every formula (level 2): lambda_1 = 31.1/81.1 = 0.383, lambda_2 = 40/81.1 = 0.493. Figure 6.11
+// there, between its rows lambda_2 = 0.4 and 0.5 (t = 0.932): the 7 curve at lambda_1 = 0.34 - 0.04 t
+// = 0.303, the 2 pi curve at 0.44 - 0.04 t = 0.403; read between them alpha = 7 - 0.717 * (0.383 -
+// 0.303) / (0.403 - 0.303) = 6.42.
+TEST_F(TStubLeff, AlphaLineOfARowAtAStiffenerNamesItsLambdas)
+{
+  using namespace Example;
+  t.E = e_cf;
+  t.M = m_cf;
+  t.M2 = 40.0;
+  t.Inner = 1;
+  t.Adjacent = 1;
+  t.Individual = 1;
+  t.N_B = 1;
   Test_List list;
-  Calc_Alpha_Factor(list.file, 1, 74, 26, 170);
-  EXPECT_NE(list.Text().find(Cp850("Beiwert für ausgesteifte Stützenflansche/Stirnbleche \xBA = 4.45 (berechnet)")),
-            std::string::npos);
+  Calc_TStub_Effective_Lengths(&t, 0, 37.0, list.file, 2, 0);
+  const std::string text = list.Text();
+  const std::string line = Cp850("Eingabewerte \xC5\xCE\\1\xCEr = m / (m+e) = 31.1 / (31.1+50.0) = 0.383,  \xC5\xCE\\2\xCEr = m\xCE\\2\xCEr / (m+e) = 40.0 / "
+                                 "(31.1+50.0) = 0.493  \x88  \xBA = ");
+  const std::size_t at = text.find(line);
+  ASSERT_NE(at, std::string::npos) << text;
+  const double alpha = std::atof(text.c_str() + at + line.size());
+  EXPECT_NEAR(alpha, 6.42, 0.01) << text;
+  EXPECT_EQ(text.compare(at + line.size() + 4, 12, " (berechnet)"), 0) << text;
 }
 
 struct Leff_Case {

@@ -600,27 +600,32 @@ TEST_F(TStubFourBolts, TermsOfTheGoverningModeGiveTheResistanceAgain)
 // bears a washer, the width across corners of the head or nut where it bears the bolt itself. With
 // a washer on one side only, the T-stub may be the plate under the head: the smaller of the two.
 // Rows of two and of four bolts (AIF report) take the same d_w. Sets M24 of the program's bolt
-// table: HV e = 45.2, d_p = 44 mm; ordinary e = 39.55, d_p = 44 mm. By hand, mode 1
+// table: HV e = 45.2, d_p = 44 mm; ordinary e = 39.55, d_p = 44 mm. The HV set M20 (as M12, M16 and
+// M30) has a washer wider than its head across corners, d_p = 37 against e = 35.03 mm: with its
+// washers e_w and F_T,1,Rd are larger than the head's would give, as Table 6.2 asks. By hand, mode 1
 // F_T,1,Rd = (8n - 2e_w) M_pl / (2mn - e_w (m + n)):
 //  - two bolts (the column flange, t_f = 10: m = 31.1, n = min(50, 1.25 m) = 38.875,
 //    M_pl = 0.25 * 186.9 * 10² * 235 = 1.098 kNm): e_w = 11.0 gives 192.52 kN, 9.8875 185.25 kN,
-//    11.3 194.60 kN;
+//    11.3 194.60 kN; e_w = 9.25 (M20 washer) 181.38 kN, 8.7575 (M20 head) 178.51 kN;
 //  - four bolts (the flush end plate, t_p = 20: m = 30, n = 37.5, M_pl = 7.050 kNm): e_w = 11.0 gives
-//    1300.10 kN, 9.8875 1248.32 kN, 11.3 1314.96 kN.
+//    1300.10 kN, 9.8875 1248.32 kN, 11.3 1314.96 kN; e_w = 9.25 1220.81 kN, 8.7575 1200.53 kN (the
+//    washer's 1.7 % above the head's).
 TEST_F(TStubFourBolts, EccentricityTakesTheWashersDiameterWhereThePlateBearsOne)
 {
   struct Set {
     const char *name;
-    int hv, user_washers;   // user_washers -1: the washers the set's check gives it
+    int size_index, hv, user_washers;   // user_washers -1: the washers the set's check gives it
     double d_w;             // by hand
     bool washer;
     double F_two, F_four;   // kN, by hand
   };
   const Set sets[] = {
-      {"M24 HV, Scheiben beidseitig", 1, -1, 44.0, true, 192.52, 1300.10},
-      {"M24, eine Scheibe", 0, -1, 39.55, false, 185.25, 1248.32},
-      {"M24 HV, eine Scheibe", 1, 1, 44.0, true, 192.52, 1300.10},
-      {"M24 HV, ohne Scheiben", 1, 0, 45.2, false, 194.60, 1314.96},
+      {"M24 HV, Scheiben beidseitig", 8, 1, -1, 44.0, true, 192.52, 1300.10},
+      {"M24, eine Scheibe", 8, 0, -1, 39.55, false, 185.25, 1248.32},
+      {"M24 HV, eine Scheibe", 8, 1, 1, 44.0, true, 192.52, 1300.10},
+      {"M24 HV, ohne Scheiben", 8, 1, 0, 45.2, false, 194.60, 1314.96},
+      {"M20 HV, Scheiben beidseitig", 6, 1, -1, 37.0, true, 181.38, 1220.81},
+      {"M20 HV, ohne Scheiben", 6, 1, 0, 35.03, false, 178.51, 1200.53},
   };
   for (const Set &k : sets) {
     SCOPED_TRACE(k.name);
@@ -637,7 +642,7 @@ TEST_F(TStubFourBolts, EccentricityTakesTheWashersDiameterWhereThePlateBearsOne)
         t.Flange.T = 10.0;
         t.Table62_Method = 1;
       }
-      t.Bolt.Size_Index = 8;
+      t.Bolt.Size_Index = k.size_index;
       t.Bolt.HV = k.hv;
       Check_Bolt(&t.Bolt, nullptr, 0);
       if (k.user_washers >= 0) {

@@ -837,6 +837,17 @@ Joint_Side_Result_Record* Set_Splice_With_Strong_Flange(Resistance_Case* k)
     return r;
 }
 
+// Rows 1 and 2 as explicit group 1 of the end plate (auto groups, group mode 2) of 300 kN.
+void Set_Explicit_Group_Of_Rows_1_And_2(Joint_Side_Result_Record* r, Resistance_Case* k)
+{
+    k->c.g->opt_auto_bolt_groups = 1;
+    k->c.g->bolt_group_mode = 2;
+    r->F_t_ep_Rd_group[0] = 300.0 * kN;
+    r->ep_group_first[0] = 0;
+    r->ep_group_last[0] = 1;
+    r->ep_group_count = 1;
+}
+
 struct Row_Note_Case {
     const char* name;
     void (*set)(Resistance_Case*);
@@ -860,6 +871,15 @@ TEST(Joint_Resistance_Print, Short_List_Names_What_Limits_Each_Row)
          },
          {" Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 100.0 kN\n"},
          " maßgebend je Reihe:\n Reihe 1: Gk 5 (Stirnblech mit Biegung)\n Reihe 2: Gk 5, Gruppe:  F╬\\t,ep,Rd╬r - "
+         "▓F╬\\tr,Rd╬r = 300.00-200.0 kN  (EC 3-1-8, 6.2.7.2(8))\n"},
+        // The same group of rows 1 and 2 given as an explicit group: its value is named as component 5's
+        // table of groups prints it.
+        {"explicit group",
+         [](Resistance_Case* k) {
+             Set_Explicit_Group_Of_Rows_1_And_2(Set_Splice_With_Strong_Flange(k), k);
+         },
+         {" Reihe  2 (h╬\\r╬r = 300.0 mm): ╬tF╬\\tr,Rd╬r = 100.0 kN\n"},
+         " maßgebend je Reihe:\n Reihe 1: Gk 5 (Stirnblech mit Biegung)\n Reihe 2: Gk 5, Gruppe:  F╬\\ep,Rd,1-2╬r - "
          "▓F╬\\tr,Rd╬r = 300.00-200.0 kN  (EC 3-1-8, 6.2.7.2(8))\n"},
         // Row 1 alone 289.04 kN, the flange 313.66 kN: row 2 keeps 313.66 - 289.04 = 24.62 kN, printed
         // 24.6 kN; the terms with one decimal, 313.7 - 289.0 = 24.7, would not give it.
@@ -1153,6 +1173,52 @@ TEST(Joint_Resistance_Print, Linear_Rule_Of_6272_9_For_Every_Earlier_Row)
         if (c.check) {
             EXPECT_NE(lines.find(in_list(c.check)), std::string::npos) << lines;
         }
+    }
+}
+
+// The steps of 6.2.7.2(8) with explicit groups name each group's value by the symbol its component's
+// table of groups prints, with the group's rows: rows 2 to 4 of an end plate (rows alone 200, 180,
+// 180, 180 kN; group 2-4 of component 5 400 kN): row 3 <= 400 - 180 = 220 (no cut), row 4 <= 400 -
+// 360 = 40 kN; the same rows as a group of the column flange (component 4).
+TEST(Joint_Resistance_Print, Explicit_Group_Steps_Name_The_Groups_Value)
+{
+    struct Case {
+        bool column;
+        const char* step;   // the step of rows 2 to 4 up to its value
+        const char* row_4;  // row 4's value after it
+    } cases[] = {
+        {false, " ╬tGk 5:╬túF╬\\tr,Rd╬r = F╬\\ep,Rd,2-4╬r - ▓F╬\\tr,Rd╬r = ", "40.0 kN╬tF╬\\tr,Rd╬r = 180.0 kN  "},
+        {true, " ╬tGk 4:╬túF╬\\tr,Rd╬r = F╬\\t,fc,Rd,2-4╬r - ▓F╬\\tr,Rd╬r = ", "40.0 kN╬tF╬\\tr,Rd╬r = 180.0 kN  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column ? "Stütze" : "Stirnblech");
+        Resistance_Case k;
+        Joint_Side_Result_Record* r = k.R();
+        k.c.g->opt_auto_bolt_groups = 1;
+        k.c.g->bolt_group_mode = 2;
+        r->tension_rows = r->tension_group_rows = 4;
+        const double alone[4] = {200.0, 180.0, 180.0, 180.0};
+        for (int i = 0; i < 4; ++i) {
+            r->row_height[i] = 400.0 - 100.0 * i;
+            r->row_bolts[i] = 2;
+            (c.column ? r->F_t_fc_Rd_row : r->F_t_ep_Rd_row)[i] = alone[i] * kN;
+        }
+        (c.column ? r->F_t_fc_Rd_group : r->F_t_ep_Rd_group)[0] = 400.0 * kN;
+        (c.column ? r->fc_group_first : r->ep_group_first)[0] = 1;
+        (c.column ? r->fc_group_last : r->ep_group_last)[0] = 3;
+        (c.column ? r->fc_group_count : r->ep_group_count) = 1;
+        k.Computed({c.column ? 4 : 5});
+        k.Sync();
+        List_Capture list;
+        Joint_Resistance_Print print{list.file, 2, 1, 1};
+        Calc_End_Plate_Row_Resistances(k.joint.get(), 0, &k.lc->side[0], 300.0, &print);
+        EXPECT_NEAR(k.Out().F_tr_Rd[3] / kN, 40.0, 1e-9);
+        const std::string lines = Text_Lines(list.Text());
+        const std::string step = In_List(c.step);
+        int steps = 0;
+        for (std::size_t at = lines.find(step); at != std::string::npos; at = lines.find(step, at + 1)) ++steps;
+        EXPECT_EQ(steps, 3) << lines;
+        EXPECT_NE(lines.find(step + In_List(c.row_4)), std::string::npos) << lines;
     }
 }
 
