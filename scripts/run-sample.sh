@@ -182,14 +182,29 @@ for tool in "$program" "$olirender"; do
   [ -x "$tool" ] || { echo "run-sample: $tool fehlt; erst bauen (make $mode baut es)" >&2; exit 1; }
 done
 
+# When a process started, in seconds since 1970: the 22nd field of /proc/PID/stat (clock ticks
+# after boot; counted after the name's last ")", which may hold blanks) and the boot's "btime".
+# Nothing where it cannot be read.
+process_start() {
+  local stat boot hz fields
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  read -r -a fields <<<"${stat##*) }"
+  boot=$(sed -n 's/^btime //p' /proc/stat 2>/dev/null)
+  hz=$(getconf CLK_TCK 2>/dev/null)
+  [[ ${fields[19]:-} =~ ^[0-9]+$ && $boot =~ ^[0-9]+$ && $hz =~ ^[1-9][0-9]*$ ]] || return 0
+  echo $((boot + fields[19] / hz))
+}
+
 # A sheet or a refresh run that holds the sample's position in its run folder (the lock file
 # TV01_NN.LCK beside the input, locked) keeps the folder: the run says who holds it, in the
 # program's words, and ends with 2, leaving the folder as it is. The lock is only tried, on the
 # file opened for reading (never made); a lock no process holds is one that a program left that is
-# gone, which the next run takes over. A record that names a process no longer running here is
-# none of the holder's: the lock is then held by another program.
+# gone, which the next run takes over. A record that names a process no longer running here, or one
+# whose number a process that started after the record (5 s of slack) has now, is none of the
+# holder's: the lock is then held by another program. A file that names no process says so.
 refuse_held_run_folder() {
-  local lock="$run/TV01_$nn.LCK" first= second= what="ist in einer Bearbeitung geöffnet" holder= since
+  local lock="$run/TV01_$nn.LCK" first= second= what="ist gesperrt" holder=" (die Sperrdatei nennt keinen Prozess)"
+  local since started
   [ -f "$lock" ] && [ ! -L "$lock" ] || return 0
   { exec 8<"$lock"; } 2>/dev/null || return 0
   if flock -n 8; then
@@ -201,12 +216,19 @@ refuse_held_run_folder() {
   if [[ $first =~ ^Prozess\ ([1-9][0-9]{0,18})\ seit\ (-?[0-9]{1,18})$ ]]; then
     since=$(date -d "@${BASH_REMATCH[2]}" '+%d.%m.%Y %H:%M' 2>/dev/null) || since=
     holder="Prozess ${BASH_REMATCH[1]}${since:+ seit $since}"
-    if kill -0 "${BASH_REMATCH[1]}" 2>/dev/null || [ -e "/proc/${BASH_REMATCH[1]}" ]; then
-      holder=" ($holder)"
-      [ "$second" != Neuberechnung ] || what="wird gerade neu berechnet"
-    else
+    what="ist von einem anderen Programm gesperrt"
+    if ! kill -0 "${BASH_REMATCH[1]}" 2>/dev/null && [ ! -e "/proc/${BASH_REMATCH[1]}" ]; then
       holder=" (die Sperrdatei nennt $holder, der auf diesem Rechner nicht läuft)"
-      what="ist von einem anderen Programm gesperrt"
+    else
+      started=$(process_start "${BASH_REMATCH[1]}")
+      if [ -n "$started" ] && ((started > BASH_REMATCH[2] + 5)); then
+        holder=" (die Sperrdatei nennt $holder; ein Prozess dieser Nummer läuft erst seit"
+        holder+=" $(date -d "@$started" '+%d.%m.%Y %H:%M') und hat sie nicht geschrieben)"
+      else
+        holder=" ($holder)"
+        what="ist in einer Bearbeitung geöffnet"
+        [ "$second" != Neuberechnung ] || what="wird gerade neu berechnet"
+      fi
     fi
   fi
   echo "run-sample: die Position $folder/TV01_$nn.INP $what$holder; der Ordner $folder bleibt, wie er ist, und es" \

@@ -2,6 +2,7 @@
 #include "app/refresh_run.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 
@@ -69,29 +70,49 @@ void Show_Input_Read_Error()
 // The list and plot file of the position as this run found them and as it left them: a failed
 // run removes what was there before it or what it committed itself, never a list or plot that
 // another run of the same position committed meanwhile.
+// left: what the run says of the file found where it ends without having computed it anew or
+// removed it (empty where no regular file stands there), made when the file is noted: a run ended
+// by a shortage of memory says it without taking any.
 struct Position_Output {
     std::string name;
     const char *what;
     File_Stamp found;
     File_Stamp committed;
+    std::string left;
 };
 Position_Output Outputs[2];
 
-void Name_Position_Outputs()
-{
-    Outputs[0] = {Component_File_Name(TypV_IM_Start.list_suffix), "Ausgabeliste", {}, {}};
-    Outputs[1] = {TypV_IM_Start.plot_file_name, "Plotdatei", {}, {}};
-}
-
-// Notes the list and plot file as found and clears what killed runs left beside them.
+// Notes the list and plot file as found.
 void Note_Position_Outputs()
 {
-    Name_Position_Outputs();
+    Outputs[0] = {Component_File_Name(TypV_IM_Start.list_suffix), "Ausgabeliste", {}, {}, {}};
+    Outputs[1] = {TypV_IM_Start.plot_file_name, "Plotdatei", {}, {}, {}};
     for (Position_Output &o : Outputs) {
+        struct stat found;
         if (o.name.empty()) continue;
         o.found = Get_File_Stamp(o.name);
-        Remove_Leftovers_Beside(o.name);
+        if (::lstat(o.name.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) continue;
+        o.left = Make_Lines_Visible("typverb_im: die " + std::string(o.what) + " " + o.name + " vom " +
+                                    Format_Lock_Moment(found.st_mtime) + " ist von einem früheren Lauf: dieser hat sie "
+                                    "weder neu berechnet noch entfernt, sie kann einer älteren Eingabe gelten\n");
     }
+}
+
+// The list and plot file beside the input that still stand as the run found them: a run that ends
+// without computing them anew or removing them says what they are.
+void Tell_Outputs_Left()
+{
+    for (const Position_Output &o : Outputs)
+        if (!o.left.empty() && Same_File_Stamp(Get_File_Stamp(o.name), o.found)) std::fputs(o.left.c_str(), stderr);
+}
+
+// Set from the noting of the outputs to the run's end: a run that exits meanwhile (a shortage of
+// memory ends it with 3) leaves the list and plot file of an earlier run beside an input that may
+// have changed since, and says so.
+bool Outputs_Noted_At_Exit = false;
+void Tell_Outputs_Left_At_Exit()
+{
+    if (Outputs_Noted_At_Exit) Tell_Outputs_Left();
 }
 
 // The old file of a failed run would pass for its result: it is removed, and where it cannot be
@@ -109,6 +130,34 @@ void Remove_Stale_List()
 {
     for (const Position_Output &o : Outputs)
         if (!o.name.empty()) Remove_Stale_Output(o);
+}
+
+// What stands under a name, as the messages say it: "eine Datei", "einen symbolischen Link".
+std::string Name_File_Kind(const std::string &name)
+{
+    struct stat status;
+    if (::lstat(name.c_str(), &status) != 0) return "eine Datei";
+    if (S_ISLNK(status.st_mode)) return "einen symbolischen Link";
+    if (S_ISDIR(status.st_mode)) return "einen Ordner";
+    if (S_ISFIFO(status.st_mode)) return "eine benannte Pipe";
+    return S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "ein Gerät" : "eine Datei";
+}
+
+// Right before the list or plot file is renamed over its name: the run holds the position, yet a
+// program that keeps no lock (a copy, an editor) may have put a file there since the run found the
+// name; that file is not replaced unseen. It stays, and the run writes no list. A file the run found
+// there, or a name that is free again, is the run's to replace.
+bool Check_Output_Before_Rename(const std::string &name, std::string *why)
+{
+    for (const Position_Output &o : Outputs) {
+        if (o.name != name) continue;
+        const File_Stamp now = Get_File_Stamp(name);
+        if (!now.exists || Same_File_Stamp(now, o.found)) return true;
+        *why = "unter " + name + " hat ein anderes Programm während der Berechnung " + Name_File_Kind(name) +
+               " abgelegt; was dort steht, bleibt, wie es ist";
+        return false;
+    }
+    return true;
 }
 
 int Fail(const std::string &message)
@@ -223,7 +272,11 @@ int Refresh_Position()
         return Fail("Eingabefehler: " + problem + "; es wurde keine Liste geschrieben");
     switch (Write_TypV_IM_List(false)) {
     case 1: return Fail("die Ausgabeliste kann nicht angelegt werden" + File_Error_Note(Get_OLI_List_Error()));
-    case 2: return Fail("die Ausgabeliste kann nicht geschrieben werden" + File_Error_Note(Get_OLI_List_Error()));
+    case 2:
+        if (!Get_OLI_List_Refusal().empty())
+            return Fail("die Ausgabeliste kann nicht geschrieben werden: " + Get_OLI_List_Refusal() +
+                        "; es wurde keine Liste geschrieben");
+        return Fail("die Ausgabeliste kann nicht geschrieben werden" + File_Error_Note(Get_OLI_List_Error()));
     default: break;
     }
     std::string reason;
@@ -289,18 +342,17 @@ bool Tell_Refresh_Wait(const std::string &input, const Position_Lock_Wait &wait)
     return true;
 }
 
-// Where no lock can be had, the list and plot file beside the input are unguarded and not this
-// run's to remove: it says what they are.
-void Tell_Outputs_Left()
+// What holds the position where the run finds it held: a refresh run that runs is waited for and
+// never found so, unless this process has no waiter.
+std::string Name_Refresh_Lock_Holder(const Position_Lock_Record &holder)
 {
-    Name_Position_Outputs();
-    for (const Position_Output &o : Outputs) {
-        struct stat found;
-        if (o.name.empty() || ::lstat(o.name.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) continue;
-        Print_Visible(stderr, "typverb_im: die %s %s vom %s ist von einem früheren Lauf: dieser hat sie weder neu "
-                              "berechnet noch entfernt, sie kann einer älteren Eingabe gelten\n",
-                      o.what, o.name.c_str(), Format_Lock_Moment(found.st_mtime).c_str());
+    switch (Find_Position_Lock_Holder(holder)) {
+    case LOCK_HOLDER_SHEET: return " ist in einer Bearbeitung geöffnet";
+    case LOCK_HOLDER_REFRESH: return " wird gerade von einer anderen Neuberechnung berechnet";
+    case LOCK_HOLDER_OTHER_PROGRAM: return " ist von einem anderen Programm gesperrt";
+    case LOCK_HOLDER_UNNAMED: break;
     }
+    return " ist gesperrt";
 }
 
 // The run holds the position's lock from its reading of the input to its last rename, as a sheet
@@ -318,12 +370,15 @@ bool Take_Refresh_Lock()
         Take_Position_Lock(Get_Position_Lock_Name(input), Position_Lock_Request{true, true}, &holder, &refusal);
     Set_Position_Lock_Waiter(nullptr);
     if (state == POSITION_LOCK_TAKEN) return true;
-    const std::string held = Is_Position_Lock_Holder_Gone(holder) ? " ist von einem anderen Programm gesperrt"
-                                                                  : " ist in einer Bearbeitung geöffnet";
-    const std::string why = state == POSITION_LOCK_HELD ? held + Describe_Position_Lock_Holder(holder)
+    const std::string why = state == POSITION_LOCK_HELD ? Name_Refresh_Lock_Holder(holder) + Describe_Position_Lock_Holder(holder)
                                                         : " kann nicht gesperrt werden: " + refusal;
     Print_Visible(stderr, "typverb_im: die Position %s%s; es wurde keine Liste geschrieben\n", input.c_str(), why.c_str());
-    if (state == POSITION_LOCK_REFUSED) Tell_Outputs_Left();
+    // Where no lock can be had, the list and plot file beside the input are unguarded and not this
+    // run's to remove: it says what they are.
+    if (state == POSITION_LOCK_REFUSED) {
+        Note_Position_Outputs();
+        Tell_Outputs_Left();
+    }
     return false;
 }
 }  // namespace
@@ -331,11 +386,20 @@ bool Take_Refresh_Lock()
 int Run_TypV_IM_Refresh()
 {
     if (!Take_Refresh_Lock()) return TYPV_IM_REFRESH_FAILED;
+    static const bool told_at_exit = std::atexit(Tell_Outputs_Left_At_Exit) == 0;
+    (void)told_at_exit;
     Note_Position_Outputs();
+    // What killed runs left beside them goes.
+    for (const Position_Output &o : Outputs)
+        if (!o.name.empty()) Remove_Leftovers_Beside(o.name);
+    Outputs_Noted_At_Exit = true;
+    TypV_IM_Output_Before_Rename = Check_Output_Before_Rename;
     const int result = Refresh_Position();
+    TypV_IM_Output_Before_Rename = nullptr;
     // A PDF the viewer once made beside the list shows an older list: the run renders none (it
     // needs no painter), so the old one goes, and the PDF beside a list never contradicts it.
     Remove_List_PDF_Beside(Outputs[0].name, "die Ausgabeliste wurde neu berechnet", false);
+    Outputs_Noted_At_Exit = false;
     Free_Position_Lock();
     return result;
 }

@@ -261,6 +261,55 @@ bool Parse_Written_Line(const std::string& line, std::pair<std::string, File_Sta
     return Parse_File_Stamp(line.substr(head.size(), at - head.size()), &written->second);
 }
 
+// When the process started, in seconds since 1970 as the clock counts them now; -1 where it cannot
+// be read (no /proc, or one that hides other users' processes). /proc/<pid>/stat holds the start in
+// clock ticks after boot as its 22nd field; the name before it is in parentheses and may hold
+// blanks and parentheses itself, so the fields are counted from its last ')'. The boot's moment is
+// the "btime" line of /proc/stat.
+long long Get_Process_Start(pid_t pid)
+{
+    char path[64], text[1024];
+    std::snprintf(path, sizeof path, "/proc/%lld/stat", static_cast<long long>(pid));
+    FILE* file = std::fopen(path, "re");
+    if (!file) return -1;
+    const size_t n = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    text[n] = '\0';
+    const char* at = std::strrchr(text, ')');
+    unsigned long long ticks = 0;
+    // Fields 3 to 21 skipped, the 22nd read.
+    if (!at || std::sscanf(at + 1, " %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %llu",
+                           &ticks) != 1)
+        return -1;
+    const long hz = ::sysconf(_SC_CLK_TCK);
+    file = std::fopen("/proc/stat", "re");
+    if (!file || hz <= 0) {
+        if (file) std::fclose(file);
+        return -1;
+    }
+    long long boot = -1;
+    while (boot < 0 && std::fgets(text, sizeof text, file)) std::sscanf(text, "btime %lld", &boot);
+    std::fclose(file);
+    return boot < 0 ? -1 : boot + static_cast<long long>(ticks / static_cast<unsigned long long>(hz));
+}
+
+// The start of the process a record names; -1 for a number no process can have.
+long long Get_Holder_Start(const Position_Lock_Record& record)
+{
+    if (record.process <= 0 || record.process > std::numeric_limits<pid_t>::max()) return -1;
+    return Get_Process_Start(static_cast<pid_t>(record.process));
+}
+
+// A process that started after the record was written cannot have written it: its number was
+// free again and given to another process (the writer ended with 3, or was killed). The record's
+// time is taken after its writer started; the slack covers the whole seconds both are counted in
+// and a small step of the clock. Unknown start (-1): the record is taken at its word.
+constexpr long long Start_Slack_Seconds = 5;
+bool Is_Later_Than_Record(long long started, const Position_Lock_Record& record)
+{
+    return started >= 0 && started > record.opened + Start_Slack_Seconds;
+}
+
 }  // namespace
 
 std::string Format_Position_Lock(const Position_Lock_Record& record)
@@ -403,7 +452,8 @@ bool Is_Position_Lock_Holder_Gone(const Position_Lock_Record& record)
     if (record.process <= 0) return false;
     if (record.process > std::numeric_limits<pid_t>::max()) return true;
     // A process of another user answers EPERM: it runs.
-    return ::kill(static_cast<pid_t>(record.process), 0) != 0 && errno == ESRCH;
+    if (::kill(static_cast<pid_t>(record.process), 0) != 0 && errno == ESRCH) return true;
+    return Is_Later_Than_Record(Get_Holder_Start(record), record);
 }
 
 std::string Format_Lock_Moment(long long seconds)
@@ -415,13 +465,24 @@ std::string Format_Lock_Moment(long long seconds)
     return text;
 }
 
+Position_Lock_Holder Find_Position_Lock_Holder(const Position_Lock_Record& record)
+{
+    if (record.process <= 0) return LOCK_HOLDER_UNNAMED;
+    if (Is_Position_Lock_Holder_Gone(record)) return LOCK_HOLDER_OTHER_PROGRAM;
+    return record.refresh ? LOCK_HOLDER_REFRESH : LOCK_HOLDER_SHEET;
+}
+
 std::string Describe_Position_Lock_Holder(const Position_Lock_Record& record)
 {
-    if (record.process <= 0) return "";
+    if (record.process <= 0) return " (die Sperrdatei nennt keinen Prozess)";
     const std::string since = Format_Lock_Moment(record.opened);
     const std::string process = "Prozess " + std::to_string(record.process) + (since.empty() ? "" : " seit " + since);
-    if (Is_Position_Lock_Holder_Gone(record)) return " (die Sperrdatei nennt " + process + ", der auf diesem Rechner nicht läuft)";
-    return " (" + process + ")";
+    if (!Is_Position_Lock_Holder_Gone(record)) return " (" + process + ")";
+    const long long started = Get_Holder_Start(record);
+    if (Is_Later_Than_Record(started, record))
+        return " (die Sperrdatei nennt " + process + "; ein Prozess dieser Nummer läuft erst seit " +
+               Format_Lock_Moment(started) + " und hat sie nicht geschrieben)";
+    return " (die Sperrdatei nennt " + process + ", der auf diesem Rechner nicht läuft)";
 }
 
 std::string Format_Lock_Wait_Time(long long ms)

@@ -83,12 +83,22 @@ std::string Format_Position_Lock(const Position_Lock_Record& record);
 bool Parse_Position_Lock(const std::string& text, Position_Lock_Record* record);
 // The lock file of the position whose input file is input_name: "TV01_01.LCK" beside "TV01_01.INP".
 std::string Get_Position_Lock_Name(const std::string& input_name);
-// Whether the record of a lock that is held names a process that no longer runs on this computer:
-// the lock is then held by another program, as a holder of this program always names itself.
+// Whether the record of a lock that is held names a process that no longer runs on this computer,
+// or one that started after the record was written (its number was given again to another
+// process): the lock is then held by another program, as a holder of this program always names
+// itself.
 bool Is_Position_Lock_Holder_Gone(const Position_Lock_Record& record);
+// What holds a lock, as its record tells: a sheet or a refresh run of this program that runs; another
+// program, under the record of a process that is gone; or a holder the file names not at all (a lock
+// another program made and holds, "flock -x TV01_01.LCK" where none stood; a sheet whose full disk
+// took no record).
+enum Position_Lock_Holder { LOCK_HOLDER_SHEET, LOCK_HOLDER_REFRESH, LOCK_HOLDER_OTHER_PROGRAM, LOCK_HOLDER_UNNAMED };
+Position_Lock_Holder Find_Position_Lock_Holder(const Position_Lock_Record& record);
 // Who holds a lock, as the messages name it: " (Prozess 4242 seit 17.12.2026 10:40)"; for a process
 // that is gone " (die Sperrdatei nennt Prozess 4242 seit 17.12.2026 10:40, der auf diesem Rechner
-// nicht läuft)"; empty where the record names no process.
+// nicht läuft)", for a number given again " (die Sperrdatei nennt Prozess 4242 seit 17.12.2026
+// 10:40; ein Prozess dieser Nummer läuft erst seit 17.12.2026 11:02 und hat sie nicht geschrieben)";
+// where the record names no process " (die Sperrdatei nennt keinen Prozess)".
 std::string Describe_Position_Lock_Holder(const Position_Lock_Record& record);
 // A time waited as the messages say it: "1:05 min"; a moment (seconds since 1970) as they say
 // it, in local time: "17.12.2026 10:40".

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/startup.h"
+#include "app/typv_calc.h"
 #include "base/filenames.h"
 #include "files/regular_file.h"
 #include "gui/oli_reader.h"
@@ -336,6 +337,30 @@ bool Remove_If_Written(const Kept_File &kept)
     return false;
 }
 
+// Right before the list or plot file is renamed over its name (TypV_IM_Output_Before_Rename): a
+// file another program put there since the session looked at it is kept as one found there, and
+// comes back at the end in place of the session's; what the session cannot keep (a link, a pipe,
+// another user's file), or any such file where another sheet holds the position and puts back what
+// it found, stays, and nothing is renamed over it.
+bool Keep_Output_Before_Rename(const std::string &name, std::string *why)
+{
+    for (Kept_File &kept : Kept) {
+        if (kept.name.empty() || kept.name != name) continue;
+        const File_Stamp now = Get_File_Stamp(name);
+        if (!now.exists || Same_File_Stamp(now, kept.found) || Same_File_Stamp(now, kept.written)) return true;
+        if (!Holds_Position) {
+            *why = name + " wurde von einem anderen Programm geschrieben, während die Liste berechnet wurde, und "
+                          "bleibt, wie es ist";
+            return false;
+        }
+        Keep_File(kept);
+        if (kept.refused.empty()) return true;
+        *why = name + " " + kept.refused;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Session_Opening Keep_Session_Outputs()
@@ -375,6 +400,7 @@ Session_Opening Keep_Session_Outputs()
     }
     for (int i = 0; i < KEPT_FILES; ++i) Kept[i] = Kept_File{};
     opening.not_kept = Find_Outputs_Not_Kept();
+    TypV_IM_Output_Before_Rename = Keep_Output_Before_Rename;
     return opening;
 }
 

@@ -794,6 +794,7 @@ std::string Open_List_Name;
 std::string Open_List_Temp_Name;
 // errno of the last list that could not be opened or completed.
 int List_Error = 0;
+std::string List_Refusal;
 
 // Why the input check refuses the position being computed (Calc_TypV_IM_Position), empty when it
 // takes it or when a record alone is computed.
@@ -933,6 +934,25 @@ std::string Find_TypV_IM_Cases_Without_Result()
     return missing.empty() ? all : missing;
 }
 
+bool (*TypV_IM_Output_Before_Rename)(const std::string &name, std::string *why) = nullptr;
+void (*TypV_IM_List_Rename_Step_Hook)() = nullptr;
+
+namespace {
+// Both names are looked at before either copy is renamed: a list refused leaves no plot file of its
+// own beside the old list, and the reverse.
+bool Are_Output_Names_Still_Free()
+{
+    List_Refusal.clear();
+    if (TypV_IM_List_Rename_Step_Hook) TypV_IM_List_Rename_Step_Hook();
+    if (!TypV_IM_Output_Before_Rename) return true;
+    if (Is_Plot_File_Finished() && !TypV_IM_Output_Before_Rename(TypV_IM_Start.plot_file_name, &List_Refusal))
+        return false;
+    return TypV_IM_Output_Before_Rename(Open_List_Name, &List_Refusal);
+}
+}  // namespace
+
+const std::string &Get_OLI_List_Refusal() { return List_Refusal; }
+
 FILE *Open_OLI_List(const char *number, const char *title, int no_new_page, double space_cm, int no_numbering)
 {
     // Written beside the list and renamed over it when complete: a failed write keeps the last list.
@@ -974,10 +994,13 @@ int Close_OLI_List(FILE *file)
 {
     if (!file) return 0;
     End_OLI_Paragraph(file);
-    if (std::fflush(file) != 0 || std::ferror(file)) {
+    const bool written = std::fflush(file) == 0 && !std::ferror(file);
+    if (!written || !Are_Output_Names_Still_Free()) {
         Replace_File_By_Copy(file, Open_List_Temp_Name, Open_List_Name, false);
-        List_Error = errno;
+        List_Error = written ? 0 : errno;
         Discard_Plot_File();
+        // No plot file of this list stands under its name: what stands there is none of the writer's.
+        if (Joint_Plot_File_State == JOINT_PLOT_WRITTEN) Joint_Plot_File_State = JOINT_PLOT_NOT_ASKED;
         return 1;
     }
     // The plot goes first: once the list is current, so is the drawing beside it. A run killed

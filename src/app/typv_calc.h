@@ -47,6 +47,17 @@ int Close_OLI_List(FILE *file);
 // errno of the last list that could not be opened or completed (a full disk: ENOSPC), which the
 // messages name as the cause.
 int Get_OLI_List_Error();
+// Looks once more at what stands under the name of the list or plot file right before its finished
+// copy is renamed over it: the writer (the refresh run, the sheet) looked at it before the list was
+// computed, and another program may have put a file there since. false where the name is not to be
+// replaced now: *why says what stands there and why it stays; Close_OLI_List then renames neither
+// copy and returns 1, its cause Get_OLI_List_Refusal. None set: the names are replaced as they stand.
+extern bool (*TypV_IM_Output_Before_Rename)(const std::string &name, std::string *why);
+// Why the last list was not renamed over its name (empty: a failed write, Get_OLI_List_Error).
+const std::string &Get_OLI_List_Refusal();
+// Runs right before Close_OLI_List looks at the names once more (none set: nothing); a test plants
+// a file there.
+extern void (*TypV_IM_List_Rename_Step_Hook)();
 // The proofs of the joint (all load cases, resistances, stiffness, utilisations) printed into
 // the list when one is given.
 extern int (*TypV_IM_Run_Proofs)(Joint_Record *joint, FILE *list);

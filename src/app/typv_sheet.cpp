@@ -251,6 +251,8 @@ std::string Component_File(const char *suffix)
 // The list's name with the cause why it could not be written (a full disk: "No space left on device").
 std::string List_Failure_Line()
 {
+    const std::string &refusal = Get_OLI_List_Refusal();
+    if (!refusal.empty()) return refusal + ".";
     return Component_File(TypV_IM_Start.list_suffix) + File_Error_Note(Get_OLI_List_Error());
 }
 
@@ -785,6 +787,34 @@ int Finish()
     return result;
 }
 
+// Who holds the position the sheet opened, and what that means for its writes: another sheet saves
+// too, and the last to save is asked; a refresh run writes the list of the input as it stands and
+// never the input, and the sheet's writes wait for it; another program (under the record of a process
+// that is gone, or naming none) is neither, and a save asks where the input changed meanwhile.
+void Show_Position_Held(const std::string &input, const Position_Lock_Record &holder)
+{
+    const Position_Lock_Holder kind = Find_Position_Lock_Holder(holder);
+    const std::string who = kind == LOCK_HOLDER_SHEET       ? "in einer anderen Bearbeitung geöffnet"
+                            : kind == LOCK_HOLDER_REFRESH   ? "in einer Neuberechnung (-refresh) geöffnet"
+                            : kind == LOCK_HOLDER_OTHER_PROGRAM ? "von einem anderen Programm gesperrt"
+                                                                : "gesperrt";
+    std::vector<std::string> lines = {"Die Position " + input + " ist bereits " + who +
+                                      Describe_Position_Lock_Holder(holder) + "."};
+    if (kind == LOCK_HOLDER_REFRESH) {
+        lines.push_back("Die Neuberechnung schreibt Liste und Plotdatei der Eingabedatei, wie sie gespeichert ist, "
+                        "und ändert die Eingabedatei nicht.");
+        lines.push_back("Vorschau, Druck, Plot und Speichern warten, bis sie endet.");
+    } else {
+        lines.push_back("Vorschau und Druck schreiben Liste und PDF neben die Eingabedatei; beendet ohne zu speichern, "
+                        "entfernt diese Bearbeitung nur, was sie selbst geschrieben hat.");
+        lines.push_back(kind == LOCK_HOLDER_SHEET
+                            ? "Wer zuletzt speichert, wird gefragt, bevor er die Eingaben der anderen Bearbeitung ersetzt."
+                            : "Speichern fragt, bevor es eine Eingabedatei ersetzt, die inzwischen ein anderes Programm "
+                              "gespeichert hat.");
+    }
+    Show_Box("Position in Bearbeitung", lines);
+}
+
 // The opening says where another sheet holds the position, and what a sheet that was killed left of
 // edits not saved beside the input and was removed now.
 void Tell_Session_Opening(const Session_Opening &opening)
@@ -797,20 +827,7 @@ void Tell_Session_Opening(const Session_Opening &opening)
                   "Speichern bleiben gesperrt, bis die Sperrdatei entfernt ist."});
     else if (!opening.not_kept.empty())
         Show_Outputs_Not_Kept(opening.not_kept);
-    if (opening.held) {
-        // A lock held under the record of a process that is gone is held by another program.
-        const std::string who =
-            (Is_Position_Lock_Holder_Gone(opening.held_by)
-                 ? std::string("von einem anderen Programm gesperrt")
-                 : std::string(opening.held_by.refresh ? "in einer Neuberechnung (-refresh)" : "in einer anderen Bearbeitung") +
-                       " geöffnet") +
-            Describe_Position_Lock_Holder(opening.held_by);
-        Show_Box("Position in Bearbeitung",
-                 {"Die Position " + input + " ist bereits " + who + ".",
-                  "Vorschau und Druck schreiben Liste und PDF neben die Eingabedatei; beendet ohne zu speichern, "
-                  "entfernt diese Bearbeitung nur, was sie selbst geschrieben hat.",
-                  "Wer zuletzt speichert, wird gefragt, bevor er die Eingaben der anderen Bearbeitung ersetzt."});
-    }
+    if (opening.held) Show_Position_Held(input, opening.held_by);
     if (opening.removed.empty() && opening.kept_back.empty()) return;
     std::vector<std::string> lines = {"Eine Bearbeitung dieser Position (Prozess " + std::to_string(opening.gone_process) +
                                       ") wurde abgebrochen, ohne aufzuräumen."};

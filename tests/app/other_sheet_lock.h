@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <string>
 #include <utility>
 
@@ -31,6 +32,20 @@ inline std::string Lock_Record_Text(long long process, long long opened, bool re
 {
     return "Prozess " + std::to_string(process) + " seit " + std::to_string(opened) + "\n" +
            (refresh ? "Neuberechnung\n" : "");
+}
+
+// A record's time as a holder that runs writes it: now, after its process started (a record older
+// than its process is one of a number given again to another process).
+inline long long Opened_Now() { return static_cast<long long>(std::time(nullptr)); }
+
+// A moment as the messages say it where TZ is UTC: "14.11.2023 22:13".
+inline std::string Moment_UTC(long long seconds)
+{
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    char text[32] = "";
+    if (::gmtime_r(&t, &utc)) std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &utc);
+    return text;
 }
 
 // The number of a process that has ended: a child that ended at once, its status taken.

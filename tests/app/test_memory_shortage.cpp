@@ -48,3 +48,47 @@ TEST_F(Sheet_Session, RefreshRunEndedByAMemoryShortageSaysSo)
     EXPECT_FALSE(std::filesystem::exists(dir + "/TV01_01.LCK"));
 #endif
 }
+
+// The input changed after its list was computed (M of combination 1 from 85 to 50 kNm), and the
+// refresh runs under the same limits: a run ended with 3 that leaves the list and plot file of the
+// input before as they were says what they are, each with its time: of an earlier run, neither
+// computed anew nor removed, perhaps of an older input. (Up to the first limit that lets a run
+// compute its list.)
+TEST_F(Sheet_Session, RefreshRunEndedByAMemoryShortageSaysWhatTheOutputsBesideAre)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit tried";
+#else
+    if (Run_Program({"prlimit", "--version"}).status != 0) GTEST_SKIP() << "prlimit (util-linux) is missing";
+    Prepare(1);
+    ASSERT_EQ(Run_Refresh().status, 1);
+    std::string input = Read_File(Input());
+    const size_t at = input.find(" 85000000.000000");
+    ASSERT_NE(at, std::string::npos);
+    Write_File(Input(), input.replace(at, 16, " 50000000.000000"));
+    const std::string list = Read_File(List()), plot = Read_File(Plot());
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    int told = 0;
+    for (int mib = 8; mib <= 32; ++mib) {
+        SCOPED_TRACE(std::to_string(mib) + " MiB");
+        const Program_Result r = Run_Program(
+            {"prlimit", "--as=" + std::to_string(mib * 1024 * 1024), TYPVERB_IM_PATH, "TV01", "0", "1", "1", "-refresh"},
+            120);
+        // A run with its list computed the input's: the outputs beside it are no longer those before.
+        if (r.status == 1) break;
+        if (r.status != 3) continue;
+        ASSERT_EQ(Read_File(List()), list);
+        ASSERT_EQ(Read_File(Plot()), plot);
+        for (const char *said : {"typverb_im: die Ausgabeliste TV01_01.OLI vom ", "typverb_im: die Plotdatei TV010001.SPF vom "})
+            EXPECT_NE(r.err.find(std::string(said)), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(" ist von einem früheren Lauf: dieser hat sie weder neu berechnet noch entfernt, sie kann "
+                             "einer älteren Eingabe gelten\n"),
+                  std::string::npos)
+            << r.err;
+        ++told;
+    }
+    std::filesystem::current_path(here);
+    EXPECT_GT(told, 0);
+#endif
+}

@@ -502,7 +502,8 @@ TEST_F(Run_Sample, KeepsAPositionSavedInTheRunFolder)
 // A sheet or a refresh run that holds a sample's position in its run folder (its lock, held here by
 // this test) keeps the folder: the run and the window say who holds it, in the program's words, and
 // end with 2; the folder stays as it was (nothing moved aside or removed) and the program is not
-// started. A process that is gone is not named as the holder, and a lock that no process holds (one
+// started. A process that is gone, or one that has the record's number but started after it, is not
+// named as the holder, nor is anyone where the file names no process; a lock that no process holds (one
 // left by a process that is gone) keeps nothing: the saved position is kept aside and the run goes on.
 TEST_F(Run_Sample, LeavesARunFolderWhosePositionIsHeld)
 {
@@ -511,21 +512,31 @@ TEST_F(Run_Sample, LeavesARunFolderWhosePositionIsHeld)
     const std::string self = std::to_string(getpid()), gone = std::to_string(Gone_Process());
     const std::string where = "run-sample: die Position run/TV01_01/TV01_01.INP ";
     const std::string left = "; der Ordner run/TV01_01 bleibt, wie er ist, und es wurde nichts berechnet\n";
+    const long long now = Opened_Now();
     struct Case {
         const char *what;
-        long long process;
-        bool refresh, held;
-        std::string said;
+        std::string record;
+        bool held;
+        std::string said, said_end;
     };
     const Case cases[] = {
-        {"a sheet", getpid(), false, true,
-         where + "ist in einer Bearbeitung geöffnet (Prozess " + self + " seit 14.11.2023 22:13)" + left},
-        {"a refresh run", getpid(), true, true,
-         where + "wird gerade neu berechnet (Prozess " + self + " seit 14.11.2023 22:13)" + left},
-        {"another program, under the record of a process that is gone", std::stoll(gone), true, true,
+        {"a sheet", Lock_Record_Text(getpid(), now, false), true,
+         where + "ist in einer Bearbeitung geöffnet (Prozess " + self + " seit " + Moment_UTC(now) + ")" + left, ""},
+        {"a refresh run", Lock_Record_Text(getpid(), now, true), true,
+         where + "wird gerade neu berechnet (Prozess " + self + " seit " + Moment_UTC(now) + ")" + left, ""},
+        {"another program, under the record of a process that is gone", Lock_Record_Text(std::stoll(gone), 1700000000, true),
+         true,
          where + "ist von einem anderen Programm gesperrt (die Sperrdatei nennt Prozess " + gone +
-             " seit 14.11.2023 22:13, der auf diesem Rechner nicht läuft)" + left},
-        {"nobody: a lock left by a process that is gone", std::stoll(gone), false, false, ""},
+             " seit 14.11.2023 22:13, der auf diesem Rechner nicht läuft)" + left, ""},
+        {"another program, under a record whose number a later process has", Lock_Record_Text(getpid(), 1700000000, true),
+         true,
+         where + "ist von einem anderen Programm gesperrt (die Sperrdatei nennt Prozess " + self +
+             " seit 14.11.2023 22:13; ein Prozess dieser Nummer läuft erst seit ",
+         " und hat sie nicht geschrieben)" + left},
+        {"another program, naming no process", "", true,
+         where + "ist gesperrt (die Sperrdatei nennt keinen Prozess)" + left, ""},
+        {"nobody: a lock left by a process that is gone", Lock_Record_Text(std::stoll(gone), 1700000000, false), false, "",
+         ""},
     };
     for (const std::vector<std::string> &arguments : {std::vector<std::string>{build}, {"--window", build}}) {
         for (const Case &c : cases) {
@@ -534,7 +545,7 @@ TEST_F(Run_Sample, LeavesARunFolderWhosePositionIsHeld)
             fs::remove(root + "/gestartet");
             Write_File(run + "/TV01_01.INP", "Position der Sitzung\n");
             Write_File(run + "/TV01_01.OLI", "Liste der Sitzung\n");
-            const std::string record = Lock_Record_Text(c.process, 1700000000, c.refresh);
+            const std::string &record = c.record;
             std::optional<Other_Sheet_Lock> holder;
             if (c.held) holder.emplace(lock, record);
             else Write_File(lock, record);
@@ -545,7 +556,11 @@ TEST_F(Run_Sample, LeavesARunFolderWhosePositionIsHeld)
                 continue;
             }
             EXPECT_EQ(r.exit_code, 2) << r.out;
-            EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+            const size_t said = r.out.find(c.said);
+            EXPECT_NE(said, std::string::npos) << r.out;
+            if (!c.said_end.empty() && said != std::string::npos) {
+                EXPECT_NE(r.out.find(c.said_end, said + c.said.size()), std::string::npos) << r.out;
+            }
             EXPECT_FALSE(fs::exists(root + "/gestartet")) << "the program was started";
             EXPECT_FALSE(fs::exists(run + ".gespeichert-1"));
             EXPECT_EQ(Read_File(run + "/TV01_01.INP"), "Position der Sitzung\n");

@@ -66,29 +66,48 @@ TEST(LockWaitSettings, SecondsOrTheDefaultWithAWord)
 }
 
 // A holder is named with its process and since when; a record of a process that is gone (or of a
-// number no process can have) is named as what the file says, never as the holder.
+// number no process can have), or of a number that a process started after the record has now (the
+// writer ended, its number was given again: here this test's own under a record of 2023), is named
+// as what the file says, never as the holder; a file that names no process says so.
 TEST(LockHolder, AProcessThatIsGoneIsNotNamedAsTheHolder)
 {
     const Env_Setting tz("TZ", "UTC");
-    const long long self = ::getpid(), gone = Gone_Process();
+    const long long self = ::getpid(), gone = Gone_Process(), now = Opened_Now();
     struct Case {
-        long long process;
-        bool gone;
-        std::string said;
+        long long process, opened;
+        Position_Lock_Holder holder;
+        std::string said, said_end;
     };
     const Case cases[] = {
-        {self, false, " (Prozess " + std::to_string(self) + " seit " + Opened_UTC + ")"},
-        {gone, true, " (die Sperrdatei nennt Prozess " + std::to_string(gone) + " seit " + Opened_UTC +
-                         ", der auf diesem Rechner nicht läuft)"},
-        {99999999999LL, true, " (die Sperrdatei nennt Prozess 99999999999 seit " + Opened_UTC +
-                                  ", der auf diesem Rechner nicht läuft)"},
-        {0, false, ""},
+        {self, now, LOCK_HOLDER_REFRESH, " (Prozess " + std::to_string(self) + " seit " + Moment_UTC(now) + ")", ""},
+        {gone, Opened, LOCK_HOLDER_OTHER_PROGRAM,
+         " (die Sperrdatei nennt Prozess " + std::to_string(gone) + " seit " + Opened_UTC +
+             ", der auf diesem Rechner nicht läuft)", ""},
+        {99999999999LL, Opened, LOCK_HOLDER_OTHER_PROGRAM,
+         " (die Sperrdatei nennt Prozess 99999999999 seit " + Opened_UTC + ", der auf diesem Rechner nicht läuft)", ""},
+        {self, Opened, LOCK_HOLDER_OTHER_PROGRAM,
+         " (die Sperrdatei nennt Prozess " + std::to_string(self) + " seit " + Opened_UTC +
+             "; ein Prozess dieser Nummer läuft erst seit ",
+         " und hat sie nicht geschrieben)"},
+        {0, Opened, LOCK_HOLDER_UNNAMED, " (die Sperrdatei nennt keinen Prozess)", ""},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.process);
-        const Position_Lock_Record record{c.process, Opened, {}, true};
-        EXPECT_EQ(Is_Position_Lock_Holder_Gone(record), c.gone);
-        EXPECT_EQ(Describe_Position_Lock_Holder(record), c.said);
+        SCOPED_TRACE(std::to_string(c.process) + " seit " + std::to_string(c.opened));
+        const Position_Lock_Record record{c.process, c.opened, {}, true};
+        EXPECT_EQ(Is_Position_Lock_Holder_Gone(record), c.holder == LOCK_HOLDER_OTHER_PROGRAM);
+        EXPECT_EQ(Find_Position_Lock_Holder(record), c.holder);
+        const std::string said = Describe_Position_Lock_Holder(record);
+        if (c.said_end.empty()) {
+            EXPECT_EQ(said, c.said);
+            continue;
+        }
+        // The moment the process of that number started: this test's, after the record's.
+        EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+        ASSERT_GE(said.size(), c.said.size() + c.said_end.size()) << said;
+        EXPECT_EQ(said.substr(said.size() - c.said_end.size()), c.said_end) << said;
+        const std::string started = said.substr(c.said.size(), said.size() - c.said.size() - c.said_end.size());
+        EXPECT_EQ(started.size(), Opened_UTC.size()) << said;
+        EXPECT_NE(started, Opened_UTC);
     }
 }
 
@@ -127,32 +146,34 @@ protected:
 // refresh run that runs is waited for while this process has a waiter, which is told at once
 // (BEGUN) and at each step after; it ends when the run frees the lock (TAKEN, the record left then
 // taken over) or the waiter gives up (WAIT_ENDED, the refusal says so and after how long). A sheet,
-// a record of a process that is gone, a process without a waiter or a request that does not wait
-// find the lock held at once. The lock file stays as the holder wrote it wherever it is not taken.
+// a record of a process that is gone or whose number a process that started after it has now, a
+// process without a waiter or a request that does not wait find the lock held at once. The lock
+// file stays as the holder wrote it wherever it is not taken.
 TEST_F(Lock_Wait, ARunningRefreshRunIsWaitedForByAWaiter)
 {
-    const long long self = ::getpid(), gone = Gone_Process();
+    const long long self = ::getpid(), gone = Gone_Process(), now = Opened_Now();
     enum Waiter_Kind { NONE, GIVES_UP, FREES_AT_THIRD };
     struct Case {
         const char *what;
-        long long process;
+        long long process, opened;
         bool refresh, wait;
         Waiter_Kind waiter;
         Position_Lock_State state;
         std::vector<Position_Lock_Wait_Moment> told;
     };
     const Case cases[] = {
-        {"the waiter gives up", self, true, true, GIVES_UP, POSITION_LOCK_WAIT_ENDED, {LOCK_WAIT_BEGUN}},
-        {"the run ends", self, true, true, FREES_AT_THIRD, POSITION_LOCK_TAKEN,
+        {"the waiter gives up", self, now, true, true, GIVES_UP, POSITION_LOCK_WAIT_ENDED, {LOCK_WAIT_BEGUN}},
+        {"the run ends", self, now, true, true, FREES_AT_THIRD, POSITION_LOCK_TAKEN,
          {LOCK_WAIT_BEGUN, LOCK_WAIT_STEP, LOCK_WAIT_STEP}},
-        {"a sheet holds it", self, false, true, GIVES_UP, POSITION_LOCK_HELD, {}},
-        {"the record's process is gone", gone, true, true, GIVES_UP, POSITION_LOCK_HELD, {}},
-        {"no waiter", self, true, true, NONE, POSITION_LOCK_HELD, {}},
-        {"a request that does not wait", self, true, false, GIVES_UP, POSITION_LOCK_HELD, {}},
+        {"a sheet holds it", self, now, false, true, GIVES_UP, POSITION_LOCK_HELD, {}},
+        {"the record's process is gone", gone, Opened, true, true, GIVES_UP, POSITION_LOCK_HELD, {}},
+        {"the record's number is another process's now", self, Opened, true, true, GIVES_UP, POSITION_LOCK_HELD, {}},
+        {"no waiter", self, now, true, true, NONE, POSITION_LOCK_HELD, {}},
+        {"a request that does not wait", self, now, true, false, GIVES_UP, POSITION_LOCK_HELD, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string record = Lock_Record_Text(c.process, Opened, c.refresh);
+        const std::string record = Lock_Record_Text(c.process, c.opened, c.refresh);
         Other_Sheet_Lock other(lock, record);
         std::vector<Position_Lock_Wait> told;
         if (c.waiter == NONE) Set_Position_Lock_Waiter(nullptr);
@@ -175,7 +196,7 @@ TEST_F(Lock_Wait, ARunningRefreshRunIsWaitedForByAWaiter)
         }
         EXPECT_EQ(moments, c.told);
         if (c.state == POSITION_LOCK_WAIT_ENDED)
-            EXPECT_EQ(refusal, "eine Neuberechnung (Prozess " + std::to_string(self) + " seit " + Opened_UTC +
+            EXPECT_EQ(refusal, "eine Neuberechnung (Prozess " + std::to_string(self) + " seit " + Moment_UTC(now) +
                                    ") hält sie noch; das Warten wurde nach 0:00 min aufgegeben");
         else
             EXPECT_EQ(refusal, "");
@@ -198,7 +219,8 @@ TEST_F(Lock_Wait, ARunningRefreshRunIsWaitedForByAWaiter)
 TEST_F(Lock_Wait, TheLimitEndsAWaitThatIsNeverGivenUp)
 {
     const Env_Setting limit("TYPV_LOCK_WAIT_SECONDS", "0.45"), note("TYPV_LOCK_NOTE_SECONDS", "0.1");
-    Other_Sheet_Lock other(lock, Lock_Record_Text(::getpid(), Opened, true));
+    const long long now = Opened_Now();
+    Other_Sheet_Lock other(lock, Lock_Record_Text(::getpid(), now, true));
     std::vector<Position_Lock_Wait> told;
     Set_Position_Lock_Waiter([&](const Position_Lock_Wait &wait) {
         told.push_back(wait);
@@ -209,7 +231,7 @@ TEST_F(Lock_Wait, TheLimitEndsAWaitThatIsNeverGivenUp)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Take_Position_Lock(lock, Position_Lock_Request{true, true}, &found, &refusal), POSITION_LOCK_WAIT_ENDED);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
-    EXPECT_EQ(refusal, "eine Neuberechnung (Prozess " + std::to_string(::getpid()) + " seit " + Opened_UTC +
+    EXPECT_EQ(refusal, "eine Neuberechnung (Prozess " + std::to_string(::getpid()) + " seit " + Moment_UTC(now) +
                            ") hält sie noch nach 0:00 min, der längsten Wartezeit");
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.front().moment, LOCK_WAIT_BEGUN);

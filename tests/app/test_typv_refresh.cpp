@@ -1724,12 +1724,14 @@ TEST_F(Refresh, PositionASheetHoldsIsNotComputed)
 {
     const Env_Setting tz("TZ", "UTC");
     Write_File(dir + "/TV01_01.OLI", "Liste der Bearbeitung\n");
-    const std::string record = Lock_Record_Text(getpid(), 1700000000, false);
+    const long long opened = Opened_Now();
+    const std::string record = Lock_Record_Text(getpid(), opened, false);
     Other_Sheet_Lock sheet(dir + "/TV01_01.LCK", record);
     const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
     EXPECT_EQ(r.err, "typverb_im: die Position TV01_01.INP ist in einer Bearbeitung geöffnet (Prozess " +
-                         std::to_string(getpid()) + " seit 14.11.2023 22:13); es wurde keine Liste geschrieben\n");
+                         std::to_string(getpid()) + " seit " + Moment_UTC(opened) +
+                         "); es wurde keine Liste geschrieben\n");
     EXPECT_EQ(Read_File(dir + "/TV01_01.OLI"), "Liste der Bearbeitung\n");
     EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF"));
     EXPECT_EQ(Read_File(dir + "/TV01_01.LCK"), record);
@@ -1785,11 +1787,12 @@ TEST_F(Refresh, WaitForAnotherRunIsToldAndEndsAtTheLimit)
 {
     const Env_Setting tz("TZ", "UTC"), limit("TYPV_LOCK_WAIT_SECONDS", "3"), note("TYPV_LOCK_NOTE_SECONDS", "0.5");
     Write_File(dir + "/TV01_01.OLI", "Liste des anderen Laufs\n");
-    const std::string record = Lock_Record_Text(getpid(), 1700000000, true);
+    const long long opened = Opened_Now();
+    const std::string record = Lock_Record_Text(getpid(), opened, true);
     Other_Sheet_Lock other(dir + "/TV01_01.LCK", record);
     const Run_Result r = Wait_Program_Within(dir, Start_Program(dir, PROJECT_DATA_DIR "/private", "1"), 60);
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
-    const std::string holder = "(Prozess " + std::to_string(getpid()) + " seit 14.11.2023 22:13)";
+    const std::string holder = "(Prozess " + std::to_string(getpid()) + " seit " + Moment_UTC(opened) + ")";
     std::vector<std::string> lines;
     std::istringstream said(r.err);
     for (std::string line; std::getline(said, line);) lines.push_back(line);
@@ -1801,30 +1804,54 @@ TEST_F(Refresh, WaitForAnotherRunIsToldAndEndsAtTheLimit)
                                          "geschrieben");
     // Notes at 0.5, 1.0 … 2.5 s: five, of which a heavily loaded machine may miss one or two.
     const std::regex goes_on("typverb_im: wartet noch auf die Neuberechnung \\(Prozess " + std::to_string(getpid()) +
-                             " seit 14\\.11\\.2023 22:13\\) \\(0:0[0-2] min\\)");
+                             " seit " + std::regex_replace(Moment_UTC(opened), std::regex("\\."), "\\.") +
+                             "\\) \\(0:0[0-2] min\\)");
     for (size_t i = 1; i + 1 < lines.size(); ++i) EXPECT_TRUE(std::regex_match(lines[i], goes_on)) << lines[i];
     EXPECT_GE(lines.size(), 2u + 3u) << r.err;
     EXPECT_EQ(Read_File(dir + "/TV01_01.OLI"), "Liste des anderen Laufs\n");
     EXPECT_EQ(Read_File(dir + "/TV01_01.LCK"), record);
 }
 
-// A lock held under the record of a refresh run that is gone (a run ended by a memory shortage left
-// its lock file, and another program holds that file now, as "flock -x TV01_01.LCK sleep 30"
-// would) holds no refresh run: the run does not wait, names the process only as what the file says,
-// and ends at once with its failure code.
-TEST_F(Refresh, LockHeldUnderTheRecordOfAGoneRunIsNotWaitedFor)
+// A lock that another program holds holds no refresh run: the run does not wait, names the process
+// only as what the file says, and ends at once with its failure code. The lock file is one a run
+// ended by a memory shortage left under the record of a refresh run (its process gone, or its number
+// given again to a process that started later: this test's own under a record of 2023), and another
+// program holds that file now, as "flock -x TV01_01.LCK sleep 30" would; or that program made it
+// where none stood, and it names no process.
+TEST_F(Refresh, LockThatAnotherProgramHoldsIsNotWaitedFor)
 {
     const Env_Setting tz("TZ", "UTC");
-    const long long gone = Gone_Process();
-    Other_Sheet_Lock other(dir + "/TV01_01.LCK", Lock_Record_Text(gone, 1700000000, true));
-    const Run_Result r = Wait_Program_Within(dir, Start_Program(dir, PROJECT_DATA_DIR "/private", "1"), 20);
-    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
-    EXPECT_EQ(r.err, "typverb_im: die Position TV01_01.INP ist von einem anderen Programm gesperrt (die Sperrdatei "
-                     "nennt Prozess " +
-                         std::to_string(gone) +
-                         " seit 14.11.2023 22:13, der auf diesem Rechner nicht läuft); es wurde keine Liste "
-                         "geschrieben\n");
-    EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+    const std::string gone = std::to_string(Gone_Process()), self = std::to_string(getpid());
+    const struct {
+        const char *what;
+        std::string record, said, said_end;
+    } cases[] = {
+        {"a refresh run that is gone", Lock_Record_Text(std::stoll(gone), 1700000000, true),
+         "ist von einem anderen Programm gesperrt (die Sperrdatei nennt Prozess " + gone +
+             " seit 14.11.2023 22:13, der auf diesem Rechner nicht läuft)",
+         ""},
+        {"a number given again", Lock_Record_Text(getpid(), 1700000000, true),
+         "ist von einem anderen Programm gesperrt (die Sperrdatei nennt Prozess " + self +
+             " seit 14.11.2023 22:13; ein Prozess dieser Nummer läuft erst seit ",
+         " und hat sie nicht geschrieben)"},
+        {"no record", "", "ist gesperrt (die Sperrdatei nennt keinen Prozess)", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Other_Sheet_Lock other(dir + "/TV01_01.LCK", c.record);
+        const Run_Result r = Wait_Program_Within(dir, Start_Program(dir, PROJECT_DATA_DIR "/private", "1"), 20);
+        EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
+        const std::string head = "typverb_im: die Position TV01_01.INP " + c.said;
+        const std::string tail = c.said_end + "; es wurde keine Liste geschrieben\n";
+        EXPECT_EQ(r.err.rfind(head, 0), 0u) << r.err;
+        EXPECT_TRUE(r.err.size() >= head.size() + tail.size() && r.err.substr(r.err.size() - tail.size()) == tail)
+            << r.err;
+        EXPECT_EQ(r.err.find("Neuberechnung"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir + "/TV01_01.OLI"));
+        EXPECT_EQ(Read_File(dir + "/TV01_01.LCK"), c.record);
+        other.Free();
+        fs::remove(dir + "/TV01_01.LCK");
+    }
 }
 
 namespace {
@@ -1902,10 +1929,17 @@ Gui_Session_Result Run_While_Held(Other_Sheet_Lock &held, const std::function<Gu
 // sheet ends without saving.
 TEST_F(Refresh_Beside_Sheet, WaitingSheetLetsTheEngineerGiveUp)
 {
-    const std::string waits = "[Hinweis] Warten auf die Neuberechnung\n  Die Position TV01_01.INP wird gerade neu berechnet "
-                              "(Prozess " + std::to_string(getpid()) + " seit 14.11.2023 22:13).\n  Vorschau, Druck, "
-                              "Plot und Speichern warten, bis die Neuberechnung endet, höchstens ";
-    const std::string run = "eine Neuberechnung (Prozess " + std::to_string(getpid()) + " seit 14.11.2023 22:13) hält sie noch";
+    const long long opened = Opened_Now();
+    const std::string holder = "(Prozess " + std::to_string(getpid()) + " seit " + Moment_UTC(opened) + ")";
+    const std::string waits = "[Hinweis] Warten auf die Neuberechnung\n  Die Position TV01_01.INP wird gerade neu berechnet " +
+                              holder + ".\n  Vorschau, Druck, Plot und Speichern warten, bis die Neuberechnung endet, "
+                              "höchstens ";
+    const std::string run = "eine Neuberechnung " + holder + " hält sie noch";
+    // The opening's box says what a refresh run does beside the sheet, not what another sheet does.
+    const std::string opening = "[Meldung] Position in Bearbeitung\n  Die Position TV01_01.INP ist bereits in einer "
+                                "Neuberechnung (-refresh) geöffnet " + holder + ".\n  Die Neuberechnung schreibt "
+                                "Liste und Plotdatei der Eingabedatei, wie sie gespeichert ist, und ändert die "
+                                "Eingabedatei nicht.\n  Vorschau, Druck, Plot und Speichern warten, bis sie endet.\n";
     const struct {
         const char *what;
         std::string wait;
@@ -1920,13 +1954,15 @@ TEST_F(Refresh_Beside_Sheet, WaitingSheetLetsTheEngineerGiveUp)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Prepare(1);
-        const std::string record = Lock_Record_Text(getpid(), 1700000000, true);
+        const std::string record = Lock_Record_Text(getpid(), opened, true);
         Other_Sheet_Lock other(dir + "/TV01_01.LCK", record);
         const Gui_Session_Result sheet = Run_While_Held(other, [&] {
             return Run("answer ok\n" + Menu_Preview + c.wait + "answer ok\n" + Menu_End + Finish_Without_Saving,
                        c.settings);
         });
         EXPECT_EQ(sheet.status, 0) << sheet.err << sheet.transcript;
+        EXPECT_NE(sheet.err.find(opening), std::string::npos) << sheet.err;
+        EXPECT_EQ(sheet.err.find("Wer zuletzt speichert"), std::string::npos) << sheet.err;
         const size_t first = sheet.err.find(waits + c.limit + " (gewartet: 0:00 min).\n  Esc gibt das Warten auf; die "
                                             "Bearbeitung geht dann weiter, ohne etwas neben die Eingabedatei zu "
                                             "schreiben.\n");

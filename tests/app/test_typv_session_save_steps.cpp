@@ -11,6 +11,7 @@
 
 #include "base/zeb_mem.h"
 #include "position_cases.h"
+#include "support/env_setting.h"
 #include "typv_session_fixture.h"
 
 namespace fs = std::filesystem;
@@ -20,14 +21,16 @@ namespace {
 // The loads page of the first sample: the moment M of its first combination.
 const std::string M_1 = "click 210 251\n";
 
-// The command of the save's steps: at the step SCHRITT names it ends the sheet (its parent) or puts
-// a symbolic link to LINKZIEL under the input's name, as a co-user with write access to the folder
-// would (a link made beside and renamed over the name).
+// The command of the save's and the list's steps: at the step SCHRITT names it ends the sheet (its
+// parent), puts a symbolic link to LINKZIEL under the input's name, or a file of its own under the
+// name ZIEL, as a co-user with write access to the folder would (made beside and renamed over the
+// name).
 const char Step_Command[] = R"(#!/bin/sh
 [ "$1" = "$SCHRITT" ] || exit 0
 case "$AKTION" in
 abbrechen) kill -KILL "$PPID" ;;
 link) ln -s "$LINKZIEL" TV01_01.INP.link && mv -T TV01_01.INP.link TV01_01.INP ;;
+ablegen) printf 'Datei eines Kollegen\n' > "$ZIEL.neu" && mv -T "$ZIEL.neu" "$ZIEL" ;;
 esac
 )";
 
@@ -55,7 +58,17 @@ protected:
     {
         program = TYPVERB_IM_SAVE_STEP_PATH;
         const Gui_Session_Result r = Run(script, {"TYPVERB_IM_SAVE_STEP=" + dir + "/schritt.sh", "SCHRITT=" + step,
-                                                  "AKTION=" + action, "LINKZIEL=" + link_to});
+                                                  "AKTION=" + action, "LINKZIEL=" + link_to, "ZIEL=" + link_to});
+        program = TYPVERB_IM_PATH;
+        return r;
+    }
+    // A refresh run of the program with the step hook: at step the command does action on target.
+    Program_Result Run_Refresh_Step(const std::string &step, const std::string &action, const std::string &target)
+    {
+        const Env_Setting command("TYPVERB_IM_SAVE_STEP", (dir + "/schritt.sh").c_str()),
+            at("SCHRITT", step.c_str()), does("AKTION", action.c_str()), on("ZIEL", target.c_str());
+        program = TYPVERB_IM_SAVE_STEP_PATH;
+        const Program_Result r = Run_Refresh();
         program = TYPVERB_IM_PATH;
         return r;
     }
@@ -135,3 +148,38 @@ TEST_F(Save_Steps, LinkPutUnderTheInputBeforeTheSaveIsReplacedNotWrittenThrough)
 }
 
 }  // namespace
+
+// While a refresh run computes, another program puts a file under the list's name (a colleague's
+// list copied in) or under the plot file's: right before its renames the run looks at both names
+// once more, leaves that file as it is, renames neither copy and ends with 2, saying what stands
+// there. No copy of the run's stays beside it.
+TEST_F(Save_Steps, FilePutUnderAnOutputWhileARefreshComputesStays)
+{
+    for (const bool list : {true, false}) {
+        Prepare_Position(position_cases::File_Form::Own);
+        const std::string target = list ? List() : Plot(), name = fs::path(target).filename().string();
+        SCOPED_TRACE(name);
+        const Program_Result r = Run_Refresh_Step("vor_umbenennen", "ablegen", name);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_EQ(Read_File(target), "Datei eines Kollegen\n") << r.err;
+        EXPECT_NE(r.err.find("typverb_im: die Ausgabeliste kann nicht geschrieben werden: unter " + name +
+                             " hat ein anderes Programm während der Berechnung eine Datei abgelegt; was dort steht, "
+                             "bleibt, wie es ist; es wurde keine Liste geschrieben\n"),
+                  std::string::npos)
+            << r.err;
+        for (const auto &entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find('~'), std::string::npos) << entry.path();
+    }
+}
+
+// While a preview computes its list, another program puts a file under the list's name: the sheet
+// keeps it as one found there before its copy goes over the name, shows its preview, and, ended
+// without saving, puts that file back, not the list it found at the opening.
+TEST_F(Save_Steps, FilePutUnderTheListWhileAPreviewComputesComesBack)
+{
+    Prepare_Position(position_cases::File_Form::Own);
+    const Gui_Session_Result r =
+        Run_Step(Menu_Preview + "key Esc\n" + Menu_End + Finish_Without_Saving, "vor_umbenennen", "ablegen", "TV01_01.OLI");
+    EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+    EXPECT_EQ(Read_File(List()), "Datei eines Kollegen\n");
+}

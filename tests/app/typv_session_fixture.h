@@ -212,7 +212,7 @@ protected:
         }
         const std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(dir);
-        Program_Result refresh = Run_Program({TYPVERB_IM_PATH, "TV01", "0", id, "1", "-refresh"});
+        Program_Result refresh = Run_Program({program, "TV01", "0", id, "1", "-refresh"});
         std::filesystem::current_path(here);
         return refresh;
     }
@@ -248,7 +248,8 @@ protected:
     std::string PDF() const { return dir + "/" + stem + ".pdf"; }
     std::string Shot(const std::string &name) const { return dir + "/" + name + ".png"; }
     std::string stem, id, dir, exec, data, original;
-    // The program a session runs: the tests of a save's steps run it with its step hook set.
+    // The program a session or refresh run runs: the tests of a save's or a list's steps run it with
+    // its step hooks set.
     std::string program = TYPVERB_IM_PATH;
 };
 
