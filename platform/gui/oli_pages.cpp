@@ -890,6 +890,13 @@ double OLI_Style_Em_CM(int style)
     return OLI_BODY_WIDTH_CM / Chars_Per_Line(style) / Average_Char_Em;
 }
 
+double OLI_Line_Width_CM(const std::string& line, int style)
+{
+    const Text_Frame f{0, OLI_BODY_WIDTH_CM, 0, nullptr, OLI_Style_Em_CM(style), Style_Line_Height(style), false};
+    Line_Setting natural;
+    return Set_Line(nullptr, Line_Atoms(line, f), f, &natural, 0);
+}
+
 void Layout_OLI_Pages(const OLI_Document& document, const std::string& head_title, OLI_Pages* pages)
 {
     *pages = OLI_Pages();

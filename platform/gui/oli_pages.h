@@ -74,3 +74,7 @@ void Layout_OLI_Pages(const OLI_Document& document, const std::string& head_titl
 
 // Em size in cm of a paragraph style and the width of its tab unit.
 double OLI_Style_Em_CM(int style);
+
+// Width in cm of a list text line without tabs (cp850 bytes, escapes as the list carries them)
+// set at the natural size of a paragraph style, as the pages set it.
+double OLI_Line_Width_CM(const std::string& line, int style);

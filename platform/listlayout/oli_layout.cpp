@@ -2,6 +2,7 @@
 // measurement with the advance widths of DejaVu Sans, and list tables read back and shown.
 #include "listlayout/oli_layout.h"
 
+#include "gui/oli_pages.h"
 #include "gui/zeb_stdio.h"
 #include "render/dejavu_widths.h"
 #include "gui/zeb.h"
@@ -163,6 +164,11 @@ double MT_String_Width_CM(const char* text, double points)
     }
     // One point is 1/72 inch, 2.54 cm.
     return static_cast<double>(units) / DejaVu_Units_Per_Em * points * 2.54 / 72.0;
+}
+
+bool MT_Fits_List_Line(const char* text, int style, double indent_cm)
+{
+    return text && OLI_Line_Width_CM(text, style) <= OLI_BODY_WIDTH_CM - indent_cm + 1e-6;
 }
 
 int getOLITableColours(OLI_Table_Colours_Record* record)

@@ -44,6 +44,11 @@ int MT_String_Length(const char* text);
 // escapes not counted. Fixed metrics, so that every machine lays out the same.
 double MT_String_Width_CM(const char* text, double points);
 
+// Whether a list text line (cp850 bytes, escapes as the list carries them) set in a paragraph of
+// the given style and left indent (cm) fits the list's text width at its natural size: the pages
+// set a line a little too wide in smaller type than the lines around it.
+bool MT_Fits_List_Line(const char* text, int style, double indent_cm);
+
 // Colours of the list tables (RGB packed as 0x00BBGGRR) and the colour index of their buttons.
 struct OLI_Table_Colours_Record {
     unsigned long header_background;

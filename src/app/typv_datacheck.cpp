@@ -294,13 +294,14 @@ bool Check_Bolt_Name(const TypV_IM_Row_Record &row, std::string *problem)
 // Why the profile tables give no record for a member's profile name: the look-up refused the record
 // or cannot read the table ("Trägerprofil \"IPE300\" kann nicht verwendet werden: /data/PROFIL:
 // Profil \"IPE300\": Breite b = nan mm ist keine Zahl"), or the table read does not hold the name
-// ("Trägerprofil \"IPE999\" steht nicht in der Profiltabelle /data/PROFIL"). The name and the
-// path stand in it as written. refused: the last look-up was the name's and has a refusal.
+// ("Trägerprofil \"IPE999\" steht nicht in der Profiltabelle PROFIL"), named as the data folder
+// holds it. The name stands in it as written. refused: the last look-up was the name's and has a
+// refusal.
 Page_Text Profile_Not_In_Table(const char *member, const std::string &name, bool refused)
 {
     const Page_Text named = Page_Words(std::string(member) + " \"") + Page_Literal(name);
     if (refused) return named + Page_Words("\" kann nicht verwendet werden: ") + Get_Profile_Refusal_Text();
-    return named + Page_Words("\" steht nicht in der Profiltabelle ") + Page_Literal(Get_Profile_Lookup_Path());
+    return named + Page_Words("\" steht nicht in der Profiltabelle ") + Page_Literal(Get_Profile_Lookup_Name());
 }
 
 // The rolled column against the tables' record of its name (table): its shape, its execution and
@@ -309,20 +310,20 @@ bool Check_Column_Is_Table_Record(const Profile_Record &c, const Profile_Record 
 {
     const std::string name = Trimmed(c.Name);
     const Page_Text in_table = Page_Words("Stützenprofil \"") + Page_Literal(name) + Page_Words("\" ");
-    const Page_Text table_path = Page_Words(" der Profiltabelle ") + Page_Literal(Get_Profile_Lookup_Path());
+    const Page_Text table_file = Page_Words(" der Profiltabelle ") + Page_Literal(Get_Profile_Lookup_Name());
     if (!Is_I_Profile_Type(table.Shape_Type)) {
-        *problem = in_table + Page_Words("ist in") + table_path + Page_Words(" kein Doppel-T-Profil");
+        *problem = in_table + Page_Words("ist in") + table_file + Page_Words(" kein Doppel-T-Profil");
         return false;
     }
     if (!c.Rolled) {
-        *problem = in_table + Page_Words("ist in") + table_path + Page_Words(" gewalzt, die Eingabedatei nennt es geschweißt");
+        *problem = in_table + Page_Words("ist in") + table_file + Page_Words(" gewalzt, die Eingabedatei nennt es geschweißt");
         return false;
     }
     const double Profile_Record::*off = Find_Profile_Size_Off_Table(&c, &table);
     if (!off) return true;
     for (const Column_Size &s : Column_Sizes)
         if (s.field == off) {
-            *problem = in_table + Page_Words("hat in") + table_path +
+            *problem = in_table + Page_Words("hat in") + table_file +
                        Page_Words(std::string(" ") + s.name + " = " + Shown(table.*off) + " mm, die Eingabedatei nennt " +
                                   Shown(c.*off) + " mm");
             break;

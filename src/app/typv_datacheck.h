@@ -48,11 +48,11 @@ bool Check_TypV_IM_Column_Section(const Profile_Record &column, const Profile_Re
 // shape that is no I section ("Stütze: Profilform = 12 (zulässig: die Doppel-T-Profile 4 = I, ...)")
 // or a size beyond its bound, before the profile tables are asked; a rolled column (kind 1) that is
 // not the record of its name in the profile tables: a name the tables do not hold
-// ("Stützenprofil \"HE999B\" steht nicht in der Profiltabelle /data/PROFIL"), a record they refuse
+// ("Stützenprofil \"HE999B\" steht nicht in der Profiltabelle PROFIL"), a record they refuse
 // or a table that cannot be read
 // ("Stützenprofil \"HE300B\" kann nicht verwendet werden: /data/PROFIL: Profil \"HE300B\": Breite
 // b = nan mm ist keine Zahl"), a table record of another shape, or other sizes ("Stützenprofil
-// \"HE300A\" hat in der Profiltabelle /data/PROFIL Höhe h = 290 mm, die Eingabedatei nennt 300
+// \"HE300A\" hat in der Profiltabelle PROFIL Höhe h = 290 mm, die Eingabedatei nennt 300
 // mm"); else a column in the words of Check_TypV_IM_Column_Section, or the column's own grade
 // beyond the bounds of a steel in the words of the input check ("Stütze: E-Modul E = 0 N/mm²
 // (zulässig: über 0 bis 1000000 N/mm²)"); empty when every member makes one (a beam splice has no
@@ -68,7 +68,7 @@ Page_Text Find_TypV_IM_Column_Off_Table(const TypV_IM_Record *record);
 
 // The beam's profile of the catalogue row as the profile tables give it: true when the table holds
 // its name and takes its record; else problem names the table file read ("Trägerprofil \"IPE999\"
-// steht nicht in der Profiltabelle /data/PROFIL"), or the file and what is wrong with it or with
+// steht nicht in der Profiltabelle PROFIL"), or the file and what is wrong with it or with
 // the record ("Trägerprofil \"IPE300\" kann nicht verwendet werden: /data/PROFIL ist leer").
 bool Check_TypV_IM_Beam_Profile(const TypV_IM_Row_Record &row, Page_Text *problem);
 

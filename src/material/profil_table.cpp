@@ -439,11 +439,7 @@ std::string Get_Profile_Table_Path(const char* name) {
   return "";
 }
 
-std::string Get_Profile_Lookup_Path() {
-  const char* data = ZEBGetEnv("DATA");
-  if (!data) return "";
-  return Join_Path(data, Is_Profile_Manager_Active() ? "ProfilData.bin" : "PROFIL");
-}
+const char* Get_Profile_Lookup_Name() { return Is_Profile_Manager_Active() ? "ProfilData.bin" : "PROFIL"; }
 
 FILE* Open_Profile_Table_File(const std::string& path, int record_size) {
   if (path.empty()) return nullptr;

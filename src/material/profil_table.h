@@ -87,9 +87,12 @@ int Get_Profile_Type_Of_Name(const char* name);
 // The path of the profile table file `name` (PROFIL, ProfilData.bin) in the folder that DATA names;
 // "" with the refusal noted when DATA names none.
 std::string Get_Profile_Table_Path(const char* name);
-// The table file the look-ups by name read: the profile manager's ProfilData.bin while it is active,
-// else PROFIL ("" when DATA names no folder).
-std::string Get_Profile_Lookup_Path();
+// The name of the table file the look-ups by name read, as the data folder holds it: the profile
+// manager's ProfilData.bin while it is active, else PROFIL. A judgement of a record against the
+// input names the table so, the same on every machine (a text on the pages and in the list does not
+// change its lines with the folder the program is installed in); a file that cannot be read is
+// named by its path (Open_Profile_Table_File), where it must be looked for.
+const char* Get_Profile_Lookup_Name();
 // Opens a table file of records of record_size bytes (PROFIL, ProfilData.bin) as the look-ups read
 // it: a regular file of at most Regular_File_Limit bytes that holds whole records. Null with the
 // refusal noted otherwise, the file named with what is wrong with it: "/data/PROFIL fehlt", "... ist

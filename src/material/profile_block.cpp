@@ -53,10 +53,12 @@ struct Block_Instance {
   // the engineer's edit, and only such a choice clears what the new choice has no use for.
   int shown_kind, shown_rolled;
   bool radio_clicked;
-  // Whether the engineer picked an entry of the profile class choice since the last build: only a
-  // class picked that the block does not take is told and set back; a class the record came with is
-  // shown as it is and kept (the owner's check refuses it in its own words).
+  // Whether the engineer picked an entry of the profile class choice since the last build, and the
+  // class the block showed at its last build: a class picked that the block does not take (a grey
+  // entry) is told and changes nothing, the class shown before the pick stays; a class the record
+  // came with is shown as it is and kept (the owner's check refuses it in its own words).
   bool class_picked;
+  int shown_class;
 };
 
 // What the engineer changed with the block's radio buttons since its last build.
@@ -383,7 +385,9 @@ void Add_Parametrised(const Block_Style& s, int* y, Profile_Record* p, Block_Ins
     if (types[0] != 0 && !Accepts(types, count, p->Shape_Type) && (!keep_sizes || picked)) {
       Message_Shown = 0;
       Show_Profile_Type_Message(count, types, 0, heading);
-      p->Shape_Type = types[0];
+      // The message asks the engineer to choose: a grey entry picked leaves the class as it stood,
+      // it chooses none in his place. A class that came with the record is set to the first taken.
+      p->Shape_Type = picked && b->shown ? b->shown_class : types[0];
     }
   } else if (count == 1) {
     p->Shape_Type = types[0];
@@ -684,6 +688,7 @@ int Add_Profile_Block_to_PS(Profile_Record* p, int area, int x, int* y, int row,
   b->shown = true;
   b->shown_kind = p->Kind;
   b->shown_rolled = p->Rolled;
+  b->shown_class = p->Shape_Type;
   std::snprintf(b->shown_name, sizeof b->shown_name, "%s", Trim_Text_Static(p->Name));
   if (flags & PROFILE_BLOCK_MATERIAL) {
     if (p->Kind == 0) *y -= row - radio_row;

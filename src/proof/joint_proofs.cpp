@@ -48,9 +48,7 @@ void Print_Prefix(const Proof_Run& p) { Printf_OLI(p.list, "%s", OLI_Line_Prefix
 // print control asks for the code references.
 void Print_Ratio_Line(const Proof_Run& p, const char* symbols, double U, const char* clause)
 {
-    if (!p.list) return;
-    Printf_OLI(p.list, "%s%s = %s%s\n", OLI_Line_Prefix, symbols, Get_Utilisation_Proof_Text(U).c_str(),
-               Get_Proof_Clause(p.joint, clause));
+    Print_Proof_Line(p.joint, p.list, clause, "%s = %s", symbols, Get_Utilisation_Proof_Text(U).c_str());
 }
 
 // The decimals the load lines print M_Ed (kNm), N_Ed and V_Ed (kN) with, and the resistance lines
@@ -71,8 +69,8 @@ void Print_Quotient_Line(const Proof_Run& p, const char* symbols, double E, doub
         Print_Ratio_Line(p, symbols, U, clause);
         return;
     }
-    Printf_OLI(p.list, "%s%s = %.*lf/%.*lf = %s%s\n", OLI_Line_Prefix, symbols, q.a_decimals, E, q.b_decimals, R,
-               Get_Utilisation_Proof_Text(U).c_str(), Get_Proof_Clause(p.joint, clause));
+    Print_Proof_Line(p.joint, p.list, clause, "%s = %.*lf/%.*lf = %s", symbols, q.a_decimals, E, q.b_decimals, R,
+                     Get_Utilisation_Proof_Text(U).c_str());
 }
 
 // The design forces of the resistance proof.
@@ -307,9 +305,9 @@ int Check_Bending(const Proof_Run& p, Proof_Forces& f)
         // 1.0004 (als kleinste Zahl über 1: 1.001)", a sum above 1 shown above it).
         Printed_Term t[2] = {{N_part, UTILISATION_DECIMALS}, {U_M, UTILISATION_DECIMALS}};
         Choose_Term_Decimals(2, t, [](const double* v) { return v[0] + v[1]; }, U, Get_Utilisation_Shown_Value);
-        Printf_OLI(p.list, "%s%s + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST " = %.*lf + %.*lf = %s%s\n",
-                   OLI_Line_Prefix, N_ratio.c_str(), t[0].decimals, N_part, t[1].decimals, U_M,
-                   Get_Utilisation_Proof_Text(U).c_str(), Get_Proof_Clause(p.joint, CLAUSE_BENDING_NORMAL));
+        Print_Proof_Line(p.joint, p.list, CLAUSE_BENDING_NORMAL,
+                         "%s + M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST " = %.*lf + %.*lf = %s", N_ratio.c_str(),
+                         t[0].decimals, N_part, t[1].decimals, U_M, Get_Utilisation_Proof_Text(U).c_str());
     }
     else if (U_M > 0.001)
         Print_Quotient_Line(p, "M" OLI_SUB "Ed" OLI_RST "/M" OLI_SUB "j,Rd" OLI_RST, f.M_Ed * 1e-6, r->M_j_Rd * 1e-6, U,

@@ -3,11 +3,14 @@
 // names its code.
 #include "proof/proof_clauses.h"
 
+#include <cstdarg>
 #include <string>
 
 #include "base/oli.h"
 #include "base/oli_marks.h"
 #include "base/oli_symbols.h"
+#include "listlayout/oli_layout.h"
+#include "text/cp850.h"
 
 const char* Get_Proof_Clause(const Joint_Record* joint, const char* clause)
 {
@@ -20,4 +23,26 @@ const char* Get_Proof_Clause(const Joint_Record* joint, const char* clause)
 void Print_Proof_Clause_Line(const Joint_Record* joint, FILE* list, const char* clause)
 {
     if (list && joint && joint->print_control.rules && clause) Printf_OLI(list, "%s(%s)\n", OLI_Line_Prefix, clause);
+}
+
+void Print_Proof_Line(const Joint_Record* joint, FILE* list, const char* clause, const char* format, ...)
+{
+    if (!list) return;
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    const std::string line = std::string(OLI_Line_Prefix) + text;
+    const std::string beside = line + Get_Proof_Clause(joint, clause);
+    if (MT_Fits_List_Line(Convert_UTF8_To_CP850(beside).c_str(), Get_OLI_Para_Style(), Get_OLI_Para_Indent())) {
+        Printf_OLI(list, "%s\n", beside.c_str());
+        return;
+    }
+    Printf_OLI(list, "%s\n", line.c_str());
+    Print_Proof_Clause_Line(joint, list, clause);
 }

@@ -30,3 +30,9 @@ constexpr const char* CLAUSE_STIFFENERS =
 const char* Get_Proof_Clause(const Joint_Record* joint, const char* clause);
 // A line "(clause)" under a proof's heading when the print control asks for the code references.
 void Print_Proof_Clause_Line(const Joint_Record* joint, FILE* list, const char* clause);
+// A proof's line (its text formatted as printf does, without its line end, after the line prefix)
+// with its clause when the print control asks for the code references: "  (clause)" after the text
+// where the whole line fits the list's width in the next paragraph's style and indent, else the
+// clause on a line of its own under it, so that the line keeps the type of the lines around it.
+void Print_Proof_Line(const Joint_Record* joint, FILE* list, const char* clause, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));

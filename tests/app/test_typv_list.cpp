@@ -262,8 +262,10 @@ std::set<std::string> Page_Texts(const std::string &list)
 // A rolled column that is not the table's record of its name is refused where the result stands
 // as one that makes no section is, and the reason's path and names print as written: the table of
 // a folder ".../run/TV01_03" sets no index "03", nor a name "HE_999" one "999"; the program's own
-// words in the same reason keep their notation. The table's HE 300 B there has t_f = 160 mm, which
-// its h = 300 mm cannot hold: 2·t_f = 320 mm.
+// words in the same reason keep their notation. A name the table does not hold names the table as
+// the data folder holds it, PROFIL, not by the folder's path; the table's HE 300 B there has t_f =
+// 160 mm, which its h = 300 mm cannot hold: 2·t_f = 320 mm, and the damaged table is named by its
+// path, where it must be mended.
 TEST_F(List_Head, RefusedColumnsReasonPrintsPathsAndNamesAsWritten)
 {
     const Damaged_Profile_Table table("HE300B", 3, 16.0f, "list_path/run/TV01_03");
@@ -273,10 +275,10 @@ TEST_F(List_Head, RefusedColumnsReasonPrintsPathsAndNamesAsWritten)
         const char *name;
         std::string page, list;
     } cases[] = {
-        {"HE999B", "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + path,
-         "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + path},
-        {"HE_999", "Stützenprofil \"HE_999\" steht nicht in der Profiltabelle " + path,
-         "Stützenprofil \"HE_999\" steht nicht in der Profiltabelle " + path},
+        {"HE999B", "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle PROFIL",
+         "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle PROFIL"},
+        {"HE_999", "Stützenprofil \"HE_999\" steht nicht in der Profiltabelle PROFIL",
+         "Stützenprofil \"HE_999\" steht nicht in der Profiltabelle PROFIL"},
         {"HE300B",
          "Stützenprofil \"HE300B\" kann nicht verwendet werden: " + path +
              ": Profil \"HE300B\": Flanschdicke t_f = 160 mm passt nicht in den Querschnitt: 2·t_f = 320 mm ist nicht "
@@ -296,8 +298,8 @@ TEST_F(List_Head, RefusedColumnsReasonPrintsPathsAndNamesAsWritten)
     }
 }
 
-// A profile table in a folder whose name holds an en dash, which cp850 lacks, and umlauts, which
-// it holds: the pages keep the path as written, and the list, in cp850, names the dash by its
+// A damaged profile table in a folder whose name holds an en dash, which cp850 lacks, and umlauts,
+// which it holds: the pages keep the path as written, and the list, in cp850, names the dash by its
 // stand-in "<U+2013>" where its UTF-8 bytes would read as "ÔÇô", and keeps the umlauts.
 TEST_F(List_Head, PathWithCharactersCp850LacksPrintsThemAsStandIns)
 {
@@ -306,11 +308,13 @@ TEST_F(List_Head, PathWithCharactersCp850LacksPrintsThemAsStandIns)
     ASSERT_NE(path.find("/Halle – 3 äöüß/PROFIL"), std::string::npos);
     Choose_Row(10049);
     record.connection_type = 0;
-    Roll_Named_Column("HE999B");
-    const std::string text = List_Not_Computed("Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + path);
+    Roll_Named_Column("HE300B");
+    const std::string text = List_Not_Computed("Stützenprofil \"HE300B\" kann nicht verwendet werden: " + path +
+                                               ": Profil \"HE300B\": Flanschdicke t_f = 160 mm passt nicht in den "
+                                               "Querschnitt: 2·t_f = 320 mm ist nicht kleiner als h = 300 mm");
     std::string listed = path;
     listed.replace(listed.find("–"), std::strlen("–"), "<U+2013>");
-    EXPECT_NE(text.find(" " + red + "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + listed + reset + "\n"),
+    EXPECT_NE(text.find(" " + red + "Stützenprofil \"HE300B\" kann nicht verwendet werden: " + listed + ": Profil"),
               std::string::npos)
         << From(text, "Endergebnis");
     EXPECT_EQ(text.find("ÔÇô"), std::string::npos) << From(text, "Endergebnis");

@@ -706,8 +706,8 @@ TEST_F(Refresh, MissingOrEmptyProfileTableFails)
     Write_File(data + "/PROFIL", without);
     const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1", data);
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
-    EXPECT_EQ(r.err, "typverb_im: Eingabefehler: Trägerprofil \"IPE300\" steht nicht in der Profiltabelle " + data +
-                         "/PROFIL; es wurde keine Liste geschrieben\n");
+    EXPECT_EQ(r.err, "typverb_im: Eingabefehler: Trägerprofil \"IPE300\" steht nicht in der Profiltabelle "
+                     "PROFIL; es wurde keine Liste geschrieben\n");
 }
 
 // A rolled column (kind 1) is the record its name names in the profile table, as the beam of the
@@ -718,7 +718,8 @@ TEST_F(Refresh, MissingOrEmptyProfileTableFails)
 // EN 10365 is h = 290, t_w = 8.5, b = 300, t_f = 14, r = 27 mm.
 TEST_F(Refresh, RolledColumnNotOfTheProfileTableIsRefused)
 {
-    const std::string table = PROJECT_DATA_DIR "/data/PROFIL";
+    // The table named as the data folder holds it, not by the path of the folder.
+    const std::string table = "PROFIL";
     const std::string name_line = " HE300B~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
     const auto named = [](const std::string &name) { return " " + name + std::string(39 - name.size(), '~') + "\n"; };
     const struct {

@@ -53,7 +53,9 @@ struct Off_Table_Column {
 };
 std::vector<Off_Table_Column> Off_Table_Columns()
 {
-    const std::string table = PROJECT_DATA_DIR "/data/PROFIL";
+    // The table named as the data folder holds it: the reason takes the same lines on the page
+    // wherever the folder lies.
+    const std::string table = "PROFIL";
     return {{"HE300A", Column_Line,
              "Stützenprofil \"HE300A\" hat in der Profiltabelle " + table + " Höhe h = 290 mm, die Eingabedatei nennt 300 mm"},
             {"HEA300", Column_Line,
@@ -135,11 +137,6 @@ TEST_F(Sheet_Session, ColumnNotOfItsNameIsWhatTheEngineerChooses)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         Prepare(1);
-        // The page's reason names the profile table's path, and the radio button stands below it: the
-        // table is named by a path of the same length wherever the clone lies (the program runs in
-        // the position's folder), so that the reason takes the same lines on the page.
-        std::filesystem::create_directory_symlink(PROJECT_DATA_DIR "/data", dir + "/data");
-        data = "data";
         Replace_Line(Input(), Name_Line, Name_Line_Of("HE300A"));
         const Gui_Session_Result r = Run("key Esc\n" + c.steps + Menu_End + Finish_Save);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;
@@ -160,6 +157,30 @@ TEST_F(Sheet_Session, ColumnNotOfItsNameIsWhatTheEngineerChooses)
             EXPECT_NE(list.find("max U = 0.851  <  1"), std::string::npos);
         }
     }
+}
+
+// The first sample's column made parametrised shows its class, the H section (5) of HE 300 B, in
+// the class choice; the list opened from it (the choice's field), and its grey entry of the U
+// section (12), which the joint does not take.
+const std::string Class_Choice = "click 262 441\n", Grey_U_Entry = "click 262 CLASS_U_Y\n";
+
+// A grey class clicked in the class list changes nothing: the box asks the engineer to choose one
+// of the I shapes, and the class stays the H section it was, on the page (looked at) and saved,
+// where before the click set the first I shape taken, "I-Profil" (4), in the engineer's place.
+TEST_F(Sheet_Session, GreyClassClickedChangesNothing)
+{
+    Prepare(1);
+    const Gui_Session_Result r = Run(Column_Parametrised + Class_Choice + "screenshot class_list_open\n" + Grey_U_Entry +
+                                     "answer ok\nscreenshot grey_class_clicked\n" + Menu_End + Finish_Save);
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("  Gewählter Profiltyp kann nicht berechnet werden\n  Bitte wählen Sie ein Profil des Typs"),
+              std::string::npos)
+        << r.err;
+    const Saved_Record saved(Input());
+    ASSERT_TRUE(saved.read);
+    EXPECT_EQ(saved.r.column.Kind, 0);
+    EXPECT_EQ(saved.r.column.Shape_Type, 5);
+    EXPECT_NEAR(saved.r.column.H, 300.0, 1e-4);
 }
 
 // Sample 1 with its column welded at HE 300 B's sizes, neck welds of a = 2.5 mm, and M of Lk 1 =

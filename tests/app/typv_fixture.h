@@ -82,7 +82,8 @@ struct Column_Not_Of_Table {
 };
 inline std::vector<Column_Not_Of_Table> Columns_Not_Of_Table()
 {
-    const std::string table = PROJECT_DATA_DIR "/data/PROFIL";
+    // The table named as the data folder holds it, wherever the folder lies.
+    const std::string table = "PROFIL";
     return {{"HE999B", "Stützenprofil \"HE999B\" steht nicht in der Profiltabelle " + table},
             {"XYZ", "Stützenprofil \"XYZ\" steht nicht in der Profiltabelle " + table},
             {"HE300A", "Stützenprofil \"HE300A\" hat in der Profiltabelle " + table +

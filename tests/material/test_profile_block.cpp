@@ -671,8 +671,9 @@ TEST_F(Block_Rules, ParametrisedClassesAndExecution)
 // A position's column (a block that keeps its record's values) parametrised with a class the block
 // does not take, a U section (12) where the joint takes the I shapes: building the block shows the
 // class as it is and keeps it, build after build, with no message (the position's check refuses it
-// in its own words). Only a class the engineer picks that the block does not take, a rectangular
-// tube (8), is told and set back to the first it takes (4).
+// in its own words). A class the engineer picks that the block does not take, a grey entry (the
+// rectangular tube, 8), is told and changes nothing: the message asks him to choose, and the class
+// stays as it stood before the pick, the U, and after a pick of the H section (5), that one.
 TEST_F(Block_Rules, ClassTheBlockDoesNotTakeIsKeptUntilTheEngineerPicksOne)
 {
   const auto build = [this](Profile_Record* p) {
@@ -680,6 +681,21 @@ TEST_F(Block_Rules, ClassTheBlockDoesNotTakeIsKeptUntilTheEngineerPicksOne)
     int y = BLOCK_Y;
     Add_Profile_Block_to_PS(p, area, BLOCK_X, &y, ROW, RADIO_ROW, 100, 1, I_Group, PROFILE_BLOCK_KEEP_SIZES, 7, 0, 12, 0,
                             "");
+  };
+  // The engineer picks an entry of the class choice, as the view area does on a pick, and the page
+  // is built again; what the build said.
+  const auto pick = [this, &build](Profile_Record* p, int entry) {
+    bool picked = false;
+    for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
+      if (i->type == VIEW_ITEM_TEXT_CHOICE && i->state == &p->Shape_Type && i->on_change) {
+        p->Shape_Type = entry;
+        i->on_change(entry, nullptr);
+        picked = true;
+      }
+    EXPECT_TRUE(picked);
+    testing::internal::CaptureStderr();
+    build(p);
+    return testing::internal::GetCapturedStderr();
   };
   Profile_Record p = Rolled_I();
   p.Kind = 0;
@@ -689,20 +705,16 @@ TEST_F(Block_Rules, ClassTheBlockDoesNotTakeIsKeptUntilTheEngineerPicksOne)
   EXPECT_EQ(testing::internal::GetCapturedStderr().find("kann nicht berechnet werden"), std::string::npos);
   EXPECT_EQ(p.Shape_Type, 12);
   EXPECT_EQ(Count(VIEW_ITEM_TEXT_CHOICE), 1);
-  // The engineer picks the rectangular tube in the class choice, as the view area does on a pick.
-  bool picked = false;
-  for (const View_Area_Item_Record* i = Get_View_Area_Record(area)->first_item; i; i = i->next)
-    if (i->type == VIEW_ITEM_TEXT_CHOICE && i->state == &p.Shape_Type) {
-      p.Shape_Type = 8;
-      ASSERT_NE(i->on_change, nullptr);
-      i->on_change(8, nullptr);
-      picked = true;
-    }
-  ASSERT_TRUE(picked);
-  testing::internal::CaptureStderr();
-  build(&p);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("kann nicht berechnet werden"), std::string::npos);
-  EXPECT_EQ(p.Shape_Type, 4);
+  const struct {
+    int entry, after;
+    bool told;
+  } picks[] = {{8, 12, true}, {5, 5, false}, {8, 5, true}, {12, 5, true}};
+  for (const auto& c : picks) {
+    SCOPED_TRACE(c.entry);
+    const std::string said = pick(&p, c.entry);
+    EXPECT_EQ(said.find("Bitte wählen Sie ein Profil des Typs") != std::string::npos, c.told) << said;
+    EXPECT_EQ(p.Shape_Type, c.after);
+  }
 }
 
 // Welded I-section: the lower joint follows the upper without unequal flanges and has its own

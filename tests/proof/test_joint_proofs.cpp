@@ -10,10 +10,16 @@
 #include "joint/lever_arm.h"
 #include "joint/joint_heading_level.h"
 #include "proof/joint_proofs.h"
+#include "proof/proof_clauses.h"
 #include "proof_fixtures.h"
 #include "graphics/oli_heading.h"
+#include "base/oli.h"
 #include "base/oli_marks.h"
+#include "base/oli_symbols.h"
 #include "support/oli_capture.h"
+#include "base/utilisation_rule.h"
+#include "gui/oli_pages.h"
+#include "gui/oli_reader.h"
 
 namespace {
 
@@ -224,6 +230,60 @@ TEST(JointProofs, ChecksCiteTheirClauseWhenTheCodesAreAskedFor)
         ASSERT_NE(at, std::string::npos) << text;
         const std::string line = text.substr(at, text.find('\n', at) - at);
         EXPECT_EQ(line.find("\xCEr  (DIN EN 1993-1-8, 6.2.7.1(1), Gl. (6.22))") != std::string::npos, rules == 1) << line;
+    }
+}
+
+// The M-N-V branch's line U_MNV with its clause, cited on, as the branch writes it in paragraphs of
+// style 4 from the left edge and from an indent of 4 cm: where the whole line fits the list's width
+// it stands with its clause (0.851 ok and 1.001 nicht ok !! from the edge); where it would not (from
+// the indent, 1.001 nicht ok !! and 1.001 ok with a tolerance's note), the clause stands on a line of
+// its own under it. The pages set every line at the paragraph's natural size: none in smaller type
+// to fit, as they set a line a little too wide.
+TEST(JointProofs, RatioLineWithItsClauseKeepsTheTypeOfTheLinesAroundIt)
+{
+    const struct {
+        double U, tolerance, indent;
+        bool beside;
+    } cases[] = {{0.851, 0.0, 0.0, true}, {1.001, 0.0, 0.0, true}, {1.001, 0.0, 4.0, false}, {1.001, 2.0, 4.0, false}};
+    const std::string clause = "(DIN EN 1993-1-8, 6.2.7; MNV-Interaktion nach Vandermeer)";
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.U) + " from " + std::to_string(k.indent) + " cm");
+        Joint_Record joint{};
+        joint.print_control.rules = 1;
+        Restart_OLI_Writer();
+        List_Capture list;
+        Set_OLI_Para_Indent(k.indent);
+        {
+            const Utilisation_Tolerance_Scope tolerance(k.tolerance);
+            Printf_OLI(list.file, "Gesamttragfähigkeit\n");
+            Print_Proof_Line(&joint, list.file, CLAUSE_MNV, "U" OLI_SUB "MNV" OLI_RST " = %s",
+                             Get_Utilisation_Proof_Text(k.U).c_str());
+            Printf_OLI(list.file, "Nächste Zeile\n");
+        }
+        End_OLI_Paragraph(list.file);
+        const std::string text = list.Text();
+        const std::size_t at = text.find(" U\xCE\\MNV\xCEr = ");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_EQ(line.find(clause) != std::string::npos, k.beside) << line;
+        if (!k.beside) {
+            EXPECT_NE(text.find(line + "\n " + clause + "\n"), std::string::npos) << text;
+        }
+        OLI_Document document;
+        std::string error;
+        ASSERT_EQ(Parse_OLI_Document(text, &document, &error), 0) << error;
+        OLI_Pages pages;
+        Layout_OLI_Pages(document, "", &pages);
+        // Every text of the paragraph but the index is set at the style's em.
+        const double em = OLI_Style_Em_CM(4);
+        int checked = 0;
+        for (const Page& page : pages.pages)
+            for (const Page_Item& item : page.items)
+                if (item.kind == Page_Item_Kind::Text && item.text != "MNV" && item.y > 2.4 && item.y < 28.2) {
+                    EXPECT_NEAR(item.size, em, 1e-9) << item.text;
+                    ++checked;
+                }
+        EXPECT_GE(checked, 5);
     }
 }
 
