@@ -255,14 +255,22 @@ int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::st
     return renamed && closed ? 1 : 0;
 }
 
-int Give_File_Beside_Mode(FILE* copy, mode_t mode, gid_t group)
+int Give_File_Beside_Mode(FILE* copy, mode_t mode, uid_t owner, gid_t group, struct stat* given)
 {
     Copy_Stream* record = Find_Copy_Stream(copy);
     if (record == nullptr) return EINVAL;
     struct stat made;
     if (::fstat(record->fd, &made) != 0) return errno;
-    if (made.st_gid != group && ::fchown(record->fd, static_cast<uid_t>(-1), group) != 0) return errno;
+    // The system lets a user give a file only a group the user belongs to, and only root another
+    // owner: what it refuses stays as the file was made, and the caller learns it from *given (a
+    // file of a shared folder is never lost for its group).
+    if (made.st_uid != owner || made.st_gid != group) {
+        if (::fchown(record->fd, owner, group) != 0 && made.st_gid != group)
+            (void)::fchown(record->fd, static_cast<uid_t>(-1), group);
+    }
+    // After the owner: a change of owner may clear bits the mode sets again.
     if (::fchmod(record->fd, mode & 0777) != 0) return errno;
+    if (::fstat(record->fd, given) != 0) return errno;
     record->mode_given = true;
     return 0;
 }

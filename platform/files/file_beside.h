@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // Data files are written to a temporary beside the target and renamed over it, so that a failed or
@@ -20,9 +21,12 @@ FILE* Create_File_Beside(const std::string& path, std::string* temp_path);
 // flush, rename or close; 0 when the writer called the copy not written and the copy met no error
 // (the writer knows its own reason).
 int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written);
-// The copy takes the given permissions and group now and keeps them when it replaces its target, in
-// place of the target's own: a file put back as it was found. 0 done, else errno's cause.
-int Give_File_Beside_Mode(FILE* copy, mode_t mode, gid_t group);
+// The copy takes the given permissions now and keeps them when it replaces its target, in place of
+// the target's own: a file put back as it was found. It takes the owner and group where the system
+// lets it (a user gives a file only a group the user belongs to, and only root another owner);
+// where not, it keeps those it was made with: *given says what the copy has. 0 done, else errno's
+// cause (the permissions could not be given).
+int Give_File_Beside_Mode(FILE* copy, mode_t mode, uid_t owner, gid_t group, struct stat* given);
 // The file that a name stands for where it is a symbolic link (a position kept in another folder):
 // the links at the name followed to the first name that is none (a relative link read from its
 // own folder); the name itself where it is no link. Only the last part of the name is followed:

@@ -73,25 +73,29 @@ void Show_Input_Read_Error()
 // left: what the run says of the file found where it ends without having computed it anew or
 // removed it (empty where no regular file stands there), made when the file is noted: a run ended
 // by a shortage of memory says it without taking any.
+// unreadable: why the file found cannot be read (a colleague's of mode 600 in a shared folder): the
+// run that replaces or removes it says so, once.
 struct Position_Output {
     std::string name;
     const char *what;
     File_Stamp found;
     File_Stamp committed;
     std::string left;
+    std::string unreadable;
 };
 Position_Output Outputs[2];
 
 // Notes the list and plot file as found.
 void Note_Position_Outputs()
 {
-    Outputs[0] = {Component_File_Name(TypV_IM_Start.list_suffix), "Ausgabeliste", {}, {}, {}};
-    Outputs[1] = {TypV_IM_Start.plot_file_name, "Plotdatei", {}, {}, {}};
+    Outputs[0] = {Component_File_Name(TypV_IM_Start.list_suffix), "Ausgabeliste", {}, {}, {}, {}};
+    Outputs[1] = {TypV_IM_Start.plot_file_name, "Plotdatei", {}, {}, {}, {}};
     for (Position_Output &o : Outputs) {
         struct stat found;
         if (o.name.empty()) continue;
         o.found = Get_File_Stamp(o.name);
         if (::lstat(o.name.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) continue;
+        o.unreadable = Find_Unreadable_File(o.name);
         o.left = Make_Lines_Visible("typverb_im: die " + std::string(o.what) + " " + o.name + " vom " +
                                     Format_Lock_Moment(found.st_mtime) + " ist von einem früheren Lauf: dieser hat sie "
                                     "weder neu berechnet noch entfernt, sie kann einer älteren Eingabe gelten\n");
@@ -115,23 +119,6 @@ void Tell_Outputs_Left_At_Exit()
     if (Outputs_Noted_At_Exit) Tell_Outputs_Left();
 }
 
-// The old file of a failed run would pass for its result: it is removed, and where it cannot be
-// (a read-only folder) the message says that it stays and is not current.
-void Remove_Stale_Output(const Position_Output &o)
-{
-    const File_Stamp now = Get_File_Stamp(o.name);
-    if (!Same_File_Stamp(now, o.found) && !Same_File_Stamp(now, o.committed)) return;
-    if (std::remove(o.name.c_str()) != 0)
-        Print_Visible(stderr, "typverb_im: die alte %s %s ist nicht aktuell und kann nicht entfernt werden\n", o.what,
-                     o.name.c_str());
-}
-
-void Remove_Stale_List()
-{
-    for (const Position_Output &o : Outputs)
-        if (!o.name.empty()) Remove_Stale_Output(o);
-}
-
 // What stands under a name, as the messages say it: "eine Datei", "einen symbolischen Link".
 std::string Name_File_Kind(const std::string &name)
 {
@@ -141,6 +128,44 @@ std::string Name_File_Kind(const std::string &name)
     if (S_ISDIR(status.st_mode)) return "einen Ordner";
     if (S_ISFIFO(status.st_mode)) return "eine benannte Pipe";
     return S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "ein Gerät" : "eine Datei";
+}
+
+// A file found that the run could not read (another user's), replaced by the run's or removed
+// since: said once.
+void Tell_Unreadable_Gone(Position_Output &o)
+{
+    const File_Stamp now = Get_File_Stamp(o.name);
+    if (o.unreadable.empty() || Same_File_Stamp(now, o.found)) return;
+    Print_Visible(stderr, "typverb_im: die alte %s %s %s; sie wurde %s\n", o.what, o.name.c_str(), o.unreadable.c_str(),
+                 now.exists ? "durch die neu berechnete ersetzt" : "entfernt");
+    o.unreadable.clear();
+}
+
+// The old file of a failed run would pass for its result: it is removed, and where it cannot be
+// (a read-only folder) the message says that it stays and is not current. Only a regular file is a
+// list or plot of an earlier run: anything else under the name (a folder, a pipe, a link) is no file
+// the run made, and stays as it is, named by its kind.
+void Remove_Stale_Output(Position_Output &o)
+{
+    const File_Stamp now = Get_File_Stamp(o.name);
+    if (!Same_File_Stamp(now, o.found) && !Same_File_Stamp(now, o.committed)) return;
+    struct stat status;
+    if (::lstat(o.name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        Print_Visible(stderr, "typverb_im: unter dem Namen der %s %s fand der Lauf %s; was dort steht, bleibt, wie es "
+                             "ist\n", o.what, o.name.c_str(), Name_File_Kind(o.name).c_str());
+        return;
+    }
+    if (std::remove(o.name.c_str()) != 0)
+        Print_Visible(stderr, "typverb_im: die alte %s %s ist nicht aktuell und kann nicht entfernt werden\n", o.what,
+                     o.name.c_str());
+    else
+        Tell_Unreadable_Gone(o);
+}
+
+void Remove_Stale_List()
+{
+    for (Position_Output &o : Outputs)
+        if (!o.name.empty()) Remove_Stale_Output(o);
 }
 
 // Right before the list or plot file is renamed over its name: the run holds the position, yet a
@@ -396,6 +421,8 @@ int Run_TypV_IM_Refresh()
     TypV_IM_Output_Before_Rename = Check_Output_Before_Rename;
     const int result = Refresh_Position();
     TypV_IM_Output_Before_Rename = nullptr;
+    for (Position_Output &o : Outputs)
+        if (!o.name.empty()) Tell_Unreadable_Gone(o);
     // A PDF the viewer once made beside the list shows an older list: the run renders none (it
     // needs no painter), so the old one goes, and the PDF beside a list never contradicts it.
     Remove_List_PDF_Beside(Outputs[0].name, "die Ausgabeliste wurde neu berechnet", false);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -26,7 +27,8 @@ struct Kept_File {
     std::string name;  // empty where nothing is kept: refused says why, where something stands
     bool existed = false;
     std::string bytes;
-    mode_t mode = 0;     // the permissions and group of the file found, which it gets back with its bytes
+    mode_t mode = 0;     // the permissions, owner and group of the file found, which it gets back with its
+    uid_t owner = 0;     // bytes (owner and group where the system lets the session give them)
     gid_t group = 0;
     File_Stamp found;    // the file kept, where it still stands under the name
     File_Stamp written;  // the file that goes at the end: the session's last, or one of an input that is gone
@@ -89,10 +91,25 @@ Input_Bytes Read_Input_Now()
 
 bool Same_Input(const Input_Bytes &a, const Input_Bytes &b) { return a.found == b.found && a.bytes == b.bytes; }
 
-// Why the session could not put back what stands under an output name as it was (a link or a pipe
-// would come back as a regular file, another user's file as this user's): words that follow the
-// name ("ist ein symbolischer Link"); empty where nothing stands there or a regular file of this
-// user, whose permissions and group *status gets. The session writes nothing under such a name.
+// Where the regular file under name cannot be read by this process: the words that follow its name,
+// with whose it is where it is another user's ("gehört einem anderen Benutzer (uid 0) und kann nicht
+// gelesen werden (Permission denied)"); empty where it can be read.
+std::string Say_Unreadable(const std::string &name, const struct stat &status)
+{
+    if (::faccessat(AT_FDCWD, name.c_str(), R_OK, AT_EACCESS) == 0) return "";
+    const std::string cause = File_Error_Note(errno);
+    if (status.st_uid != ::geteuid())
+        return "gehört einem anderen Benutzer (uid " + std::to_string(status.st_uid) + ") und kann nicht gelesen werden" +
+               cause;
+    return "kann nicht gelesen werden" + cause;
+}
+
+// Why the session could not put back what stands under an output name (a link or a pipe would come
+// back as a regular file, a file it cannot read not at all): words that follow the name ("ist ein
+// symbolischer Link"); empty where nothing stands there or a regular file the session can read,
+// whose permissions, owner and group *status gets. A colleague's list in a shared folder is such a
+// file: its bytes come back, with its owner and group where the system lets (Put_Back). The
+// session writes nothing under a name refused.
 std::string Find_Output_Not_Kept(const std::string &name, struct stat *status)
 {
     if (::lstat(name.c_str(), status) != 0) {
@@ -103,9 +120,7 @@ std::string Find_Output_Not_Kept(const std::string &name, struct stat *status)
     if (S_ISLNK(status->st_mode)) return "ist ein symbolischer Link";
     Regular_File_Refusal refusal;
     if (Find_Not_Regular_File(name.c_str(), &refusal)) return refusal.reason;
-    if (status->st_uid != ::geteuid())
-        return "gehört einem anderen Benutzer (uid " + std::to_string(status->st_uid) + ")";
-    return "";
+    return Say_Unreadable(name, *status);
 }
 
 // The same, and the bytes of the regular file read whole (*bytes; *status cleared where nothing
@@ -132,31 +147,50 @@ void Keep_File(Kept_File &kept)
     kept.refused = Look_At_Output(kept.name, &kept.bytes, &status);
     kept.existed = kept.refused.empty() && S_ISREG(status.st_mode);
     kept.mode = status.st_mode;
+    kept.owner = status.st_uid;
     kept.group = status.st_gid;
     if (!kept.existed) kept.bytes.clear();
     if (!kept.refused.empty()) kept.name.clear();
 }
 
-// The kept bytes written beside the name with the permissions and group found, and renamed over
-// it; errno says why not.
-bool Put_Back(const Kept_File &kept)
+// What of the owner and group found a file put back could not take (the system lets a user give a
+// file only a group the user belongs to, and only root another owner): "TV01_01.OLI gehört jetzt
+// uid 65534 statt uid 0 und hat die Gruppe gid 65534 statt gid 0"; empty where it took both.
+std::string Say_Owner_Not_Kept(const Kept_File &kept, const struct stat &given)
+{
+    std::string said;
+    if (given.st_uid != kept.owner)
+        said = " gehört jetzt uid " + std::to_string(given.st_uid) + " statt uid " + std::to_string(kept.owner);
+    if (given.st_gid != kept.group)
+        said += std::string(said.empty() ? "" : " und") + " hat die Gruppe gid " + std::to_string(given.st_gid) +
+                " statt gid " + std::to_string(kept.group);
+    return said.empty() ? said : kept.name + said;
+}
+
+// The kept bytes written beside the name with the permissions found, and renamed over it; errno
+// says why not. The owner and group found come back where the system lets them: where not, the
+// bytes come back all the same, and *changed says what the file has now in their place.
+bool Put_Back(const Kept_File &kept, std::string *changed)
 {
     std::string beside;
     FILE *file = Create_File_Beside(kept.name, &beside);
     if (!file) return false;
     const bool written = std::fwrite(kept.bytes.data(), 1, kept.bytes.size(), file) == kept.bytes.size();
-    const int given = written ? Give_File_Beside_Mode(file, kept.mode, kept.group) : 0;
-    const bool replaced = Replace_File_By_Copy(file, beside, kept.name, written && given == 0) == 1;
-    if (given != 0) errno = given;
+    struct stat given{};
+    const int refused = written ? Give_File_Beside_Mode(file, kept.mode, kept.owner, kept.group, &given) : 0;
+    const bool replaced = Replace_File_By_Copy(file, beside, kept.name, written && refused == 0) == 1;
+    if (refused != 0) errno = refused;
+    if (replaced) *changed = Say_Owner_Not_Kept(kept, given);
     return replaced;
 }
 
 // The file as the session found it. On a full disk the kept bytes may not fit beside the session's
 // file: that file goes first (no list, plot or PDF of edits that were not saved stays beside the
 // position) and its room takes the kept bytes. What another program put under the name since that
-// the session could not put back in its turn (a link, a pipe, another user's file) stays. false
-// with *told saying what became of it.
-bool Restore(const Kept_File &kept, std::string *told)
+// the session could not put back in its turn (a link, a pipe, a file it cannot read) stays. false
+// with *told saying what became of it; *changed says what the file put back has in place of the
+// owner and group found, where the system did not let the session give them.
+bool Restore(const Kept_File &kept, std::string *told, std::string *changed)
 {
     // The file found, untouched, stays. Any other file under the name is replaced by the kept bytes,
     // also one that holds the same bytes: a sheet that does not hold the position removes the file
@@ -167,10 +201,10 @@ bool Restore(const Kept_File &kept, std::string *told)
         *told = ": was jetzt dort steht, " + refused;
         return false;
     }
-    if (Put_Back(kept)) return true;
+    if (Put_Back(kept, changed)) return true;
     *told = File_Error_Note(errno);
     if (std::remove(kept.name.c_str()) != 0) return false;
-    if (Put_Back(kept)) return true;
+    if (Put_Back(kept, changed)) return true;
     *told = File_Error_Note(errno) + "; die Fassung der Sitzung wurde entfernt";
     return false;
 }
@@ -340,7 +374,7 @@ bool Remove_If_Written(const Kept_File &kept)
 // Right before the list or plot file is renamed over its name (TypV_IM_Output_Before_Rename): a
 // file another program put there since the session looked at it is kept as one found there, and
 // comes back at the end in place of the session's; what the session cannot keep (a link, a pipe,
-// another user's file), or any such file where another sheet holds the position and puts back what
+// a file it cannot read), or any such file where another sheet holds the position and puts back what
 // it found, stays, and nothing is renamed over it.
 bool Keep_Output_Before_Rename(const std::string &name, std::string *why)
 {
@@ -517,7 +551,7 @@ void Note_Session_PDF_Written(const char *pdf)
     if (pdf && Kept[KEPT_PDF].name == pdf) Note_Written(Kept[KEPT_PDF]);
 }
 
-int Restore_Session_Outputs()
+int Restore_Session_Outputs(std::vector<std::string> *changed)
 {
     const bool input_as_kept = Same_Input(Read_Input_Now(), Input_Of_Kept);
     int failed = 0;
@@ -531,8 +565,13 @@ int Restore_Session_Outputs()
             failed += Remove_If_Written(kept) ? 0 : 1;
             continue;
         }
-        std::string told;
-        if (Restore(kept, &told)) continue;
+        std::string told, owner_changed;
+        const bool restored = Restore(kept, &told, &owner_changed);
+        if (!owner_changed.empty()) {
+            Print_Visible(stderr, "typverb_im: %s\n", owner_changed.c_str());
+            if (changed) changed->push_back(owner_changed);
+        }
+        if (restored) continue;
         Print_Visible(stderr, "typverb_im: %s kann nicht wiederhergestellt werden%s\n", kept.name.c_str(), told.c_str());
         ++failed;
     }
@@ -568,15 +607,24 @@ std::vector<std::string> Drop_Outputs_Of_Saved_Position(const std::string &reaso
     return Removed_Before_Save;
 }
 
+std::string Find_Unreadable_File(const std::string &name)
+{
+    struct stat status;
+    if (::lstat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return "";
+    return Say_Unreadable(name, status);
+}
+
 int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed)
 {
     if (list_name.empty() || !Is_PDF_Beside(list_name)) return 0;
     const std::string pdf = Replace_File_Extension(list_name, ".pdf");
+    // A colleague's PDF this process cannot read goes like any other, but never unsaid.
+    const std::string unreadable = Find_Unreadable_File(pdf);
     const bool removed = std::remove(pdf.c_str()) == 0;
     const std::string cause = removed ? std::string() : File_Error_Note(errno);
-    if (removed && !say_removed) return 1;
+    if (removed && !say_removed && unreadable.empty()) return 1;
     Print_Visible(stderr, "typverb_im: %s %s: %s\n", pdf.c_str(),
-                 removed ? "wurde entfernt"
+                 removed ? (unreadable.empty() ? "wurde entfernt" : (unreadable + "; es wurde entfernt").c_str())
                          : ("gehört nicht zur gespeicherten Position und kann nicht entfernt werden" + cause).c_str(),
                  reason.c_str());
     return removed ? 1 : 2;

@@ -11,7 +11,7 @@
 // at its end without saving it removes only what it wrote itself where that still stands as
 // written. Where no lock can be had (a link or a folder under the lock's name), the sheet is told
 // so and writes nothing beside the input; so it does where under the name of the list, the plot file
-// or the PDF stands what it could not put back as it was (a link, a pipe, another user's file). No
+// or the PDF stands what it could not put back (a link, a pipe, a file it cannot read). No
 // sheet removes a file that another program wrote under a name that had none at the start. A sheet
 // that takes the lock over from one that is gone (killed) first removes the files of edits not saved
 // that the other left beside the input. A save removes what stands beside the input before it
@@ -93,7 +93,7 @@ Session_Input_Target Find_Session_Input_Target();
 // The save has its input written beside and is about to rename it over the old one: the list, plot
 // file and PDF that stand beside the input go first (of the input as it was, or of the session's
 // edits), so that no ending, however abrupt, leaves them beside the new input. false where one of
-// them is no file the session may remove (a link, another user's file: then none goes) or cannot
+// them is no file the session may remove (a link, a file it cannot read: then none goes) or cannot
 // be removed: *refusal names it with why.
 bool Remove_Outputs_Before_Input_Replaced(std::string *refusal);
 // After the session wrote the list (with the plot file where the list's print control draws it), or
@@ -111,8 +111,11 @@ void Note_Session_PDF_Written(const char *pdf);
 // full disk) is removed rather than left as the session's. Where another program saved the input meanwhile, the session's files and those it
 // found beside the input as it was are removed (standard error names each), and what the other
 // program wrote stays. 0 done, else the count that could not be restored or removed (said on
-// standard error with the cause).
-int Restore_Session_Outputs();
+// standard error with the cause). A file is put back by its bytes and permissions, a colleague's
+// list of a shared folder too; its owner and group come back where the system lets the session give
+// them, and where not, *changed (and standard error) names the file with what it has in their
+// place: the file is never lost for them.
+int Restore_Session_Outputs(std::vector<std::string> *changed = nullptr);
 // After the position and its list were saved: a PDF that stood beside the list when the save began
 // (a preview's, a print's or one found at the start) is made anew from the list written from the
 // position as saved; where the list cannot be rendered none stays, and standard error says why
@@ -124,7 +127,13 @@ int Finish_Session_List_PDF(std::string *reason = nullptr);
 // before the input was replaced (the names are returned): the saved position has no list, plot file
 // or PDF, and an end without saving leaves it so.
 std::vector<std::string> Drop_Outputs_Of_Saved_Position(const std::string &reason);
+// Where the regular file under name is one this process cannot read (a colleague's of mode 600 in a
+// shared folder), the words that say so after its name ("gehört einem anderen Benutzer (uid 0) und
+// kann nicht gelesen werden (Permission denied)"); empty otherwise. What the program removes or
+// replaces of such a file it says.
+std::string Find_Unreadable_File(const std::string &name);
 // A PDF beside list_name is removed, so that a run that writes the list anew without rendering it
 // leaves no PDF of an older list; standard error names it with the reason where it cannot be
-// removed, and where it was removed when say_removed. 0 none there; 1 removed; 2 named.
+// removed, and where it was removed when say_removed or where it could not be read (another user's).
+// 0 none there; 1 removed; 2 named.
 int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed);

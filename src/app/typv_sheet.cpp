@@ -766,7 +766,18 @@ int Save_Position()
 // not take the position for unchanged.
 int End_Without_Saving()
 {
-    Restore_Session_Outputs();
+    std::vector<std::string> changed;
+    Restore_Session_Outputs(&changed);
+    // A list put back in a shared folder keeps its bytes and permissions; where the system did not
+    // let this user give it its owner or group, the engineer learns what it has now.
+    if (!changed.empty()) {
+        std::vector<std::string> lines = {"Neben der Eingabedatei steht wieder, was die Bearbeitung vorfand, mit "
+                                          "Inhalt und Rechten; Eigentümer oder Gruppe konnten nicht erhalten werden:"};
+        for (const std::string &file : changed) lines.push_back("  " + file);
+        lines.push_back("Das System lässt einen Benutzer einer Datei nur eine seiner Gruppen geben und keinen anderen "
+                        "Eigentümer.");
+        Show_Box("Ausgabedatei wiederhergestellt", lines);
+    }
     if (!Saved_Without_List) return TYPV_IM_END_WITHOUT_SAVING;
     Print_Visible(stderr, "typverb_im: beendet ohne zu speichern; die Eingabedatei %s hält die in dieser Bearbeitung "
                          "gespeicherten Eingaben, ihre Ausgabeliste wurde nicht geschrieben\n",

@@ -20,6 +20,7 @@
 #include "base/filenames.h"
 #include "frame/start_record.h"
 #include "support/files.h"
+#include "support/second_user.h"
 #include "support/special_files.h"
 #include "other_sheet_lock.h"
 #include "unkept_outputs.h"
@@ -383,19 +384,15 @@ TEST(SessionOutputs, FilesAnotherProgramWroteUnderNewNamesStay)
 }  // namespace
 
 // Under the name of the list, the plot file or the PDF stands what the session could not put back
-// as it was: a named pipe, a link to /dev/null or to the input, another user's file of mode 600.
+// as it was: a named pipe, a link to /dev/null or to the input (a file the session cannot read, as
+// a second user: SharedFolderKeepsAndPutsBackAColleaguesList).
 // The opening names it with why; every write is refused with the same words, and a save would
 // remove none of the files beside the input; the end leaves it as it stood. Once it is gone, the
 // next write goes on, and the name is the session's to put back as any other.
 TEST(SessionOutputs, OutputNameThatCannotBeKeptStopsEveryWrite)
 {
     const std::string dir = Scratch_Path("session_outputs_not_kept");
-    bool skipped = false;
     for (const Unkept_Output_Kind &kind : Unkept_Output_Kinds()) {
-        if (kind.needs_root && ::geteuid() != 0) {
-            skipped = true;
-            continue;
-        }
         for (const int which : {0, 1, 2}) {
             const std::string prefix = Name_Position(dir);
             const std::string names[3] = {prefix + "_01.OLI", TypV_IM_Start.plot_file_name, prefix + "_01.pdf"};
@@ -433,7 +430,6 @@ TEST(SessionOutputs, OutputNameThatCannotBeKeptStopsEveryWrite)
         }
     }
     std::filesystem::remove_all(dir);
-    if (skipped) GTEST_SKIP() << "a file of another user needs root to be made";
 }
 
 // A list, plot file and PDF put back at the end without saving come back with the permissions and
@@ -469,6 +465,93 @@ TEST(SessionOutputs, PutBackKeepsPermissionsAndGroup)
         EXPECT_EQ(Restore_Session_Outputs(), 0);
         Release_Session_Lock();
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Describe_Output(names[i]), found[i]) << names[i];
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A project folder that two engineers share: A (the test, root) computed the position; B (the
+// second user, uid 65534, a real user of its own in a child process) opens it, writes the list, plot
+// file and PDF of a preview and ends without saving. A regular file that B can read is kept and put
+// back by its bytes and permissions: A's list of mode 644 in a folder everyone writes (umask 022),
+// A's of mode 664 in a group's folder (umask 002, B in the group), and B's own list whose group B
+// is not in (a folder chowned to B, files copied from another machine). Owner and group come back
+// where the system lets B give them; where not, the file stays all the same and the session names it
+// with the owner and group it has now. Only a file B cannot read (A's of mode 600) is refused: the
+// opening and every write name it, and it stays as it was.
+TEST(SessionOutputs, SharedFolderKeepsAndPutsBackAColleaguesList)
+{
+    std::string why;
+    const std::string place = Second_User_Scratch(&why);
+    if (place.empty()) GTEST_SKIP() << why;
+    constexpr gid_t Group = 4242, Foreign_Group = 4243;
+    const struct {
+        const char *what;
+        gid_t folder_group;      // 0: a folder everyone writes
+        mode_t mask;             // B's umask
+        uid_t owner;             // of the files found
+        gid_t group;
+        mode_t mode;
+        std::vector<gid_t> b_groups;
+        gid_t group_after;       // the group of the file put back
+        const char *changed;     // what the session says of it, after the name
+        const char *refused;     // where B cannot keep it: the words after the name
+    } cases[] = {
+        {"A's list of mode 644, folder 777, umask 022", 0, 022, 0, 0, 0644, {}, Second_User,
+         " gehört jetzt uid 65534 statt uid 0 und hat die Gruppe gid 65534 statt gid 0", nullptr},
+        {"A's list of mode 664, the group's folder, umask 002", Group, 002, 0, Group, 0664, {Group}, Group,
+         " gehört jetzt uid 65534 statt uid 0", nullptr},
+        {"B's list of a group B is not in", 0, 022, Second_User, Foreign_Group, 0644, {}, Second_User,
+         " hat die Gruppe gid 65534 statt gid 4243", nullptr},
+        {"A's list of mode 600", 0, 022, 0, 0, 0600, {}, 0, nullptr,
+         " gehört einem anderen Benutzer (uid 0) und kann nicht gelesen werden (Permission denied)"},
+    };
+    const std::string dir = place + "/session_outputs_shared_folder";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string prefix = Name_Position(dir);
+        Make_Shared_Folder(dir, c.folder_group);
+        const std::string names[3] = {prefix + "_01.OLI", TypV_IM_Start.plot_file_name, prefix + "_01.pdf"};
+        Write_File(prefix + "_01.INP", "alt");
+        for (int i = 0; i < 3; ++i) {
+            Write_File(names[i], "gefunden " + std::to_string(i));
+            ASSERT_EQ(::chown(names[i].c_str(), c.owner, c.group), 0);
+            ASSERT_EQ(::chmod(names[i].c_str(), c.mode), 0);
+        }
+        const bool ran = Run_As_Second_User(
+            [&] {
+                std::vector<std::string> refused;
+                if (c.refused)
+                    for (const std::string &name : names) refused.push_back(name + c.refused);
+                const Session_Opening opening = Keep_Session_Outputs();
+                EXPECT_TRUE(opening.refused.empty()) << opening.refused;
+                EXPECT_EQ(opening.not_kept, refused);
+                Session_Write_Refusal refusal;
+                EXPECT_EQ(Keep_Outputs_Before_Session_Writes(&refusal), c.refused == nullptr);
+                EXPECT_EQ(refusal.outputs, refused);
+                if (!c.refused) {
+                    for (const std::string &name : names) Write_Beside(name, "Datei der Sitzung");
+                    Note_Session_List_Written(true);
+                    Note_Session_PDF_Written(names[2].c_str());
+                }
+                std::vector<std::string> changed, said;
+                if (c.changed)
+                    for (const std::string &name : names) said.push_back(name + c.changed);
+                EXPECT_EQ(Restore_Session_Outputs(&changed), 0);
+                EXPECT_EQ(changed, said);
+                Release_Session_Lock();
+            },
+            c.b_groups, c.mask);
+        EXPECT_TRUE(ran) << "the second user's part failed (its messages are above)";
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(names[i]);
+            struct stat after;
+            ASSERT_EQ(::lstat(names[i].c_str(), &after), 0);
+            EXPECT_TRUE(S_ISREG(after.st_mode));
+            EXPECT_EQ(Read_File(names[i]), "gefunden " + std::to_string(i));
+            EXPECT_EQ(after.st_mode & 07777, c.mode);
+            EXPECT_EQ(after.st_uid, c.refused ? c.owner : Second_User);
+            EXPECT_EQ(after.st_gid, c.refused ? c.group : c.group_after);
+        }
     }
     std::filesystem::remove_all(dir);
 }

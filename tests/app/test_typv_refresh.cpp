@@ -36,6 +36,7 @@
 #include "support/env_setting.h"
 #include "support/files.h"
 #include "support/profile_records.h"
+#include "support/second_user.h"
 #include "other_sheet_lock.h"
 #include "typv_session_fixture.h"
 
@@ -53,11 +54,12 @@ struct Run_Result {
 // Standard output goes to a file beside it too: the program writes nothing there but its own messages.
 // log: where standard error and output go (log + ".stderr"), dir itself where none is given.
 // user: the user the program runs as (0: the test's own); its files of output are the test's.
+// program: the program's path (a copy the second user can reach, Second_User_Copy).
 pid_t Start_Program(const std::string &dir, const std::string &private_dir, const char *file_id,
                     const std::string &data_dir = PROJECT_DATA_DIR "/data", const char *prefix = "TV01",
                     const char *position_id = "1", bool traced = false,
                     const std::string &exec_dir = PROJECT_DATA_DIR "/exec", const std::string &log = "",
-                    uid_t user = 0)
+                    uid_t user = 0, const std::string &program = TYPVERB_IM_PATH)
 {
     const std::string log_path = log.empty() ? dir : log;
     const std::string err_path = log_path + ".stderr", out_path = log_path + ".stdout";
@@ -75,7 +77,7 @@ pid_t Start_Program(const std::string &dir, const std::string &private_dir, cons
         setenv("DRAM", dir.c_str(), 1);
         setenv("TEMP", dir.c_str(), 1);
         setenv("ZEB_PRIVATE_DATAPATH", private_dir.c_str(), 1);
-        execl(TYPVERB_IM_PATH, "typverb_im", prefix, "0", file_id, position_id, "-refresh", static_cast<char *>(nullptr));
+        execl(program.c_str(), "typverb_im", prefix, "0", file_id, position_id, "-refresh", static_cast<char *>(nullptr));
         _exit(98);
     }
     return pid;
@@ -127,6 +129,39 @@ std::vector<std::string> Temporaries_In(const std::string &dir)
     }
     return names;
 }
+
+// The program, its data and the test's position folder as the second user reaches them: where a
+// folder on the way is closed to others (a clone in root's home, a scratch folder of mktemp -d),
+// copies in a folder it can reach (Second_User_Copy), the position folder moved there as name.
+// missing says why no second user can be had (the tests do not run as root, or nothing can be
+// reached).
+struct Second_User_Run {
+    std::string program = TYPVERB_IM_PATH, data = PROJECT_DATA_DIR "/data", private_dir = PROJECT_DATA_DIR "/private",
+                exec = PROJECT_DATA_DIR "/exec", missing;
+    Second_User_Run(std::string *dir, const std::string &name)
+    {
+        const std::string place = Second_User_Scratch(&missing);
+        if (place.empty()) return;
+        if (!Second_User_Can_Reach(*dir + "/TV01_01.INP", R_OK)) {
+            const std::string reached = place + "/" + name;
+            fs::remove_all(reached);
+            fs::create_directories(reached);
+            for (const auto &entry : fs::directory_iterator(*dir))
+                fs::copy(entry.path(), reached + "/" + entry.path().filename().string());
+            fs::remove_all(*dir);
+            *dir = reached;
+        }
+        for (std::string *path : {&program, &data, &private_dir, &exec})
+            if ((*path = Second_User_Copy(*path, place)).empty())
+                missing = "the program and its data cannot be copied where the second user (uid 65534) reaches them";
+    }
+    // The program as the second user in dir.
+    Run_Result Run(const std::string &dir) const
+    {
+        return Wait_Program(dir, Start_Program(dir, private_dir, "1", data, "TV01", "1", false, exec, "", Second_User,
+                                               program));
+    }
+};
 
 class Refresh : public testing::Test {
 protected:
@@ -1130,34 +1165,90 @@ TEST_F(Refresh, StoppedRunOfAProgramThatCannotBeTracedGivesItsExitCode)
 }
 
 // A failed run in a folder where nothing can be removed says that the old list and plot file stay
-// and are not current. (root removes in a read-only folder: list and plot names taken by folders
-// with a file in them stand in.)
+// and are not current: a folder the run may not write (mode 500), or, where the test is root (who
+// writes any folder), a folder everyone writes with the sticky bit (as /tmp), in which the run as a
+// second user may neither replace nor remove the list and plot file another user computed.
 TEST_F(Refresh, OldOutputsThatCannotBeRemovedAreNamed)
 {
+    Run_Result r;
     if (geteuid() == 0) {
-        Write_File(dir + "/TV01_01.OLI/keep", "x");
-        Write_File(dir + "/TV010001.SPF/keep", "x");
+        const Second_User_Run second(&dir, "refresh_old_outputs_second_user");
+        if (!second.missing.empty()) GTEST_SKIP() << second.missing;
+        Write_File(dir + "/TV01_01.OLI", "alte Liste\n");
+        Write_File(dir + "/TV010001.SPF", "alter Plot\n");
+        fs::permissions(dir, fs::perms::all | fs::perms::sticky_bit, fs::perm_options::replace);
+        r = second.Run(dir);
     } else {
         Write_File(dir + "/TV01_01.OLI", "alte Liste\n");
         Write_File(dir + "/TV010001.SPF", "alter Plot\n");
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+        r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
     }
-    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
     EXPECT_NE(r.err.find("Ausgabeliste kann nicht"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("typverb_im: die alte Ausgabeliste TV01_01.OLI ist nicht aktuell und kann nicht entfernt werden\n"),
               std::string::npos) << r.err;
     EXPECT_NE(r.err.find("typverb_im: die alte Plotdatei TV010001.SPF ist nicht aktuell und kann nicht entfernt werden\n"),
               std::string::npos) << r.err;
+    EXPECT_EQ(Read_File(dir + "/TV01_01.OLI"), "alte Liste\n");
+}
+
+// A folder under the name of the list or the plot file, empty or not, is no list of an earlier run:
+// the failed run names it as what it is and leaves it.
+TEST_F(Refresh, FolderUnderAnOutputNameIsNamedAndLeft)
+{
+    Write_File(dir + "/TV01_01.OLI/keep", "x");
+    fs::create_directory(dir + "/TV010001.SPF");
+    const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED);
+    EXPECT_EQ(r.err.find("die alte"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("typverb_im: unter dem Namen der Ausgabeliste TV01_01.OLI fand der Lauf einen Ordner; was dort "
+                         "steht, bleibt, wie es ist\n"),
+              std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("typverb_im: unter dem Namen der Plotdatei TV010001.SPF fand der Lauf einen Ordner; was dort "
+                         "steht, bleibt, wie es ist\n"),
+              std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_directory(dir + "/TV010001.SPF"));
+    EXPECT_EQ(Read_File(dir + "/TV01_01.OLI/keep"), "x");
+}
+
+// A folder that two engineers share (mode 777): A (the test, root) computed the position and viewed
+// its list, and left list, plot file and PDF of mode 600. B's refresh (the second user) computes the
+// list anew; it cannot read A's files, and says of each that it replaced or removed it.
+TEST_F(Refresh, ColleaguesFilesItCannotReadAreNamedWhenReplaced)
+{
+    const Second_User_Run second(&dir, "refresh_colleague_second_user");
+    if (!second.missing.empty()) GTEST_SKIP() << second.missing;
+    fs::permissions(dir, fs::perms::all, fs::perm_options::replace);
+    for (const char *name : {"TV01_01.OLI", "TV010001.SPF", "TV01_01.pdf"}) {
+        Write_File(dir + "/" + name, "von A\n");
+        fs::permissions(dir + "/" + name, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    }
+    const Run_Result r = second.Run(dir);
+    EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
+    const std::string unread = " gehört einem anderen Benutzer (uid 0) und kann nicht gelesen werden (Permission denied)";
+    EXPECT_NE(r.err.find("typverb_im: die alte Ausgabeliste TV01_01.OLI" + unread + "; sie wurde durch die neu berechnete "
+                         "ersetzt\n"),
+              std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("typverb_im: TV01_01.pdf" + unread + "; es wurde entfernt: die Ausgabeliste wurde neu berechnet\n"),
+              std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir + "/TV01_01.pdf"));
+    EXPECT_NE(Read_File(dir + "/TV01_01.OLI"), "von A\n");
 }
 
 // Where no lock can be had (a symbolic link or a folder under the lock's name, a folder the run may
 // not write: mode 555, the run as another user where the test is root), the run computes nothing
 // and removes nothing, and says what the list and plot file beside the input are: of an earlier
-// run, of their time, neither computed anew nor removed.
+// run, of their time, neither computed anew nor removed. The second user reaches the position, the
+// program and its data where they lie below folders closed to others (a clone in root's home, a
+// scratch folder of mktemp -d) through copies in a folder it can reach; where none can be had, the
+// read-only case is skipped and the test says why.
 TEST_F(Refresh, LockThatCannotBeHadSaysWhatTheOutputsBesideAre)
 {
     const Env_Setting tz("TZ", "UTC");
+    const Second_User_Run second(&dir, "refresh_lock_second_user");
+    const std::string &program = second.program, &data = second.data, &private_dir = second.private_dir,
+                      &exec = second.exec, &no_second_user = second.missing;
     const std::string lock = dir + "/TV01_01.LCK", list = dir + "/TV01_01.OLI", plot = dir + "/TV010001.SPF";
     const struct {
         const char *what;
@@ -1174,6 +1265,7 @@ TEST_F(Refresh, LockThatCannotBeHadSaysWhatTheOutputsBesideAre)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.read_only && ::geteuid() == 0 && !no_second_user.empty()) continue;
         for (const std::string &name : {list, plot}) {
             Write_File(name, "alt\n");
             const timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
@@ -1181,8 +1273,8 @@ TEST_F(Refresh, LockThatCannotBeHadSaysWhatTheOutputsBesideAre)
         }
         c.make();
         const uid_t user = c.read_only && geteuid() == 0 ? 65534 : 0;
-        const Run_Result r = Wait_Program(dir, Start_Program(dir, PROJECT_DATA_DIR "/private", "1", PROJECT_DATA_DIR "/data",
-                                                             "TV01", "1", false, PROJECT_DATA_DIR "/exec", "", user));
+        const Run_Result r =
+            Wait_Program(dir, Start_Program(dir, private_dir, "1", data, "TV01", "1", false, exec, "", user, program));
         EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_FAILED) << r.err;
         const std::string left = " vom 14.11.2023 22:13 ist von einem früheren Lauf: dieser hat sie weder neu berechnet "
                                  "noch entfernt, sie kann einer älteren Eingabe gelten\n";
@@ -1195,6 +1287,7 @@ TEST_F(Refresh, LockThatCannotBeHadSaysWhatTheOutputsBesideAre)
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
         fs::remove(lock);
     }
+    if (::geteuid() == 0 && !no_second_user.empty()) GTEST_SKIP() << "the read-only folder as a second user: " << no_second_user;
 }
 
 namespace {

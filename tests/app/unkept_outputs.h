@@ -18,25 +18,17 @@ struct Unkept_Output_Kind {
     const char *what;
     void (*make)(const std::string &path);
     const char *words;  // after the name, in the sheet's messages
-    bool needs_root;    // to make a file of another user
 };
 
 inline const std::vector<Unkept_Output_Kind> &Unkept_Output_Kinds()
 {
     static const std::vector<Unkept_Output_Kind> kinds = {
         {"a named pipe", [](const std::string &path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
-         "ist keine gewöhnliche Datei, sondern eine benannte Pipe", false},
+         "ist keine gewöhnliche Datei, sondern eine benannte Pipe"},
         {"a link to /dev/null", [](const std::string &path) { std::filesystem::create_symlink("/dev/null", path); },
-         "ist ein symbolischer Link", false},
+         "ist ein symbolischer Link"},
         {"a link to the input", [](const std::string &path) { std::filesystem::create_symlink("TV01_01.INP", path); },
-         "ist ein symbolischer Link", false},
-        {"another user's file of mode 600",
-         [](const std::string &path) {
-             Write_File(path, "Liste des Kollegen\n");
-             ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
-             ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
-         },
-         "gehört einem anderen Benutzer (uid 65534)", true},
+         "ist ein symbolischer Link"},
     };
     return kinds;
 }
