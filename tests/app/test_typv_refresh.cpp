@@ -142,15 +142,7 @@ struct Second_User_Run {
     {
         const std::string place = Second_User_Scratch(&missing);
         if (place.empty()) return;
-        if (!Second_User_Can_Reach(*dir + "/TV01_01.INP", R_OK)) {
-            const std::string reached = place + "/" + name;
-            fs::remove_all(reached);
-            fs::create_directories(reached);
-            for (const auto &entry : fs::directory_iterator(*dir))
-                fs::copy(entry.path(), reached + "/" + entry.path().filename().string());
-            fs::remove_all(*dir);
-            *dir = reached;
-        }
+        *dir = Second_User_Move(*dir, place, name);
         for (std::string *path : {&program, &data, &private_dir, &exec})
             if ((*path = Second_User_Copy(*path, place)).empty())
                 missing = "the program and its data cannot be copied where the second user (uid 65534) reaches them";

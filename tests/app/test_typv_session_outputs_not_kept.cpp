@@ -75,13 +75,7 @@ TEST_F(Sheet_Session, ColleaguesListIsPutBackNotABar)
     const std::string place = Second_User_Scratch(&why);
     if (place.empty()) GTEST_SKIP() << why;
     Prepare(1);
-    if (!Second_User_Can_Reach(Input(), R_OK)) {
-        const std::string reached = place + "/session_colleagues_list";
-        fs::remove_all(reached);
-        fs::copy(dir, reached, fs::copy_options::recursive);
-        fs::remove_all(dir);
-        dir = reached;
-    }
+    dir = Second_User_Move(dir, place, "session_colleagues_list");
     std::string private_dir = PROJECT_DATA_DIR "/private";
     for (std::string *path : {&program, &exec, &data, &private_dir})
         if ((*path = Second_User_Copy(*path, place)).empty()) GTEST_SKIP() << "no copy the second user reaches: " << *path;
@@ -93,7 +87,7 @@ TEST_F(Sheet_Session, ColleaguesListIsPutBackNotABar)
     for (const std::string &folder : {dir, dir + "/temp"}) ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     const bool ran = Run_As_Second_User([&] {
         const Gui_Session_Result r =
-            Run(Tab_Loads + Typed(M_1, "100.6") + Menu_Preview + "key Esc\n" + Menu_End + Finish_Without_Saving,
+            Run(Tab_Loads + Typed(M_1, "100.6") + Menu_Preview + "key Esc\n" + Menu_End + Finish_Without_Saving + "answer ok\n",
                 {"ZEB_PRIVATE_DATAPATH=" + private_dir});
         EXPECT_EQ(r.status, 0) << r.err << r.transcript;
         EXPECT_EQ(r.err.find("nicht wiederherstellbar"), std::string::npos) << r.err;

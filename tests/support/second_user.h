@@ -147,3 +147,15 @@ inline std::string Second_User_Copy(const std::string &path, const std::string &
         ::chmod(on.c_str(), 0755);
     return error ? "" : copy;
 }
+
+// A folder of the test's (a position made in the scratch folder) where the second user reaches
+// it: the folder itself where it can, else moved below place as name; its path now.
+inline std::string Second_User_Move(const std::string &dir, const std::string &place, const std::string &name)
+{
+    if (Second_User_Can_Reach(dir, X_OK)) return dir;
+    const std::string reached = place + "/" + name;
+    std::filesystem::remove_all(reached);
+    std::filesystem::copy(dir, reached, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(dir);
+    return reached;
+}
