@@ -62,7 +62,8 @@ void Tell_Print_Control_Detail_Reset(int number, int count);
 // Lastkombination 1 bis 6)".
 std::string Get_Print_Control_Detail_Coding(int detail, int count);
 
-// The modal dialog; its items edit the record directly, so cancel keeps the changes too. 0.
+// The modal dialog. Its OK keeps what was typed and clicked; its cancel (the break button, Esc)
+// leaves the record as it stood when the dialog opened, remarks included. 0.
 int Edit_Print_Control(Print_Control_Record* record);
 // The number of load combinations of the list the dialog sets up (below 0: none known, any number
 // from 1): the number of the combination printed in detail is refused where it is typed when it

@@ -1,5 +1,6 @@
 // The print-control dialog ("Ausdrucksteuerung"): the engineer's choices for the output list,
-// edited straight in the record, and the remarks through the comment sheet.
+// edited straight in the record and taken by OK, and the remarks through the comment sheet; its
+// cancel leaves the record as the dialog found it.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -250,8 +251,16 @@ int Edit_Print_Control(Print_Control_Record* record)
     Set_Escape_Area_to_MouseMoveEvent();
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 16, 10);
     Activate_Prop_Sheet();
+    // The record as the dialog opened on it: the items and the remarks' comment sheet change the
+    // record itself while the dialog runs, and its cancel (the break button, Esc) puts it back so,
+    // with the number of the detailed combination the dialog remembers. A tolerance typed and
+    // withdrawn would otherwise pass a failing joint.
+    Print_Control_Record opened{};
+    Copy_Print_Control(record, &opened);
+    const double opened_number = Detail_Number;
     Load_Detail_Choice(record);
     Prepare_Print_Control_Remarks(record);
+    int r = 0;
     for (;;) {
         Clear_View_Area(area);
         Add_Print_Control_Items(record, area);
@@ -260,7 +269,7 @@ int Edit_Print_Control(Print_Control_Record* record)
             Add_Print_Control_Items(record, area);
         }
         Update_View_Area(area);
-        const int r = Edit_Prop_Sheet();
+        r = Edit_Prop_Sheet();
         if (r == RESULT_AREA) Handle_View_Area_Event(area);
         else if (r == RESULT_OK || r == RESULT_CANCEL) break;
     }
@@ -270,7 +279,13 @@ int Edit_Print_Control(Print_Control_Record* record)
     Centre_Y += dy;
     Delete_View_Area(area);
     Undefine_Prop_Sheet();
-    Keep_Detail_Case_Of_List();
-    Store_Detail_Choice(record);
+    if (r == RESULT_CANCEL) {
+        Copy_Print_Control(&opened, record);
+        Detail_Number = opened_number;
+    } else {
+        Keep_Detail_Case_Of_List();
+        Store_Detail_Choice(record);
+    }
+    Free_Print_Control(&opened);
     return 0;
 }

@@ -97,6 +97,11 @@ FILE* Open_File_Dialog(int write)
     Draw_Name_Field(field_x, field_y);
     pxDrawDIB("expl_but.bmp", browse_x, field_y - 2, browse_x + 24, field_y + 20);
 
+    // The name and folder it remembers, as it opened: a cancel leaves them so, and the next opening
+    // offers the name last taken with OK, not one typed and withdrawn.
+    char opened_name[NAME_SIZE], opened_directory[NAME_SIZE];
+    Copy_Name(opened_name, Last_Name);
+    Copy_Name(opened_directory, Last_Directory);
     bool ok = false;
     for (;;) {
         const int result = Edit_Prop_Sheet();
@@ -120,6 +125,8 @@ FILE* Open_File_Dialog(int write)
             ok = true;
             break;
         } else if (result == RESULT_CANCEL) {
+            Copy_Name(Last_Name, opened_name);
+            Copy_Name(Last_Directory, opened_directory);
             break;
         }
     }

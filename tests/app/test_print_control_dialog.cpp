@@ -49,6 +49,19 @@ std::string Replace_With(const std::string& text)
     return keys + "type \"" + text + "\"\nkey Enter\n";
 }
 
+// The record's text block as the position file holds it.
+std::string Print_Control_Text(Print_Control_Record* record)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* file = open_memstream(&text, &size);
+    Write_Print_Control(file, record);
+    std::fclose(file);
+    const std::string written(text, size);
+    std::free(text);
+    return written;
+}
+
 // Screen points of the dialog's items (area point + (225, 45)).
 const std::string Ok = "click 559 573\n", Cancel = "click 243 573\n";
 
@@ -161,15 +174,53 @@ TEST_F(Print_Control_Dialog, NumberLeftBehindIsToldWhenTheDialogEnds)
     Free_Print_Control(&record);
 }
 
-// The cancel button keeps the changes made in the dialog: its items edit the record directly.
-TEST_F(Print_Control_Dialog, CancelKeepsTheChanges)
+// The cancel button and Esc leave the record as it stood when the dialog opened, whatever was
+// clicked or typed in it: a switch ("Grafik"), a result mode ("minimal"), the tolerance typed and
+// confirmed with Enter or Tab, or left in its field for the click on cancel, a detailed
+// combination's number, the remarks confirmed in their comment sheet; the record is written as
+// before. OK takes the same edits.
+TEST_F(Print_Control_Dialog, CancelLeavesTheRecordAsItWas)
 {
-    Start("click 266 115\n" + Cancel);
-    Print_Control_Record record{};
-    Init_Print_Control(&record);
-    Edit_Print_Control(&record);
-    EXPECT_EQ(record.graphics, 0);
-    Free_Print_Control(&record);
+    const std::string Esc = "key Esc\n";
+    const std::string typed_2 = "click 440 525\nkey End\nkey BS\nkey BS\nkey BS\nkey BS\ntype \"2\"\n";
+    const std::string remarks = "click 266 92\nclick 120 200\ntype \"Neue Zeile\"\nclick 694 167\n";
+    const struct {
+        const char* name;
+        std::string edit, cancel, ok;   // the edit; how the dialog is left without and with OK
+    } cases[] = {
+        {"Grafik", "click 266 115\n", Cancel, Ok},
+        {"minimal", "click 266 319\n", Cancel, Ok},
+        {"minimal, Esc", "click 266 319\n", Esc, Ok},
+        {"tolerance Enter", typed_2 + "key Enter\n", Cancel, Ok},
+        {"tolerance Enter, Esc", typed_2 + "key Enter\n", Esc, Ok},
+        {"tolerance Tab", typed_2 + "key Tab\n", Cancel, Ok},
+        {"tolerance Tab, Esc", typed_2 + "key Tab\n", Esc, Ok},
+        {"tolerance in its field, Esc", typed_2, Esc + Esc, Ok},
+        {"tolerance in its field", typed_2, Cancel, Ok},
+        {"combination number", "click 286 373\nclick 500 373\n" + Replace_With("3"), Cancel, Ok},
+        {"remarks", remarks, Cancel, Ok},
+    };
+    for (const auto& c : cases) {
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (ok ? ", OK" : ", cancelled"));
+            Start(c.edit + (ok ? c.ok : c.cancel));
+            Print_Control_Record record{};
+            Init_Print_Control(&record);
+            record.tolerance = 1.0;
+            record.remarks = strdup("Vorbemerkung\n");
+            Print_Control_Record before{};
+            Copy_Print_Control(&record, &before);
+            Set_Print_Control_Combination_Count(5);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Edit_Print_Control(&record), 0);
+            testing::internal::GetCapturedStderr();
+            Set_Print_Control_Combination_Count(-1);
+            const std::string written = Print_Control_Text(&record);
+            EXPECT_EQ(written == Print_Control_Text(&before), !ok) << written;
+            Free_Print_Control(&before);
+            Free_Print_Control(&record);
+        }
+    }
 }
 
 // The remarks: the button opens the comment sheet (641 x 400 at the screen centre, its text from

@@ -60,6 +60,38 @@ TEST_F(Keyword_Dialog, CancelLeavesTheRowsAlone)
     EXPECT_EQ(rows, 42);
 }
 
+// A name typed and withdrawn (cancel, Esc), or browsed and withdrawn, is not remembered: the next
+// opening offers the name last taken with OK, and OK alone reads that file again.
+TEST_F(Keyword_Dialog, CancelLeavesTheRememberedName)
+{
+    const std::string path = Write_Fixture("schnitt_a.txt", "#S\n1 2 3 LK 1\n");
+    const std::string other = Tmp_Dir() + "/anders.txt";
+    const std::string typed = "click 200 232\ntype \"" + other + "\"\nkey Enter\n";
+    const struct {
+        const char* name;
+        std::string withdrawn;
+    } cases[] = {{"typed, cancel", typed + "click 130 280\n"},
+                 {"typed, Esc", typed + "key Esc\n"},
+                 {"browsed, cancel", "click 495 232\nanswer file \"" + other + "\"\nclick 130 280\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start("click 200 232\ntype \"" + path + "\"\nkey Enter\nclick 505 280\n" + c.withdrawn + "click 505 280\n");
+        double values[3] = {0};
+        char names[KEYWORD_IMPORT_NAME_SIZE];
+        int rows = -1;
+        ASSERT_EQ(Read_Keyword_Block(values, &rows, 3, 3, 1, names, KEYWORD_IMPORT_NAME_SIZE, 'S'), 1);
+        EXPECT_EQ(rows, 1);
+        rows = 42;
+        EXPECT_EQ(Read_Keyword_Block(values, &rows, 3, 3, 1, names, KEYWORD_IMPORT_NAME_SIZE, 'S'), 1);
+        EXPECT_EQ(rows, 42);
+        rows = -1;
+        values[2] = 0.0;
+        ASSERT_EQ(Read_Keyword_Block(values, &rows, 3, 3, 1, names, KEYWORD_IMPORT_NAME_SIZE, 'S'), 1);
+        EXPECT_EQ(rows, 1);
+        EXPECT_DOUBLE_EQ(values[2], 3.0);
+    }
+}
+
 TEST_F(Keyword_Dialog, BrowsedNameWritesTheTemplate)
 {
     const std::string path = Tmp_Dir() + "/ring.txt";
