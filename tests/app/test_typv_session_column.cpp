@@ -162,7 +162,7 @@ TEST_F(Sheet_Session, ColumnNotOfItsNameIsWhatTheEngineerChooses)
 // The first sample's column made parametrised shows its class, the H section (5) of HE 300 B, in
 // the class choice; the list opened from it (the choice's field), and its grey entry of the U
 // section (12), which the joint does not take.
-const std::string Class_Choice = "click 262 441\n", Grey_U_Entry = "click 262 CLASS_U_Y\n";
+const std::string Class_Choice = "click 262 441\n", Grey_U_Entry = "click 230 614\n";
 
 // A grey class clicked in the class list changes nothing: the box asks the engineer to choose one
 // of the I shapes, and the class stays the H section it was, on the page (looked at) and saved,
