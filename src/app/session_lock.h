@@ -21,7 +21,7 @@ struct Position_Lock_Record {
     bool refresh = false;
     // The list, plot file and PDF of the input as it was that a save removes before it replaces the
     // input: a sheet killed in its save leaves them named, and the next opening says why they are gone.
-    std::vector<std::string> going;
+    std::vector<std::string> going{};
     // The lock file the record was read from, where it was (0 and 0: not known): a process of this
     // program that the record names holds that file open while it runs.
     unsigned long long lock_device = 0, lock_inode = 0;

@@ -318,7 +318,9 @@ TEST_F(Sheet_Session, SaveWhereAFolderOnTheLinksWayWasReplacedIsRefused)
         std::vector<std::string> names;
         for (const auto &entry : fs::directory_iterator(dir + "/geheim")) names.push_back(entry.path().filename().string());
         EXPECT_EQ(names, co_file ? std::vector<std::string>{"TV01_01.INP"} : std::vector<std::string>{});
-        if (co_file) EXPECT_EQ(Read_File(secret), "Akte eines anderen Benutzers\n");
+        if (co_file) {
+            EXPECT_EQ(Read_File(secret), "Akte eines anderen Benutzers\n");
+        }
         EXPECT_TRUE(Read_File(dir + "/shared2/pos.alt/TV01_01.INP") == original);
     }
 }
