@@ -116,7 +116,7 @@ TEST_F(Save_Steps, SaveCutOffLeavesNoListBesideAnInputItWasNotComputedFrom)
         }
         EXPECT_DOUBLE_EQ(Saved_M(Input()), 100.6);
         for (const std::string &output : {List(), Plot(), PDF()}) EXPECT_FALSE(fs::exists(output)) << output;
-        const Gui_Session_Result next = Run(Menu_End + Finish_Without_Saving);
+        const Gui_Session_Result next = Run("answer ok\n" + Menu_End + Finish_Without_Saving);
         EXPECT_EQ(next.status, 0) << next.err << next.transcript;
         // The opening says why they are gone: the killed save named them in its lock before they went.
         const std::string gone_at = "[Meldung] Abgebrochenes Speichern\n  Eine Bearbeitung dieser Position (Prozess ";
