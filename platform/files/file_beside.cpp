@@ -23,15 +23,20 @@ namespace {
 
 constexpr char Beside_Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t Beside_Random_Length = 6;
+// The program's own mark between the target's name and the random part: an engineer's
+// "TV01_01.INP~backup" or a colleague's "TV01_01.INP~Kopie1" is no temporary of the program's, and
+// a sweep of leftovers must never take it for one.
+constexpr char Beside_Marker[] = "~typverb-temp~";
+constexpr size_t Beside_Marker_Length = sizeof Beside_Marker - 1;
 
 // A file name has at most 255 bytes: the temporary of a target whose name leaves no room for the
-// random part is made from the name's first bytes (cut before a UTF-8 sequence, never inside one),
-// so that every target the folder can hold gets its temporary beside it.
+// marker and the random part is made from the name's first bytes (cut before a UTF-8 sequence,
+// never inside one), so that every target the folder can hold gets its temporary beside it.
 constexpr size_t File_Name_Limit = 255;
 
 std::string Beside_Stem(const std::string& name)
 {
-    const size_t room = File_Name_Limit - 1 - Beside_Random_Length;
+    const size_t room = File_Name_Limit - Beside_Marker_Length - Beside_Random_Length;
     if (name.size() <= room) return name;
     size_t n = room;
     while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
@@ -42,7 +47,7 @@ std::string Random_Beside_Suffix()
 {
     static std::mt19937_64 engine(std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32));
     std::uniform_int_distribution<size_t> pick(0, sizeof Beside_Alphabet - 2);
-    std::string suffix(1, '~');
+    std::string suffix(Beside_Marker);
     for (size_t i = 0; i < Beside_Random_Length; ++i) suffix += Beside_Alphabet[pick(engine)];
     return suffix;
 }
@@ -190,13 +195,11 @@ void Keep_Mode_Of(const std::string& path, int fd)
 
 } // namespace
 
-bool Is_File_Beside_Name(const std::string& found, const std::string& name, bool with_fixed_names)
+bool Is_File_Beside_Name(const std::string& found, const std::string& name)
 {
-    if (found == name + ".new" || found == name + "~") return with_fixed_names;
-    const std::string stem = Beside_Stem(name);
-    if (found.size() < stem.size() + 1 || found.compare(0, stem.size(), stem) != 0 || found[stem.size()] != '~')
-        return false;
-    const std::string random = found.substr(stem.size() + 1);
+    const std::string head = Beside_Stem(name) + Beside_Marker;
+    if (found.size() < head.size() || found.compare(0, head.size(), head) != 0) return false;
+    const std::string random = found.substr(head.size());
     return random.size() == Beside_Random_Length &&
            random.find_first_not_of(Beside_Alphabet) == std::string::npos;
 }

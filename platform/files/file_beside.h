@@ -8,8 +8,8 @@
 #include <sys/types.h>
 
 // Data files are written to a temporary beside the target and renamed over it, so that a failed or
-// killed write keeps the last good file. Create_File_Beside makes "<name>~" and six random
-// characters in the target's folder (of a name too long for that, its first 248 bytes), exclusively
+// killed write keeps the last good file. Create_File_Beside makes "<name>~typverb-temp~" and six
+// random characters in the target's folder (of a name too long for that, its first 235 bytes), exclusively
 // (never through a symlink, never over another run's file), and holds it locked while it is open;
 // *temp_path gets its name. none when it cannot be created (errno says why). A process that exits
 // while a copy is open (the memory-shortage exit among them) removes the copy's file at its exit.
@@ -40,6 +40,7 @@ int File_Beside_Descriptor(FILE* copy);
 // device)"; empty for 0.
 std::string File_Error_Note(int error);
 // Whether found (a file name without folder) is a temporary that Create_File_Beside makes for the
-// target name ("<name>~", of a long name its first bytes, and six characters of its alphabet), or,
-// with_fixed_names, "<name>~" or "<name>.new", the fixed temporaries of earlier versions.
-bool Is_File_Beside_Name(const std::string& found, const std::string& name, bool with_fixed_names);
+// target name ("<name>", of a long name its first bytes, the program's marker "~typverb-temp~" and
+// six characters of its alphabet). No name without the marker is one: "<name>~", "<name>.new" or
+// "<name>~backup" are names a person or an editor gives.
+bool Is_File_Beside_Name(const std::string& found, const std::string& name);

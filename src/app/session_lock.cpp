@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits>
 #include <signal.h>
@@ -41,6 +42,8 @@ constexpr std::chrono::milliseconds Wait_Step{100};
 constexpr size_t Record_Limit = 64 * 1024;
 // The line after the first that a refresh run's lock holds.
 const std::string Refresh_Line = "Neuberechnung\n";
+// The head of a line that names a file a save removes before it replaces the input.
+const std::string Going_Head = "Speichern entfernt ";
 
 std::string Read_Record_Text(int fd)
 {
@@ -131,7 +134,7 @@ int Make_Lock_File(const std::string& lock_name, const Position_Lock_Record& rec
 {
     // In the lock's folder under a short name of its own: a lock name of 250 bytes and more leaves
     // no room for a suffix.
-    std::string temp = lock_name.substr(0, lock_name.rfind('/') + 1) + "LCK~XXXXXX";
+    std::string temp = lock_name.substr(0, lock_name.rfind('/') + 1) + "LCK~typverb-temp~XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return -1;
     // Readable by all, as a lock file made with the usual mask: other users' sheets read who holds it.
@@ -310,6 +313,45 @@ bool Is_Later_Than_Record(long long started, const Position_Lock_Record& record)
     return started >= 0 && started > record.opened + Start_Slack_Seconds;
 }
 
+// Whether the process a record names holds the record's lock file open: 1 yes, 0 no, -1 not known
+// (the record knows no file, no /proc, or a process of another user whose files this one may not
+// see). A holder of this program keeps its lock file open while it runs; a process that does not
+// is some other program whose number stands in the file (a record copied, or written by hand).
+int Holds_Lock_File(const Position_Lock_Record& record)
+{
+    if (record.lock_inode == 0 || record.process <= 0 || record.process > std::numeric_limits<pid_t>::max()) return -1;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%lld/fd", record.process);
+    DIR* folder = ::opendir(path);
+    if (!folder) return -1;
+    int holds = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (entry->d_name[0] == '.') continue;
+        const std::string open_file = std::string(path) + "/" + entry->d_name;
+        struct stat status;
+        if (::stat(open_file.c_str(), &status) == 0 && status.st_dev == record.lock_device &&
+            status.st_ino == record.lock_inode) {
+            holds = 1;
+            break;
+        }
+    }
+    ::closedir(folder);
+    return holds;
+}
+
+// The record of the lock file open at fd, with the file's identity.
+Position_Lock_Record Read_Holder_Record(int fd)
+{
+    Position_Lock_Record holder;
+    Parse_Position_Lock(Read_Record_Text(fd), &holder);
+    struct stat opened;
+    if (::fstat(fd, &opened) == 0) {
+        holder.lock_device = static_cast<unsigned long long>(opened.st_dev);
+        holder.lock_inode = static_cast<unsigned long long>(opened.st_ino);
+    }
+    return holder;
+}
+
 }  // namespace
 
 std::string Format_Position_Lock(const Position_Lock_Record& record)
@@ -318,6 +360,8 @@ std::string Format_Position_Lock(const Position_Lock_Record& record)
     if (record.refresh) text += Refresh_Line;
     for (const auto& [name, stamp] : record.written)
         if (name.find('\n') == std::string::npos) text += "Datei " + Format_File_Stamp(stamp) + " " + name + "\n";
+    for (const std::string& name : record.going)
+        if (!name.empty() && name.find('\n') == std::string::npos) text += Going_Head + name + "\n";
     return text;
 }
 
@@ -338,6 +382,10 @@ bool Parse_Position_Lock(const std::string& text, Position_Lock_Record* record)
         }
         if (line + "\n" == Refresh_Line && !r.refresh && r.written.empty()) {
             r.refresh = true;
+            continue;
+        }
+        if (line.size() > Going_Head.size() && line.compare(0, Going_Head.size(), Going_Head) == 0) {
+            r.going.push_back(line.substr(Going_Head.size()));
             continue;
         }
         std::pair<std::string, File_Stamp> written;
@@ -382,8 +430,7 @@ Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Posit
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
-            Position_Lock_Record holder;
-            Parse_Position_Lock(Read_Record_Text(fd), &holder);
+            const Position_Lock_Record holder = Read_Holder_Record(fd);
             // A holder that freed the lock meanwhile has removed its file: the name is looked at anew,
             // as it is once a refresh run waited for has ended. A record of a process that is gone
             // is none of the holder's: what holds the lock then is no refresh run to wait for.
@@ -428,11 +475,24 @@ Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Posit
     return Refuse(lock_name, "wird fortwährend von anderen Programmen ersetzt", refusal);
 }
 
-void Write_Position_Lock(const std::vector<std::pair<std::string, File_Stamp>>& written)
+namespace {
+// The held record, changed by change, into the lock file where it is still this process's own.
+template <typename Change> void Rewrite_Held_Record(Change change)
 {
     if (Held_Fd < 0 || !Is_Own_Lock_File(Held_Fd, Held_Name)) return;
-    Held_Record.written = written;
+    change(Held_Record);
     Write_Record_Text(Held_Fd, Format_Position_Lock(Held_Record));
+}
+}  // namespace
+
+void Write_Position_Lock(const std::vector<std::pair<std::string, File_Stamp>>& written)
+{
+    Rewrite_Held_Record([&](Position_Lock_Record& record) { record.written = written; });
+}
+
+void Write_Position_Lock_Going(const std::vector<std::string>& going)
+{
+    Rewrite_Held_Record([&](Position_Lock_Record& record) { record.going = going; });
 }
 
 void Free_Position_Lock()
@@ -453,7 +513,7 @@ bool Is_Position_Lock_Holder_Gone(const Position_Lock_Record& record)
     if (record.process > std::numeric_limits<pid_t>::max()) return true;
     // A process of another user answers EPERM: it runs.
     if (::kill(static_cast<pid_t>(record.process), 0) != 0 && errno == ESRCH) return true;
-    return Is_Later_Than_Record(Get_Holder_Start(record), record);
+    return Is_Later_Than_Record(Get_Holder_Start(record), record) || Holds_Lock_File(record) == 0;
 }
 
 std::string Format_Lock_Moment(long long seconds)
@@ -482,6 +542,9 @@ std::string Describe_Position_Lock_Holder(const Position_Lock_Record& record)
     if (Is_Later_Than_Record(started, record))
         return " (die Sperrdatei nennt " + process + "; ein Prozess dieser Nummer läuft erst seit " +
                Format_Lock_Moment(started) + " und hat sie nicht geschrieben)";
+    if (record.process <= std::numeric_limits<pid_t>::max() &&
+        (::kill(static_cast<pid_t>(record.process), 0) == 0 || errno == EPERM))
+        return " (die Sperrdatei nennt " + process + ", der sie nicht offen hält)";
     return " (die Sperrdatei nennt " + process + ", der auf diesem Rechner nicht läuft)";
 }
 

@@ -19,6 +19,12 @@ struct Position_Lock_Record {
     long long opened = 0;
     std::vector<std::pair<std::string, File_Stamp>> written;
     bool refresh = false;
+    // The list, plot file and PDF of the input as it was that a save removes before it replaces the
+    // input: a sheet killed in its save leaves them named, and the next opening says why they are gone.
+    std::vector<std::string> going{};
+    // The lock file the record was read from, where it was (0 and 0: not known): a process of this
+    // program that the record names holds that file open while it runs.
+    unsigned long long lock_device = 0, lock_inode = 0;
 };
 
 enum Position_Lock_State {
@@ -76,6 +82,9 @@ Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Posit
 // The files this process wrote of edits not saved, into the lock it holds (nothing otherwise, nor
 // where its lock file is no longer a file of one link under its name).
 void Write_Position_Lock(const std::vector<std::pair<std::string, File_Stamp>>& written);
+// The files of the input as it was that this process's save is about to remove, into the lock it
+// holds (as Write_Position_Lock).
+void Write_Position_Lock_Going(const std::vector<std::string>& going);
 // Frees the lock this process holds and removes its file.
 void Free_Position_Lock();
 // The record as the lock file holds it, and back (false for text that is no record).
@@ -84,9 +93,10 @@ bool Parse_Position_Lock(const std::string& text, Position_Lock_Record* record);
 // The lock file of the position whose input file is input_name: "TV01_01.LCK" beside "TV01_01.INP".
 std::string Get_Position_Lock_Name(const std::string& input_name);
 // Whether the record of a lock that is held names a process that no longer runs on this computer,
-// or one that started after the record was written (its number was given again to another
-// process): the lock is then held by another program, as a holder of this program always names
-// itself.
+// one that started after the record was written (its number was given again to another process),
+// or one that runs but does not hold the lock file open (where the record knows the file and the
+// system shows the process's open files): the lock is then held by another program, as a holder of
+// this program always names itself.
 bool Is_Position_Lock_Holder_Gone(const Position_Lock_Record& record);
 // What holds a lock, as its record tells: a sheet or a refresh run of this program that runs; another
 // program, under the record of a process that is gone; or a holder the file names not at all (a lock
@@ -97,7 +107,9 @@ Position_Lock_Holder Find_Position_Lock_Holder(const Position_Lock_Record& recor
 // Who holds a lock, as the messages name it: " (Prozess 4242 seit 17.12.2026 10:40)"; for a process
 // that is gone " (die Sperrdatei nennt Prozess 4242 seit 17.12.2026 10:40, der auf diesem Rechner
 // nicht läuft)", for a number given again " (die Sperrdatei nennt Prozess 4242 seit 17.12.2026
-// 10:40; ein Prozess dieser Nummer läuft erst seit 17.12.2026 11:02 und hat sie nicht geschrieben)";
+// 10:40; ein Prozess dieser Nummer läuft erst seit 17.12.2026 11:02 und hat sie nicht geschrieben)",
+// for a process that runs without holding it " (die Sperrdatei nennt Prozess 4242 seit 17.12.2026
+// 10:40, der sie nicht offen hält)";
 // where the record names no process " (die Sperrdatei nennt keinen Prozess)".
 std::string Describe_Position_Lock_Holder(const Position_Lock_Record& record);
 // A time waited as the messages say it: "1:05 min"; a moment (seconds since 1970) as they say

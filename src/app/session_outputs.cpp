@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -54,6 +55,18 @@ std::string Input_Name;
 // kept in another folder): the save writes there while the name still leads there. Empty where the
 // name was no link.
 std::string Input_Link_Read;
+// The folder a path's file lies in as the system finds it (every link on the way followed): its
+// identity and its real path. known false where the folder cannot be found.
+struct Folder_Seen {
+    bool known = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string real;
+};
+// The folders the input's file and the name's own (where the list and plot file stand) lay in when
+// the sheet read the input: a save and the files beside it go there only while the names still
+// lead there.
+Folder_Seen Input_Folder_Read, Name_Folder_Read;
 Input_Bytes Input_Read;     // as the sheet read it last (at its start, or after its own save)
 Input_Bytes Input_Of_Kept;  // the input the kept files stood beside
 // The reader refused the input as read at the start; its reason.
@@ -258,6 +271,16 @@ void Note_Written(Kept_File &kept)
 void Remove_Left_By_Gone_Sheet(const Position_Lock_Record &gone, Session_Opening *opening)
 {
     opening->gone_process = gone.process;
+    // Only the position's own names are told: the record is text any program may write.
+    for (const std::string &name : Output_Names) {
+        if (name.empty() || std::find(gone.going.begin(), gone.going.end(), name) == gone.going.end() ||
+            Get_File_Stamp(name).exists)
+            continue;
+        opening->removed_by_save.push_back(name);
+        Print_Visible(stderr, "typverb_im: %s gehörte zur vorigen Fassung der Eingabedatei und wurde beim Speichern "
+                             "entfernt; die Bearbeitung (Prozess %lld) wurde abgebrochen, bevor sie die neue Liste "
+                             "schrieb\n", name.c_str(), gone.process);
+    }
     for (const std::string &name : Output_Names) {
         if (name.empty()) continue;
         const File_Stamp now = Get_File_Stamp(name);
@@ -354,11 +377,56 @@ bool Find_Input_Link(std::string *to)
     return true;
 }
 
-// The input as the sheet read it: its bytes and the file a link under its name led to.
+std::string Folder_Of(const std::string &path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string File_Part_Of(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
+
+Folder_Seen See_Folder_Of(const std::string &path)
+{
+    Folder_Seen seen;
+    struct stat status;
+    const std::string folder = Folder_Of(path);
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return seen;
+    char *real = ::realpath(folder.c_str(), nullptr);
+    if (!real) return seen;
+    seen = {true, status.st_dev, status.st_ino, real};
+    std::free(real);
+    return seen;
+}
+
+// The file the save writes to now: the input's name, or where a link at it leads.
+std::string Input_File_Now()
+{
+    std::string to;
+    return Find_Input_Link(&to) && !to.empty() ? to : Input_Name;
+}
+
+// The input as the sheet read it: its bytes, the file a link under its name led to and the folders
+// it and the name lay in.
 void Note_Input_Read()
 {
     Input_Read = Read_Input_Now();
     Find_Input_Link(&Input_Link_Read);
+    Input_Folder_Read = See_Folder_Of(Input_File_Now());
+    Name_Folder_Read = See_Folder_Of(Input_Name);
+}
+
+// Where file (the input's, or a file beside its name) leads into another folder than the one
+// read_then (a folder on the way replaced by a link, moved, or renamed since the sheet read the
+// input): the path it had then and the one it has now ("" where it leads into no folder); false
+// where it leads where it led, or where the folder was not known then.
+bool Find_Moved(const std::string &file, const Folder_Seen &read_then, Session_Folder_Moved *moved)
+{
+    const Folder_Seen now = See_Folder_Of(file);
+    if (!read_then.known || (now.known && now.device == read_then.device && now.inode == read_then.inode)) return false;
+    const std::string name = File_Part_Of(file);
+    moved->read_from = Join_Path(read_then.real, name);
+    moved->leads_to_now = now.known ? Join_Path(now.real, name) : "";
+    return true;
 }
 
 // The session's own file where it still stands as written goes; anything else stays.
@@ -426,9 +494,9 @@ Session_Opening Keep_Session_Outputs()
     Input_Of_Kept = Input_Read;
     if (lock == POSITION_LOCK_TAKEN) {
         Remove_Left_By_Gone_Sheet(found, &opening);
-        // What a save or a preview that was killed left of its copies beside the files goes; a copy
-        // beside the input is made only under a name of its own (an editor's "TV01_01.INP~" stays).
-        Remove_Leftovers_Beside(Find_Session_Input_Target().name, false);
+        // What a save or a preview that was killed left of its copies beside the files goes: only
+        // names with the program's own marker (an editor's "TV01_01.INP~" stays).
+        Remove_Leftovers_Beside(Find_Session_Input_Target().name);
         for (const std::string &output : Output_Names)
             if (!output.empty()) Remove_Leftovers_Beside(output);
     }
@@ -483,13 +551,17 @@ void Note_Session_Input_Saved()
 
 bool Keep_Outputs_Before_Session_Writes(Session_Write_Refusal *refusal)
 {
-    if (!Holds_Position) Take_Over_Position();
-    if (Holds_Position) Keep_Outputs_Of_Input_Now();
     Session_Write_Refusal told;
-    told.lock = Lock_Refusal;
-    if (told.lock.empty()) told.outputs = Find_Outputs_Not_Kept();
+    // Names that lead into another folder now lead to another position's files: nothing there is
+    // looked at, taken or written.
+    if (!Find_Moved(List_Name, Name_Folder_Read, &told.moved)) {
+        if (!Holds_Position) Take_Over_Position();
+        if (Holds_Position) Keep_Outputs_Of_Input_Now();
+        told.lock = Lock_Refusal;
+        if (told.lock.empty()) told.outputs = Find_Outputs_Not_Kept();
+    }
     if (refusal) *refusal = told;
-    return told.lock.empty() && told.outputs.empty();
+    return told.lock.empty() && told.outputs.empty() && told.moved.read_from.empty();
 }
 
 Session_Input_Target Find_Session_Input_Target()
@@ -497,13 +569,19 @@ Session_Input_Target Find_Session_Input_Target()
     Session_Input_Target target;
     std::string to;
     target.name = Input_Name;
-    if (!Find_Input_Link(&to)) return target;
+    if (!Find_Input_Link(&to)) {
+        if (!Find_Moved(target.name, Input_Folder_Read, &target.moved)) Find_Moved(target.name, Name_Folder_Read, &target.moved);
+        return target;
+    }
     if (!to.empty() && to == Input_Link_Read) {
         target.name = to;
+        // The link's text is the same; a folder on its way may lead elsewhere now.
+        if (!Find_Moved(to, Input_Folder_Read, &target.moved)) Find_Moved(Input_Name, Name_Folder_Read, &target.moved);
         return target;
     }
     target.replaces_link = true;
     target.link_leads_to = to;
+    Find_Moved(Input_Name, Name_Folder_Read, &target.moved);
     return target;
 }
 
@@ -520,6 +598,15 @@ bool Remove_Outputs_Before_Input_Replaced(std::string *refusal)
     }
     Removed_Before_Save.clear();
     PDF_Removed_Before_Save = false;
+    // Named in the lock before any goes: a sheet killed from here on leaves the next opening the
+    // reason why the list, plot file or PDF of the input as it was is gone.
+    std::vector<std::string> going;
+    for (int i = 0; i < KEPT_FILES; ++i) {
+        const std::string &name = Output_Names[i];
+        const File_Stamp now = name.empty() ? File_Stamp{} : Get_File_Stamp(name);
+        if (now.exists && !Same_File_Stamp(now, Kept[i].written)) going.push_back(name);
+    }
+    Write_Position_Lock_Going(going);
     for (int i = 0; i < KEPT_FILES; ++i) {
         const std::string &name = Output_Names[i];
         const File_Stamp now = name.empty() ? File_Stamp{} : Get_File_Stamp(name);
@@ -553,6 +640,17 @@ void Note_Session_PDF_Written(const char *pdf)
 
 int Restore_Session_Outputs(std::vector<std::string> *changed)
 {
+    // Names that lead into another folder now would put the files back among another position's.
+    Session_Folder_Moved moved;
+    if (Find_Moved(List_Name, Name_Folder_Read, &moved)) {
+        const int named = static_cast<int>(std::count_if(std::begin(Kept), std::end(Kept),
+                                                         [](const Kept_File &kept) { return !kept.name.empty(); }));
+        Print_Visible(stderr, "typverb_im: %s führt jetzt %s%s statt zu %s; die Ausgabedateien der Bearbeitung werden "
+                             "dort weder wiederhergestellt noch entfernt\n", List_Name.c_str(),
+                      moved.leads_to_now.empty() ? "in keinen Ordner" : "zu ", moved.leads_to_now.c_str(),
+                      moved.read_from.c_str());
+        return named;
+    }
     const bool input_as_kept = Same_Input(Read_Input_Now(), Input_Of_Kept);
     int failed = 0;
     for (const Kept_File &kept : Kept) {

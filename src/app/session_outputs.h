@@ -35,6 +35,9 @@ struct Session_Opening {
     Position_Lock_Record held_by;
     long long gone_process = 0;
     std::vector<std::string> removed, kept_back;
+    // What a save of that sheet removed of the input as it was before it replaced the input, and
+    // that no list written since stands in place of: the sheet was killed in its save.
+    std::vector<std::string> removed_by_save;
     // What stands under the name of the list, the plot file or the PDF that the session could not
     // put back as it was, each the name and why ("TV01_01.OLI ist ein symbolischer Link"): while it
     // stands, the session writes nothing beside the input (Keep_Outputs_Before_Session_Writes).
@@ -74,9 +77,18 @@ void Note_Session_Input_Saved();
 // refresh run that holds it to end. false where no lock can be had, or where under an output name
 // stands what the session could not put back (*refusal says which): the session writes nothing
 // beside the input then. A name refused before is looked at anew each time.
+// Where a name of the position leads into another folder than when the sheet read the input (a
+// co-user moved a folder on the way and put a link or another folder in its place): the path the
+// file had then and the one it has now ("" where the name leads into no folder). Empty read_from:
+// it leads where it led.
+struct Session_Folder_Moved {
+    std::string read_from;
+    std::string leads_to_now;
+};
 struct Session_Write_Refusal {
     std::string lock;                  // why no lock can be had
     std::vector<std::string> outputs;  // as Session_Opening::not_kept
+    Session_Folder_Moved moved;        // the list's name leads into another folder now
 };
 bool Keep_Outputs_Before_Session_Writes(Session_Write_Refusal *refusal = nullptr);
 // The file a save replaces. Where the input's name is still the symbolic link it was when the sheet
@@ -84,10 +96,13 @@ bool Keep_Outputs_Before_Session_Writes(Session_Write_Refusal *refusal = nullptr
 // name itself, a link put under it since among them: the save replaces that link and never writes
 // through it into a file the sheet did not read (replaces_link; link_leads_to names that file, ""
 // where the link cannot be followed).
+// moved: the file the name leads to lies in another folder than the one the sheet read it in, or the
+// name's own folder is another: the save writes nothing then.
 struct Session_Input_Target {
     std::string name;
     bool replaces_link = false;
     std::string link_leads_to;
+    Session_Folder_Moved moved;
 };
 Session_Input_Target Find_Session_Input_Target();
 // The save has its input written beside and is about to rename it over the old one: the list, plot
@@ -110,11 +125,12 @@ void Note_Session_PDF_Written(const char *pdf);
 // program wrote under a name that had none at the start stays); a file that cannot be put back (a
 // full disk) is removed rather than left as the session's. Where another program saved the input meanwhile, the session's files and those it
 // found beside the input as it was are removed (standard error names each), and what the other
-// program wrote stays. 0 done, else the count that could not be restored or removed (said on
-// standard error with the cause). A file is put back by its bytes and permissions, a colleague's
-// list of a shared folder too; its owner and group come back where the system lets the session give
-// them, and where not, *changed (and standard error) names the file with what it has in their
-// place: the file is never lost for them.
+// program wrote stays. Where the list's name leads into another folder than when the input was read,
+// nothing is put back or removed there (said on standard error). 0 done, else the count that could
+// not be restored or removed (said on standard error with the cause). A file is put back by its
+// bytes and permissions, a colleague's list of a shared folder too; its owner and group come back
+// where the system lets the session give them, and where not, *changed (and standard error) names
+// the file with what it has in their place: the file is never lost for them.
 int Restore_Session_Outputs(std::vector<std::string> *changed = nullptr);
 // After the position and its list were saved: a PDF that stood beside the list when the save began
 // (a preview's, a print's or one found at the start) is made anew from the list written from the

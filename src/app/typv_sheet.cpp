@@ -404,6 +404,20 @@ void Show_Outputs_Not_Kept(const std::vector<std::string> &outputs)
     Show_Box("Ausgabedatei nicht wiederherstellbar", lines);
 }
 
+// A name of the position leads into another folder than when the sheet read the input (a co-user
+// moved a folder on the way and put a link or another folder in its place): both paths are named,
+// and nothing is written, so that no edit lands in a folder that is not the position's.
+// held_back: what writes nothing, with its verb ("Speichern schreibt").
+void Show_Folder_Moved(const std::string &file, const Session_Folder_Moved &moved, const std::string &held_back)
+{
+    Show_Box("Ordner geändert",
+             {"Die Datei " + file + " wurde gelesen als " + moved.read_from + ";",
+              moved.leads_to_now.empty() ? "ihr Name führt jetzt in keinen Ordner mehr."
+                                         : "ihr Name führt jetzt zu " + moved.leads_to_now + ".",
+              held_back + " nichts, solange der Name nicht wieder dorthin führt, wo die Datei gelesen wurde; die "
+                          "Bearbeitung geht weiter."});
+}
+
 // While a refresh run holds the position, what the session writes waits for it, in a box that
 // stays up and says for whom it waits and how long it has waited (renewed at every note); Esc or
 // the window's close gives the wait up. Without a screen the box goes to standard error alone.
@@ -441,7 +455,10 @@ bool Check_Position_Writable()
     Set_Position_Lock_Waiter(nullptr);
     if (waited) Quit_Message();
     if (writable) return true;
-    if (!refusal.lock.empty())
+    if (!refusal.moved.read_from.empty())
+        Show_Folder_Moved(Component_File(TypV_IM_Start.list_suffix), refusal.moved,
+                          "Vorschau, Druck, Plot und Speichern schreiben");
+    else if (!refusal.lock.empty())
         Show_Box("Position nicht gesperrt",
                  {"Die Position kann nicht gesperrt werden: " + refusal.lock + ".",
                   std::string("Vorschau, Druck, Plot und Speichern schreiben nichts neben die Eingabedatei, ") +
@@ -491,8 +508,9 @@ bool Is_Position_As_Read() { return Is_Record_As_Read() && !TypV_IM_Input.file_t
 // is written in the writer's own form with the annex set's entry after it. Once the copy is whole,
 // the list, plot file and PDF beside the input go before it is replaced. 0 written; else the last
 // good file stays, and *cause is errno's reason (0: none known), or *kept_beside names the file
-// beside the input that could not go, with why.
-int Write_Input_File(const std::string &name, int *cause, std::string *kept_beside)
+// beside the input that could not go, with why; 3 where the input's name leads elsewhere by the
+// time the copy is whole (*moved says where), and nothing is replaced.
+int Write_Input_File(const std::string &name, int *cause, std::string *kept_beside, Session_Folder_Moved *moved)
 {
     std::string beside;
     FILE *file = Create_File_Beside(name, &beside);
@@ -513,6 +531,16 @@ int Write_Input_File(const std::string &name, int *cause, std::string *kept_besi
     }
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     ok = ok && std::fflush(file) == 0 && !std::ferror(file);
+    // Looked at again right before anything goes: a folder on the way may have been replaced while
+    // the copy was written.
+    const Session_Input_Target now = Find_Session_Input_Target();
+    if (ok && (now.name != name || !now.moved.read_from.empty())) {
+        Replace_File_By_Copy(file, beside, name, false);
+        *moved = now.moved;
+        if (moved->read_from.empty()) *moved = {name, now.name};
+        *cause = 0;
+        return 3;
+    }
     if (ok && !Remove_Outputs_Before_Input_Replaced(kept_beside)) {
         Replace_File_By_Copy(file, beside, name, false);
         *cause = 0;
@@ -630,6 +658,10 @@ bool Overwrite_Of_Unread_Is_Confirmed(std::string *aside)
 bool Input_May_Be_Replaced(const std::string &input, Session_Input_Target *target)
 {
     *target = Find_Session_Input_Target();
+    if (!target->moved.read_from.empty()) {
+        Show_Folder_Moved(input, target->moved, "Speichern schreibt");
+        return false;
+    }
     if (target->replaces_link) return true;
     Regular_File_Refusal refusal;
     if (Find_Not_Regular_File(target->name.c_str(), &refusal)) {
@@ -724,9 +756,14 @@ int Save_Position()
     }
     int cause = 0;
     std::string kept_beside;
-    if (Write_Input_File(target.name, &cause, &kept_beside) != 0) {
+    Session_Folder_Moved moved;
+    if (const int written = Write_Input_File(target.name, &cause, &kept_beside, &moved); written != 0) {
         // The file that was not read stays where it was: the copy kept aside goes again.
         if (!aside.empty()) std::remove(aside.c_str());
+        if (written == 3) {
+            Show_Folder_Moved(input, moved, "Speichern schreibt");
+            return GO_ON;
+        }
         Show_Box("Schreibfehler", {"Die Eingabedaten können nicht gespeichert werden!",
                                    kept_beside.empty() ? input + File_Error_Note(cause)
                                                        : "Neben der Eingabedatei kann nicht entfernt werden, was nicht "
@@ -839,6 +876,16 @@ void Tell_Session_Opening(const Session_Opening &opening)
     else if (!opening.not_kept.empty())
         Show_Outputs_Not_Kept(opening.not_kept);
     if (opening.held) Show_Position_Held(input, opening.held_by);
+    if (!opening.removed_by_save.empty()) {
+        std::vector<std::string> lines = {"Eine Bearbeitung dieser Position (Prozess " +
+                                              std::to_string(opening.gone_process) +
+                                              ") wurde beim Speichern abgebrochen, bevor sie die neue Liste schrieb.",
+                                          "Vor dem Ersetzen der Eingabedatei entfernt, da sie zu deren voriger Fassung "
+                                          "gehörten:"};
+        for (const std::string &name : opening.removed_by_save) lines.push_back("  " + name);
+        lines.push_back("Eine Vorschau oder Neuberechnung schreibt die Liste der Eingabedatei, wie sie jetzt steht.");
+        Show_Box("Abgebrochenes Speichern", lines);
+    }
     if (opening.removed.empty() && opening.kept_back.empty()) return;
     std::vector<std::string> lines = {"Eine Bearbeitung dieser Position (Prozess " + std::to_string(opening.gone_process) +
                                       ") wurde abgebrochen, ohne aufzuräumen."};

@@ -107,12 +107,16 @@ std::pair<std::string, std::string> Split_Folder(const std::string& path)
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// A regular file that no process holds locked is the leftover of a run that ended without
-// committing it: removed, when the name still belongs to the file that was tested.
+// A regular file of one link and of this user that no process holds locked is the leftover of a
+// run that ended without committing it: removed, when the name still belongs to the file that was
+// tested. A file of another user (a colleague's run in a shared folder), or one linked elsewhere
+// too, is no file this run could have left, whatever its name.
 bool Remove_If_Unlocked(const std::string& path)
 {
     struct stat named;
-    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return false;
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_nlink != 1 ||
+        named.st_uid != ::geteuid())
+        return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat opened;
@@ -221,7 +225,7 @@ int Remove_Component_Files(const char* pattern_suffix)
     return count;
 }
 
-int Remove_Leftovers_Beside(const std::string& path, bool with_fixed_names)
+int Remove_Leftovers_Beside(const std::string& path)
 {
     const auto [folder, name] = Split_Folder(path);
     std::error_code ec;
@@ -230,7 +234,7 @@ int Remove_Leftovers_Beside(const std::string& path, bool with_fixed_names)
     int count = 0;
     for (const auto& entry : it) {
         const std::string found = entry.path().filename().string();
-        if (Is_File_Beside_Name(found, name, with_fixed_names) && Remove_If_Unlocked(Join_Path(folder, found))) ++count;
+        if (Is_File_Beside_Name(found, name) && Remove_If_Unlocked(Join_Path(folder, found))) ++count;
     }
     return count;
 }

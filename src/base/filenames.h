@@ -34,10 +34,10 @@ int Rename_Component_File(const char* old_suffix, const char* new_suffix);
 
 // Data files are written beside and renamed over (files/file_beside.h).
 // Removes the temporaries beside path that no live writer holds locked: what killed runs left.
-// with_fixed_names: also "<name>~" and "<name>.new", the fixed temporaries of earlier versions;
-// without, only the names of Create_File_Beside (beside a file an editor opens, "<name>~" is its
-// backup). The count removed.
-int Remove_Leftovers_Beside(const std::string& path, bool with_fixed_names = true);
+// Only names with the program's own marker (Is_File_Beside_Name) and only regular files of one
+// link of this user go: an editor's "<name>~", a person's "<name>~backup" or "<name>.new", and a
+// colleague's leftover stay. The count removed.
+int Remove_Leftovers_Beside(const std::string& path);
 // What stands under a name, told by what it holds: its identity (device and inode), its size, the
 // time of its last change and a digest of its bytes. A file written anew may get the inode that a
 // removed one had; its time and bytes tell it apart. A file renamed keeps all of them. exists false

@@ -4,10 +4,13 @@
 // its holder.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -246,4 +249,47 @@ TEST_F(Lock_Wait, TheLimitEndsAWaitThatIsNeverGivenUp)
         notes += told[i].moment == LOCK_WAIT_GOES_ON;
     }
     EXPECT_GE(notes, 2);
+}
+
+// A process that runs and whose number stands in a refresh run's record, but that does not hold the
+// lock file open, is no holder of this program's (the lock is another program's, and the record was
+// copied or written by hand): it is named so and never waited for. A process that holds the file
+// open (a child that took the lock's descriptor with it) is the refresh run it says it is.
+TEST_F(Lock_Wait, ALiveProcessThatDoesNotHoldTheLockIsAnotherProgram)
+{
+    const long long now = Opened_Now();
+    for (const bool holds : {false, true}) {
+        SCOPED_TRACE(holds ? "the named process holds the lock file" : "the named process holds no lock file");
+        std::unique_ptr<Other_Sheet_Lock> other;
+        if (holds) other = std::make_unique<Other_Sheet_Lock>(lock, "");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+        const std::string record = Lock_Record_Text(child, now, true);
+        if (holds) ASSERT_EQ(::pwrite(other->fd, record.data(), record.size(), 0), static_cast<ssize_t>(record.size()));
+        else other = std::make_unique<Other_Sheet_Lock>(lock, record);
+        int waits = 0;
+        Set_Position_Lock_Waiter([&](const Position_Lock_Wait &) {
+            ++waits;
+            return false;
+        });
+        Position_Lock_Record found;
+        std::string refusal;
+        EXPECT_EQ(Take_Position_Lock(lock, Position_Lock_Request{false, true}, &found, &refusal),
+                  holds ? POSITION_LOCK_WAIT_ENDED : POSITION_LOCK_HELD);
+        EXPECT_EQ(waits, holds ? 1 : 0);
+        EXPECT_EQ(found.process, child);
+        EXPECT_EQ(Find_Position_Lock_Holder(found), holds ? LOCK_HOLDER_REFRESH : LOCK_HOLDER_OTHER_PROGRAM);
+        const std::string process = "Prozess " + std::to_string(child) + " seit " + Moment_UTC(now);
+        EXPECT_EQ(Describe_Position_Lock_Holder(found),
+                  holds ? " (" + process + ")" : " (die Sperrdatei nennt " + process + ", der sie nicht offen hält)");
+        EXPECT_EQ(Read_File(lock), record);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        other.reset();
+        std::filesystem::remove(lock);
+    }
 }

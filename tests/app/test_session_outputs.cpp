@@ -557,10 +557,12 @@ TEST(SessionOutputs, SharedFolderKeepsAndPutsBackAColleaguesList)
 }
 
 // A save or a preview killed while it wrote leaves its whole copy beside the file it was to replace
-// ("TV01_01.INP~" and six characters of its own, likewise beside the list, the plot file and the PDF,
-// and beside the file a link at the input's name leads to). The next opening of the position removes
-// them; an editor's backup "TV01_01.INP~" is no copy of the program's and stays, and so does a copy
-// that a live writer holds locked.
+// ("TV01_01.INP~typverb-temp~" and six characters of its own, likewise beside the list, the plot
+// file and the PDF, and beside the file a link at the input's name leads to). The next opening of
+// the position removes them; a name without the program's marker is no copy of the program's and
+// stays, whoever gave it (an editor's backup "TV01_01.INP~", an engineer's "TV01_01.INP~backup", a
+// colleague's "TV01_01.INP~Kopie1", "TV01_01.OLI~backup"), and so does a copy that a live writer
+// holds locked.
 TEST(SessionOutputs, OpeningRemovesTheCopiesThatKilledWritesLeft)
 {
     const std::string dir = Scratch_Path("session_outputs_leftovers");
@@ -574,18 +576,21 @@ TEST(SessionOutputs, OpeningRemovesTheCopiesThatKilledWritesLeft)
         const std::string input_file = linked ? kept_in + "/TV01_01.INP" : input;
         Write_File(input_file, "Position\n");
         if (linked) std::filesystem::create_symlink(input_file, input);
-        const std::vector<std::string> left = {input_file + "~Ab12Cd", prefix + "_01.OLI~Xy34Zw",
-                                               TypV_IM_Start.plot_file_name + std::string("~Qr56St"),
-                                               prefix + "_01.pdf~Uv78Wx"};
+        const std::string mark = "~typverb-temp~";
+        const std::vector<std::string> left = {input_file + mark + "Ab12Cd", prefix + "_01.OLI" + mark + "Xy34Zw",
+                                               TypV_IM_Start.plot_file_name + mark + "Qr56St",
+                                               prefix + "_01.pdf" + mark + "Uv78Wx"};
         for (const std::string &copy : left) Write_File(copy, "Position, neu\n");
-        const std::string backup = input_file + "~", held = input_file + "~Held01";
-        Write_File(backup, "Sicherung des Editors\n");
+        const std::vector<std::string> named = {input_file + "~", input_file + "~backup", input_file + "~Kopie1",
+                                                prefix + "_01.OLI~backup", prefix + "_01.OLI~Xy34Zw"};
+        for (const std::string &name : named) Write_File(name, "Sicherung\n");
+        const std::string held = input_file + mark + "Held01";
         Write_File(held, "Kopie eines laufenden Programms\n");
         const int fd = ::open(held.c_str(), O_RDONLY);
         ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
         Keep_Session_Outputs();
         for (const std::string &copy : left) EXPECT_FALSE(std::filesystem::exists(copy)) << copy;
-        EXPECT_EQ(Read_File(backup), "Sicherung des Editors\n");
+        for (const std::string &name : named) EXPECT_EQ(Read_File(name), "Sicherung\n") << name;
         EXPECT_TRUE(std::filesystem::exists(held));
         ::close(fd);
         EXPECT_EQ(Read_File(input_file), "Position\n");

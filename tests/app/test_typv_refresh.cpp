@@ -1020,15 +1020,24 @@ TEST_F(Refresh, SymlinksBesideTheOutputsAreNotFollowed)
     fs::remove_all(outside);
 }
 
-// What runs killed half way left beside list and plot file is cleared by the next run.
+// What runs killed half way left beside list and plot file (names with the program's marker) is
+// cleared by the next run; a name a person gave stays, also one of the old temporaries' form.
 TEST_F(Refresh, LeftoversOfKilledRunsAreCleared)
 {
-    for (const char *name : {"TV01_01.OLI~", "TV01_01.OLI~Ab12Cd", "TV010001.SPF~Zx98Yw", "TV010001.SPF.new"})
+    for (const char *name : {"TV01_01.OLI~typverb-temp~Ab12Cd", "TV010001.SPF~typverb-temp~Zx98Yw"})
         Write_File(dir + "/" + name, "halb");
+    // In the order of their bytes, as the folder's names are compared.
+    const std::vector<std::string> named = {"TV010001.SPF~Kopie1", "TV01_01.OLI~", "TV01_01.OLI~Ab12Cd",
+                                            "TV01_01.OLI~backup"};
+    for (const std::string &name : named) Write_File(dir + "/" + name, "Sicherung");
+    Write_File(dir + "/TV010001.SPF.new", "Sicherung");
     const Run_Result r = Run_Program(dir, PROJECT_DATA_DIR "/private", "1");
     EXPECT_EQ(r.exit_code, TYPV_IM_REFRESH_DONE) << r.err;
-    EXPECT_EQ(Temporaries_In(dir), std::vector<std::string>{});
-    EXPECT_FALSE(fs::exists(dir + "/TV010001.SPF.new"));
+    std::vector<std::string> left = Temporaries_In(dir);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, named);
+    for (const std::string &name : named) EXPECT_EQ(Read_File(dir + "/" + name), "Sicherung") << name;
+    EXPECT_EQ(Read_File(dir + "/TV010001.SPF.new"), "Sicherung");
     EXPECT_TRUE(fs::is_regular_file(dir + "/TV01_01.OLI"));
 }
 

@@ -277,3 +277,50 @@ TEST_F(Sheet_Session, LinkPutUnderTheInputWhileTheSheetPrintsIsNeverWrittenThrou
     }
     fs::remove_all(other);
 }
+
+// A position kept by a link (TV01_01.INP -> shared2/pos/TV01_01.INP). While the sheet prints (M of
+// combination 1 typed as 100.6 kNm), a co-user moves the folder the link leads into aside and puts
+// a link to a folder of theirs in its place ("mv shared2/pos shared2/pos.alt; ln -s ../geheim
+// shared2/pos"): the link's text is the same, the file it leads to is another. The save writes
+// nothing and asks nothing: a box names the file as it was read and the file the name leads to now,
+// whether the co-user's folder holds such a file or not. Ended without saving (0), the co-user's
+// folder is as it was (its file byte for byte, or none), and the position's file, moved with its
+// folder, holds its bytes as read.
+TEST_F(Sheet_Session, SaveWhereAFolderOnTheLinksWayWasReplacedIsRefused)
+{
+    const char Swap_Folder[] = "#!/bin/sh\nmv shared2/pos shared2/pos.alt && ln -s ../geheim shared2/pos\n";
+    for (const bool co_file : {true, false}) {
+        SCOPED_TRACE(co_file ? "the co-user's folder holds a TV01_01.INP" : "the co-user's folder holds none");
+        Prepare(1);
+        fs::remove_all(dir + "/shared2");
+        fs::remove_all(dir + "/geheim");
+        fs::create_directories(dir + "/shared2/pos");
+        fs::create_directories(dir + "/geheim");
+        fs::rename(Input(), dir + "/shared2/pos/TV01_01.INP");
+        fs::create_symlink("shared2/pos/TV01_01.INP", Input());
+        const std::string secret = dir + "/geheim/TV01_01.INP";
+        if (co_file) Write_File(secret, "Akte eines anderen Benutzers\n");
+        Write_File(dir + "/ordner.sh", Swap_Folder);
+        fs::permissions(dir + "/ordner.sh", fs::perms::owner_all);
+        const Gui_Session_Result r =
+            Run(Tab_Loads + Typed(M_1, "100.6") + Print + Menu_End + Finish_Save + "answer ok\n" + Menu_End +
+                    Finish_Without_Saving,
+                {"ZEB_PRINT=drucken", "ZEB_LIST_PRINTER=" + dir + "/ordner.sh"});
+        EXPECT_EQ(r.status, 0) << r.err << r.transcript;
+        const std::string real = fs::canonical(dir).string();
+        EXPECT_NE(r.err.find("[Meldung] Ordner geändert\n  Die Datei TV01_01.INP wurde gelesen als " + real +
+                             "/shared2/pos/TV01_01.INP;\n  ihr Name führt jetzt zu " + real +
+                             "/geheim/TV01_01.INP.\n  Speichern schreibt nichts, solange der Name nicht wieder "
+                             "dorthin führt, wo die Datei gelesen wurde; die Bearbeitung geht weiter.\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.err.find("[Frage] Eingabedatei geändert"), std::string::npos) << r.err;
+        std::vector<std::string> names;
+        for (const auto &entry : fs::directory_iterator(dir + "/geheim")) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, co_file ? std::vector<std::string>{"TV01_01.INP"} : std::vector<std::string>{});
+        if (co_file) {
+            EXPECT_EQ(Read_File(secret), "Akte eines anderen Benutzers\n");
+        }
+        EXPECT_TRUE(Read_File(dir + "/shared2/pos.alt/TV01_01.INP") == original);
+    }
+}

@@ -84,7 +84,8 @@ protected:
 // first): in every file form the sheet is killed the moment its input is replaced, before its list
 // is written. The input is the edited save, and no list, plot file or PDF stands beside it: those of
 // the input before (M_d = 85.00 kNm) went before it was replaced. The next opening, ended without
-// saving, leaves it so (0), and a refresh run then lists the saved input (100.60). Killed before
+// saving, leaves it so (0), and its opening says in a box that a save was cut off and which files of
+// the input before it removed; a refresh run then lists the saved input (100.60). Killed before
 // the last look at the input, the save has replaced nothing: the input and its list, plot file and
 // PDF are as they were.
 TEST_F(Save_Steps, SaveCutOffLeavesNoListBesideAnInputItWasNotComputedFrom)
@@ -115,8 +116,19 @@ TEST_F(Save_Steps, SaveCutOffLeavesNoListBesideAnInputItWasNotComputedFrom)
         }
         EXPECT_DOUBLE_EQ(Saved_M(Input()), 100.6);
         for (const std::string &output : {List(), Plot(), PDF()}) EXPECT_FALSE(fs::exists(output)) << output;
-        const Gui_Session_Result next = Run(Menu_End + Finish_Without_Saving);
+        const Gui_Session_Result next = Run("answer ok\n" + Menu_End + Finish_Without_Saving);
         EXPECT_EQ(next.status, 0) << next.err << next.transcript;
+        // The opening says why they are gone: the killed save named them in its lock before they went.
+        const std::string gone_at = "[Meldung] Abgebrochenes Speichern\n  Eine Bearbeitung dieser Position (Prozess ";
+        const size_t told = next.err.find(gone_at);
+        ASSERT_NE(told, std::string::npos) << next.err;
+        const size_t number_end = next.err.find(')', told + gone_at.size());
+        ASSERT_NE(number_end, std::string::npos);
+        EXPECT_EQ(next.err.substr(number_end, next.err.find("\n  Eine Vorschau", number_end) - number_end),
+                  ") wurde beim Speichern abgebrochen, bevor sie die neue Liste schrieb.\n"
+                  "  Vor dem Ersetzen der Eingabedatei entfernt, da sie zu deren voriger Fassung gehörten:\n"
+                  "    TV01_01.OLI\n    " + fs::path(Plot()).filename().string() + "\n    TV01_01.pdf")
+            << next.err;
         for (const std::string &output : {List(), Plot(), PDF()}) EXPECT_FALSE(fs::exists(output)) << output;
         EXPECT_DOUBLE_EQ(Saved_M(Input()), 100.6);
         EXPECT_EQ(Run_Refresh().status, 1);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -196,8 +197,8 @@ TEST(FileBeside, EachWriterHasItsOwnTemporary)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first_name, second_name);
     for (const std::string& name : {first_name, second_name}) {
-        EXPECT_EQ(name.rfind(path + "~", 0), 0u) << name;
-        EXPECT_EQ(name.size(), path.size() + 7) << name;
+        EXPECT_EQ(name.rfind(path + "~typverb-temp~", 0), 0u) << name;
+        EXPECT_EQ(name.size(), path.size() + 20) << name;
     }
     std::fputs("erster Lauf\n", first);
     std::fputs("zweiter Lauf\n", second);
@@ -373,30 +374,49 @@ TEST(FileBeside, FailedCopyTellsTheCauseOfItsFirstFailedWrite)
     EXPECT_EQ(File_Error_Note(0), "");
 }
 
-// What killed writers left beside a target goes; the temporary of a writer still at work (it holds
-// its file locked), other names and folders stay.
+// What killed writers left beside a target goes: a regular file of one link of this user under a
+// name with the program's marker "~typverb-temp~". The temporary of a writer still at work (it holds
+// its file locked), names a person or an editor gives (an editor's "<name>~", "<name>~backup", a
+// colleague's "<name>~Kopie1", "<name>.new"), a marked name that is a folder, a link, a file linked
+// elsewhere too or another user's file, and other names stay.
 TEST(FileBeside, LeftoversOfKilledWritersAreRemoved)
 {
     const std::string dir = Fresh_Dir("beside_leftovers");
     const std::string path = Join_Path(dir, "POS_01.OLI");
-    for (const char* name : {"POS_01.OLI~", "POS_01.OLI.new", "POS_01.OLI~aB3dE9", "POS_01.OLI~Zz0000", "POS_01.OLI~toolong7",
-                             "POS_01.OLI~ab-12c", "POS_01.OLIX", "POS_02.OLI~aB3dE9", "POS_01.OLI"})
+    const std::string mark = "POS_01.OLI~typverb-temp~";
+    for (const std::string& name : std::vector<std::string>{"POS_01.OLI~", "POS_01.OLI.new", "POS_01.OLI~backup", "POS_01.OLI~Kopie1",
+                                   "POS_01.OLI~aB3dE9", mark + "aB3dE9", mark + "Zz0000", mark + "toolong7",
+                                   mark + "ab-12c", "POS_01.OLIX", "POS_02.OLI~typverb-temp~aB3dE9", "POS_01.OLI"})
         Write_File(Join_Path(dir, name), "x");
-    std::filesystem::create_directories(Join_Path(dir, "POS_01.OLI~Dir123"));
+    std::filesystem::create_directories(Join_Path(dir, mark + "Dir123"));
+    Write_File(Join_Path(dir, "liste"), "x");
+    std::filesystem::create_symlink("liste", Join_Path(dir, mark + "Link12"));
+    std::filesystem::create_hard_link(Join_Path(dir, "liste"), Join_Path(dir, mark + "Hard12"));
+    // A colleague's leftover: a file of another user, where this run may give one away.
+    const bool other_user = ::geteuid() == 0;
+    if (other_user) {
+        Write_File(Join_Path(dir, mark + "Other1"), "x");
+        ASSERT_EQ(::chown(Join_Path(dir, mark + "Other1").c_str(), 65534, 65534), 0);
+    } else {
+        std::printf("[ NOTE     ] not run as root: no file of another user is planted\n");
+    }
     std::string live_name;
     FILE* live = Create_File_Beside(path, &live_name);
     ASSERT_NE(live, nullptr);
-    EXPECT_EQ(Remove_Leftovers_Beside(path), 4);
-    std::vector<std::string> expected = {"POS_01.OLI", "POS_01.OLI~Dir123", "POS_01.OLI~ab-12c", "POS_01.OLI~toolong7",
-                                         "POS_01.OLIX", "POS_02.OLI~aB3dE9",
-                                         live_name.substr(dir.size() + 1)};
+    EXPECT_EQ(live_name.rfind(Join_Path(dir, mark), 0), 0u);
+    EXPECT_EQ(Remove_Leftovers_Beside(path), 2);
+    std::vector<std::string> expected = {"POS_01.OLI", "POS_01.OLI.new", "POS_01.OLI~", "POS_01.OLI~Kopie1",
+                                         "POS_01.OLI~aB3dE9", "POS_01.OLI~backup", mark + "Dir123", mark + "Hard12",
+                                         mark + "Link12", mark + "ab-12c", mark + "toolong7", "POS_01.OLIX",
+                                         "POS_02.OLI~typverb-temp~aB3dE9", "liste", live_name.substr(dir.size() + 1)};
+    if (other_user) expected.push_back(mark + "Other1");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names_In(dir), expected);
     EXPECT_EQ(Replace_File_By_Copy(live, live_name, path, true), 1);
 }
 
 // A file name has at most 255 bytes: the temporary of a long target name is made from the name's
-// first 248 bytes (never half a UTF-8 character) and the random part, so that every target the
+// first 235 bytes (never half a UTF-8 character), the marker and the random part, so that every target the
 // folder can hold is written; what killed writers left under such a name is found as well.
 TEST(FileBeside, TemporaryOfALongNameStaysWithinTheLimit)
 {
@@ -405,10 +425,10 @@ TEST(FileBeside, TemporaryOfALongNameStaysWithinTheLimit)
         std::string name;
         size_t stem;   // bytes of the name the temporary begins with
     };
-    const Case cases[] = {{std::string(248, 'a'), 248},
-                          {std::string(249, 'b'), 248},
-                          {std::string(255, 'c'), 248},
-                          {std::string(247, 'd') + "\xC3\xA4" + "_1.OLI", 247}};
+    const Case cases[] = {{std::string(235, 'a'), 235},
+                          {std::string(236, 'b'), 235},
+                          {std::string(255, 'c'), 235},
+                          {std::string(234, 'd') + "\xC3\xA4" + "_1.OLI", 234}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.size());
         const std::string path = Join_Path(dir, c.name);
@@ -416,12 +436,12 @@ TEST(FileBeside, TemporaryOfALongNameStaysWithinTheLimit)
         FILE* file = Create_File_Beside(path, &temp);
         ASSERT_NE(file, nullptr) << std::strerror(errno);
         const std::string temp_name = temp.substr(dir.size() + 1);
-        EXPECT_EQ(temp_name.size(), c.stem + 7);
-        EXPECT_EQ(temp_name.rfind(c.name.substr(0, c.stem) + "~", 0), 0u);
+        EXPECT_EQ(temp_name.size(), c.stem + 20);
+        EXPECT_EQ(temp_name.rfind(c.name.substr(0, c.stem) + "~typverb-temp~", 0), 0u);
         std::fputs("Liste\n", file);
         EXPECT_EQ(Replace_File_By_Copy(file, temp, path, true), 1);
         EXPECT_EQ(Read_File(path), "Liste\n");
-        Write_File(Join_Path(dir, c.name.substr(0, c.stem) + "~Ab12Cd"), "halb");
+        Write_File(Join_Path(dir, c.name.substr(0, c.stem) + "~typverb-temp~Ab12Cd"), "halb");
         EXPECT_EQ(Remove_Leftovers_Beside(path), 1);
         EXPECT_EQ(Names_In(dir), std::vector<std::string>{c.name});
         std::filesystem::remove(path);
