@@ -506,13 +506,15 @@ Session_Opening Keep_Session_Outputs()
     return opening;
 }
 
-// The session's end: the lock goes, and with it what was said of the lock, so that no later step
-// of this process takes the ended session's refusal for its own.
+// The session's end: the lock goes, and with it what was said of the lock and the folders the
+// input was read from, so that no later step of this process takes the ended session's refusal or
+// folders for its own.
 void Release_Session_Lock()
 {
     Free_Position_Lock();
     Holds_Position = true;
     Lock_Refusal.clear();
+    Input_Folder_Read = Name_Folder_Read = Folder_Seen{};
 }
 
 void Note_Session_Input_Unread(const std::string &reason, const std::string &words)

@@ -131,12 +131,13 @@ double Alpha_By_Scan(double lambda_1, double lambda_2)
 
 // lambda_1 and lambda_2 of Figure 6.11 with the m (m_1 of the figure), e and m_2 they come from, so
 // that a checker can read the figure at the same point: the curves lie close together and alpha
-// alone cannot be traced back to the row.
+// alone cannot be traced back to the row. The lengths carry two decimals, so that the printed
+// quotients give the printed lambdas within their last digit.
 void Print_Alpha_Inputs(FILE *out, double m, double e, double m2, double lambda_1, double lambda_2)
 {
   Printf_OLI(out,
-             SYM_LAMBDA OLI_SUB "1" OLI_RST " = m / (m+e) = %.1lf / (%.1lf+%.1lf) = %.3lf,  " SYM_LAMBDA OLI_SUB "2" OLI_RST
-             " = m" OLI_SUB "2" OLI_RST " / (m+e) = %.1lf / (%.1lf+%.1lf) = %.3lf",
+             SYM_LAMBDA OLI_SUB "1" OLI_RST " = m / (m+e) = %.2lf / (%.2lf+%.2lf) = %.3lf,  " SYM_LAMBDA OLI_SUB "2" OLI_RST
+             " = m" OLI_SUB "2" OLI_RST " / (m+e) = %.2lf / (%.2lf+%.2lf) = %.3lf",
              m, m, e, lambda_1, m2, m, e, lambda_2);
 }
 

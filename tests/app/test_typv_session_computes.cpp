@@ -25,7 +25,7 @@ const std::string Delete_Row_1 = "click 63 251\n", Delete_Row_2 = "click 63 273\
 // The print settings (from 1280 x 1024): "Lastkombination detailliert: Nr." and its number, the
 // tolerance, OK; the button "Vorbemerkungen", the comment sheet's editor and its confirm button.
 const std::string Print_Detail_Number = "click 526 586\n", Print_Number = "click 757 586\n",
-                  Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
+                  Print_Tolerance = "click 683 736\n";
 const std::string Remarks_Button = "click 530 305\n", Remarks_Editor = "click 600 550\n",
                   Remarks_Ok = "click 934 379\n";
 // The loads page of the fourth sample: the radio of its load kind, "Schnittgrößen im Anschnitt der

@@ -20,7 +20,7 @@ const std::string M_1 = "click 210 251\n", V_1 = "click 290 251\n", Label_1 = "c
 // The column's block on the connection page after "parametrisiertes Stahlprofil": the flange.
 const std::string Column_Parametrised = "click 44 423\n", Column_Flange = "click 263 527\n";
 // The print settings (from 1280 x 1024): the scale after "Grafik", the tolerance, OK.
-const std::string Print_Scale = "click 683 326\n", Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
+const std::string Print_Scale = "click 683 326\n", Print_Tolerance = "click 683 736\n";
 
 }  // namespace
 

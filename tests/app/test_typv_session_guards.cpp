@@ -457,7 +457,7 @@ TEST_F(Sheet_Session, PrintSettingsSayTheProgramChoosesTheScale)
     Prepare(1);
     const Gui_Session_Result r =
         Run(Menu_Print_Control + In_Print_Settings + "screenshot scale_automatic\n" + Typed(Scale_Field, "50") +
-            "key Esc\n" + In_Print_Settings + "screenshot scale_given\nkey Esc\n" + Menu_End + Finish_Save);
+            "key Esc\n" + In_Print_Settings + "screenshot scale_given\n" + Print_Ok + Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     const Saved_Record saved(Input());
     ASSERT_TRUE(saved.read);
@@ -501,7 +501,7 @@ TEST_F(Sheet_Session, RemarkBreaksInTheListAsInTheEditor)
     ASSERT_EQ(Cp850_Text(first + second).size(), 131u);
     const Gui_Session_Result r = Run(Menu_Print_Control + Remarks_Button + Remarks_Editor + "type \"" + first +
                                      second + "\"\nscreenshot remark_in_editor\n" + Remarks_Ok + In_Print_Settings +
-                                     "screenshot remark_counted\nkey Esc\n" + Menu_End + Finish_Save);
+                                     "screenshot remark_counted\n" + Print_Ok + Menu_End + Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     const std::string list = Read_File(List());
     EXPECT_NE(list.find(Cp850_Text(" " + first + "\n " + second + "\n")), std::string::npos) << list.substr(0, 3000);

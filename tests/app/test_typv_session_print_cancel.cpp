@@ -12,9 +12,9 @@
 
 namespace {
 
-// The print settings (from 1280 x 1024): the tolerance, the result mode "minimal", cancel, OK.
+// The print settings (from 1280 x 1024): the tolerance, the result mode "minimal", cancel.
 const std::string Print_Tolerance = "click 683 736\n", Print_Minimal = "click 506 531\n",
-                  Print_Cancel = "click 485 785\n", Print_Ok = "click 799 785\n";
+                  Print_Cancel = "click 485 785\n";
 const std::string Esc = "key Esc\n";
 
 // The first sample's first combination (N = -20 kN, M = 85 kNm, V = 95 kN, U_max 0.851) with its

@@ -34,7 +34,7 @@ namespace {
 // The connection page's export button; the print settings' scale, their tolerance under the three
 // detail choices of "tabellarisch", and their OK (from 1280 x 1024).
 const std::string Export_Button = "click 684 92\n";
-const std::string Print_Scale = "click 683 326\n", Print_Tolerance = "click 683 736\n", Print_Ok = "click 799 785\n";
+const std::string Print_Scale = "click 683 326\n", Print_Tolerance = "click 683 736\n";
 // Any box the step may raise is answered (an answer nobody asks for is passed over).
 const std::string Ok = "answer ok\n";
 

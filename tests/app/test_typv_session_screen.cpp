@@ -69,7 +69,7 @@ TEST_F(Sheet_Session, OneClickOnTheCommentSheetsOkConfirms)
 {
     Prepare(1);
     const Gui_Session_Result r = Run(Menu_Print_Control + Remarks_Button + Remarks_Editor +
-                                     "type \"Vorbemerkung zur Position\"\n" + Remarks_Ok + "click 799 785\n" + Menu_End +
+                                     "type \"Vorbemerkung zur Position\"\n" + Remarks_Ok + Print_Ok + Menu_End +
                                      Finish_Save);
     EXPECT_EQ(r.status, 1) << r.err << r.transcript;
     EXPECT_NE(Read_File(Input()).find("Vorbemerkung~zur~Position"), std::string::npos) << Read_File(Input());

@@ -273,7 +273,7 @@ TEST_F(Session_Walk, EachSamplePositionWorkedThroughAndSaved)
             "screenshot " + shot + "connection\n" + Tab_Resistance + "screenshot " + shot + "resistance\n" +
             Tab_Results + "screenshot " + shot + "results\nwheel 600 600 100\nscreenshot " + shot + "results_end\n" +
             // The print settings with intermediate results (the bolts' resistances), confirmed.
-            Menu_Print_Control + (c.intermediate ? "" : "click 507 666\n") + "click 799 785\n" + Menu_Preview + "key Esc\n" + Menu_Print +
+            Menu_Print_Control + (c.intermediate ? "" : "click 507 666\n") + Print_Ok + Menu_Preview + "key Esc\n" + Menu_Print +
             Menu_Plot + Plot_Box_Ok + Menu_Help + "key Esc\n" + Menu_Annex + "key Esc\n" + Menu_End + Finish_Save;
         const Gui_Session_Result r = Run(script);
         EXPECT_EQ(r.status, 1) << r.err << r.transcript;

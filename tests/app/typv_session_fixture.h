@@ -31,6 +31,8 @@ inline const std::string Tab_Loads = "click 40 30\n", Tab_Connection = "click 11
 inline const std::string Menu_Annex = "click 975 27\n", Menu_Print_Control = "click 1025 27\n",
                          Menu_Preview = "click 1070 27\n", Menu_Print = "click 1115 27\n",
                          Menu_Plot = "click 1160 27\n", Menu_Help = "click 1205 27\n", Menu_End = "click 1250 27\n";
+// The print settings' OK button; Esc and its break button leave the settings as they stood.
+inline const std::string Print_Ok = "click 799 785\n";
 // The plan editor is a desktop tool not installed here: the plot command says so in a box.
 inline const std::string Plot_Box_Ok = "answer ok\n";
 // The finish dialog (260 x 155 at the screen centre, from (510, 435)): OK at (719, 561), the

@@ -73,8 +73,8 @@ TEST_F(TStubLeff, AlphaWithoutEdgeDistanceIsMinusOneWithoutALine)
 // lambda_2 = 170/100 = 1.700, right of the 4.45 limit curve.
 TEST_F(TStubLeff, AlphaLinePrintsTheSource)
 {
-  const char *inputs = "\xC5\xCE\\1\xCEr = m / (m+e) = 74.0 / (74.0+26.0) = 0.740,  \xC5\xCE\\2\xCEr = m\xCE\\2\xCEr / (m+e) = 170.0 / "
-                       "(74.0+26.0) = 1.700  \x88  \xBA = 4.45 (berechnet)\n";
+  const char *inputs = "\xC5\xCE\\1\xCEr = m / (m+e) = 74.00 / (74.00+26.00) = 0.740,  \xC5\xCE\\2\xCEr = m\xCE\\2\xCEr / (m+e) = 170.00 / "
+                       "(74.00+26.00) = 1.700  \x88  \xBA = 4.45 (berechnet)\n";
   for (int level : {1, 2}) {
     Test_List list;
     Calc_Alpha_Factor(list.file, level, 74, 26, 170);
@@ -105,8 +105,8 @@ TEST_F(TStubLeff, AlphaLineOfARowAtAStiffenerNamesItsLambdas)
   Test_List list;
   Calc_TStub_Effective_Lengths(&t, 0, 37.0, list.file, 2, 0);
   const std::string text = list.Text();
-  const std::string line = Cp850("Eingabewerte \xC5\xCE\\1\xCEr = m / (m+e) = 31.1 / (31.1+50.0) = 0.383,  \xC5\xCE\\2\xCEr = m\xCE\\2\xCEr / (m+e) = 40.0 / "
-                                 "(31.1+50.0) = 0.493  \x88  \xBA = ");
+  const std::string line = Cp850("Eingabewerte \xC5\xCE\\1\xCEr = m / (m+e) = 31.10 / (31.10+50.00) = 0.383,  \xC5\xCE\\2\xCEr = m\xCE\\2\xCEr / (m+e) = 40.00 / "
+                                 "(31.10+50.00) = 0.493  \x88  \xBA = ");
   const std::size_t at = text.find(line);
   ASSERT_NE(at, std::string::npos) << text;
   const double alpha = std::atof(text.c_str() + at + line.size());
