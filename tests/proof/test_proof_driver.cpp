@@ -207,8 +207,9 @@ TEST(ProofDriver, ReportOfThreeCases)
 {
     Driver_Case d;
     // The case headings of cases 1 and 3 only, the sections at the cut with U = M / W_el,y f_y
-    // (0.265 and 0.530, see above) and the c/t of the compressed flange (0.314 and 0.444, by
-    // Hand_Flange_CT below 0.317 and 0.448), each side's result with the larger of them (case 1
+    // (W_el,y = 1012.6 cm³ with the root fillets: 60e6 / (1012.6e3 * 235) = 0.252 and
+    // 120e6 / (1012.6e3 * 235) = 0.504) and the c/t of the compressed flange (0.306 and 0.433, by
+    // Hand_Flange_CT below 0.309 and 0.437), each side's result with the larger of them (case 1
     // its c/t) and the final result of case 3.
     const std::string text = d.Listed();
     EXPECT_EQ(text, Read_File(Test_Data_Path("report_three_cases.lst")));
@@ -321,8 +322,9 @@ namespace {
 // class 3, with epsilon raised by sqrt(f_y / sigma_com,Ed) as 5.5.2(9) allows): the outstand
 // c = (280 - 8 - 2 x 24)/2 = 112 mm, t = 13 mm, c/t = 8.615; sigma_com,Ed = M / W_el,y at the
 // flange's tip (W_el,y = 1012.6 cm³, with the root fillets); U = (c/t) / (14 sqrt(235 / sigma_com,Ed) sqrt(235/235)).
-// M = 60 kNm: sigma 62.31 N/mm², limit 27.19, U = 0.317. The section check takes the stress of
-// its line model over the flange, a shade below the tip's, and gives 0.314: within the band.
+// M = 60 kNm: sigma 59.25 N/mm², limit 14 sqrt(235 / 59.25) = 27.88, U = 8.615 / 27.88 = 0.309;
+// M = 120 kNm: sigma 118.51 N/mm², limit 19.71, U = 0.437. The section check takes the stress of
+// its line model over the flange, a shade below the tip's, and gives 0.306 and 0.433: within the band.
 constexpr double CT_MODEL_BAND = 0.004;
 double Hand_Flange_CT(double M)
 {
@@ -413,8 +415,8 @@ TEST(ProofDriver, TabularModeListsTheColumnSpliceOfFrameCorner3InATableOfItsOwn)
 {
     // Frame corner 3 in the tabular mode under M = 60 and 120 kNm: the column splice's table lists
     // each case with the column's section check, U = M / (W_el,y f_y) of the HE 280 A column:
-    // 60e6 / (1012.6e3 * 235) = 0.265 and 120e6 / (1012.6e3 * 235) = 0.530; under 60 kNm the
-    // compressed flange's c/t, 0.314 (Hand_Flange_CT), governs the case's U.
+    // 60e6 / (1012.6e3 * 235) = 0.252 and 120e6 / (1012.6e3 * 235) = 0.504; under 60 kNm the
+    // compressed flange's c/t, 0.306 (Hand_Flange_CT 0.309), governs the case's U.
     Driver_Case d;
     d.j.geometry.config = JOINT_FRAME_CORNER;
     d.j.geometry.variant = 3;
@@ -433,9 +435,9 @@ TEST(ProofDriver, TabularModeListsTheColumnSpliceOfFrameCorner3InATableOfItsOwn)
     const size_t first = rows.find("\n 1 "), second = rows.find("\n 2 ");
     ASSERT_NE(first, std::string::npos) << rows;
     ASSERT_NE(second, std::string::npos) << rows;
-    EXPECT_NE(rows.substr(first, second - first).find("0.314"), std::string::npos) << rows;
+    EXPECT_NE(rows.substr(first, second - first).find("0.306"), std::string::npos) << rows;
     EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, Hand_Flange_CT(60 * kNm), CT_MODEL_BAND);
-    EXPECT_NE(rows.substr(second).find("0.530"), std::string::npos) << rows;
+    EXPECT_NE(rows.substr(second).find("0.504"), std::string::npos) << rows;
     EXPECT_NEAR(Joint_Model.results[1].side[0].U_Second_Model, 120e6 / 1012.6e3 / 235.0, 1e-3);
 }
 
@@ -524,7 +526,9 @@ TEST(ProofDriver, TabularModeRepeatsTheCaseAskedForInDetail)
 
 // One utilisation, one verdict: with the engineer's tolerance of 1 %, case 3's U = 1.006 is "ok"
 // with the tolerance named at every place of the list, in the colour of ok (no red anywhere).
-// U = sigma / f_y = M / (W_el,y f_y) = 227.64e6 / (1012.6e3 * 235) = 1.00600 (W_el,y as above).
+// U = sigma / f_y = M / (W_el,y f_y) = 239.39e6 / (1012.6e3 * 235) = 239.39 / 237.961 = 1.00601
+// (W_el,y as above). Its sigma = 236.4 N/mm² exceeds f_y,d, so the flange is held to the class-2
+// c/t limit: 8.615 / 10 = 0.862, below the stress's U.
 TEST(ProofDriver, UtilisationWithinTheToleranceIsOkEverywhere)
 {
     const std::string ok_note = std::string(Get_OLI_Mark_Ok()) + "  (1% Toleranz)";
@@ -532,7 +536,7 @@ TEST(ProofDriver, UtilisationWithinTheToleranceIsOkEverywhere)
         Driver_Case d;
         d.j.print_control.result_mode = mode;
         d.j.print_control.tolerance = 1.0;
-        d.j.load_cases.section_cases[2].values[1] = 227.64 * kNm;
+        d.j.load_cases.section_cases[2].values[1] = 239.39 * kNm;
         const std::string text = d.Listed();
         EXPECT_EQ(text.find("nicht ok"), std::string::npos) << mode << "\n" << text;
         EXPECT_EQ(text.find(Get_OLI_Colour_Red()), std::string::npos) << mode << "\n" << text;
