@@ -78,9 +78,28 @@ void Fail_Method(Proof& p, int bit) {
   p.set = (p.set & ~(bit | PROOF_EL_750)) | p.c;
 }
 
+// Whether the elastic stresses leave f_y,d: the largest sigma_v above it, however little (the plain
+// rule of a model gate, no tolerance).
+bool Elastic_Stress_Exceeds(const Proof& p) {
+  return p.f_yd > 0 && !Is_Model_Gate_Passed(p.sigma_v_abs / p.f_yd);
+}
+
+// The procedure level a plastic result of utilisation U asks for. Class 3 is shown by the elastic
+// resistance (EN 1993-1-1 5.5.2(1), 6.2.1(5)): while the largest elastic stress stays within f_y,d
+// the class-3 limits stand, whatever the plastic method gives; only a stress beyond it calls on the
+// plastic resistance and with it the class-2 limits. Class 1 where the caller allows plastic hinges
+// (flags bit 2) and the plastic resistance is used up.
+int Plastic_Level(Proof& p, double U, int level) {
+  if (U > 0.999 && (p.flags & 4)) return 2;
+  if (Elastic_Stress_Exceeds(p)) {
+    if (p.record) p.record->Class_By_Stress = 1;
+    return 1;
+  }
+  return level;
+}
+
 void Update_Level(Proof& p, double U) {
-  int candidate = U > 0.999 ? ((p.flags & 4) ? 2 : 1) : (p.sigma_v_abs > 1.001 * p.f_yd ? 1 : p.level);
-  p.level = std::max(candidate, p.level);
+  p.level = std::max(Plastic_Level(p, U, p.level), p.level);
   p.U = U;
 }
 
@@ -221,7 +240,7 @@ void Interaction(Proof& p, int pass_through) {
                                        &exceeded, &U, pair);
   if (error == 0) {
     p.O[5] = M_gr;
-    p.level = U > 0.999 ? ((p.flags & 4) ? 2 : 1) : (p.sigma_v_abs > 1.001 * p.f_yd ? 1 : 0);
+    p.level = Plastic_Level(p, U, 0);
     p.U = U;
     p.result |= 0x4F00;
     Log("%sAusnutzung aus Interaktion:  M" OLI_SUB "gr" OLI_RST " = %.2f kNm  %s  U" OLI_SUB "%s" OLI_RST " = %.3f\n",

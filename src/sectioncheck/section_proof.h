@@ -57,6 +57,8 @@ struct Section_Proof_Result_Record {
   int Final_Bits;
   int Result_Code;
   int Class_Index;           // required class - 1; -1 when not checked
+  // The elastic stress asked for class 2: the largest sigma_v (point POINT_SIGMA_V) exceeds f_y,d.
+  int Class_By_Stress;
   Section_Proof_Options Options;
   TSV_Result_Record TSV;
   TSVEX_Result_Record TSVEX;  // result of the extended method

@@ -474,6 +474,17 @@ void CT_Raised_Notes(FILE* f, const CT_Figures& outstand, int d_out, const CT_Fi
   if (d_in > 0) CT_Raised_Note(f, both ? "beidseitig gestützt: " : "", internal, d_in);
 }
 
+// Why class 2 is asked for: the elastic stress that leaves f_y,d, with its place (y, z from the
+// centroid), printed with the digits that show it above f_y,d (EN 1993-1-1 5.5.2(1), 6.2.1(5)).
+void Class_Stress_Reason(FILE* f, const Section_Proof_Result_Record& r) {
+  const Proof_Stress_Point& P = r.Points[POINT_SIGMA_V];
+  const double sigma_v = P.Sigma_V * 10, f_yd = r.CT_F_yd;
+  const Printed_Check c = Get_Printed_Check_LE(sigma_v, 2, f_yd, 2, true);
+  Printf_OLI(f, " (elastisch " SYM_SIGMA OLI_SUB "v" OLI_RST " = %.*lf N/mm²  %s  f" OLI_SUB "y,d" OLI_RST
+                " = %.*lf N/mm² bei y = %.1lf mm, z = %.1lf mm)",
+             c.a_decimals, sigma_v, c.sign, c.b_decimals, f_yd, P.Y * 10, P.Z * 10);
+}
+
 void CT_Block(const Stress_Proof& s, bool tube) {
   FILE* f = s.list;
   const Section_Proof_Result_Record& r = s.r;
@@ -485,7 +496,11 @@ void CT_Block(const Stress_Proof& s, bool tube) {
     } else {
       Add_OLI_Para_Space(0.3);
       Printf_OLI(f, "%sc/t-Verhältnis", OLI_Line_Prefix);
-      if (r.Class_Index >= 0) Printf_OLI(f, " bzgl. Q-Klasse %d:\n", r.Class_Index + 1);
+      if (r.Class_Index >= 0) {
+        Printf_OLI(f, " bzgl. Q-Klasse %d", r.Class_Index + 1);
+        if (r.Class_Index == 1 && r.Class_By_Stress) Class_Stress_Reason(f, r);
+        Printf_OLI(f, ":\n");
+      }
     }
     const CT_Figures outstand{r.CT_Outstand, r.CT_Limit_Outstand, r.CT_Factor_Outstand, r.CT_Eps_Outstand,
                               r.CT_Raised_Outstand, r.CT_Eps_Plain_Outstand, r.CT_Sigma_Com_Outstand, r.CT_F_yd};

@@ -30,9 +30,9 @@ int Get_DWQB_Unit_Stress_Coefficients(double y, double z, int ref_kind, double y
                                       double theta, double out[3]) {
   if (!out) return 0;
   out[0] = out[1] = out[2] = 0.0;
-  const DWQB_Part_Values_Record* p = DWQB_Model.Part_Values;
-  if (!p || !DWQB_Model.Root) return 1;
-  const double a = p->V[0], ys = p->V[1], zs = p->V[2], al = p->V[11], iu = p->V[12], iv = p->V[13];
+  if (!DWQB_Model.Part_Values || !DWQB_Model.Root) return 1;
+  const DWQB_Elastic_Values e = Get_DWQB_Elastic_Values();
+  const double a = e.A, ys = e.Y_S, zs = e.Z_S, al = e.Alpha, iu = e.I_U, iv = e.I_V;
   Get_DWQB_Reference_Point(ref_kind, y_r, z_r, &y_r, &z_r);
   Get_DWQB_Reference_Angle(angle_kind, theta, &theta);
   double ur = y_r - ys, vr = z_r - zs, u = y - ys, v = z - zs;

@@ -183,6 +183,11 @@ void Add_DWQB_Outline_Moments(DWQB_Moment_Sums* sums, int* first, double y1, dou
 int Calc_DWQB_Outline_Values(const DWQB_Moment_Sums* sums, DWQB_Part_Values_Record* v);
 int Calc_DWQB_Moment_Values(const double* sums, DWQB_Part_Values_Record* v);
 int Calc_DWQB_Part_Shear_Centre(const DWQB_Value_Block* s, DWQB_Shear_Centre_Record* r);
+// Area, centroid, principal angle and principal moments (cm units) of the section's elastic stresses.
+struct DWQB_Elastic_Values {
+  double A, Y_S, Z_S, Alpha, I_U, I_V;
+};
+DWQB_Elastic_Values Get_DWQB_Elastic_Values();
 int Get_DWQB_Normal_Stress_Coefficients(double out[3], double y, double z);
 int Add_DWQB_Segment_Length(double y1, double z1, double y2, double z2, double x1, double x2, void* sum);
 void Calc_DWQB_Line_Strip_Values(const DWQB_Line_Record* line, double x, double* a, double* iy, double* iz,

@@ -237,21 +237,36 @@ int Set_DWQB_Part_Shear_Centre_Full(DWQB_Result_Group_Record* part, void* out) {
   return 1;
 }
 
+// The elastic values normal stresses are formed with: those the caller declared given (a rolled
+// profile's table values, root fillets included) where it declared them, else the model's own.
+// The model's plates leave the fillets out: HEAA 320 has A = 94.58 cm² and I_y = 16446 cm⁴ with
+// them, its plates 88.32 cm² and 15331 cm⁴, and an elastic stress of the plates lay 6 % high.
+DWQB_Elastic_Values Get_DWQB_Elastic_Values() {
+  DWQB_Elastic_Values e{};
+  if (DWQB_Model.Options & DWQB_OPT_GIVEN_ELASTIC) {
+    const DWQB_Given_Values& g = DWQB_Given;
+    e = {g.A, g.Y_S, g.Z_S, g.Alpha, g.I_U, g.I_V};
+  } else if (const DWQB_Part_Values_Record* p = DWQB_Model.Part_Values) {
+    e = {p->V[0], p->V[1], p->V[2], p->V[11], p->V[12], p->V[13]};
+  }
+  return e;
+}
+
 int Get_DWQB_Normal_Stress_Coefficients(double out[3], double y, double z) {
   if (!out) return 0;
-  const DWQB_Part_Values_Record* p = DWQB_Model.Part_Values;
   out[0] = out[1] = out[2] = 0.0;
-  if (!p) return 1;
-  const double al = p->V[11];
-  double u = y - p->V[1], v = z - p->V[2];
+  if (!DWQB_Model.Part_Values) return 1;
+  const DWQB_Elastic_Values e = Get_DWQB_Elastic_Values();
+  const double al = e.Alpha;
+  double u = y - e.Y_S, v = z - e.Z_S;
   if (al != 0.0) {
     const double c = std::cos(al), s = std::sin(al), du = u;
     u = du * c + v * s;
     v = v * c - du * s;
   }
-  if (p->V[0] != 0.0) out[0] = 1.0 / p->V[0];
-  if (p->V[12] != 0.0) out[1] = v / p->V[12];
-  if (p->V[13] != 0.0) out[2] = -u / p->V[13];
+  if (e.A != 0.0) out[0] = 1.0 / e.A;
+  if (e.I_U != 0.0) out[1] = v / e.I_U;
+  if (e.I_V != 0.0) out[2] = -u / e.I_V;
   return 1;
 }
 

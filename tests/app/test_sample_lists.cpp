@@ -1466,11 +1466,19 @@ TEST(Sample_Lists, RibForcesNameTheirMemberAndLeverArms)
 
 // One raised epsilon, one figure: where both c/t lines of a section take the same ε' (one
 // σ_com,Ed), both lines and the note under them print it alike, and the note's figure follows from
-// its terms (EC 3-1-1 5.5.2(9)): sample 1 1.000·(235.0/146.42)^0.5 = 1.26688, sample 2
-// (235.0/169.624)^0.5 = 1.17704, sample 4 0.8136·(355.0/214.13)^0.5 = 1.04758.
+// its terms (EC 3-1-1 5.5.2(9)). By hand, σ_com,Ed at the compressed flange's mid-line from the
+// profile table's values with the root fillets (EN 10365) and the forces at the cut:
+// sample 1, IPE 300 (I_y = 8356 cm⁴, A = 53.81 cm², z = 150 - 10.7/2 = 144.65 mm), N = 20 kN tension,
+//   M = 83.10 kNm: σ = 83.10e6·144.65/8356e4 - 20000/5381 = 143.85 - 3.72 = 140.14, ε' = 1.29496;
+// sample 2, IPE 300, M = 93.80 kNm: σ = 162.38, ε' = (235/162.38)^0.5 = 1.20302;
+// sample 4, IPE 400 (I_y = 23128 cm⁴, z = 200 - 13.5/2 = 193.25 mm), S355, M = 242.40 kNm:
+//   σ = 202.54, ε' = 0.81362·(355/202.54)^0.5 = 1.07715.
+// (The plates alone gave 146.42, 169.62 and 214.13 N/mm², about 5 % too high.) The moments are
+// printed to 0.01 kNm and I_y to 5 figures, so the hand figure holds to 2e-5 where the note
+// prints five decimals.
 TEST(Sample_Lists, ARaisedEpsilonIsPrintedAsOneFigure)
 {
-    const std::map<std::string, double> hand = {{"TV01_01", 1.26688}, {"TV01_02", 1.17704}, {"TV01_04", 1.04758}};
+    const std::map<std::string, double> hand = {{"TV01_01", 1.29496}, {"TV01_02", 1.20302}, {"TV01_04", 1.07715}};
     for (const Sample &s : Sample_Positions()) {
         const auto expected = hand.find(s.stem);
         if (expected == hand.end()) continue;
@@ -1479,7 +1487,8 @@ TEST(Sample_Lists, ARaisedEpsilonIsPrintedAsOneFigure)
         std::smatch m;
         ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(ε' = ε.\(fy,d/σcom,Ed\)0.5 = (\d+\.\d+).\((\d+\.\d+)/(\d+\.\d+)\)0.5 = (\d+\.\d+))")));
         const std::string note = m[4];
-        EXPECT_NEAR(std::stod(note), expected->second, 0.5 * std::pow(10.0, -static_cast<int>(note.size() - note.find('.') - 1)));
+        EXPECT_NEAR(std::stod(note), expected->second,
+                    std::max(0.5 * std::pow(10.0, -static_cast<int>(note.size() - note.find('.') - 1)), 2e-5));
         EXPECT_NEAR(std::stod(m[1]) * std::sqrt(std::stod(m[2]) / std::stod(m[3])), std::stod(note),
                     0.5 * std::pow(10.0, -static_cast<int>(note.size() - note.find('.') - 1)) + 1e-9);
         int lines = 0;

@@ -3,6 +3,9 @@
 #include "typv_fixture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <regex>
+#include <vector>
 #include <string>
 
 #include "app/typv_calc.h"
@@ -12,6 +15,7 @@
 #include "joint/side_result.h"
 #include "support/case_summaries.h"
 #include "support/oli_capture.h"
+#include "text/cp850.h"
 
 namespace {
 using Compute = TypV_Test;
@@ -159,3 +163,109 @@ TEST_F(Compute, CasesWithoutResultAreNamed)
     EXPECT_EQ(Find_TypV_IM_Cases_Without_Result(), "alle Lastkombinationen");
 }
 }
+
+namespace {
+// An HE 320 AA splice (row 10351, S235, bolts 10.9) under the combinations N = 177.08·s, 0 and
+// -177.08·s kN (the load table's sign: N > 0 compression), M_y = -219.19·s kNm, V_z = 86.16 kN,
+// listed in full. By hand (EN 10365: h = 301, b = 300, t_w = 8, t_f = 11, r = 27 mm, with the root
+// fillets): A = 2·300·11 + 279·8 + (4 - π)·27² = 9457.78 mm², I_y = 16447 cm⁴, W_el = I_y/150.5 =
+// 1092.8 cm³. The cut at the plate lies t_p = 20 mm off the splice, M = M_d + V·0.020 m. The
+// flange's shear stress above the web τ = V·(150·11·145)/(I_y·11) = 11.4 N/mm², and
+// σ_v = (σ² + 3τ²)^0.5 at the outer fibre with σ = |N|/A + |M|/W_el.
+double HEAA320_Fillets_I_y()
+{
+    const double fillet = (1 - M_PI / 4) * 27 * 27, z = 139.5 - 27 * (10 - 3 * M_PI) / (12 - 3 * M_PI);
+    return 2 * (300 * std::pow(11, 3) / 12 + 3300.0 * 145 * 145) + 8 * std::pow(279, 3) / 12 + 4 * fillet * z * z;
+}
+double HEAA320_Sigma_V(double s, double N_kN)
+{
+    const double A = 2 * 300 * 11 + 279 * 8 + (4 - M_PI) * 27 * 27, I_y = HEAA320_Fillets_I_y();
+    const double M = (219.19 * s + 86.16 * 0.020) * 1e6, sigma = std::fabs(N_kN * s) * 1e3 / A + M * 150.5 / I_y;
+    const double tau = 86160.0 * (150 * 11 * 145) / (I_y * 11);
+    return std::sqrt(sigma * sigma + 3 * tau * tau);
+}
+std::string HEAA320_Splice_List(TypV_IM_Record &record, double s)
+{
+    record.connection_type = 1;
+    record.print_control.result_mode = 2;
+    Init_Load_Cases(&record.loads, 3, LOAD_KIND_SECTION);
+    const double N[3] = {-177.08, 0.0, 177.08};
+    for (int i = 0; i < 3; ++i) {
+        record.loads.section_cases[i].values[0] = N[i] * s * 1e3;
+        record.loads.section_cases[i].values[1] = -219.19 * s * 1e6;
+        record.loads.section_cases[i].values[2] = 86.16e3;
+    }
+    Restart_OLI_Writer();
+    Init_OLI_Headings(0, 0, 1);
+    List_Capture list;
+    Calc_TypV_IM_Connection(&record, list.file, true);
+    return Convert_CP850_To_UTF8(list.Text());
+}
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// s = 0.99: σ = 175.31/9457.78·1e3 + 218.72e6/1092.8e3 = 18.54 + 200.15 = 218.69 N/mm², σ_v =
+// 219.6 < f_y,d = 235: the section keeps class 3 in every combination, its flange outstand c/t =
+// 119/11 = 10.82 against 21·0.43^0.5·ε·ε' = 13.77·(235/σ_com,Ed)^0.5 with σ_com,Ed at the flange's
+// mid-line 218.72e6·145/I_y ∓ 18.54 = 174.29, 192.83, 211.37 N/mm²: U_c/t = 0.677, 0.712, 0.745.
+// No class-2 limit (10ε, U_c/t = 1.082) judges it: the compressed combination's U is its MNV
+// interaction, 0.979, and only the tension combination's MNV interaction (1.101) fails the joint.
+// s = 1.08: the cut's M = 238.45 kNm, σ = 20.22 + 218.20 = 238.43, σ_v = 239.2 N/mm² > 235 where N
+// acts: the class-2 limits judge the section and its heading names that stress and its place, the
+// outer fibre (y = 0, z = ∓150.5 mm, the tension side for N in tension, the compression side else);
+// without N σ_v = 219.1 and the class-3 limits stand.
+TEST_F(Compute, SpliceOfClass3IsJudgedByClass2LimitsOnlyWhereItsStressExceedsFyd)
+{
+    const double A = 2 * 300 * 11 + 279 * 8 + (4 - M_PI) * 27 * 27;
+    EXPECT_NEAR(A, 9457.78, 0.005);
+    EXPECT_NEAR(HEAA320_Fillets_I_y() / 150.5 / 1e3, 1092.8, 0.1);
+    {
+        SCOPED_TRACE("s = 0.99");
+        Choose_Row(10351);
+        const std::string text = HEAA320_Splice_List(record, 0.99);
+        EXPECT_LT(HEAA320_Sigma_V(0.99, 177.08), 235.0);
+        EXPECT_NEAR(HEAA320_Sigma_V(0.99, 177.08), 219.6, 0.05);
+        EXPECT_EQ(Count(text, "c/t-Verhältnis bzgl. Q-Klasse 3:\n"), 3u) << text;
+        EXPECT_EQ(Count(text, "Q-Klasse 2"), 0u);
+        ASSERT_EQ(record.result_count, 3);
+        const double sigma_com[3] = {174.29, 192.83, 211.37};
+        for (int k = 0; k < 3; ++k) {
+            const double U_ct = (119.0 / 11) / (21 * std::sqrt(0.43) * std::sqrt(235.0 / sigma_com[k]));
+            EXPECT_NEAR(record.results[k].v[1], U_ct, 0.002) << "Lk " << k + 1;
+            EXPECT_LT(record.results[k].v[1], 1.0);
+        }
+        // The compressed combination: its U is the MNV interaction's, not a class-2 c/t of 1.082.
+        EXPECT_NEAR(record.results[2].v[22], 0.979, 0.0005);
+        EXPECT_NEAR(record.results[2].v[22], record.results[2].v[11], 1e-9);
+        EXPECT_NE(text.find("Maximale Ausnutzung: max U = 0.979  <  1"), std::string::npos);
+        EXPECT_EQ(text.find("U╬\\c/t╬r = 1.082"), std::string::npos);
+    }
+    {
+        SCOPED_TRACE("s = 1.08");
+        Choose_Row(10351);
+        const std::string text = HEAA320_Splice_List(record, 1.08);
+        const double sigma_v = HEAA320_Sigma_V(1.08, 177.08);
+        EXPECT_NEAR(sigma_v, 239.2, 0.1);
+        EXPECT_LT(HEAA320_Sigma_V(1.08, 0.0), 235.0);
+        const std::regex heading("c/t-Verhältnis bzgl\\. Q-Klasse 2 \\(elastisch ╠╬\\\\v╬r = ([\\d.]+) N/mm²  >  "
+                                 "f╬\\\\y,d╬r = 235\\.00 N/mm² bei y = 0\\.0 mm, z = (-?)150\\.5 mm\\):\n "
+                                 "╬teinseitig gestützt: c/t = 10\\.82,  max c/t = 10\\.00╬/\\.╬r¥ = 10\\.00╬/\\.╬r1\\.000 = 10\\.00:  "
+                                 "U╬\\\\c/t╬r = 1\\.082  >  1  ");
+        std::vector<std::string> sides;
+        for (std::sregex_iterator g(text.begin(), text.end(), heading), end; g != end; ++g) {
+            EXPECT_NEAR(std::stod((*g)[1]), sigma_v, 0.5);
+            sides.push_back((*g)[2]);
+        }
+        EXPECT_EQ(sides, (std::vector<std::string>{"-", ""})) << text;
+        EXPECT_EQ(Count(text, "c/t-Verhältnis bzgl. Q-Klasse 3:\n"), 1u);
+        ASSERT_EQ(record.result_count, 3);
+        EXPECT_NEAR(record.results[0].v[1], 1.082, 0.0005);
+        EXPECT_LT(record.results[1].v[1], 1.0);
+        EXPECT_NEAR(record.results[2].v[1], 1.082, 0.0005);
+    }
+}
+}  // namespace

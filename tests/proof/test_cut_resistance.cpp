@@ -1,8 +1,7 @@
 // Section resistance at the cut: the column's two ends merged, the failure of a member, and the
 // indent of the labels restored. Elastic-elastic: stresses against sigma = M / W_el,y of the
-// HE 280 A taken as its three plates (the check's plate model has no root radii): I_y =
-// 2*280*13*128.5^2 + 8*244^3/12 + 2*280*13^3/12 = 12999.5 cm4, W_el,y = 962.9 cm3; f_y 235,
-// gamma_M0 1.0. Elastic-plastic: M_pl,Rd = W_pl,y f_y / gamma_M0 of the rolled section.
+// HE 280 A with its root fillets (EN 10365: h = 270 mm, I_y = 13670 cm4): W_el,y = 13670/13.5 =
+// 1012.6 cm3 (the plates alone, without the fillets, 962.9 cm3); f_y 235, gamma_M0 1.0. Elastic-plastic: M_pl,Rd = W_pl,y f_y / gamma_M0 of the rolled section.
 #include <gtest/gtest.h>
 
 #include "base/oli.h"
@@ -45,7 +44,7 @@ TEST(CutResistance, ColumnTakesTheWorseEnd)
     c.r.M_c = 100 * kNm;
     c.r.M_c2 = 150 * kNm;
     EXPECT_EQ(c.Run(), 0);
-    EXPECT_NEAR(c.r.U_Stress_Column, 150e6 / 962.9e3 / 235.0, 0.001);
+    EXPECT_NEAR(c.r.U_Stress_Column, 150e6 / 1012.6e3 / 235.0, 0.001);
     EXPECT_DOUBLE_EQ(c.r.U_Side, c.r.U_Stress_Column);
     EXPECT_DOUBLE_EQ(c.p.j.results[0].U_Joint, c.r.U_Stress_Column);
     EXPECT_EQ(c.r.U_Stress_Beam, 0.0);    // the beam carries nothing here
@@ -71,7 +70,7 @@ TEST(CutResistance, ElasticPlasticProcedureChecksAgainstThePlasticMoment)
     Cut_Case e;
     e.r.M_c = 150 * kNm;
     EXPECT_EQ(e.Run(), 0);
-    EXPECT_NEAR(e.r.U_Stress_Column, 150e6 / 962.9e3 / 235.0, 0.001);
+    EXPECT_NEAR(e.r.U_Stress_Column, 150e6 / 1012.6e3 / 235.0, 0.001);
     EXPECT_EQ(e.r.M_c_Rd_Column, 0.0);
 }
 

@@ -188,9 +188,9 @@ TEST(ProofDriver, ThreeCasesWithoutListFillTheCallersJoint)
     EXPECT_EQ(d.j.summaries->Get_U_Joint(1), 0.0);
     const Joint_Side_Summary_Record r0 = d.j.summaries->Get_Side(0, 0);
     const Joint_Side_Summary_Record r2 = d.j.summaries->Get_Side(2, 0);
-    // sigma = M / W_el,y of the beam's plates (962.9 cm3), f_y 235, gamma_M0 1.0.
-    EXPECT_NEAR(r0.U_Stress_Beam, 60e6 / 962.9e3 / 235.0, 1e-3);
-    EXPECT_NEAR(r2.U_Stress_Beam, 120e6 / 962.9e3 / 235.0, 1e-3);
+    // sigma = M / W_el,y of the beam (HE 280 A with its root fillets, EN 10365: 13670 cm4 / 13.5 cm = 1012.6 cm3), f_y 235, gamma_M0 1.0.
+    EXPECT_NEAR(r0.U_Stress_Beam, 60e6 / 1012.6e3 / 235.0, 1e-3);
+    EXPECT_NEAR(r2.U_Stress_Beam, 120e6 / 1012.6e3 / 235.0, 1e-3);
     EXPECT_DOUBLE_EQ(r2.U_Side, r2.U_Stress_Beam);
     EXPECT_EQ(d.j.governing_case, 3);
     EXPECT_DOUBLE_EQ(d.j.max_utilisation, r2.U_Side);
@@ -207,8 +207,9 @@ TEST(ProofDriver, ReportOfThreeCases)
 {
     Driver_Case d;
     // The case headings of cases 1 and 3 only, the sections at the cut with U = M / W_el,y f_y
-    // (0.265 and 0.530, see above) and the c/t of the compressed flange (0.314 and 0.444, by
-    // Hand_Flange_CT below 0.317 and 0.448), each side's result with the larger of them (case 1
+    // (W_el,y = 1012.6 cm³ with the root fillets: 60e6 / (1012.6e3 * 235) = 0.252 and
+    // 120e6 / (1012.6e3 * 235) = 0.504) and the c/t of the compressed flange (0.306 and 0.433, by
+    // Hand_Flange_CT below 0.309 and 0.437), each side's result with the larger of them (case 1
     // its c/t) and the final result of case 3.
     const std::string text = d.Listed();
     EXPECT_EQ(text, Read_File(Test_Data_Path("report_three_cases.lst")));
@@ -320,13 +321,14 @@ namespace {
 // The c/t utilisation of the HE 280 A's compressed flange under M alone (EN 1993-1-1 Table 5.2,
 // class 3, with epsilon raised by sqrt(f_y / sigma_com,Ed) as 5.5.2(9) allows): the outstand
 // c = (280 - 8 - 2 x 24)/2 = 112 mm, t = 13 mm, c/t = 8.615; sigma_com,Ed = M / W_el,y at the
-// flange's tip (W_el,y = 962.9 cm³); U = (c/t) / (14 sqrt(235 / sigma_com,Ed) sqrt(235/235)).
-// M = 60 kNm: sigma 62.31 N/mm², limit 27.19, U = 0.317. The section check takes the stress of
-// its line model over the flange, a shade below the tip's, and gives 0.314: within the band.
+// flange's tip (W_el,y = 1012.6 cm³, with the root fillets); U = (c/t) / (14 sqrt(235 / sigma_com,Ed) sqrt(235/235)).
+// M = 60 kNm: sigma 59.25 N/mm², limit 14 sqrt(235 / 59.25) = 27.88, U = 8.615 / 27.88 = 0.309;
+// M = 120 kNm: sigma 118.51 N/mm², limit 19.71, U = 0.437. The section check takes the stress of
+// its line model over the flange, a shade below the tip's, and gives 0.306 and 0.433: within the band.
 constexpr double CT_MODEL_BAND = 0.004;
 double Hand_Flange_CT(double M)
 {
-    const double sigma = M / 962.9e3;
+    const double sigma = M / 1012.6e3;
     return (112.0 / 13.0) / (14.0 * std::sqrt(235.0 / sigma));
 }
 
@@ -349,11 +351,11 @@ TEST(ProofDriver, FrameCorner3ProvesItsColumnSpliceAsASecondModel)
 {
     // Frame corner 3 with an end plate, HE 280 A beam and column, M = 60 kNm at the beam: the
     // column below carries M_c = M_d (no shear, no normal force), so the column splice proves
-    // the column's section for 60 kNm: sigma = M / W_el,y = 60e6 / 962.9e3, U = sigma / 235.
+    // the column's section for 60 kNm: sigma = M / W_el,y = 60e6 / 1012.6e3, U = sigma / 235.
     // Its compressed flange's c/t counts as well and governs (Hand_Flange_CT): 0.317.
     Driver_Case d;
     const std::string text = Run_Frame_Corner(d, 3);
-    const double U = 60e6 / 962.9e3 / 235.0;
+    const double U = 60e6 / 1012.6e3 / 235.0;
     ASSERT_NE(d.j.summaries, nullptr);
     const Joint_Side_Summary_Record r = d.j.summaries->Get_Side(0, 0);
     EXPECT_EQ(Joint_Splice_Model.geometry.config, JOINT_FRAME_CORNER);
@@ -379,7 +381,7 @@ TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
     // Welded frame corner 1 with a bolted end-plate splice 500 mm along the HE 280 A beam and
     // the beam-splice-model option: the splice is proved as a beam splice of its own for the
     // forces at the splice; with M = 60 kNm alone these are M = 60 kNm, so its section check
-    // gives U = M / (W_el,y f_y) = 60e6 / (962.9e3 * 235), and the c/t of its compressed flange
+    // gives U = M / (W_el,y f_y) = 60e6 / (1012.6e3 * 235), and the c/t of its compressed flange
     // 0.317 (Hand_Flange_CT), which governs the splice.
     Driver_Case d;
     Joint_Side_Record& s = d.j.geometry.side[0];
@@ -392,7 +394,7 @@ TEST(ProofDriver, FrameCorner1ProvesTheEndPlateSpliceInTheBeamAsASecondModel)
     s.beam_splice_values[1] = 5.0;
     d.j.haunch_connection_proof = 1;
     const std::string text = Run_Frame_Corner(d, 1);
-    const double U = 60e6 / 962.9e3 / 235.0;
+    const double U = 60e6 / 1012.6e3 / 235.0;
     EXPECT_EQ(Joint_Splice_Model.geometry.config, JOINT_BEAM_SPLICE);
     EXPECT_EQ(Joint_Splice_Model.geometry.derived_splice_model, 1);
     EXPECT_NEAR(Joint_Splice_Model.load_cases.plane_cases[0].values[1], 60 * kNm, 1.0);
@@ -413,8 +415,8 @@ TEST(ProofDriver, TabularModeListsTheColumnSpliceOfFrameCorner3InATableOfItsOwn)
 {
     // Frame corner 3 in the tabular mode under M = 60 and 120 kNm: the column splice's table lists
     // each case with the column's section check, U = M / (W_el,y f_y) of the HE 280 A column:
-    // 60e6 / (962.9e3 * 235) = 0.265 and 120e6 / (962.9e3 * 235) = 0.530; under 60 kNm the
-    // compressed flange's c/t, 0.314 (Hand_Flange_CT), governs the case's U.
+    // 60e6 / (1012.6e3 * 235) = 0.252 and 120e6 / (1012.6e3 * 235) = 0.504; under 60 kNm the
+    // compressed flange's c/t, 0.306 (Hand_Flange_CT 0.309), governs the case's U.
     Driver_Case d;
     d.j.geometry.config = JOINT_FRAME_CORNER;
     d.j.geometry.variant = 3;
@@ -433,10 +435,10 @@ TEST(ProofDriver, TabularModeListsTheColumnSpliceOfFrameCorner3InATableOfItsOwn)
     const size_t first = rows.find("\n 1 "), second = rows.find("\n 2 ");
     ASSERT_NE(first, std::string::npos) << rows;
     ASSERT_NE(second, std::string::npos) << rows;
-    EXPECT_NE(rows.substr(first, second - first).find("0.314"), std::string::npos) << rows;
+    EXPECT_NE(rows.substr(first, second - first).find("0.306"), std::string::npos) << rows;
     EXPECT_NEAR(Joint_Model.results[0].side[0].U_Second_Model, Hand_Flange_CT(60 * kNm), CT_MODEL_BAND);
-    EXPECT_NE(rows.substr(second).find("0.530"), std::string::npos) << rows;
-    EXPECT_NEAR(Joint_Model.results[1].side[0].U_Second_Model, 120e6 / 962.9e3 / 235.0, 1e-3);
+    EXPECT_NE(rows.substr(second).find("0.504"), std::string::npos) << rows;
+    EXPECT_NEAR(Joint_Model.results[1].side[0].U_Second_Model, 120e6 / 1012.6e3 / 235.0, 1e-3);
 }
 
 TEST(ProofDriver, FrameCorner3WithTheComponentMethodHeadsBothModels)
@@ -524,7 +526,9 @@ TEST(ProofDriver, TabularModeRepeatsTheCaseAskedForInDetail)
 
 // One utilisation, one verdict: with the engineer's tolerance of 1 %, case 3's U = 1.006 is "ok"
 // with the tolerance named at every place of the list, in the colour of ok (no red anywhere).
-// U = sigma / f_y = M / (W_el,y f_y) = 227.64e6 / (962.9e3 * 235) = 1.00600 (W_el,y as above).
+// U = sigma / f_y = M / (W_el,y f_y) = 239.39e6 / (1012.6e3 * 235) = 239.39 / 237.961 = 1.00601
+// (W_el,y as above). Its sigma = 236.4 N/mm² exceeds f_y,d, so the flange is held to the class-2
+// c/t limit: 8.615 / 10 = 0.862, below the stress's U.
 TEST(ProofDriver, UtilisationWithinTheToleranceIsOkEverywhere)
 {
     const std::string ok_note = std::string(Get_OLI_Mark_Ok()) + "  (1% Toleranz)";
@@ -532,7 +536,7 @@ TEST(ProofDriver, UtilisationWithinTheToleranceIsOkEverywhere)
         Driver_Case d;
         d.j.print_control.result_mode = mode;
         d.j.print_control.tolerance = 1.0;
-        d.j.load_cases.section_cases[2].values[1] = 227.64 * kNm;
+        d.j.load_cases.section_cases[2].values[1] = 239.39 * kNm;
         const std::string text = d.Listed();
         EXPECT_EQ(text.find("nicht ok"), std::string::npos) << mode << "\n" << text;
         EXPECT_EQ(text.find(Get_OLI_Colour_Red()), std::string::npos) << mode << "\n" << text;

@@ -27,6 +27,9 @@ namespace {
 // Flange:  c = (b − t_w − 2 r) / 2 = 56.45 mm, c/t = 56.45 / 10.7 = 5.276.
 constexpr double WEB_CT = 248.6 / 7.1;
 constexpr double FLANGE_CT = 56.45 / 10.7;
+// IPE 300 with its root fillets (h = 300, b = 150, t_w = 7.1, t_f = 10.7, r = 15 mm), cm²:
+// A = 2·150·10.7 + 278.6·7.1 + (4 - π)·15² = 3210 + 1978.06 + 193.14 = 5381.20 mm² (EN 10365: 53.81).
+const double A_IPE300 = (2 * 150 * 10.7 + 278.6 * 7.1 + (4 - M_PI) * 15 * 15) / 100;
 
 class Section_Model_Classes : public ::testing::Test {
  protected:
@@ -75,9 +78,10 @@ TEST_F(Section_Model_Classes, Parts_Of_IPE300_Carry_Their_CT_Ratios) {
       EXPECT_NEAR(c_t, FLANGE_CT, 0.01);
     }
     if (kind != CT_PART_NONE) {
-      // N = −100 kN on the plates' A = 51.88 cm²: σ = −19.28 N/mm² at both ends.
-      EXPECT_NEAR(s_1, -1000.0 / 51.8806, 0.01);
-      EXPECT_NEAR(s_2, -1000.0 / 51.8806, 0.01);
+      // N = −100 kN on the section's A = 53.81 cm² (fillets included): σ = −18.58 N/mm² at both ends.
+      EXPECT_NEAR(A_IPE300, 53.812, 0.0005);
+      EXPECT_NEAR(s_1, -1000.0 / A_IPE300, 0.01);
+      EXPECT_NEAR(s_2, -1000.0 / A_IPE300, 0.01);
     }
   }
   EXPECT_EQ(outstands, 4);
@@ -149,14 +153,14 @@ TEST_F(Section_Model_Classes, Section_Proof_Prints_The_CT_Check) {
                       &O[6], &O[7], &O[8], 1.0, &O[9], 0, 0, nullptr, 0, nullptr);
   const std::string text = File_Bytes(log);
   std::fclose(log);
-  // N = −500 kN: σ = 500 / 51.88 = 96.38 N/mm² < f_yd = 235, so the class-3 limits take
-  // ε = √(235/96.38) = 1.5615 (EN 1993-1-1 5.5.2(9)): web 35.01 / (42·1.5615) = 0.534,
-  // flange 5.276 / (13.77·1.5615) = 0.245.
-  EXPECT_NEAR(O[6], WEB_CT / (42 * std::sqrt(235 / (5000 / 51.8806))), 0.001);
-  EXPECT_NEAR(O[7], FLANGE_CT / (13.7705 * std::sqrt(235 / (5000 / 51.8806))), 0.001);
+  // N = −500 kN: σ = 500 / 53.81 = 92.92 N/mm² < f_yd = 235, so the class-3 limits take
+  // ε = √(235/92.92) = 1.5903 (EN 1993-1-1 5.5.2(9)): web 35.01 / (42·1.5903) = 0.524,
+  // flange 5.276 / (13.77·1.5903) = 0.241.
+  EXPECT_NEAR(O[6], WEB_CT / (42 * std::sqrt(235 / (5000 / A_IPE300))), 0.001);
+  EXPECT_NEAR(O[7], FLANGE_CT / (13.7705 * std::sqrt(235 / (5000 / A_IPE300))), 0.001);
   const std::string line =
-      "   Ausnutzung c/t (EN 1993-1-1, Tab. 5.2, cl3, \xBE = 1.562):  c/t\xCE\\o-o\xCEr = 0.534,  "
-      "c/t\xCE\\--o\xCEr = 0.245\n";
+      "   Ausnutzung c/t (EN 1993-1-1, Tab. 5.2, cl3, \xBE = 1.590):  c/t\xCE\\o-o\xCEr = 0.524,  "
+      "c/t\xCE\\--o\xCEr = 0.241\n";
   EXPECT_NE(text.find(line), std::string::npos) << text;
 }
 

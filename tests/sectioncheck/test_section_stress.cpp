@@ -564,9 +564,9 @@ TEST_F(Section_Stress_Test, PrintedPlasticProofOfAnIPE300) {
 // 42/(0.67 + 0.33 psi) = 42/0.34 = 123.53; both limits with epsilon raised below the yield strength
 // (5.5.2(9)), max c/t = factor * epsilon', U = (c/t)/(max c/t). The raised epsilon stands under the
 // lines with what it is formed from: epsilon' = epsilon (f_yd/sigma_com,Ed)^0.5 with epsilon = 1.000,
-// f_yd = 235/1.0 and the largest compression of the part, at the flange's midline of the section's
-// plates (flanges 150 x 10.7 at z = 144.65, the web 7.1 x 278.6 between them: I = 79.99e6 mm^4):
-// sigma_com,Ed = 100e6 * 144.65 / 79.99e6 = 180.8 N/mm², epsilon' = (235/180.84)^0.5 = 1.140.
+// f_yd = 235/1.0 and the largest compression of the part, at the flange's midline (z = 144.65 mm)
+// of the section with its root fillets (EN 10365: I_y = 8356 cm^4):
+// sigma_com,Ed = 100e6 * 144.65 / 83.56e6 = 173.11 N/mm², epsilon' = (235/173.11)^0.5 = 1.165.
 TEST_F(Section_Stress_Test, CTLinesGiveTheRatioAndTheLimitOfEachU) {
   Profile_Record p = Rolled("IPE300", 0);
   const double F[8] = {0, 100, 0, 0, 0, 0, 0, 0};
@@ -599,10 +599,10 @@ TEST_F(Section_Stress_Test, CTLinesGiveTheRatioAndTheLimitOfEachU) {
     EXPECT_NEAR(printed_U, c_t / limit, 0.001);
     largest = std::max(largest, printed_U);
   }
-  const double I = 2 * 150 * 10.7 * 144.65 * 144.65 + 2 * 150 * std::pow(10.7, 3) / 12 + 7.1 * std::pow(278.6, 3) / 12;
+  const double I = 8356e4;
   const double sigma = 100e6 * 144.65 / I;
-  EXPECT_NEAR(sigma, 180.84, 0.005);
-  EXPECT_NEAR(std::sqrt(235.0 / sigma), 1.140, 0.0005);
+  EXPECT_NEAR(sigma, 173.11, 0.005);
+  EXPECT_NEAR(std::sqrt(235.0 / sigma), 1.165, 0.0005);
   const std::regex note("\xCEt\xBE' = \xBE\xCE/.\xCEr\\(f\xCE\\\\y,d\xCEr/\xCC\xCE\\\\com,Ed\xCEr\\)\xCE/0.5\xCEr = ([\\d.]+)\xCE/.\xCEr"
                         "\\(([\\d.]+)/([\\d.]+)\\)\xCE/0.5\xCEr = ([\\d.]+)  \\(EC 3-1-1, 5.5.2\\(9\\)\\)\n");
   int notes = 0;
@@ -611,9 +611,11 @@ TEST_F(Section_Stress_Test, CTLinesGiveTheRatioAndTheLimitOfEachU) {
     EXPECT_NEAR(eps, 1.0, 1e-9) << (*i)[0];
     EXPECT_NEAR(f_yd, 235.0, 1e-9) << (*i)[0];
     EXPECT_NEAR(s, sigma, 0.05) << (*i)[0];
-    EXPECT_NEAR(raised, 1.140, 1e-9) << (*i)[0];
+    EXPECT_NEAR(raised, std::sqrt(235.0 / sigma), 0.0005) << (*i)[0];
     // The printed terms give the printed epsilon'.
-    EXPECT_NEAR(std::round(eps * std::sqrt(f_yd / s) * 1000) / 1000, raised, 1e-9) << (*i)[0];
+    const std::string shown = (*i)[4];
+    const double scale = std::pow(10.0, double(shown.size() - shown.find('.') - 1));
+    EXPECT_NEAR(std::round(eps * std::sqrt(f_yd / s) * scale) / scale, raised, 1e-9) << (*i)[0];
   }
   // The flange and the web end at the same plates' node, so both take that stress: one note.
   EXPECT_EQ(notes, 1) << text;
@@ -685,9 +687,10 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 // The proof lines' figures give the U beside them. A flat bar 40 x 20 (closed form) under N =
 // 94.09392 kN: sigma_v = 94093.92/800 = 117.6174 N/mm², U = 117.6174/235 = 0.5004996 -> 0.500, yet
-// 117.62/235.00 = 0.5005106 -> 0.501: sigma_v prints 117.617 (0.5004979). IPE 300 under N = -610.2015 kN
-// (section proof, elastic, its plates without the root radii: A = 2 x 150 x 10.7 + 278.6 x 7.1 =
-// 5188.06 mm²): sigma_v = 117.6165 N/mm², U = 0.5004958 -> 0.500, 117.62 would say 0.501; 117.617.
+// 117.62/235.00 = 0.5005106 -> 0.501: sigma_v prints 117.617 (0.5004979). IPE 300 under N = -632.9208 kN
+// (section proof, elastic, the section with its root fillets: A = 2 x 150 x 10.7 + 278.6 x 7.1 +
+// (4 - pi) x 15² = 5381.20 mm²): sigma_v = 117.6170 N/mm², U = 0.5004979 -> 0.500, 117.62 would say
+// 0.501; 117.617.
 TEST_F(Section_Stress_Test, ProofLineFiguresGiveTheirU) {
   const std::string ok = Get_OLI_Mark_Ok();
   const double bar[8] = {94.09392, 0, 0, 0, 0, 0, 0, 0};
@@ -695,9 +698,74 @@ TEST_F(Section_Stress_Test, ProofLineFiguresGiveTheirU) {
   EXPECT_NEAR(c.s_v, 117.6174, 1e-9);
   EXPECT_TRUE(Has(c.text, "\xCC\xCE\\v\xCEr = 117.617 N/mm\xFD  <  \xCC\xCE\\v,Rd\xCEr = 235.00 N/mm\xFD  \x88  U = 0.500  <  1  " + ok))
       << c.text;
-  const double ipe[8] = {-610.2015, 0, 0, 0, 0, 0, 0, 0};
+  const double ipe[8] = {-632.9208, 0, 0, 0, 0, 0, 0, 0};
   const std::string text = Elastic_IPE300_Text(ipe, nullptr);
-  EXPECT_NEAR(610201.5 / 5188.06, 117.6165, 0.00005);
+  EXPECT_NEAR(632920.8 / (2 * 150 * 10.7 + 278.6 * 7.1 + (4 - M_PI) * 15 * 15), 117.6170, 0.00005);
   EXPECT_TRUE(Has(text, "\xCC\xCE\\v\xCEr = 117.617 N/mm\xFD  <  \xCC\xCE\\v,Rd\xCEr = 235.00 N/mm\xFD  \x88  U\xCE\\\xCC\xCEr = 0.500  <  1  " + ok))
       << text;
 }
+
+namespace {
+
+// HE 320 AA (EN 10365: h = 301, b = 300, t_w = 8, t_f = 11, r = 27 mm) in S235 under the forces of
+// a splice's cut, N = ∓177.08·s kN, M_y = -219.19·s kNm, V_z = 86.16 kN, by hand with the root
+// fillets: A = 2·300·11 + 279·8 + (4 - π)·27² = 9457.78 mm²; I_y of the plates, flanges
+// 2·(300·11³/12 + 3300·145²) and web 8·279³/12, and of the four fillets, each (1 - π/4)·27² =
+// 156.45 mm² at 139.5 - 27·(10 - 3π)/(12 - 3π) = 133.47 mm from the axis: I_y = 16447 cm⁴,
+// W_el = I_y/150.5 = 1092.8 cm³. At s = 1: σ = 177080/9457.78 + 219.19e6/W_el = 18.72 + 200.58 =
+// 219.3 N/mm² (the plates alone, A = 88.32 cm², I_y = 15331 cm⁴, gave 235.3 with τ above f_y,d):
+// within f_y,d = 235, the elastic resistance shows the section, and the class-3 limits stand
+// (EN 1993-1-1 5.5.2(1), 6.2.1(5)). At s = 1.08 σ = 236.8 N/mm² at the outer fibre z = 150.5 mm,
+// with the flange's shear flow above the web τ = 86160·(150·11·145)/(I_y·11) = 11.4 N/mm²:
+// σ_v = 237.7 N/mm² > 235: the class-2 limits judge the section, and the list names that stress
+// and its place. The flange outstand c = (300 - 8 - 2·27)/2 = 119 mm, c/t = 10.82; class 2 10ε = 10.
+struct HEAA320_Case {
+  double s, sign_N;
+  bool class_2;
+};
+
+class HEAA320_Class : public Section_Stress_Test, public ::testing::WithParamInterface<HEAA320_Case> {};
+
+double HEAA320_I_y() {
+  const double fillet = (1 - M_PI / 4) * 27 * 27, z = 139.5 - 27 * (10 - 3 * M_PI) / (12 - 3 * M_PI);
+  return 2 * (300 * std::pow(11, 3) / 12 + 3300.0 * 145 * 145) + 8 * std::pow(279, 3) / 12 + 4 * fillet * z * z;
+}
+
+TEST_P(HEAA320_Class, ClassTwoOnlyWhereTheElasticStressExceedsFyd) {
+  const HEAA320_Case k = GetParam();
+  Profile_Record p = Rolled("HEAA320", 0);
+  const double A = 2 * 300 * 11 + 279 * 8 + (4 - M_PI) * 27 * 27, I_y = HEAA320_I_y();
+  EXPECT_NEAR(A, 9457.78, 0.005);
+  EXPECT_NEAR(I_y / 150.5 / 1e3, 1092.8, 0.1);
+  const double N = k.sign_N * 177.08 * k.s, M = -219.19 * k.s;
+  const double sigma = std::fabs(N) * 1e3 / A + std::fabs(M) * 1e6 * 150.5 / I_y;
+  const double tau = 86160.0 * (150 * 11 * 145) / (I_y * 11), sigma_v = std::sqrt(sigma * sigma + 3 * tau * tau);
+  EXPECT_EQ(sigma_v > 235, k.class_2) << sigma_v;
+  const double F[8] = {N, M, 0, 0, 86.16, 0, 0, 0};
+  double U = 0, U_sigma = 0, U_ct = 0, s_max = 0, s_min = 0, t = 0, s_v = 0, M_pl = 0;
+  const std::string text = Written_Bytes([&](FILE* f) {
+    Check_Section_Stress_Elastic(&p, 1.0, 0, 0, 1, 1, F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], &U, &U_sigma, &U_ct,
+                                 &s_max, &s_min, &t, &s_v, &M_pl, f, 2);
+  });
+  EXPECT_NEAR(std::max(std::fabs(s_max), std::fabs(s_min)), sigma, 0.1) << text;
+  EXPECT_NEAR(s_v, sigma_v, 0.5) << text;
+  if (!k.class_2) {
+    EXPECT_TRUE(Has(text, "c/t-Verh\x84ltnis bzgl. Q-Klasse 3:\n")) << text;
+    EXPECT_FALSE(Has(text, "Q-Klasse 2")) << text;
+    EXPECT_LT(U_ct, 1.0);
+    return;
+  }
+  const std::regex heading("c/t-Verh\\x84ltnis bzgl\\. Q-Klasse 2 \\(elastisch \\xCC\\xCE\\\\v\\xCEr = ([\\d.]+) N/mm\\xFD  >  "
+                           "f\\xCE\\\\y,d\\xCEr = 235\\.00 N/mm\\xFD bei y = 0\\.0 mm, z = (-?)150\\.5 mm\\):\n");
+  std::smatch g;
+  ASSERT_TRUE(std::regex_search(text, g, heading)) << text;
+  EXPECT_NEAR(std::stod(g[1]), sigma_v, 0.5);
+  EXPECT_TRUE(Has(text, "einseitig gest\x81tzt: c/t = 10.82,  max c/t = 10.00")) << text;
+  EXPECT_NEAR(U_ct, 119.0 / 11 / 10, 0.0005);
+}
+
+INSTANTIATE_TEST_SUITE_P(CompressionAndTension, HEAA320_Class,
+                         ::testing::Values(HEAA320_Case{1.0, -1, false}, HEAA320_Case{1.0, 1, false},
+                                           HEAA320_Case{1.08, -1, true}, HEAA320_Case{1.08, 1, true}));
+
+}  // namespace
