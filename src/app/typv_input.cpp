@@ -162,7 +162,7 @@ int Write_Block(FILE *file, int block, TypV_IM_Record *r)
         return io->fprintf(file, " %d %d %d %d\n", r->connection_type, r->bolt_class_index, r->grade_index,
                            r->stiffeners) < 0;
     case TYPV_IM_BLOCK_COLUMN: return Write_Profile(file, &r->column);
-    case TYPV_IM_BLOCK_LOADS: return Write_Load_Cases(file, &r->loads);
+    case TYPV_IM_BLOCK_LOADS: return Write_Load_Cases(file, &r->loads, LOAD_CASE_LABEL_CHARS);
     case TYPV_IM_BLOCK_ROW: return Write_Row(file, r->row);
     case TYPV_IM_BLOCK_PRINT: return Write_Print_Control(file, &r->print_control);
     default: return io->fprintf(file, " %d %d\n", r->mirrored, r->overhang_filter) < 0;
@@ -206,8 +206,7 @@ bool Read_Tail(FILE *file, long from, std::string *tail, bool *too_long)
 }
 
 // The file's bytes of every block and of what follows the record, and the writer's text of the
-// record as read, the writer working on a copy (it trims and cuts the labels of the loads it
-// writes). The file is left where the record ends, for the annex set's entry after it.
+// record as read, the writer working on a copy. The file is left where the record ends, for the annex set's entry after it.
 void Keep_File_Text(FILE *file, TypV_IM_Record *r, const long *ends, int version)
 {
     TypV_IM_File_Text text{};
@@ -412,6 +411,22 @@ std::vector<std::string> Find_TypV_IM_Form_Changes(TypV_IM_Record *r)
         }
     }
     return lines;
+}
+
+std::vector<String_Field_Change> Find_TypV_IM_Field_Changes(TypV_IM_Record *r)
+{
+    std::vector<String_Field_Change> changes;
+    if (!r) return changes;
+    for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
+        std::string now;
+        Begin_String_Field_Changes();
+        const bool made = Write_Block_Text(k, r, &now);
+        const std::vector<String_Field_Change> block = End_String_Field_Changes();
+        // A block kept as the file holds it changes none of its texts.
+        if (made && (!r->file_text.held || now != r->file_text.read[k]))
+            changes.insert(changes.end(), block.begin(), block.end());
+    }
+    return changes;
 }
 
 std::string Get_TypV_IM_Annex_Entry()

@@ -61,10 +61,10 @@ void Copy_Load_Case_Rows(const Load_Case_Row_Record* src, Load_Case_Row_Record* 
 }
 
 
-// Case number n of an array. The label takes 40 characters of cp850 in the file (a character cp850
-// lacks as its stand-in); the label in memory is cut at 40 characters as well, its '~' turned into
-// blanks and trimmed.
-int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row, int n)
+// Case number n of an array. The label is padded to 40 characters of cp850 in the file and keeps
+// up to longest_label of them (a character cp850 lacks as its stand-in): a label as a file's reader
+// takes it back is written whole. The record's label stays as it is: only the engineer changes it.
+int Write_Load_Case_Row(FILE* file, const Load_Case_Row_Record* row, int n, int longest_label)
 {
     // An array that was never allocated holds blank rows.
     Load_Case_Row_Record blank;
@@ -73,13 +73,10 @@ int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row, int n)
         row = &blank;
     }
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
-    const std::string field = Make_String_Field(row->label, LOAD_CASE_LABEL_FILE_WIDTH, true,
+    const std::string field = Make_String_Field(row->label, LOAD_CASE_LABEL_FILE_WIDTH, longest_label, true,
                                                 "Bezeichnung der Lastkombination " + std::to_string(n));
     const bool written = io->fprintf(file, " %d", 0) >= 0 && Write_String_Field_Word(file, field) == 0 &&
                          io->fprintf(file, "\n") >= 0;
-    Fit_Load_Case_Label(row->label, LOAD_CASE_LABEL_FILE_WIDTH);
-    Replace_Tilde_By_Blank(row->label);
-    Trim_String(row->label);
     if (!written) return 1;
     const double* v = row->values;
     for (int g = 0; g < 4; ++g)
@@ -379,7 +376,7 @@ void Resize_Load_Cases(Load_Cases_Record* record, int n)
     record->count = count;
 }
 
-int Write_Load_Cases(FILE* file, Load_Cases_Record* record)
+int Write_Load_Cases(FILE* file, Load_Cases_Record* record, int longest_label)
 {
     if (!file || !record) return 1;
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
@@ -390,7 +387,7 @@ int Write_Load_Cases(FILE* file, Load_Cases_Record* record)
     for (int a = 0; a < 3; ++a) {
         Load_Case_Row_Record* rows = *Array_Of_Kind_Index(record, a);
         for (int i = 0; i < record->count; ++i)
-            if (Write_Load_Case_Row(file, rows ? &rows[i] : nullptr, i + 1)) return 1;
+            if (Write_Load_Case_Row(file, rows ? &rows[i] : nullptr, i + 1, longest_label)) return 1;
     }
     return 0;
 }

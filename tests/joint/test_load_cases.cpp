@@ -54,28 +54,42 @@ TEST(LoadCases, InitWithNoCasesGivesOneEmptyCaseInEveryArray)
     EXPECT_EQ(c.r.unhaunched_axis, 0);
 }
 
-TEST(LoadCases, LabelsAreCutPaddedAndTrimmedByTheWrite)
+// A label is padded to 40 characters and keeps as many as the file's reader takes back: the joint
+// record file 40, the position input file 47 (a label of 45 ASCII characters read from a position
+// is written whole there). A character cp850 lacks is written as its stand-in. The record's label
+// stays as it was given: only the engineer changes a label.
+TEST(LoadCases, LabelsAreWrittenAsTheFilesReaderTakesThemBack)
 {
     struct Case {
         const char* label;
+        int longest;
         const char* in_file;
-        const char* after;
+        const char* read_back;
     } cases[] = {
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd",
-         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"},
-        {" ", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", ""},
-        {"Wind von links", "Wind~von~links~~~~~~~~~~~~~~~~~~~~~~~~~~", "Wind von links"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi", LOAD_CASE_LABEL_FILE_WIDTH,
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi", LOAD_CASE_LABEL_CHARS,
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk", LOAD_CASE_LABEL_CHARS,
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk"},
+        {" ", LOAD_CASE_LABEL_CHARS, "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", ""},
+        {"Wind von links", LOAD_CASE_LABEL_CHARS, "Wind~von~links~~~~~~~~~~~~~~~~~~~~~~~~~~", "Wind von links"},
+        {"Größte Last", LOAD_CASE_LABEL_FILE_WIDTH, "Gr\x94\xE1te~Last~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "Größte Last"},
+        {"Łódź Gdańsk Wind+Schnee", LOAD_CASE_LABEL_CHARS, "<U+0141>\xA2" "d<U+017A>~Gda<U+0144>sk~Wind+Schnee",
+         "<U+0141>ód<U+017A> Gda<U+0144>sk Wind+Schnee"},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
         Cases c(1, LOAD_KIND_SECTION);
-        std::strcpy(c.r.section_cases[0].label, k.label);
-        const std::string text = Written(&c.r);
-        EXPECT_NE(text.find(std::string(" 0 ") + k.in_file + "\n"), std::string::npos) << k.label;
-        EXPECT_STREQ(c.r.section_cases[0].label, k.after);
+        Set_Load_Case_Label(c.r.section_cases[0].label, k.label);
+        const std::string text =
+            Written_Bytes([&](FILE* f) { ASSERT_EQ(Write_Load_Cases(f, &c.r, k.longest), 0); });
+        EXPECT_NE(text.find(std::string(" 0 ") + k.in_file + "\n"), std::string::npos) << text;
+        EXPECT_STREQ(c.r.section_cases[0].label, k.label);
         Text_File in(text);
         Cases back(3, LOAD_KIND_NONE);
         ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
-        EXPECT_STREQ(back.r.section_cases[0].label, k.after);
+        EXPECT_STREQ(back.r.section_cases[0].label, k.read_back);
     }
 }
 
