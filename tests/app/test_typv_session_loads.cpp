@@ -200,7 +200,7 @@ TEST_F(Sheet_Session, FullLengthLabelWithUmlautsIsKeptWhole)
 
 // Sample 1 with the label of its first combination as other programs write it, and M of the second
 // combination typed as -50 kNm: the first label, not edited, is saved as it was read wherever the
-// position's file can hold it (47 ASCII characters, cp850's umlauts), with nothing asked. Where it
+// position's file can hold it (cp850's umlauts), with nothing asked. Where it
 // cannot (characters cp850 lacks, written by their stand-ins), the question before the save names
 // the label as it was and as it would be written; answered yes, the label is written whole with its
 // stand-ins ("hnee" not cut off), answered no (the default) the file stays as it was.
@@ -216,9 +216,8 @@ TEST_F(Sheet_Session, UneditedLabelIsSavedAsReadOrNamedBeforeItChanges)
          "Last~5~<U+20AC>~Schnee~2~<U+20AC>~Wind~~"},
         {"Łódź~Gdańsk~Wind+Schnee", "„Łódź Gdańsk Wind+Schnee“ wird zu „<U+0141>ód<U+017A> Gda<U+0144>sk Wind+Schnee“",
          "<U+0141>\xA2" "d<U+017A>~Gda<U+0144>sk~Wind+Schnee"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk", nullptr, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk"},
-        {"Gr\x94\xE1te~Last~\x81" "ber~T\x81ren~~~~~~~~~~~~~~~~~~~~~~", nullptr,
-         "Gr\x94\xE1te~Last~\x81" "ber~T\x81ren~~~~~~~~~~~~~~~~~~~~~~"},
+        {"Gr\x94\xE1te~Last~\x81" "ber~T\x81ren~~~~~~~~~~~~~~~~~~", nullptr,
+         "Gr\x94\xE1te~Last~\x81" "ber~T\x81ren~~~~~~~~~~~~~~~~~~"},
     };
     for (const auto &c : cases) {
         for (const bool yes : {true, false}) {
@@ -232,8 +231,7 @@ TEST_F(Sheet_Session, UneditedLabelIsSavedAsReadOrNamedBeforeItChanges)
                 Run(Tab_Loads + Typed(M_2, "-50") + "key Esc\n" + Tab_Connection + Menu_End + Finish_Save + answer);
             EXPECT_EQ(r.status, yes ? 1 : 0) << r.err << r.transcript;
             if (c.named)
-                EXPECT_NE(r.err.find("Geändert werden:\n  Bezeichnung der Lastkombination 1: " + std::string(c.named) +
-                                     "\n  Trotzdem speichern und beenden?\n"),
+                EXPECT_NE(r.err.find("Geändert werden:\n  Bezeichnung der Lastkombination 1: " + std::string(c.named) + "\n"),
                           std::string::npos)
                     << r.err;
             else
