@@ -200,7 +200,8 @@ TEST_F(Sheet_Session, FullLengthLabelWithUmlautsIsKeptWhole)
 
 // Sample 1 with the label of its first combination as other programs write it, and M of the second
 // combination typed as -50 kNm: the first label, not edited, is saved as it was read wherever the
-// position's file can hold it (cp850's umlauts), with nothing asked. Where it
+// position's file can hold it (cp850's umlauts, an ASCII label of the 47 characters its reader
+// takes back: no "Eingabedatei in anderer Form"), with nothing asked. Where it
 // cannot (characters cp850 lacks, written by their stand-ins), the question before the save names
 // the label as it was and as it would be written; answered yes, the label is written whole with its
 // stand-ins ("hnee" not cut off), answered no (the default) the file stays as it was.
@@ -218,6 +219,8 @@ TEST_F(Sheet_Session, UneditedLabelIsSavedAsReadOrNamedBeforeItChanges)
          "<U+0141>\xA2" "d<U+017A>~Gda<U+0144>sk~Wind+Schnee"},
         {"Gr\x94\xE1te~Last~\x81" "ber~T\x81ren~~~~~~~~~~~~~~~~~~", nullptr,
          "Gr\x94\xE1te~Last~\x81" "ber~T\x81ren~~~~~~~~~~~~~~~~~~"},
+        {"Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1", nullptr,
+         "Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1"},
     };
     for (const auto &c : cases) {
         for (const bool yes : {true, false}) {
