@@ -44,6 +44,7 @@ struct TypV_IM_File_Text {
     std::string tail;                            // the file's bytes after the record, to its end
     bool tail_too_long;                          // more after the record than is held: the tail is empty
     std::string entry;                           // the annex set's entry as the writer wrote it when read
+    std::vector<String_Field_Change> cut;        // the labels the reader took shorter than the file holds them
 };
 
 // The 27 results of one combination (slots: see the results page); utilisations as fractions.

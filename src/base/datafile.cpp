@@ -137,16 +137,15 @@ std::string Without_Blanks_Around(const std::string& text)
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void Note_Change(const std::string& what, const std::string& text, const std::string& written_cp850)
+}  // namespace
+
+void Note_String_Field_Change(const std::string& what, const std::string& text, const std::string& written)
 {
-    std::string written = written_cp850;
-    std::replace(written.begin(), written.end(), '~', ' ');
-    const String_Field_Change change = {what, Without_Blanks_Around(text),
-                                        Without_Blanks_Around(Convert_CP850_To_UTF8(written))};
+    if (!Noting_Changes) return;
+    const String_Field_Change change = {what, Without_Blanks_Around(text), Without_Blanks_Around(written)};
     const auto same = [&](const String_Field_Change& c) { return c.what == change.what && c.text == change.text; };
     if (std::none_of(Changes.begin(), Changes.end(), same)) Changes.push_back(change);
 }
-}  // namespace
 
 std::string Make_String_Field(const char* text, int width, int longest, bool pad, const std::string& what)
 {
@@ -164,7 +163,11 @@ std::string Make_String_Field(const char* text, int width, int longest, bool pad
     if (pad && field.size() < n) field.resize(n, ' ');
     if (field.empty()) field.push_back(' ');
     std::replace(field.begin(), field.end(), ' ', '~');
-    if (changed && Noting_Changes) Note_Change(what, given, field);
+    if (changed) {
+        std::string written = field;
+        std::replace(written.begin(), written.end(), '~', ' ');
+        Note_String_Field_Change(what, given, Convert_CP850_To_UTF8(written));
+    }
     return field;
 }
 

@@ -55,5 +55,8 @@ struct String_Field_Change {
 // it changes.
 void Begin_String_Field_Changes();
 std::vector<String_Field_Change> End_String_Field_Changes();
+// Notes, while changes are noted, a text that a reader took otherwise than the file holds it (a
+// label cut to what the record keeps): both UTF-8, named as above.
+void Note_String_Field_Change(const std::string& what, const std::string& text, const std::string& written);
 // The lines of a question that names each change, as it was and as it would be written.
 std::vector<std::string> Describe_String_Field_Changes(const std::vector<String_Field_Change>& changes);

@@ -204,7 +204,8 @@ TEST_F(Sheet_Session, FullLengthLabelWithUmlautsIsKeptWhole)
 // takes back: no "Eingabedatei in anderer Form"), with nothing asked. Where it
 // cannot (characters cp850 lacks, written by their stand-ins), the question before the save names
 // the label as it was and as it would be written; answered yes, the label is written whole with its
-// stand-ins ("hnee" not cut off), answered no (the default) the file stays as it was.
+// stand-ins ("hnee" not cut off), answered no (the default) the file stays as it was. So is a label
+// of 50 characters, longer than the 47 the reader keeps: named whole and as it would be written.
 TEST_F(Sheet_Session, UneditedLabelIsSavedAsReadOrNamedBeforeItChanges)
 {
     const std::string first = " 0 Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~\n";
@@ -220,6 +221,9 @@ TEST_F(Sheet_Session, UneditedLabelIsSavedAsReadOrNamedBeforeItChanges)
         {"Gr\x94\xE1te~Last~\x81" "ber~T\x81ren~~~~~~~~~~~~~~~~~~", nullptr,
          "Gr\x94\xE1te~Last~\x81" "ber~T\x81ren~~~~~~~~~~~~~~~~~~"},
         {"Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1", nullptr,
+         "Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1"},
+        {"Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1234",
+         "„Eigengewicht + Schnee + Wind aus Westen (Dach)1234“ wird zu „Eigengewicht + Schnee + Wind aus Westen (Dach)1“",
          "Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1"},
     };
     for (const auto &c : cases) {
