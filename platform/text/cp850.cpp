@@ -128,6 +128,17 @@ std::string Convert_CP850_To_UTF8(std::string_view text)
 
 bool Is_CP850_Character(unsigned code_point) { return CP850_Byte(code_point) >= 0; }
 
+bool Has_Character_Beyond_CP850(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t cp = 0;
+        const std::size_t n = static_cast<unsigned char>(text[i]) < 0x80 ? 0 : Decode_UTF8(text, i, cp);
+        if (n > 0 && CP850_Byte(cp) < 0) return true;
+        i += n > 0 ? n : 1;
+    }
+    return false;
+}
+
 bool Is_UTF8_Beyond_ASCII(std::string_view text)
 {
     bool beyond = false;
@@ -187,6 +198,54 @@ std::string Make_Lines_Visible(std::string_view text)
         start = end + 1;
     }
     return visible;
+}
+
+namespace {
+// One character of a text as Make_Lines_Visible shows it: its shown bytes and its own.
+struct Visible_Unit {
+    std::string shown;
+    std::string_view own;
+};
+
+std::vector<Visible_Unit> Visible_Units(std::string_view text)
+{
+    std::vector<Visible_Unit> units;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        if (text[i] != '\n') {
+            std::uint32_t cp = 0;
+            n = Decode_UTF8(text, i, cp);
+            if (n == 0) n = 1;
+        }
+        const std::string_view own = text.substr(i, n);
+        units.push_back({text[i] == '\n' ? std::string(own) : Make_Text_Visible(own), own});
+        i += n;
+    }
+    return units;
+}
+}  // namespace
+
+std::string Restore_Unedited_Stand_Ins(std::string_view original, std::string_view edited)
+{
+    const std::vector<Visible_Unit> units = Visible_Units(original);
+    std::string shown;
+    for (const Visible_Unit& u : units) shown += u.shown;
+    const std::size_t most = std::min(shown.size(), edited.size());
+    std::size_t prefix = 0;
+    while (prefix < most && shown[prefix] == edited[prefix]) ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < most - prefix && shown[shown.size() - 1 - suffix] == edited[edited.size() - 1 - suffix]) ++suffix;
+    // Whole units only: a unit the edit reaches into is the edit's.
+    std::size_t front = 0, front_shown = 0;
+    while (front < units.size() && front_shown + units[front].shown.size() <= prefix)
+        front_shown += units[front++].shown.size();
+    std::size_t back = units.size(), back_shown = 0;
+    while (back > front && back_shown + units[back - 1].shown.size() <= suffix) back_shown += units[--back].shown.size();
+    std::string result;
+    for (std::size_t k = 0; k < front; ++k) result += units[k].own;
+    result += edited.substr(front_shown, edited.size() - front_shown - back_shown);
+    for (std::size_t k = back; k < units.size(); ++k) result += units[k].own;
+    return result;
 }
 
 int Print_Visible(std::FILE* stream, const char* format, ...)

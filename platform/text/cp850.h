@@ -19,6 +19,9 @@ std::string Convert_CP850_To_UTF8(std::string_view text);
 
 // Whether a file in cp850 can hold the character (ASCII, or one of the table's 128).
 bool Is_CP850_Character(unsigned code_point);
+// Whether Convert_UTF8_To_CP850 gives the text a stand-in: a well-formed UTF-8 sequence of a
+// character cp850 lacks ("€", "Ł"). Bytes outside such sequences (cp850 bytes) are none.
+bool Has_Character_Beyond_CP850(std::string_view text);
 
 // Whether text of a file is UTF-8 rather than the file's cp850: well-formed UTF-8 throughout,
 // holding a character beyond ASCII. German cp850 text is none: its umlauts are continuation bytes
@@ -42,6 +45,12 @@ std::string Make_Text_Visible(std::string_view text);
 // Text of several lines (a remark, a message) made visible line by line as above, its line feeds
 // kept as the line ends they are.
 std::string Make_Lines_Visible(std::string_view text);
+// The text as the engineer confirmed it after editing it as Make_Lines_Visible showed it: what
+// stands before and after the edited span (the longest common start and end of shown and edited)
+// is the original's, every stand-in there put back as the character it stood for (a tab read from
+// a file stays a tab); only the span the engineer edited is taken as edited. A stand-in the edit
+// reaches into is taken as typed.
+std::string Restore_Unedited_Stand_Ins(std::string_view original, std::string_view edited);
 // Writes a message to a terminal's stream (standard error) formatted as fprintf does, every line
 // of it made visible as above and its line feeds kept: a name, path or text from a file that the
 // message quotes cannot steer the terminal. Returns the bytes written, or -1.

@@ -22,33 +22,32 @@
 namespace {
 Joint_Record Export_Joint = {};
 
-// The texts the export would cut: the joint written to a scratch stream, each string field that
-// does not fit the file's width noted (base/datafile.h).
-std::vector<String_Field_Cut> Find_Export_Cuts(const TypV_IM_Record *record)
+// The texts the export would change: the joint written to a scratch stream, each string field
+// that the file cannot hold as it is noted (base/datafile.h).
+std::vector<String_Field_Change> Find_Export_Changes(const TypV_IM_Record *record)
 {
     char *data = nullptr;
     size_t size = 0;
     FILE *scratch = open_memstream(&data, &size);
-    Begin_String_Field_Cuts();
+    Begin_String_Field_Changes();
     if (scratch) Export_TypV_IM_Joint(scratch, record);
-    std::vector<String_Field_Cut> cuts = End_String_Field_Cuts();
+    std::vector<String_Field_Change> changes = End_String_Field_Changes();
     if (scratch) std::fclose(scratch);
     std::free(data);
-    return cuts;
+    return changes;
 }
 
-// A text the file cannot hold whole is said before the export writes it, each with what of it the
-// file keeps; the default answer exports nothing.
-bool Export_Cuts_Are_Confirmed(const TypV_IM_Record *record)
+// A text the file cannot hold as it is (too long, a character cp850 lacks) is named before the
+// export writes it, as it is and as the file would hold it; the default answer exports nothing.
+bool Export_Changes_Are_Confirmed(const TypV_IM_Record *record)
 {
-    const std::vector<String_Field_Cut> cuts = Find_Export_Cuts(record);
-    if (cuts.empty()) return true;
+    const std::vector<String_Field_Change> changes = Find_Export_Changes(record);
+    if (changes.empty()) return true;
     Init_Message();
     Set_Message_Title("Export");
     Fill_Message("Die Exportdatei fasst Bezeichnungen von Lastkombinationen mit 40 Zeichen, Profilnamen mit 39 und "
-                 "Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als <U+...>). Gekürzt werden:");
-    for (const String_Field_Cut &cut : cuts)
-        Fill_Message(Make_Text_Visible(cut.what + ": „" + cut.text + "“ zu „" + cut.kept + "“").c_str());
+                 "Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als <U+...>). Geändert werden:");
+    for (const std::string &line : Describe_String_Field_Changes(changes)) Fill_Message(line.c_str());
     Fill_Message("Trotzdem exportieren?");
     return Answer_is_Yes(0) != 0;
 }
@@ -102,7 +101,7 @@ int Export_TypV_IM_File_Of(const TypV_IM_Record *record, const std::string &unre
         PrintMessage("Die Daten können nicht exportiert werden!");
         return 1;
     }
-    if (!Export_Cuts_Are_Confirmed(record)) return 5;
+    if (!Export_Changes_Are_Confirmed(record)) return 5;
     const std::string path = Join_Path(temp, TYPV_IM_EXPORT_FILE);
     std::string beside;
     FILE *file = Create_File_Beside(path, &beside);

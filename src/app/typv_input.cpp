@@ -162,7 +162,7 @@ int Write_Block(FILE *file, int block, TypV_IM_Record *r)
         return io->fprintf(file, " %d %d %d %d\n", r->connection_type, r->bolt_class_index, r->grade_index,
                            r->stiffeners) < 0;
     case TYPV_IM_BLOCK_COLUMN: return Write_Profile(file, &r->column);
-    case TYPV_IM_BLOCK_LOADS: return Write_Load_Cases(file, &r->loads);
+    case TYPV_IM_BLOCK_LOADS: return Write_Load_Cases(file, &r->loads, LOAD_CASE_LABEL_CHARS);
     case TYPV_IM_BLOCK_ROW: return Write_Row(file, r->row);
     case TYPV_IM_BLOCK_PRINT: return Write_Print_Control(file, &r->print_control);
     default: return io->fprintf(file, " %d %d\n", r->mirrored, r->overhang_filter) < 0;
@@ -206,12 +206,13 @@ bool Read_Tail(FILE *file, long from, std::string *tail, bool *too_long)
 }
 
 // The file's bytes of every block and of what follows the record, and the writer's text of the
-// record as read, the writer working on a copy (it trims and cuts the labels of the loads it
-// writes). The file is left where the record ends, for the annex set's entry after it.
-void Keep_File_Text(FILE *file, TypV_IM_Record *r, const long *ends, int version)
+// record as read, the writer working on a copy. The file is left where the record ends, for the annex set's entry after it.
+void Keep_File_Text(FILE *file, TypV_IM_Record *r, const long *ends, int version,
+                    const std::vector<String_Field_Change> &cut)
 {
     TypV_IM_File_Text text{};
     text.version = version;
+    text.cut = cut;
     TypV_IM_Record copy = *r;
     copy.loads = Load_Cases_Record{};
     copy.print_control = Print_Control_Record{};
@@ -414,6 +415,26 @@ std::vector<std::string> Find_TypV_IM_Form_Changes(TypV_IM_Record *r)
     return lines;
 }
 
+std::vector<String_Field_Change> Find_TypV_IM_Field_Changes(TypV_IM_Record *r)
+{
+    std::vector<String_Field_Change> changes;
+    if (!r) return changes;
+    for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
+        std::string now;
+        Begin_String_Field_Changes();
+        const bool made = Write_Block_Text(k, r, &now);
+        const std::vector<String_Field_Change> block = End_String_Field_Changes();
+        // A block kept as the file holds it changes none of its texts.
+        if (!made || (r->file_text.held && now == r->file_text.read[k])) continue;
+        changes.insert(changes.end(), block.begin(), block.end());
+        // Written anew, the loads lose what the reader cut off each label the engineer left as read.
+        if (k == TYPV_IM_BLOCK_LOADS)
+            for (const String_Field_Change &c : r->file_text.cut)
+                if (Has_Load_Case_Label(&r->loads, c.written)) changes.push_back(c);
+    }
+    return changes;
+}
+
 std::string Get_TypV_IM_Annex_Entry()
 {
     char *data = nullptr;
@@ -445,7 +466,10 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r, bool keep_file_text)
     Clear_Read_Error();
     int version = 0;
     long ends[TYPV_IM_FILE_BLOCKS + 1] = {};
+    // The labels the record keeps shorter than the file holds them are noted as they are read.
+    Begin_String_Field_Changes();
     const int result = file ? Read_Body(file, r, &version, ends) : 1;
+    const std::vector<String_Field_Change> cut = End_String_Field_Changes();
     // Forces at the connection face read as forces in the connection plane; the values move
     // with them when the plane array holds none, so that no load is lost.
     if (r->loads.kind == LOAD_KIND_SECTION) {
@@ -454,6 +478,6 @@ int Read_TypV_IM_Input(FILE *file, TypV_IM_Record *r, bool keep_file_text)
     }
     if (result != 0 || version < 0) return result;
     if (!Check_Record_Tail(file)) return 1;
-    if (keep_file_text) Keep_File_Text(file, r, ends, version);
+    if (keep_file_text) Keep_File_Text(file, r, ends, version, cut);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/datafile.h"
 #include "base/page_text.h"
 #include "frame/print_control.h"
 #include "app/typv_catalogue.h"
@@ -43,6 +44,7 @@ struct TypV_IM_File_Text {
     std::string tail;                            // the file's bytes after the record, to its end
     bool tail_too_long;                          // more after the record than is held: the tail is empty
     std::string entry;                           // the annex set's entry as the writer wrote it when read
+    std::vector<String_Field_Change> cut;        // the labels the reader took shorter than the file holds them
 };
 
 // The 27 results of one combination (slots: see the results page); utilisations as fractions.
@@ -118,6 +120,10 @@ bool Is_TypV_IM_Input_Unedited(TypV_IM_Record *record);
 // an edit makes the writer write anew): one line each for the engineer, German, in the order given.
 // Empty for a file in the writer's form or none held.
 std::vector<std::string> Find_TypV_IM_Form_Changes(TypV_IM_Record *record);
+// The texts (labels, names) that the save in the writer's own form would not write as the record
+// holds them (too long for what the reader takes back, a character cp850 lacks), each as it is and
+// as it would be written; the blocks kept as the file holds them change none.
+std::vector<String_Field_Change> Find_TypV_IM_Field_Changes(TypV_IM_Record *record);
 // The annex set's entry as the writer appends it to the position now (the active set's name); ""
 // when it cannot be made.
 std::string Get_TypV_IM_Annex_Entry();

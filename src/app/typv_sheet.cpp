@@ -553,20 +553,32 @@ int Write_Input_File(const std::string &name, int *cause, std::string *kept_besi
 
 // An edited position read from a file that is not in the writer's own form (written by another
 // program or an older version) is saved in that form: the engineer is told what of the file's form
-// goes, and the default answer keeps the file and goes back to the sheet.
+// goes, and the default answer keeps the file and goes back to the sheet. So is every text (a label
+// of the loads, a name) that the file cannot hold as the position holds it, as it is and as it would
+// be written, also for a position in the writer's form or one that no file gave.
 bool Own_Form_Is_Confirmed()
 {
     if (Is_Position_As_Read()) return true;
     const std::vector<std::string> changes = Find_TypV_IM_Form_Changes(&TypV_IM_Input);
-    if (changes.empty()) return true;
+    const std::vector<std::string> texts = Describe_String_Field_Changes(Find_TypV_IM_Field_Changes(&TypV_IM_Input));
+    if (changes.empty() && texts.empty()) return true;
     Init_Message();
-    Set_Message_Title("Eingabedatei in anderer Form");
-    Fill_Message(("Die Eingabedatei " + Component_File(TypV_IM_Start.input_suffix) +
-                  " ist nicht so geschrieben, wie dieses Programm sie schreibt:").c_str());
-    for (const std::string &line : changes) Fill_Message(line.c_str());
+    Set_Message_Title(changes.empty() ? "Texte der Eingabedatei" : "Eingabedatei in anderer Form");
+    if (!changes.empty()) {
+        Fill_Message(("Die Eingabedatei " + Component_File(TypV_IM_Start.input_suffix) +
+                      " ist nicht so geschrieben, wie dieses Programm sie schreibt:").c_str());
+        for (const std::string &line : changes) Fill_Message(line.c_str());
+    }
+    if (!texts.empty()) {
+        Fill_Message("Die Eingabedatei fasst Bezeichnungen von Lastkombinationen mit bis zu 47 Zeichen, Profilnamen "
+                     "mit 39 und Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als <U+...>). "
+                     "Geändert werden:");
+        for (const std::string &line : texts) Fill_Message(line.c_str());
+    }
     // Unedited, such a position is asked about only for what follows its record: it is no changed one.
-    Fill_Message(Is_Record_As_Read() ? "Die Position wird in der Form dieses Programms gespeichert."
-                                     : "Die geänderte Position wird in der Form dieses Programms gespeichert.");
+    if (!changes.empty())
+        Fill_Message(Is_Record_As_Read() ? "Die Position wird in der Form dieses Programms gespeichert."
+                                         : "Die geänderte Position wird in der Form dieses Programms gespeichert.");
     Fill_Message("Trotzdem speichern und beenden?");
     return Answer_is_Yes(0) != 0;
 }

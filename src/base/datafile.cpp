@@ -127,8 +127,8 @@ int Read_String_Field(FILE* file, char* buffer, int size)
 }
 
 namespace {
-bool Noting_Cuts = false;
-std::vector<String_Field_Cut> Cuts;
+bool Noting_Changes = false;
+std::vector<String_Field_Change> Changes;
 
 // A text as the engineer reads it in a message: without the blanks around it.
 std::string Without_Blanks_Around(const std::string& text)
@@ -137,29 +137,37 @@ std::string Without_Blanks_Around(const std::string& text)
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void Note_Cut(const std::string& what, const std::string& text, const std::string& kept_cp850)
-{
-    const String_Field_Cut cut = {what, Without_Blanks_Around(text),
-                                  Without_Blanks_Around(Convert_CP850_To_UTF8(kept_cp850))};
-    const auto same = [&](const String_Field_Cut& c) { return c.what == cut.what && c.text == cut.text; };
-    if (std::none_of(Cuts.begin(), Cuts.end(), same)) Cuts.push_back(cut);
-}
 }  // namespace
 
-std::string Make_String_Field(const char* text, int width, bool pad, const std::string& what)
+void Note_String_Field_Change(const std::string& what, const std::string& text, const std::string& written)
+{
+    if (!Noting_Changes) return;
+    const String_Field_Change change = {what, Without_Blanks_Around(text), Without_Blanks_Around(written)};
+    const auto same = [&](const String_Field_Change& c) { return c.what == change.what && c.text == change.text; };
+    if (std::none_of(Changes.begin(), Changes.end(), same)) Changes.push_back(change);
+}
+
+std::string Make_String_Field(const char* text, int width, int longest, bool pad, const std::string& what)
 {
     const std::string given = text ? text : "";
     std::string field = Convert_UTF8_To_CP850(given);
     const size_t n = static_cast<size_t>(std::max(width, 1));
-    // Blanks beyond the width are padding, not text.
-    if (field.size() > n) {
-        const bool lost = field.find_first_not_of(' ', n) != std::string::npos;
-        field.resize(n);
-        if (lost && Noting_Cuts) Note_Cut(what, given, field);
+    const size_t most = std::max(static_cast<size_t>(std::max(longest, 1)), n);
+    // Blanks beyond the longest field are padding, not text. A character cp850 lacks is written as
+    // its stand-in, and a '~' of the text reads back as a blank: the text then changes too.
+    bool changed = Has_Character_Beyond_CP850(given) || given.find('~') != std::string::npos;
+    if (field.size() > most) {
+        changed = changed || field.find_first_not_of(' ', most) != std::string::npos;
+        field.resize(most);
     }
-    if (pad) field.resize(n, ' ');
+    if (pad && field.size() < n) field.resize(n, ' ');
     if (field.empty()) field.push_back(' ');
     std::replace(field.begin(), field.end(), ' ', '~');
+    if (changed) {
+        std::string written = field;
+        std::replace(written.begin(), written.end(), '~', ' ');
+        Note_String_Field_Change(what, given, Convert_CP850_To_UTF8(written));
+    }
     return field;
 }
 
@@ -170,16 +178,24 @@ int Write_String_Field_Word(FILE* file, const std::string& field)
     return io->fwrite(field.data(), 1, field.size(), file) == field.size() ? 0 : 1;
 }
 
-void Begin_String_Field_Cuts()
+void Begin_String_Field_Changes()
 {
-    Cuts.clear();
-    Noting_Cuts = true;
+    Changes.clear();
+    Noting_Changes = true;
 }
 
-std::vector<String_Field_Cut> End_String_Field_Cuts()
+std::vector<String_Field_Change> End_String_Field_Changes()
 {
-    Noting_Cuts = false;
-    std::vector<String_Field_Cut> cuts;
-    cuts.swap(Cuts);
-    return cuts;
+    Noting_Changes = false;
+    std::vector<String_Field_Change> changes;
+    changes.swap(Changes);
+    return changes;
+}
+
+std::vector<std::string> Describe_String_Field_Changes(const std::vector<String_Field_Change>& changes)
+{
+    std::vector<std::string> lines;
+    for (const String_Field_Change& c : changes)
+        lines.push_back(Make_Text_Visible(c.what + ": „" + c.text + "“ wird zu „" + c.written + "“"));
+    return lines;
 }

@@ -34,22 +34,29 @@ void Upcase_String(char* text);
 int Write_String_Field(FILE* file, char* text, int size);
 int Read_String_Field(FILE* file, char* buffer, int size);
 
-// A string field as a data file holds it: one word of at most width characters in cp850, one byte
-// a character (a character cp850 lacks as its stand-in "<U+2013>", text/cp850.h). The text is
-// converted, cut at width characters and, where pad, padded with blanks to width; its blanks are
-// stored as '~', and an empty field is one '~', so that it never vanishes from the words. A field
-// cut while cuts are noted (Begin_String_Field_Cuts) is noted under what, the field's name.
-std::string Make_String_Field(const char* text, int width, bool pad, const std::string& what);
+// A string field as a data file holds it: one word in cp850, one byte a character (a character
+// cp850 lacks as its stand-in "<U+2013>", text/cp850.h). The text is converted, cut after longest
+// characters (what the field's reader takes back) and, where pad, padded with blanks to width; its
+// blanks are stored as '~', and an empty field is one '~', so that it never vanishes from the words.
+// A field whose text would not read back as given (cut, a stand-in, a '~' that reads as a blank)
+// while changes are noted (Begin_String_Field_Changes) is noted under what, the field's name.
+std::string Make_String_Field(const char* text, int width, int longest, bool pad, const std::string& what);
 // Writes " " and the field's bytes as they stand: cp850 bytes go through no second conversion.
 // 0 written, 1 on a write error.
 int Write_String_Field_Word(FILE* file, const std::string& field);
 
-// A field whose text did not fit: its name, its text and what of it the file holds (both UTF-8,
-// blanks as blanks).
-struct String_Field_Cut {
-    std::string what, text, kept;
+// A field whose text the file cannot hold as it is: its name, its text and what the file would
+// hold of it (both UTF-8, blanks as blanks).
+struct String_Field_Change {
+    std::string what, text, written;
 };
-// From Begin_String_Field_Cuts to End_String_Field_Cuts every field cut by Make_String_Field is
-// noted, each text once: a writer run on a scratch file says before the real write what it cuts.
-void Begin_String_Field_Cuts();
-std::vector<String_Field_Cut> End_String_Field_Cuts();
+// From Begin_String_Field_Changes to End_String_Field_Changes every field that Make_String_Field
+// changes is noted, each text once: a writer run on a scratch file says before the real write what
+// it changes.
+void Begin_String_Field_Changes();
+std::vector<String_Field_Change> End_String_Field_Changes();
+// Notes, while changes are noted, a text that a reader took otherwise than the file holds it (a
+// label cut to what the record keeps): both UTF-8, named as above.
+void Note_String_Field_Change(const std::string& what, const std::string& text, const std::string& written);
+// The lines of a question that names each change, as it was and as it would be written.
+std::vector<std::string> Describe_String_Field_Changes(const std::vector<String_Field_Change>& changes);

@@ -61,10 +61,10 @@ void Copy_Load_Case_Rows(const Load_Case_Row_Record* src, Load_Case_Row_Record* 
 }
 
 
-// Case number n of an array. The label takes 40 characters of cp850 in the file (a character cp850
-// lacks as its stand-in); the label in memory is cut at 40 characters as well, its '~' turned into
-// blanks and trimmed.
-int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row, int n)
+// Case number n of an array. The label is padded to 40 characters of cp850 in the file and keeps
+// up to longest_label of them (a character cp850 lacks as its stand-in): a label as a file's reader
+// takes it back is written whole. The record's label stays as it is: only the engineer changes it.
+int Write_Load_Case_Row(FILE* file, const Load_Case_Row_Record* row, int n, int longest_label)
 {
     // An array that was never allocated holds blank rows.
     Load_Case_Row_Record blank;
@@ -73,13 +73,10 @@ int Write_Load_Case_Row(FILE* file, Load_Case_Row_Record* row, int n)
         row = &blank;
     }
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
-    const std::string field = Make_String_Field(row->label, LOAD_CASE_LABEL_FILE_WIDTH, true,
+    const std::string field = Make_String_Field(row->label, LOAD_CASE_LABEL_FILE_WIDTH, longest_label, true,
                                                 "Bezeichnung der Lastkombination " + std::to_string(n));
     const bool written = io->fprintf(file, " %d", 0) >= 0 && Write_String_Field_Word(file, field) == 0 &&
                          io->fprintf(file, "\n") >= 0;
-    Fit_Load_Case_Label(row->label, LOAD_CASE_LABEL_FILE_WIDTH);
-    Replace_Tilde_By_Blank(row->label);
-    Trim_String(row->label);
     if (!written) return 1;
     const double* v = row->values;
     for (int g = 0; g < 4; ++g)
@@ -122,18 +119,24 @@ void Name_Layout_Break(FILE* file, const Case_Layout& layout)
 // holds a character beyond ASCII was written so by another program or an editor ("Größte" in 8
 // bytes, which as cp850 would be "GrÃ¶ÃŸte"), and is taken as the characters it holds. German cp850
 // text is no UTF-8: its umlauts are continuation bytes without a lead byte before them.
-int Read_Load_Case_Label(FILE* file, char* label, Case_Layout* layout)
+// A token longer than the 47 characters the record keeps is cut, and the cut is noted while changes
+// are noted (base/datafile.h) under the case's number n, the token as the file holds it (up to the
+// reader's 1135 bytes) and as the record keeps it: a save that writes the loads anew names it first.
+int Read_Load_Case_Label(FILE* file, char* label, Case_Layout* layout, int n)
 {
     int ignored = 0;
     if (Read_Int_Token(file, &ignored)) return 1;
     if (Line_Ends_Here(file)) Note_Layout(file, layout, "die Bezeichnung der Lastkombination fehlt");
-    char raw[LOAD_CASE_LABEL_SIZE];  // 47 characters of up to three bytes
+    char raw[8 * LOAD_CASE_LABEL_SIZE];  // the record's 47 characters of up to three bytes, and what is cut
     if (Read_String_Field(file, raw, sizeof raw) != 0) return 1;
     if (!Line_Ends_Here(file))
         Note_Layout(file, layout, "Leerzeichen in der Bezeichnung der Lastkombination (in der Datei steht dafür '~')");
-    std::string text = raw;
-    if (Is_UTF8_Beyond_ASCII(text)) text.resize(UTF8_Prefix_Bytes(text.c_str(), LOAD_CASE_LABEL_CHARS));
-    else text = Convert_CP850_To_UTF8(text.substr(0, LOAD_CASE_LABEL_CHARS));
+    const std::string token = raw;
+    const bool utf8 = Is_UTF8_Beyond_ASCII(token);
+    const std::string whole = utf8 ? token : Convert_CP850_To_UTF8(token);
+    const std::string text = utf8 ? token.substr(0, UTF8_Prefix_Bytes(token.c_str(), LOAD_CASE_LABEL_CHARS))
+                                  : Convert_CP850_To_UTF8(token.substr(0, LOAD_CASE_LABEL_CHARS));
+    if (text != whole) Note_String_Field_Change("Bezeichnung der Lastkombination " + std::to_string(n), whole, text);
     Set_Load_Case_Label(label, text);
     layout->values = 0;
     return 0;
@@ -201,9 +204,9 @@ void Move_Old_Column_Shear(Load_Case_Row_Record* row)
     row->values[10] = 0.0;
 }
 
-int Read_Load_Case(FILE* file, Load_Case_Row_Record* row, int array, int version, Case_Layout* layout)
+int Read_Load_Case(FILE* file, Load_Case_Row_Record* row, int n, int array, int version, Case_Layout* layout)
 {
-    if (Read_Load_Case_Label(file, row->label, layout)) return 1;
+    if (Read_Load_Case_Label(file, row->label, layout, n)) return 1;
     layout->expected = array < 2 ? LOAD_CASE_VALUE_COUNT : Plane_Case_Value_Count(version);
     const int failed = array < 2 ? Read_Values(file, row->values, LOAD_CASE_VALUE_COUNT, layout)
                                  : Read_Plane_Case_Values(file, row->values, version, layout);
@@ -220,7 +223,7 @@ int Read_Load_Case_Arrays(FILE* file, Load_Cases_Record* record, int version)
     for (int a = 0; a < 3; ++a) {
         Load_Case_Row_Record* rows = *Array_Of_Kind_Index(record, a);
         for (int i = 0; i < record->count; ++i)
-            if (Read_Load_Case(file, &rows[i], a, version, &layout)) {
+            if (Read_Load_Case(file, &rows[i], i + 1, a, version, &layout)) {
                 Name_Layout_Break(file, layout);
                 return 1;
             }
@@ -379,7 +382,22 @@ void Resize_Load_Cases(Load_Cases_Record* record, int n)
     record->count = count;
 }
 
-int Write_Load_Cases(FILE* file, Load_Cases_Record* record)
+bool Has_Load_Case_Label(const Load_Cases_Record* record, const std::string& label)
+{
+    const auto trimmed = [](std::string text) {
+        const size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    };
+    const std::string wanted = trimmed(label);
+    for (int a = 0; a < 3; ++a) {
+        const Load_Case_Row_Record* rows = *Array_Of_Kind_Index(const_cast<Load_Cases_Record*>(record), a);
+        for (int i = 0; rows && i < record->count; ++i)
+            if (trimmed(std::string(rows[i].label, strnlen(rows[i].label, LOAD_CASE_LABEL_SIZE))) == wanted) return true;
+    }
+    return false;
+}
+
+int Write_Load_Cases(FILE* file, Load_Cases_Record* record, int longest_label)
 {
     if (!file || !record) return 1;
     ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
@@ -390,7 +408,7 @@ int Write_Load_Cases(FILE* file, Load_Cases_Record* record)
     for (int a = 0; a < 3; ++a) {
         Load_Case_Row_Record* rows = *Array_Of_Kind_Index(record, a);
         for (int i = 0; i < record->count; ++i)
-            if (Write_Load_Case_Row(file, rows ? &rows[i] : nullptr, i + 1)) return 1;
+            if (Write_Load_Case_Row(file, rows ? &rows[i] : nullptr, i + 1, longest_label)) return 1;
     }
     return 0;
 }

@@ -73,8 +73,12 @@ void Resize_Load_Cases(Load_Cases_Record* record, int n);
 void Drop_Inactive_Load_Cases(Load_Cases_Record* record);
 // Releases the three arrays (a record going out of use); the record is then empty.
 void Free_Load_Cases(Load_Cases_Record* record);
-int Write_Load_Cases(FILE* file, Load_Cases_Record* record);
+// A label keeps up to longest_label characters in the file: the position input file's reader takes
+// LOAD_CASE_LABEL_CHARS back, the joint record file's LOAD_CASE_LABEL_FILE_WIDTH.
+int Write_Load_Cases(FILE* file, Load_Cases_Record* record, int longest_label = LOAD_CASE_LABEL_FILE_WIDTH);
 int Read_Load_Cases(FILE* file, Load_Cases_Record* record);
+// Whether a case of the three arrays has the label (UTF-8), blanks around either not counted.
+bool Has_Load_Case_Label(const Load_Cases_Record* record, const std::string& label);
 int Is_Load_Case_Nonzero(const Load_Cases_Record* record, int i);
 // Whether none of the case's twelve values exceeds 0.001 in magnitude (N, N mm): an empty case.
 bool Is_Load_Case_Row_Empty(const Load_Case_Row_Record& row);

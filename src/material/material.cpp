@@ -534,7 +534,7 @@ int Write_Material(FILE* file, const Material_Record* m) {
   char name[NAME_WIDTH];
   std::memcpy(name, m->Name, NAME_WIDTH);
   name[NAME_WIDTH - 1] = '\0';
-  const std::string field = Make_String_Field(name, NAME_WIDTH - 1, true, "Materialname");
+  const std::string field = Make_String_Field(name, NAME_WIDTH - 1, NAME_WIDTH - 1, true, "Materialname");
   ZEB_Stdio_Functions* io = Get_ZEB_Stdio();
   const bool ok = io->fprintf(file, " %d\n", MATERIAL_VERSION) >= 0 &&
                   io->fprintf(file, " %d %d %lf %lf %lf", m->Grade_Index, m->User_Values, 0.0, 0.0,

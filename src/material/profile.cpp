@@ -193,7 +193,7 @@ int Write_Profile(FILE* file, Profile_Record* p) {
   // is cut there, and an empty one is one '~', which reads back as a blank name.
   char name[PROFILE_NAME_WIDTH];
   std::snprintf(name, sizeof name, "%s", p->Name);
-  const std::string field = Make_String_Field(name, PROFILE_NAME_WIDTH - 1, false, "Profilname");
+  const std::string field = Make_String_Field(name, PROFILE_NAME_WIDTH - 1, PROFILE_NAME_WIDTH - 1, false, "Profilname");
   ok = ok && Write_String_Field_Word(file, field) == 0 && io->fprintf(file, "\n") >= 0;
   ok = ok && Write_Material(file, &p->Material) == 0;
   ok = ok && io->fprintf(file, " %lf %d\n", p->R2, p->Manager_Available) >= 0;

@@ -327,6 +327,17 @@ TEST_F(Print_Control_Dialog, CommentSheetShowsControlCharactersAsTheListPrintsTh
     EXPECT_EQ(result, remark);
 }
 
+// A remark read from a file with a tab in it, the sheet showing it as "<U+0009>": the engineer types
+// in front of its first line and confirms. What was not edited is kept as it was read: the tab stays
+// a tab, not the eight characters of its stand-in.
+TEST_F(Print_Control_Dialog, EditedRemarkKeepsTheTabItDidNotEdit)
+{
+    Start("click 120 200\nkey Home\ntype \"Neu: \"\nclick 694 167\n");
+    std::string result;
+    Comment_Lines_Shown("Position\t12\nZweite Zeile\n", &result);
+    EXPECT_EQ(result, "Neu: Position\t12\nZweite Zeile\n");
+}
+
 // "Nei" and the final line feed are four characters: no remarks.
 TEST_F(Print_Control_Dialog, RemarksOfFourCharactersAreRemoved)
 {

@@ -391,12 +391,12 @@ TEST_F(Export, TextsTheFileCannotHoldWholeAreNamedBeforeTheExportWrites)
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "[Frage] Export\n  Die Exportdatei fasst Bezeichnungen von Lastkombinationen mit 40 Zeichen, "
               "Profilnamen mit 39 und Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als "
-              "<U+...>). Gekürzt werden:\n"
-              "  Bezeichnung der Lastkombination 1: „Größte Last über Öffnung, Schnee+Wind äöü ÄÖÜ“ zu „Größte Last "
+              "<U+...>). Geändert werden:\n"
+              "  Bezeichnung der Lastkombination 1: „Größte Last über Öffnung, Schnee+Wind äöü ÄÖÜ“ wird zu „Größte Last "
               "über Öffnung, Schnee+Wind äö“\n"
-              "  Bezeichnung der Lastkombination 2: „Last – Wind, Öffnung über Größte Schnee“ zu „Last <U+2013> "
+              "  Bezeichnung der Lastkombination 2: „Last – Wind, Öffnung über Größte Schnee“ wird zu „Last <U+2013> "
               "Wind, Öffnung über Größte“\n"
-              "  Profilname: „Stütze – Achse B – Rahmen 7“ zu „Stütze <U+2013> Achse B <U+2013> Rahmen“\n"
+              "  Profilname: „Stütze – Achse B – Rahmen 7“ wird zu „Stütze <U+2013> Achse B <U+2013> Rahmen“\n"
               "  Trotzdem exportieren?\n  -> Nein (Vorgabe)\n");
     EXPECT_EQ(Read_File(path), "last good\n");
     const Read_Back_Joint back(Exported(record));
@@ -407,6 +407,31 @@ TEST_F(Export, TextsTheFileCannotHoldWholeAreNamedBeforeTheExportWrites)
     name.erase(name.find_last_not_of(' ') + 1);
     EXPECT_EQ(name, "St\x81tze <U+2013> Achse B <U+2013> Rahmen");  // a profile's name is read as the file's bytes
     EXPECT_DOUBLE_EQ(back.joint.geometry.column.profile.A_O, 5.0);
+    unsetenv("TEMP");
+}
+
+// Sample 1 with the label of its first combination "Last~5~€~Schnee~2~€~Wind" (UTF-8, from another
+// program): cp850 lacks "€", so the export names the label as it is and as the file would hold it
+// before it writes; the default answer writes nothing and the last export file stays.
+TEST_F(Export, LabelWithACharacterCP850LacksIsNamedBeforeTheExportWrites)
+{
+    const std::string path = Last_Good_Export("export_euro_label");
+    std::string text = Read_File(PROJECT_DATA_DIR "/sample/TV01_01.INP");
+    const std::string first = "Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~";
+    text.replace(text.find(first), first.size(), "Last~5~€~Schnee~2~€~Wind");
+    FILE *file = File_With(text);
+    ASSERT_EQ(Read_TypV_IM_Input(file, &record), 0);
+    std::fclose(file);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Export_TypV_IM_File_Of(&record), 5);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[Frage] Export\n  Die Exportdatei fasst Bezeichnungen von Lastkombinationen mit 40 Zeichen, "
+              "Profilnamen mit 39 und Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als "
+              "<U+...>). Geändert werden:\n"
+              "  Bezeichnung der Lastkombination 1: „Last 5 € Schnee 2 € Wind“ wird zu „Last 5 <U+20AC> Schnee 2 "
+              "<U+20AC> Wind“\n"
+              "  Trotzdem exportieren?\n  -> Nein (Vorgabe)\n");
+    EXPECT_EQ(Read_File(path), "last good\n");
     unsetenv("TEMP");
 }
 

@@ -197,3 +197,59 @@ TEST_F(Sheet_Session, FullLengthLabelWithUmlautsIsKeptWhole)
         EXPECT_TRUE(Refresh_List(&status) == list) << "the sheet's list differs from the refresh run's";
     }
 }
+
+// Sample 1 with the label of its first combination as other programs write it, and M of the second
+// combination typed as -50 kNm: the first label, not edited, is saved as it was read wherever the
+// position's file can hold it (cp850's umlauts, an ASCII label of the 47 characters its reader
+// takes back: no "Eingabedatei in anderer Form"), with nothing asked. Where it
+// cannot (characters cp850 lacks, written by their stand-ins), the question before the save names
+// the label as it was and as it would be written; answered yes, the label is written whole with its
+// stand-ins ("hnee" not cut off), answered no (the default) the file stays as it was. So is a label
+// of 50 characters, longer than the 47 the reader keeps: named whole and as it would be written.
+TEST_F(Sheet_Session, UneditedLabelIsSavedAsReadOrNamedBeforeItChanges)
+{
+    const std::string first = " 0 Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~\n";
+    const std::string M_2 = "click 210 273\n";
+    const std::string second = " 10000.000000 -40000000.000000 45000.000000 ";
+    const struct {
+        const char *token, *named, *saved;
+    } cases[] = {
+        {"Last~5~€~Schnee~2~€~Wind", "„Last 5 € Schnee 2 € Wind“ wird zu „Last 5 <U+20AC> Schnee 2 <U+20AC> Wind“",
+         "Last~5~<U+20AC>~Schnee~2~<U+20AC>~Wind~~"},
+        {"Łódź~Gdańsk~Wind+Schnee", "„Łódź Gdańsk Wind+Schnee“ wird zu „<U+0141>ód<U+017A> Gda<U+0144>sk Wind+Schnee“",
+         "<U+0141>\xA2" "d<U+017A>~Gda<U+0144>sk~Wind+Schnee"},
+        {"Gr\x94\xE1te~Last~\x81" "ber~T\x81ren~~~~~~~~~~~~~~~~~~", nullptr,
+         "Gr\x94\xE1te~Last~\x81" "ber~T\x81ren~~~~~~~~~~~~~~~~~~"},
+        {"Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1", nullptr,
+         "Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1"},
+        {"Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1234",
+         "„Eigengewicht + Schnee + Wind aus Westen (Dach)1234“ wird zu „Eigengewicht + Schnee + Wind aus Westen (Dach)1“",
+         "Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1"},
+    };
+    for (const auto &c : cases) {
+        for (const bool yes : {true, false}) {
+            if (!c.named && !yes) continue;
+            SCOPED_TRACE(std::string(c.token) + (yes ? " yes" : " no"));
+            Prepare(1);
+            Replace_Line(Input(), first, std::string(" 0 ") + c.token + "\n");
+            const std::string position = Read_File(Input());
+            std::string answer = c.named ? (yes ? "answer yes\n" : "answer no\n" + Menu_End + Finish_Without_Saving) : "";
+            const Gui_Session_Result r =
+                Run(Tab_Loads + Typed(M_2, "-50") + "key Esc\n" + Tab_Connection + Menu_End + Finish_Save + answer);
+            EXPECT_EQ(r.status, yes ? 1 : 0) << r.err << r.transcript;
+            if (c.named)
+                EXPECT_NE(r.err.find("Geändert werden:\n  Bezeichnung der Lastkombination 1: " + std::string(c.named) + "\n"),
+                          std::string::npos)
+                    << r.err;
+            else
+                EXPECT_EQ(r.err.find("[Frage]"), std::string::npos) << r.err;
+            std::string expected = position;
+            if (yes) {
+                expected.replace(expected.find(second), second.size(), " 10000.000000 -50000000.000000 45000.000000 ");
+                const std::string token = std::string(" 0 ") + c.token + "\n";
+                expected.replace(expected.find(token), token.size(), std::string(" 0 ") + c.saved + "\n");
+            }
+            EXPECT_TRUE(Read_File(Input()) == expected) << Read_File(Input());
+        }
+    }
+}

@@ -133,4 +133,27 @@ TEST(CP850, MessageIsPrintedVisible)
     EXPECT_EQ(std::string(read, n), "typverb_im: Profil HE<U+001B>[2J<U+256C> unbekannt\n  Zeile 5\n");
 }
 
+// A remark read from a file is shown with stand-ins for its controls; edited, what the engineer did
+// not touch keeps its own characters (a tab stays a tab, not the eight characters "<U+0009>"), also
+// on the line of the edit; a stand-in the edit reaches into, or one typed, is taken as typed.
+TEST(CP850, UneditedStandInsAreRestored)
+{
+    struct Case {
+        const char* original;
+        const char* edited;
+        const char* result;
+    } cases[] = {
+        {"Spalte\t1\nZeile 2", "Spalte<U+0009>1\nZeile 2", "Spalte\t1\nZeile 2"},
+        {"Spalte\t1\nZeile 2", "Spalte<U+0009>1\nZeile 2 neu", "Spalte\t1\nZeile 2 neu"},
+        {"a\tb\tc", "a<U+0009>B<U+0009>c", "a\tB\tc"},
+        {"a\tb", "X a<U+0009>b", "X a\tb"},
+        {"a\tb", "ab", "ab"},
+        {"a\tb", "a<U+0008>b", "a<U+0008>b"},
+        {"Stoß – Süd\x1B", "Stoß – Süd<U+001B> neu", "Stoß – Süd\x1B neu"},
+        {"", "neu<U+0009>", "neu<U+0009>"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(Restore_Unedited_Stand_Ins(k.original, k.edited), k.result) << k.original << " / " << k.edited;
+}
+
 } // namespace

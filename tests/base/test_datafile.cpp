@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 #include <string>
 
 namespace {
@@ -177,6 +178,46 @@ TEST(DataFile, StringFieldsRoundTripThroughAFile)
     int next = 0;
     EXPECT_EQ(std::fscanf(in.file, "%d", &next), 1);
     EXPECT_EQ(next, 7);
+}
+
+// A field is noted, while changes are noted, exactly where what it writes does not read back as the
+// text given: cut beyond the longest field its reader takes, a character cp850 lacks as its
+// stand-in, a '~' that reads back as a blank. Umlauts and ß are cp850's and stay; padding and a
+// field cut only in its blanks change nothing. Each change is named as it was and as it is written.
+TEST(DataFile, FieldChangesAreNamedAsTheyWereAndAsWritten)
+{
+    struct Case {
+        const char* text;
+        int width, longest;
+        const char* field;
+        const char* written;  // nullptr: no change
+    } cases[] = {
+        {"Größte Last über Öffnung", 40, 47, "Gr\x94\xE1te~Last~\x81" "ber~\x99" "ffnung~~~~~~~~~~~~~~~~", nullptr},
+        {"Last 5 € Schnee 2 € Wind", 40, 40, "Last~5~<U+20AC>~Schnee~2~<U+20AC>~Wind~~", "Last 5 <U+20AC> Schnee 2 <U+20AC> Wind"},
+        {"Łódź Gdańsk Wind+Schnee", 40, 47, "<U+0141>\xA2" "d<U+017A>~Gda<U+0144>sk~Wind+Schnee",
+         "<U+0141>ód<U+017A> Gda<U+0144>sk Wind+Schnee"},
+        {"Łódź Gdańsk Wind+Schnee", 40, 40, "<U+0141>\xA2" "d<U+017A>~Gda<U+0144>sk~Wind+Sc",
+         "<U+0141>ód<U+017A> Gda<U+0144>sk Wind+Sc"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk", 40, 47, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk", nullptr},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk", 40, 40, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd",
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"},
+        {"HEB 300                                        ", 39, 39, "HEB~300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", nullptr},
+        {"Lk~1", 40, 47, "Lk~1~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "Lk 1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        Begin_String_Field_Changes();
+        EXPECT_EQ(Make_String_Field(k.text, k.width, k.longest, true, "Feld"), k.field);
+        const std::vector<String_Field_Change> changes = End_String_Field_Changes();
+        if (!k.written) {
+            EXPECT_TRUE(changes.empty());
+            continue;
+        }
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(Describe_String_Field_Changes(changes).front(),
+                  std::string("Feld: „") + std::string(k.text).substr(0, std::string(k.text).find_last_not_of(' ') + 1) +
+                      "“ wird zu „" + k.written + "“");
+    }
 }
 
 // Mended: a word longer than its field was read into the fixed buffer without a limit.

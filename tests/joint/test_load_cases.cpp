@@ -54,28 +54,42 @@ TEST(LoadCases, InitWithNoCasesGivesOneEmptyCaseInEveryArray)
     EXPECT_EQ(c.r.unhaunched_axis, 0);
 }
 
-TEST(LoadCases, LabelsAreCutPaddedAndTrimmedByTheWrite)
+// A label is padded to 40 characters and keeps as many as the file's reader takes back: the joint
+// record file 40, the position input file 47 (a label of 45 ASCII characters read from a position
+// is written whole there). A character cp850 lacks is written as its stand-in. The record's label
+// stays as it was given: only the engineer changes a label.
+TEST(LoadCases, LabelsAreWrittenAsTheFilesReaderTakesThemBack)
 {
     struct Case {
         const char* label;
+        int longest;
         const char* in_file;
-        const char* after;
+        const char* read_back;
     } cases[] = {
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd",
-         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"},
-        {" ", "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", ""},
-        {"Wind von links", "Wind~von~links~~~~~~~~~~~~~~~~~~~~~~~~~~", "Wind von links"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi", LOAD_CASE_LABEL_FILE_WIDTH,
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi", LOAD_CASE_LABEL_CHARS,
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghi"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk", LOAD_CASE_LABEL_CHARS,
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijk"},
+        {" ", LOAD_CASE_LABEL_CHARS, "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", ""},
+        {"Wind von links", LOAD_CASE_LABEL_CHARS, "Wind~von~links~~~~~~~~~~~~~~~~~~~~~~~~~~", "Wind von links"},
+        {"Größte Last", LOAD_CASE_LABEL_FILE_WIDTH, "Gr\x94\xE1te~Last~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "Größte Last"},
+        {"Łódź Gdańsk Wind+Schnee", LOAD_CASE_LABEL_CHARS, "<U+0141>\xA2" "d<U+017A>~Gda<U+0144>sk~Wind+Schnee",
+         "<U+0141>ód<U+017A> Gda<U+0144>sk Wind+Schnee"},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
         Cases c(1, LOAD_KIND_SECTION);
-        std::strcpy(c.r.section_cases[0].label, k.label);
-        const std::string text = Written(&c.r);
-        EXPECT_NE(text.find(std::string(" 0 ") + k.in_file + "\n"), std::string::npos) << k.label;
-        EXPECT_STREQ(c.r.section_cases[0].label, k.after);
+        Set_Load_Case_Label(c.r.section_cases[0].label, k.label);
+        const std::string text =
+            Written_Bytes([&](FILE* f) { ASSERT_EQ(Write_Load_Cases(f, &c.r, k.longest), 0); });
+        EXPECT_NE(text.find(std::string(" 0 ") + k.in_file + "\n"), std::string::npos) << text;
+        EXPECT_STREQ(c.r.section_cases[0].label, k.label);
         Text_File in(text);
         Cases back(3, LOAD_KIND_NONE);
         ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
-        EXPECT_STREQ(back.r.section_cases[0].label, k.after);
+        EXPECT_STREQ(back.r.section_cases[0].label, k.read_back);
     }
 }
 
@@ -544,4 +558,50 @@ TEST(LoadCases, EmptiedTableIsTheActiveArraysWhateverTheOthersHold)
     EXPECT_EQ(Written(&c.r).rfind(" 6\n 2 0 0 0\n", 0), 0u);
     Set_Row(&c.r.plane_cases[0], "Montage", 0);
     EXPECT_FALSE(Has_No_Load_Cases(&c.r));
+}
+
+// A label token longer than the 47 characters the record keeps is cut on reading and noted, while
+// changes are noted, under its case's number as the file holds it and as the record keeps it, cp850
+// and UTF-8 alike; a token of 47 characters, and one of 40 with its padding, is taken whole and
+// noted not at all.
+TEST(LoadCases, LabelCutOnReadingIsNoted)
+{
+    const std::string fifty = "Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)1234";
+    struct Case {
+        std::string token;
+        const char* label;
+        const char* whole;  // nullptr: nothing noted
+    } cases[] = {
+        {fifty, "Eigengewicht + Schnee + Wind aus Westen (Dach)1",
+         "Eigengewicht + Schnee + Wind aus Westen (Dach)1234"},
+        {"Gr\x94\xE1te~Last~\x81" "ber~\x99" "ffnung~" + std::string(30, 'x'), nullptr, nullptr},
+        {"Größte~Last~über~Öffnung~" + std::string(30, 'x'), nullptr, nullptr},
+        {fifty.substr(0, 47), "Eigengewicht + Schnee + Wind aus Westen (Dach)1", nullptr},
+        {"Montage~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "Montage", nullptr},
+    };
+    // The umlaut cases (label nullptr): 55 characters, cut after 47 (the 25 ahead of the x and 22 x).
+    const std::string umlauts = "Größte Last über Öffnung " + std::string(30, 'x');
+    const std::string umlauts_kept = "Größte Last über Öffnung " + std::string(22, 'x');
+    for (Case& k : cases) {
+        SCOPED_TRACE(k.token);
+        const bool umlaut = k.label == nullptr;
+        std::string text = Old_Block(4, "1 2 3 4 5 6 7 8 9 5 7 9", "1 2 3 4 5 6 7 8 9 5 7 9");
+        text.replace(text.find("LK2"), 3, k.token);
+        Text_File in(text);
+        Cases back(3, LOAD_KIND_NONE);
+        Begin_String_Field_Changes();
+        ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
+        const std::vector<String_Field_Change> changes = End_String_Field_Changes();
+        const std::string label = umlaut ? umlauts_kept : k.label;
+        EXPECT_EQ(back.r.node_cases[0].label, label);
+        EXPECT_TRUE(Has_Load_Case_Label(&back.r, label));
+        if (!umlaut && !k.whole) {
+            EXPECT_TRUE(changes.empty());
+            continue;
+        }
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].what, "Bezeichnung der Lastkombination 1");
+        EXPECT_EQ(changes[0].text, umlaut ? umlauts : std::string(k.whole));
+        EXPECT_EQ(changes[0].written, label);
+    }
 }
