@@ -184,22 +184,21 @@ TEST_F(Profile_Model_Test, No_Forces_Give_Zero_Without_A_Build) {
   EXPECT_EQ(Get_Cached_Section_Key()->Key_Type, SECTION_KEY_NONE);
 }
 
-// The stress points lie on the plate model of IPE 300 without its root fillets (the radius enters
-// only the c/t ratios): h = 30, b = 15, t_w = 0.71, t_f = 1.07 cm.
-// A = 2·15·1.07 + (30 − 2·1.07)·0.71 = 51.88 cm²;
-// I_y = 2·(15·1.07³/12 + 15·1.07·14.465²) + 0.71·27.86³/12 = 6719.5 + 1279.5 = 7999 cm⁴.
+// The stress points lie on the outline of IPE 300 (h = 30 cm); the normal stresses take the
+// section values of the profile table, root fillets included (EN 1993-1-1 6.2.1(5)):
+// A = 53.81 cm², I_y = 8356 cm⁴ (the plates alone would give 51.88 cm² and 7999 cm⁴).
 TEST_F(Profile_Model_Test, Stresses_Of_IPE300_Under_N_And_M_y) {
   Profile_Record p = Named("IPE300");
   double s_max, s_min, tau, alpha;
-  // M_y = 100 kNm: σ = 10000 kNcm · 15 cm / 7999 cm⁴ = 18.75 kN/cm² = 187.5 N/mm².
+  // M_y = 100 kNm: σ = 10000 kNcm · 15 cm / 8356 cm⁴ = 17.951 kN/cm² = 179.51 N/mm².
   ASSERT_EQ(Calc_Profile_DWQB_Stresses(&p, 0, 100, 0, 0, 0, 0, 0, 0, &s_max, &s_min, &tau, &alpha), 0);
-  EXPECT_NEAR(s_max, 187.5, 0.002 * 187.5);
-  EXPECT_NEAR(s_min, -187.5, 0.002 * 187.5);
+  EXPECT_NEAR(s_max, 179.51, 0.002 * 179.51);
+  EXPECT_NEAR(s_min, -179.51, 0.002 * 179.51);
   EXPECT_NEAR(alpha, 0, 1e-9);
-  // N = 100 kN tension: σ = 100 / 51.88 = 1.9275 kN/cm² = 19.28 N/mm² everywhere.
+  // N = 100 kN tension: σ = 100 / 53.81 = 1.8584 kN/cm² = 18.58 N/mm² everywhere.
   ASSERT_EQ(Calc_Profile_DWQB_Stresses(&p, 100, 0, 0, 0, 0, 0, 0, 0, &s_max, &s_min, &tau, nullptr), 0);
-  EXPECT_NEAR(s_max, 19.28, 0.002 * 19.28);
-  EXPECT_NEAR(s_min, 19.28, 0.002 * 19.28);
+  EXPECT_NEAR(s_max, 18.58, 0.002 * 18.58);
+  EXPECT_NEAR(s_min, 18.58, 0.002 * 18.58);
   EXPECT_NEAR(tau, 0, 1e-6);
 }
 
@@ -214,12 +213,10 @@ TEST_F(Profile_Model_Test, Unbuildable_Profile_Gives_1) {
 // A further case takes the section model of the profile it was built for; every other profile,
 // variant or build in between makes it anew. In a sequence that switches between profiles each
 // result equals the one computed with nothing kept (every model built fresh), and two of them
-// are checked by hand on the plate model (flange plates at their mid-planes, the web between the
-// flanges' inner faces, stresses at the outer faces), M_y = 100 kNm = 10000 kNcm:
-// IPE 300 (see above): σ = 10000 · 15 / 7999 = 18.75 kN/cm² = 187.5 N/mm².
-// HE 200 A: h = 19, b = 20, t_w = 0.65, t_f = 1.0 cm;
-// I_y = 2·(20·1.0³/12 + 20·1.0·9.0²) + 0.65·17.0³/12 = 3243.3 + 266.1 = 3509.5 cm⁴;
-// σ = 10000 · 9.5 / 3509.5 = 27.07 kN/cm² = 270.7 N/mm².
+// are checked by hand with the profile table's I_y (root fillets included) at the outer faces,
+// M_y = 100 kNm = 10000 kNcm:
+// IPE 300 (see above): σ = 10000 · 15 / 8356 = 17.951 kN/cm² = 179.51 N/mm².
+// HE 200 A: h = 19 cm, I_y = 3692 cm⁴; σ = 10000 · 9.5 / 3692 = 25.731 kN/cm² = 257.31 N/mm².
 TEST_F(Profile_Model_Test, Kept_Model_Follows_The_Profile_Of_Each_Case) {
   const Profile_Record ipe = Named("IPE300"), hea = Named("HEA200");
   const Profile_Record welded = Welded_I(300, 8, 150, 12, 150, 12);
@@ -258,8 +255,8 @@ TEST_F(Profile_Model_Test, Kept_Model_Follows_The_Profile_Of_Each_Case) {
   EXPECT_EQ(sigma_max(&ipe), fresh[0]);
   Keep_Computed_Values = keep;
   EXPECT_NE(fresh_flat[0], fresh_flat[1]);
-  EXPECT_NEAR(fresh[0], 187.5, 0.002 * 187.5);
-  EXPECT_NEAR(fresh[2], 270.7, 0.002 * 270.7);
+  EXPECT_NEAR(fresh[0], 179.51, 0.002 * 179.51);
+  EXPECT_NEAR(fresh[2], 257.31, 0.002 * 257.31);
 }
 
 }  // namespace
