@@ -392,16 +392,25 @@ int Report_List(int written)
     return 2;
 }
 
+// A box of files beside the input: a line before them, each file indented, a line after them.
+void Show_Files_Box(const char *title, const std::string &before, const std::vector<std::string> &files,
+                    const std::string &after)
+{
+    std::vector<std::string> lines = {before};
+    for (const std::string &file : files) lines.push_back("  " + file);
+    lines.push_back(after);
+    Show_Box(title, lines);
+}
+
 // What stands under the name of the list, the plot file or the PDF that the session could not put
 // back as it was, said as the opening and every write say it.
 void Show_Outputs_Not_Kept(const std::vector<std::string> &outputs)
 {
-    std::vector<std::string> lines = {"Neben der Eingabedatei steht, was diese Bearbeitung beim Beenden nicht "
-                                      "wiederherstellen könnte:"};
-    for (const std::string &output : outputs) lines.push_back("  " + output);
-    lines.push_back("Vorschau, Druck, Plot und Speichern schreiben nichts neben die Eingabedatei, bis es entfernt ist; "
-                    "die Bearbeitung geht weiter.");
-    Show_Box("Ausgabedatei nicht wiederherstellbar", lines);
+    Show_Files_Box("Ausgabedatei nicht wiederherstellbar",
+                   "Neben der Eingabedatei steht, was diese Bearbeitung beim Beenden nicht wiederherstellen könnte:",
+                   outputs,
+                   "Vorschau, Druck, Plot und Speichern schreiben nichts neben die Eingabedatei, bis es entfernt ist; "
+                   "die Bearbeitung geht weiter.");
 }
 
 // A name of the position leads into another folder than when the sheet read the input (a co-user
@@ -819,14 +828,13 @@ int End_Without_Saving()
     Restore_Session_Outputs(&changed);
     // A list put back in a shared folder keeps its bytes and permissions; where the system did not
     // let this user give it its owner or group, the engineer learns what it has now.
-    if (!changed.empty()) {
-        std::vector<std::string> lines = {"Neben der Eingabedatei steht wieder, was die Bearbeitung vorfand, mit "
-                                          "Inhalt und Rechten; Eigentümer oder Gruppe konnten nicht erhalten werden:"};
-        for (const std::string &file : changed) lines.push_back("  " + file);
-        lines.push_back("Das System lässt einen Benutzer einer Datei nur eine seiner Gruppen geben und keinen anderen "
-                        "Eigentümer.");
-        Show_Box("Ausgabedatei wiederhergestellt", lines);
-    }
+    if (!changed.empty())
+        Show_Files_Box("Ausgabedatei wiederhergestellt",
+                       "Neben der Eingabedatei steht wieder, was die Bearbeitung vorfand, mit Inhalt und Rechten; "
+                       "Eigentümer oder Gruppe konnten nicht erhalten werden:",
+                       changed,
+                       "Das System lässt einen Benutzer einer Datei nur eine seiner Gruppen geben und keinen anderen "
+                       "Eigentümer.");
     if (!Saved_Without_List) return TYPV_IM_END_WITHOUT_SAVING;
     Print_Visible(stderr, "typverb_im: beendet ohne zu speichern; die Eingabedatei %s hält die in dieser Bearbeitung "
                          "gespeicherten Eingaben, ihre Ausgabeliste wurde nicht geschrieben\n",

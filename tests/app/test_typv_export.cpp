@@ -114,6 +114,12 @@ TEST_F(Export, WeldedColumnKeepsItsNeckWeldThroat)
 }
 
 // The export file of a TEMP folder of its own, holding "last good" from an earlier export.
+// The export's question before it writes texts its file cannot hold as they are.
+const std::string Export_Question_Head =
+    "[Frage] Export\n  Die Exportdatei fasst Bezeichnungen von Lastkombinationen mit 40 Zeichen, "
+    "Profilnamen mit 39 und Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als "
+    "<U+...>). Geändert werden:\n";
+
 std::string Last_Good_Export(const char *folder)
 {
     const std::string temp = Scratch_Path(folder);
@@ -389,9 +395,7 @@ TEST_F(Export, TextsTheFileCannotHoldWholeAreNamedBeforeTheExportWrites)
     testing::internal::CaptureStderr();
     EXPECT_EQ(Export_TypV_IM_File_Of(&record), 5);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[Frage] Export\n  Die Exportdatei fasst Bezeichnungen von Lastkombinationen mit 40 Zeichen, "
-              "Profilnamen mit 39 und Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als "
-              "<U+...>). Geändert werden:\n"
+              Export_Question_Head +
               "  Bezeichnung der Lastkombination 1: „Größte Last über Öffnung, Schnee+Wind äöü ÄÖÜ“ wird zu „Größte Last "
               "über Öffnung, Schnee+Wind äö“\n"
               "  Bezeichnung der Lastkombination 2: „Last – Wind, Öffnung über Größte Schnee“ wird zu „Last <U+2013> "
@@ -425,9 +429,7 @@ TEST_F(Export, LabelWithACharacterCP850LacksIsNamedBeforeTheExportWrites)
     testing::internal::CaptureStderr();
     EXPECT_EQ(Export_TypV_IM_File_Of(&record), 5);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[Frage] Export\n  Die Exportdatei fasst Bezeichnungen von Lastkombinationen mit 40 Zeichen, "
-              "Profilnamen mit 39 und Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als "
-              "<U+...>). Geändert werden:\n"
+              Export_Question_Head +
               "  Bezeichnung der Lastkombination 1: „Last 5 € Schnee 2 € Wind“ wird zu „Last 5 <U+20AC> Schnee 2 "
               "<U+20AC> Wind“\n"
               "  Trotzdem exportieren?\n  -> Nein (Vorgabe)\n");
