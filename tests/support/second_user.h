@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -57,10 +58,25 @@ inline bool Run_As_Second_User(const std::function<void()> &part, const std::vec
             std::fprintf(stderr, "the second user cannot be taken: %s\n", std::strerror(errno));
             ::_exit(3);
         }
-        part();
+        // The test's own folder may lie where the second user cannot go back to (a clone below a
+        // folder of mode 0700): the part starts from the root, and whatever it throws ends the
+        // child here, so that the child never runs the rest of the test program as the second user.
+        int code = ::chdir("/") == 0 ? 0 : 4;
+        if (code == 0) {
+            try {
+                part();
+                code = testing::Test::HasFailure() ? 1 : 0;
+            } catch (const std::exception &error) {
+                std::fprintf(stderr, "the second user's part threw: %s\n", error.what());
+                code = 5;
+            } catch (...) {
+                std::fprintf(stderr, "the second user's part threw\n");
+                code = 5;
+            }
+        }
         std::fflush(stdout);
         std::fflush(stderr);
-        ::_exit(testing::Test::HasFailure() ? 1 : 0);
+        ::_exit(code);
     }
     int status = 0;
     if (::waitpid(child, &status, 0) != child) return false;
