@@ -69,7 +69,10 @@ struct Copy_Stream {
     pid_t owner = 0;
     int fd = -1;
     int error = 0;
-    bool mode_given = false;  // Give_File_Beside_Mode: the target's permissions are not taken
+    // The copy has its permissions: given (Give_File_Beside_Mode), or the target's taken when it was
+    // flushed (Flush_File_Beside); the target's are not taken again at the rename.
+    bool mode_given = false;
+    bool on_disk = false;  // flushed by Flush_File_Beside, and nothing written since
     std::unique_ptr<char[]> buffer;
 };
 
@@ -149,6 +152,7 @@ Copy_Stream* Find_Copy_Stream(FILE* file)
 ssize_t Write_Copy(void* cookie, const char* data, size_t size)
 {
     Copy_Stream* copy = static_cast<Copy_Stream*>(cookie);
+    if (size > 0) copy->on_disk = false;
     size_t done = 0;
     while (done < size) {
         const ssize_t n = File_Calls.write(copy->fd, data + done, size - done);
@@ -195,6 +199,8 @@ void Keep_Mode_Of(const std::string& path, int fd)
 }
 
 } // namespace
+
+File_Before_Rename_Fct File_Before_Rename = nullptr;
 
 bool Is_File_Beside_Name(const std::string& found, const std::string& name)
 {
@@ -254,10 +260,14 @@ int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::st
     const bool whole = written && flushed;
     if (whole && record && !record->mode_given) Keep_Mode_Of(path, record->fd);
     // On the disk before its name stands for it: a power cut leaves the old file or this one.
-    const int unsynced = whole ? Flush_File_Data(record ? record->fd : ::fileno(copy)) : 0;
+    const bool on_disk = record && record->on_disk;
+    const int unsynced = whole && !on_disk ? Flush_File_Data(record ? record->fd : ::fileno(copy)) : 0;
     if (unsynced != 0) error = unsynced;
-    const bool renamed = whole && unsynced == 0 && File_Calls.rename(copy_path.c_str(), path.c_str()) == 0;
-    if (whole && unsynced == 0 && !renamed) error = errno;
+    const int refused = whole && unsynced == 0 && File_Before_Rename ? File_Before_Rename(copy_path, path) : 0;
+    if (refused != 0) error = refused;
+    const bool to_rename = whole && unsynced == 0 && refused == 0;
+    const bool renamed = to_rename && File_Calls.rename(copy_path.c_str(), path.c_str()) == 0;
+    if (to_rename && !renamed) error = errno;
     const bool closed = std::fclose(copy) == 0;
     if (!closed && error == 0) error = record && record->error != 0 ? record->error : EIO;
     if (!renamed) std::remove(copy_path.c_str());
@@ -270,14 +280,18 @@ int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::st
     return done ? 1 : 0;
 }
 
-int Flush_File_Beside(FILE* copy)
+int Flush_File_Beside(FILE* copy, const std::string& path)
 {
     Copy_Stream* record = Find_Copy_Stream(copy);
     if (record == nullptr) return EINVAL;
     if (std::fflush(copy) != 0 || std::ferror(copy) != 0) return record->error != 0 ? record->error : EIO;
+    // The permissions are the copy's inode as well: taken now, they reach the disk with its bytes.
+    if (!record->mode_given) Keep_Mode_Of(path, record->fd);
+    record->mode_given = true;
     const int error = Flush_File_Data(record->fd);
     // Told again when the copy is given up: the writer may have set errno since.
     if (error != 0 && record->error == 0) record->error = error;
+    record->on_disk = error == 0;
     return error;
 }
 

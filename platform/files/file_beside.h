@@ -20,17 +20,25 @@ FILE* Create_File_Beside(const std::string& path, std::string* temp_path);
 // that a power cut leaves the old file or the new one. The copy keeps the permissions of the file
 // it replaces. 1 when path was replaced and is on the disk; 0 with errno set to the cause: that of
 // the first write of the copy that failed (a full disk: ENOSPC), else of its flush to the disk,
-// rename, close or the flush of its folder; 0 when the writer called the copy not written and the
-// copy met no error (the writer knows its own reason). *renamed (where asked) says whether path
-// stands for the copy now: so it does after a failed close or folder flush, though a power cut may
-// bring the old file back.
+// of File_Before_Rename, of the rename, close or the flush of its folder; 0 when the writer called
+// the copy not written and the copy met no error (the writer knows its own reason). *renamed (where
+// asked) says whether path stands for the copy now: so it does after a failed close or folder
+// flush, though a power cut may bring the old file back.
 int Replace_File_By_Copy(FILE* copy, const std::string& copy_path, const std::string& path, bool written,
                          bool* renamed = nullptr);
-// The copy's bytes written out and flushed to the disk now, for a writer that does something only
-// once the copy is whole on the disk (the save removes the list of the input as it was): 0, else
-// errno's cause, which Replace_File_By_Copy then gives too. Replace_File_By_Copy flushes the copy
-// again (what was written or changed since).
-int Flush_File_Beside(FILE* copy);
+// Where set, called once a copy is whole on the disk, right before Replace_File_By_Copy renames it
+// over path: a writer that must name a file in a record of its own before the file stands under
+// its name (a position's lock names the files of a sheet's edits not saved) does so there, the
+// copy's identity being that of the file to come. 0 lets the rename go on; an errno cause gives it
+// up (the copy goes, and Replace_File_By_Copy fails with that cause). None by default.
+using File_Before_Rename_Fct = int (*)(const std::string& copy_path, const std::string& path);
+extern File_Before_Rename_Fct File_Before_Rename;
+// The copy whole on the disk now, with the permissions of path, the file it is to replace, for a
+// writer that does something only once the copy is whole there (the save removes the list of the
+// input as it was): 0, else errno's cause, which Replace_File_By_Copy then gives too. Nothing of
+// the copy is left to reach the disk afterwards: Replace_File_By_Copy flushes it again only where
+// something was written to it since.
+int Flush_File_Beside(FILE* copy, const std::string& path);
 // The copy takes the given permissions now and keeps them when it replaces its target, in place of
 // the target's own: a file put back as it was found. It takes the owner and group where the system
 // lets it (a user gives a file only a group the user belongs to, and only root another owner);

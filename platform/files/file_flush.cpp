@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-File_System_Calls File_Calls = {::write, ::pwrite, ::fsync, ::close, ::rename, ::link};
+File_System_Calls File_Calls = {::write, ::pwrite, ::fsync, ::close, ::rename, ::link, ::unlink};
 
 int Flush_File_Data(int fd)
 {

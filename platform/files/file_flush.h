@@ -5,9 +5,10 @@
 #include <string>
 #include <sys/types.h>
 
-// The calls that carry a file's bytes and its name to the disk, as the program's writers make
-// them: the system's own. A test puts its own in their place to see the order of the calls or to
-// make one fail; the program never changes them.
+// The calls that carry a file's bytes and its name to the disk, and that take a name away (a file
+// beside a position removed), as the program's writers make them: the system's own. A test puts its
+// own in their place to see the order of the calls or to make one fail; the program never changes
+// them.
 struct File_System_Calls {
     ssize_t (*write)(int fd, const void* data, size_t size);
     ssize_t (*pwrite)(int fd, const void* data, size_t size, off_t at);
@@ -15,6 +16,7 @@ struct File_System_Calls {
     int (*close)(int fd);
     int (*rename)(const char* from, const char* to);
     int (*link)(const char* from, const char* to);
+    int (*unlink)(const char* path);
 };
 extern File_System_Calls File_Calls;
 

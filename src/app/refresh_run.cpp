@@ -20,6 +20,7 @@
 #include "base/datafile.h"
 #include "base/filenames.h"
 #include "base/readers.h"
+#include "files/file_flush.h"
 #include "files/regular_file.h"
 #include "graphics/plot_file.h"
 #include "gui/zeb.h"
@@ -157,7 +158,7 @@ void Remove_Stale_Output(Position_Output &o)
                              "ist\n", o.what, o.name.c_str(), Name_File_Kind(o.name).c_str());
         return;
     }
-    if (std::remove(o.name.c_str()) != 0)
+    if (File_Calls.unlink(o.name.c_str()) != 0)
         Print_Visible(stderr, "typverb_im: die alte %s %s ist nicht aktuell und kann nicht entfernt werden\n", o.what,
                      o.name.c_str());
     else
@@ -406,7 +407,7 @@ bool Take_Refresh_Lock()
     std::string refusal;
     Set_Position_Lock_Waiter([&input](const Position_Lock_Wait &wait) { return Tell_Refresh_Wait(input, wait); });
     const Position_Lock_State state =
-        Take_Position_Lock(Get_Position_Lock_Name(input), Position_Lock_Request{true, true}, &holder, &refusal);
+        Take_Position_Lock(Get_Position_Lock_Name(input), Position_Lock_Request{true, true, true}, &holder, &refusal);
     Set_Position_Lock_Waiter(nullptr);
     if (state == POSITION_LOCK_TAKEN) return true;
     const std::string why = state == POSITION_LOCK_HELD ? Name_Refresh_Lock_Holder(holder) + Describe_Position_Lock_Holder(holder)
@@ -433,14 +434,17 @@ int Run_TypV_IM_Refresh()
         if (!o.name.empty()) Remove_Leftovers_Beside(o.name);
     Outputs_Noted_At_Exit = true;
     List_Not_Written.clear();
+    // A PDF the viewer once made beside the list shows an older list: the run renders none (it
+    // needs no painter), so the old one goes, and the PDF beside a list never contradicts it. It goes
+    // before the run renames anything, on the disk first: no cut of the run, a power cut among them,
+    // leaves it beside the list the run writes. What became of it is said with the list's outcome.
+    const List_PDF_Removal pdf = Remove_List_PDF(Outputs[0].name);
     TypV_IM_Output_Before_Rename = Check_Output_Before_Rename;
     const int result = Refresh_Position();
     TypV_IM_Output_Before_Rename = nullptr;
     for (Position_Output &o : Outputs)
         if (!o.name.empty()) Tell_Unreadable_Gone(o);
-    // A PDF the viewer once made beside the list shows an older list: the run renders none (it
-    // needs no painter), so the old one goes, and the PDF beside a list never contradicts it.
-    Remove_List_PDF_Beside(Outputs[0].name, Say_List_Outcome(), false, "ist nicht aktuell");
+    Tell_List_PDF_Removal(pdf, Say_List_Outcome(), false, "ist nicht aktuell");
     Outputs_Noted_At_Exit = false;
     Free_Position_Lock();
     return result;

@@ -66,10 +66,15 @@ std::string Read_Record_Text(int fd)
 }
 
 // Written over the record in place and cut to its length after: the first line (process and
-// time) stays the same, so a process that reads the lock meanwhile always finds who holds it.
-// 0 written, else errno's cause.
-int Write_Record_Text(int fd, const std::string& text)
+// time) stays the same, so a process that reads the lock meanwhile always finds who holds it. A
+// record shorter than the one it replaces is written with empty lines up to the old one's length,
+// which a reader passes over: cut off before the file is cut to its length, the lock holds the new
+// record, never a line of the old one cut in two. 0 written, else errno's cause.
+int Write_Record_Text(int fd, const std::string& record)
 {
+    struct stat old;
+    const size_t old_size = ::fstat(fd, &old) == 0 && old.st_size > 0 ? static_cast<size_t>(old.st_size) : 0;
+    const std::string text = record + std::string(old_size > record.size() ? old_size - record.size() : 0, '\n');
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = File_Calls.pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
@@ -77,7 +82,7 @@ int Write_Record_Text(int fd, const std::string& text)
         if (n <= 0) return n < 0 ? errno : EIO;
         done += static_cast<size_t>(n);
     }
-    return ::ftruncate(fd, static_cast<off_t>(text.size())) == 0 ? 0 : errno;
+    return ::ftruncate(fd, static_cast<off_t>(record.size())) == 0 ? 0 : errno;
 }
 
 // The record written and on the disk with the lock's name, so that a power cut keeps what the next
@@ -142,6 +147,14 @@ int Make_Lock_File_In_Place(const std::string& lock_name, const Position_Lock_Re
     return 1;
 }
 
+// The temporaries of lock files are made in the lock's folder under a short name of their own (a
+// lock name of 250 bytes and more leaves no room for a suffix): "LCK", the program's marker and six
+// characters, as Create_File_Beside makes them for a file "LCK".
+std::string Lock_Temp_Target(const std::string& lock_name)
+{
+    return lock_name.substr(0, lock_name.rfind('/') + 1) + "LCK";
+}
+
 // This process's own lock file under the name: a temporary beside it, made exclusively (never
 // through a link) and locked, holds the record before the name stands for it, so that no process
 // finds the lock without its holder's record. It is linked to the name where none stands there (a
@@ -149,34 +162,49 @@ int Make_Lock_File_In_Place(const std::string& lock_name, const Position_Lock_Re
 // gone left. 1 made, 0 another process was first, -1 not made (errno says why).
 int Make_Lock_File(const std::string& lock_name, const Position_Lock_Record& record, bool replace)
 {
-    // In the lock's folder under a short name of its own: a lock name of 250 bytes and more leaves
-    // no room for a suffix.
-    std::string temp = lock_name.substr(0, lock_name.rfind('/') + 1) + "LCK~typverb-temp~XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
-    // Readable by all, as a lock file made with the usual mask: other users' sheets read who holds it.
-    int error = ::fchmod(fd, 0644) != 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ? errno : 0;
-    // On a full disk the record stays empty: the lock holds all the same, and others find it held
-    // by a process they cannot name. It is on the disk before the name stands for it, and the name
-    // after: a power cut leaves no lock file without its record under the name.
-    if (error == 0 && Write_Record_Text(fd, Format_Position_Lock(record)) == 0) Flush_File_Data(fd);
-    bool named = false;
-    if (error == 0) {
-        named = replace ? File_Calls.rename(temp.c_str(), lock_name.c_str()) == 0
-                        : File_Calls.link(temp.c_str(), lock_name.c_str()) == 0;
-        error = errno;
+    // A process that takes a lock of this folder sweeps the temporaries a power cut left: one
+    // swept in the moment before this process locked it is made anew.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::string temp = Lock_Temp_Target(lock_name) + "~typverb-temp~XXXXXX";
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        // Readable by all, as a lock file made with the usual mask: other users' sheets read who holds it.
+        int error = ::fchmod(fd, 0644) != 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ? errno : 0;
+        // On a full disk the record stays empty: the lock holds all the same, and others find it held
+        // by a process they cannot name. It is on the disk before the name stands for it, and the name
+        // after: a power cut leaves no lock file without its record under the name.
+        if (error == 0 && Write_Record_Text(fd, Format_Position_Lock(record)) == 0) Flush_File_Data(fd);
+        bool named = false;
+        if (error == 0) {
+            named = replace ? File_Calls.rename(temp.c_str(), lock_name.c_str()) == 0
+                            : File_Calls.link(temp.c_str(), lock_name.c_str()) == 0;
+            error = errno;
+        }
+        struct stat status;
+        const bool swept = !named && error == ENOENT && ::lstat(temp.c_str(), &status) != 0;
+        if (!named || !replace) File_Calls.unlink(temp.c_str());
+        if (named) {
+            Flush_Folder_Of(lock_name);
+            Hold_Lock(fd, lock_name, record);
+            return 1;
+        }
+        ::close(fd);
+        if (swept) continue;
+        const bool no_second_link = error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
+        if (!replace && no_second_link) return Make_Lock_File_In_Place(lock_name, record);
+        errno = error;
+        return !replace && error == EEXIST ? 0 : -1;
     }
-    if (!named || !replace) ::unlink(temp.c_str());
-    if (named) {
-        Flush_Folder_Of(lock_name);
-        Hold_Lock(fd, lock_name, record);
-        return 1;
-    }
-    ::close(fd);
-    const bool no_second_link = error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
-    if (!replace && no_second_link) return Make_Lock_File_In_Place(lock_name, record);
-    errno = error;
-    return !replace && error == EEXIST ? 0 : -1;
+    errno = ENOENT;
+    return -1;
+}
+
+// Taken: the temporaries of lock files that a power cut left in the folder go (only unlocked ones
+// of this user, of one link: a lock file being made holds its temporary locked).
+Position_Lock_State Taken(const std::string& lock_name)
+{
+    Remove_Leftovers_Beside(Lock_Temp_Target(lock_name));
+    return POSITION_LOCK_TAKEN;
 }
 
 // Seconds as the settings give them: digits with at most one decimal point, nothing else (no sign,
@@ -398,6 +426,8 @@ bool Parse_Position_Lock(const std::string& text, Position_Lock_Record* record)
         if (end == std::string::npos) return false;  // cut off while it was written
         const std::string line = text.substr(start, end - start);
         start = end + 1;
+        // What a record that replaced a longer one left before the file was cut (Write_Record_Text).
+        if (line.empty() && !first) continue;
         if (first) {
             if (!Parse_Whole(line, "Prozess %lld seit %lld%n", &r.process, &r.opened) || r.process <= 0) return false;
             first = false;
@@ -444,7 +474,7 @@ Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Posit
         const int fd = ::open(lock_name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
             const int made = Make_Lock_File(lock_name, own, false);
-            if (made > 0) return POSITION_LOCK_TAKEN;
+            if (made > 0) return Taken(lock_name);
             if (made < 0) return Refuse(lock_name, "kann nicht angelegt werden" + File_Error_Note(errno), refusal);
             continue;
         }
@@ -495,14 +525,21 @@ Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Posit
         // still holds it locked, so that no other process takes it over meanwhile.
         Position_Lock_Record left;
         if (!Parse_Position_Lock(text, &left)) left = Position_Lock_Record{};
-        const int made = Make_Lock_File(lock_name, own, true);
+        Position_Lock_Record taken = own;
+        if (request.keep_left) {
+            taken.written = left.written;
+            taken.unedited = left.unedited;
+            taken.going = left.going;
+            taken.input_before_save = left.input_before_save;
+        }
+        const int made = Make_Lock_File(lock_name, taken, true);
         const int error = errno;
         ::close(fd);
         if (made <= 0)
             return Refuse(lock_name, "ist von einem beendeten Prozess geblieben und kann nicht ersetzt werden" +
                                          File_Error_Note(error), refusal);
         *found = left;
-        return POSITION_LOCK_TAKEN;
+        return Taken(lock_name);
     }
     return Refuse(lock_name, "wird fortwährend von anderen Programmen ersetzt", refusal);
 }
@@ -518,10 +555,10 @@ template <typename Change> int Rewrite_Held_Record(Change change)
 }
 }  // namespace
 
-void Write_Position_Lock(const std::vector<std::pair<std::string, File_Stamp>>& written,
-                         const std::vector<std::string>& unedited)
+int Write_Position_Lock(const std::vector<std::pair<std::string, File_Stamp>>& written,
+                        const std::vector<std::string>& unedited)
 {
-    Rewrite_Held_Record([&](Position_Lock_Record& record) {
+    return Rewrite_Held_Record([&](Position_Lock_Record& record) {
         record.written = written;
         record.unedited = unedited;
     });
@@ -539,8 +576,13 @@ void Free_Position_Lock()
 {
     if (Held_Fd < 0) return;
     // Removed while still locked: a process that opens the name meanwhile finds it gone and opens
-    // anew. A name that stands for another file by now is not this process's to remove.
-    if (Is_Named_File(Held_Fd, Held_Name)) ::unlink(Held_Name.c_str());
+    // anew. A name that stands for another file by now is not this process's to remove. What the
+    // holder removed beside the input is on the disk before the record that names it goes: a power
+    // cut never brings back a file of edits not saved that no lock names.
+    if (Is_Named_File(Held_Fd, Held_Name)) {
+        Flush_Folder_Of(Held_Name);
+        File_Calls.unlink(Held_Name.c_str());
+    }
     ::close(Held_Fd);
     Held_Fd = -1;
     Held_Name.clear();

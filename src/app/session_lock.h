@@ -42,10 +42,15 @@ enum Position_Lock_State {
 
 // Who asks for the lock: a refresh run names itself so in the lock; wait_for_refresh waits for a
 // refresh run that holds the lock to end (it is short) instead of finding the lock held, where this
-// process has a waiter (Set_Position_Lock_Waiter).
+// process has a waiter (Set_Position_Lock_Waiter). keep_left: a lock taken over from a process that
+// is gone names, in this process's record too, the files that one's record names (written,
+// unedited, going and the input before its save), until this process has seen to them and writes
+// its own (Write_Position_Lock, Write_Position_Lock_Going): cut off meanwhile, it leaves them named
+// to the next holder.
 struct Position_Lock_Request {
     bool refresh = false;
     bool wait_for_refresh = false;
+    bool keep_left = false;
 };
 
 // How long a wait for a refresh run lasts at most and the longest time between two notes of it,
@@ -82,21 +87,24 @@ void Set_Position_Lock_Waiter(Position_Lock_Waiter waiter);
 // WAIT_ENDED: the refresh run waited for still held it when its waiter gave up or the limit was
 // reached; *found gets its record, *refusal says how long it was waited for.
 // A lock left by a process that is gone is never written into: it may be another user's file or
-// a link of another file. It is replaced by this process's own.
+// a link of another file. It is replaced by this process's own. Once taken, the temporaries of lock
+// files that a power cut left beside it (the program's marker after "LCK") go.
 Position_Lock_State Take_Position_Lock(const std::string& lock_name, const Position_Lock_Request& request,
                                        Position_Lock_Record* found, std::string* refusal);
 // The files this process wrote of edits not saved, into the lock it holds (nothing otherwise, nor
 // where its lock file is no longer a file of one link under its name), flushed to the disk with
 // the lock's folder; unedited names those of them that were computed with no edit. A record that
-// cannot be written leaves the lock held all the same.
-void Write_Position_Lock(const std::vector<std::pair<std::string, File_Stamp>>& written,
-                         const std::vector<std::string>& unedited);
+// cannot be written leaves the lock held all the same. 0 written (or no lock of this process's to
+// write), else errno's cause.
+int Write_Position_Lock(const std::vector<std::pair<std::string, File_Stamp>>& written,
+                        const std::vector<std::string>& unedited);
 // The files of the input as it was that this process's save is about to remove, and the input file
 // it is about to replace as it stands, into the lock it holds (as Write_Position_Lock): on the disk
 // before any of them goes, so that a save cut off by a power cut leaves the next opening the
 // reason. 0 written, else errno's cause: the save does not go on.
 int Write_Position_Lock_Going(const std::vector<std::string>& going, const File_Stamp& input);
-// Frees the lock this process holds and removes its file.
+// Frees the lock this process holds and removes its file. Its folder is flushed first: whatever the
+// holder removed beside the input reaches the disk before the record that names it goes.
 void Free_Position_Lock();
 // The record as the lock file holds it, and back (false for text that is no record).
 std::string Format_Position_Lock(const Position_Lock_Record& record);

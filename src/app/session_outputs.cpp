@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "app/typv_calc.h"
 #include "base/filenames.h"
+#include "files/file_flush.h"
 #include "files/regular_file.h"
 #include "gui/oli_reader.h"
 #include "gui/oli_render.h"
@@ -34,6 +35,9 @@ struct Kept_File {
     File_Stamp found;    // the file kept, where it still stands under the name
     File_Stamp written;  // the file that goes at the end: the session's last, or one of an input that is gone
     bool written_unedited = false;  // the session's last was computed from the input as read, with no edit
+    // What goes at the end stood beside the input as it was before another program saved it (the
+    // one found, or the session's of its edits): its end names it.
+    bool of_input_gone = false;
     std::string refused;
 };
 // The list, the plot file and the PDF that the list viewer and printer write beside the list.
@@ -76,9 +80,22 @@ std::string Unread_Reason;
 std::string Unread_Words;
 
 // What stood beside the input and went before the save replaced it (Remove_Outputs_Before_Input_Replaced);
-// whether a PDF was among them, which the list as saved gets anew.
+// whether a PDF was among them, which the list as saved gets anew; whether they went while the
+// input stands as it was (the save did not replace it since).
 std::vector<std::string> Removed_Before_Save;
 bool PDF_Removed_Before_Save = false;
+bool Removed_Before_Input_Replaced = false;
+
+// The copies of the list, plot file and PDF that a preview, a print or the plot command is about
+// to rename over their names (Begin_Session_Output_Writes), each named in the lock before it stands
+// there, until it is noted as written (Note_Written).
+struct Pending_Copy {
+    std::string name;
+    File_Stamp stamp;
+    bool unedited = false;
+};
+std::vector<Pending_Copy> Pending_Copies;
+bool Writes_Unedited = false;
 
 std::string Lock_Name;
 // The sheet holds the position (it took the lock); where it does not, Lock_Refusal says why no
@@ -104,6 +121,9 @@ Input_Bytes Read_Input_Now()
 }
 
 bool Same_Input(const Input_Bytes &a, const Input_Bytes &b) { return a.found == b.found && a.bytes == b.bytes; }
+
+// A file beside the input removed (through the calls a test may watch): true done, else errno says why.
+bool Remove_Beside(const std::string &name) { return File_Calls.unlink(name.c_str()) == 0; }
 
 // Where the regular file under name cannot be read by this process: the words that follow its name,
 // with whose it is where it is another user's ("gehört einem anderen Benutzer (uid 0) und kann nicht
@@ -217,7 +237,7 @@ bool Restore(const Kept_File &kept, std::string *told, std::string *changed)
     }
     if (Put_Back(kept, changed)) return true;
     *told = File_Error_Note(errno);
-    if (std::remove(kept.name.c_str()) != 0) return false;
+    if (!Remove_Beside(kept.name)) return false;
     if (Put_Back(kept, changed)) return true;
     *told = File_Error_Note(errno) + "; die Fassung der Sitzung wurde entfernt";
     return false;
@@ -230,7 +250,7 @@ bool Remove_If_Not_Of_Input(const Kept_File &kept)
 {
     const File_Stamp now = Get_File_Stamp(kept.name);
     if (!Same_File_Stamp(now, kept.found) && !Same_File_Stamp(now, kept.written)) return true;
-    const bool removed = std::remove(kept.name.c_str()) == 0;
+    const bool removed = Remove_Beside(kept.name);
     Print_Visible(stderr, "typverb_im: %s gehört nicht zur Eingabedatei, die ein anderes Programm während der "
                          "Bearbeitung gespeichert hat, %s\n",
                  kept.name.c_str(), removed ? "und wurde entfernt" : ("und kann nicht entfernt werden" + File_Error_Note(errno)).c_str());
@@ -246,32 +266,70 @@ bool Is_PDF_Beside(const std::string &list_name)
            std::filesystem::file_type::regular;
 }
 
-// The files of edits not saved that stand as the session wrote them, into its lock: a sheet that
-// takes the lock over after this one was killed removes them.
-void Record_Written_In_Lock()
+bool Names(const std::vector<std::string> &names, const std::string &name)
 {
-    if (!Holds_Position) return;
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The files of edits not saved that stand as the session wrote them, and the copies about to be
+// renamed over their names, into its lock: a sheet that takes the lock over after this one was
+// killed removes them. 0 on the disk (or no lock of the session's to write), else errno's cause.
+int Record_Written_In_Lock()
+{
+    if (!Holds_Position) return 0;
     std::vector<std::pair<std::string, File_Stamp>> written;
     std::vector<std::string> unedited;
-    for (const Kept_File &kept : Kept) {
-        if (kept.name.empty() || !kept.written.exists) continue;
-        written.emplace_back(kept.name, kept.written);
-        if (kept.written_unedited) unedited.push_back(kept.name);
-    }
-    Write_Position_Lock(written, unedited);
+    const auto name = [&](const std::string &file, const File_Stamp &stamp, bool of_no_edit) {
+        written.emplace_back(file, stamp);
+        if (of_no_edit && !Names(unedited, file)) unedited.push_back(file);
+    };
+    for (const Kept_File &kept : Kept)
+        if (!kept.name.empty() && kept.written.exists) name(kept.name, kept.written, kept.written_unedited);
+    for (const Pending_Copy &copy : Pending_Copies) name(copy.name, copy.stamp, copy.unedited);
+    return Write_Position_Lock(written, unedited);
 }
 
 void Note_Written(Kept_File &kept, bool unedited)
 {
     if (kept.name.empty()) return;
+    std::erase_if(Pending_Copies, [&](const Pending_Copy &copy) { return copy.name == kept.name; });
     kept.written = Get_File_Stamp(kept.name);
     kept.written_unedited = unedited;
+    // The session's own now: what stood beside the input as it was is gone.
+    kept.of_input_gone = false;
     Record_Written_In_Lock();
 }
 
-bool Names(const std::vector<std::string> &names, const std::string &name)
+// Right before a copy of the session's writes is renamed over the list, the plot file or the PDF
+// (File_Before_Rename): named in the lock, flushed, with the copy's stamp, which the file keeps
+// under its name. A copy the lock cannot name is not renamed (the write fails with the cause): a
+// sheet cut off after the rename would leave it beside the input, named nowhere.
+int Name_Copy_Before_Rename(const std::string &copy_path, const std::string &path)
 {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    for (int i = 0; i < KEPT_FILES; ++i) {
+        if (Kept[i].name.empty() || Kept[i].name != path) continue;
+        // A PDF shows the list as it was written last.
+        const bool unedited = i == KEPT_PDF ? Kept[KEPT_LIST].written_unedited : Writes_Unedited;
+        Pending_Copies.push_back({path, Get_File_Stamp(copy_path), unedited});
+        return Record_Written_In_Lock();
+    }
+    return 0;
+}
+
+bool Names_Files(const Position_Lock_Record &record)
+{
+    return !record.written.empty() || !record.unedited.empty() || !record.going.empty() ||
+           record.input_before_save.exists;
+}
+
+// Once the files a sheet that is gone left are seen to (Remove_Left_By_Gone_Sheet), the lock names
+// the session's own files alone, their removals on the disk first. Until then it names the gone
+// sheet's too (Position_Lock_Request::keep_left): a session cut off before leaves them named to the
+// next opening, and so it does where its folder cannot be flushed.
+void Forget_Files_Left(const Position_Lock_Record &gone)
+{
+    if (Names_Files(gone) && Flush_Folder_Of(List_Name) != 0) return;
+    if (Record_Written_In_Lock() == 0 && Names_Files(gone)) Write_Position_Lock_Going({}, File_Stamp{});
 }
 
 // The files that a sheet which is gone wrote of edits not saved and that still stand as it wrote
@@ -305,7 +363,7 @@ void Remove_Left_By_Gone_Sheet(const Position_Lock_Record &gone, Session_Opening
         if (std::none_of(gone.written.begin(), gone.written.end(),
                          [&](const auto &written) { return Same_File_Stamp(now, written.second); }))
             continue;
-        const bool removed = std::remove(name.c_str()) == 0;
+        const bool removed = Remove_Beside(name);
         const std::string cause = removed ? std::string() : File_Error_Note(errno);
         const bool unedited = Names(gone.unedited, name);
         (removed ? unedited ? opening->removed_unedited : opening->removed : opening->kept_back).push_back(name + cause);
@@ -325,7 +383,8 @@ void Take_Over_Position()
     // A refresh run that holds it ends soon, and its list belongs to the input as it stands: the
     // session's list or save waits for it, so that it never falls between the run's reading and
     // its renames.
-    if (Take_Position_Lock(Lock_Name, Position_Lock_Request{false, true}, &gone, &Lock_Refusal) != POSITION_LOCK_TAKEN)
+    if (Take_Position_Lock(Lock_Name, Position_Lock_Request{false, true, true}, &gone, &Lock_Refusal) !=
+        POSITION_LOCK_TAKEN)
         return;
     Holds_Position = true;
     Session_Opening told;
@@ -340,7 +399,7 @@ void Take_Over_Position()
         Keep_File(kept);
     }
     Input_Of_Kept = Read_Input_Now();
-    Record_Written_In_Lock();
+    Forget_Files_Left(gone);
 }
 
 // What stands under each output name that the session cannot put back: the name and why. A name
@@ -378,9 +437,11 @@ void Keep_Outputs_Of_Input_Now()
             kept.existed = false;
             kept.bytes.clear();
             kept.written = stamp;
+            kept.of_input_gone = true;
             continue;
         }
         Keep_File(kept);
+        kept.of_input_gone = false;
     }
     Input_Of_Kept = now;
 }
@@ -452,7 +513,7 @@ bool Find_Moved(const std::string &file, const Folder_Seen &read_then, Session_F
 bool Remove_If_Written(const Kept_File &kept)
 {
     if (!Same_File_Stamp(Get_File_Stamp(kept.name), kept.written)) return true;
-    if (std::remove(kept.name.c_str()) == 0) return true;
+    if (Remove_Beside(kept.name)) return true;
     Print_Visible(stderr, "typverb_im: %s kann nicht entfernt werden%s\n", kept.name.c_str(),
                  File_Error_Note(errno).c_str());
     return false;
@@ -497,6 +558,8 @@ Session_Opening Keep_Session_Outputs()
     Unread_Words.clear();
     Removed_Before_Save.clear();
     PDF_Removed_Before_Save = false;
+    Removed_Before_Input_Replaced = false;
+    Pending_Copies.clear();
     Make_Component_File_Name(name, TypV_IM_Start.list_suffix, sizeof name);
     List_Name = name;
     Output_Names[KEPT_LIST] = List_Name;
@@ -504,7 +567,8 @@ Session_Opening Keep_Session_Outputs()
     Output_Names[KEPT_PDF] = Replace_File_Extension(List_Name, ".pdf");
     Lock_Name = Get_Position_Lock_Name(Input_Name);
     Position_Lock_Record found;
-    const Position_Lock_State lock = Take_Position_Lock(Lock_Name, Position_Lock_Request{}, &found, &Lock_Refusal);
+    const Position_Lock_State lock =
+        Take_Position_Lock(Lock_Name, Position_Lock_Request{false, false, true}, &found, &Lock_Refusal);
     Holds_Position = lock == POSITION_LOCK_TAKEN;
     opening.held = lock == POSITION_LOCK_HELD;
     if (opening.held) opening.held_by = found;
@@ -520,6 +584,7 @@ Session_Opening Keep_Session_Outputs()
             if (!output.empty()) Remove_Leftovers_Beside(output);
     }
     for (int i = 0; i < KEPT_FILES; ++i) Kept[i] = Kept_File{};
+    if (lock == POSITION_LOCK_TAKEN && Names_Files(found)) Forget_Files_Left(found);
     opening.not_kept = Find_Outputs_Not_Kept();
     TypV_IM_Output_Before_Rename = Keep_Output_Before_Rename;
     return opening;
@@ -568,6 +633,12 @@ void Note_Session_Input_Saved()
     // What stood beside the input as it was went before it was replaced: none stands beside the
     // input as saved, and an end without saving leaves it so.
     Input_Of_Kept = Input_Read;
+    Removed_Before_Input_Replaced = false;
+    for (Kept_File &kept : Kept) {
+        kept.existed = false;
+        kept.bytes.clear();
+        kept.of_input_gone = false;
+    }
 }
 
 bool Keep_Outputs_Before_Session_Writes(Session_Write_Refusal *refusal)
@@ -617,15 +688,19 @@ bool Remove_Outputs_Before_Input_Replaced(std::string *refusal)
         *refusal = name + " " + refused;
         return false;
     }
-    Removed_Before_Save.clear();
-    PDF_Removed_Before_Save = false;
+    // What a save that failed before it replaced the input removed stays named with what this one
+    // removes (and a PDF among it is made anew once the input is saved).
+    if (!Removed_Before_Input_Replaced) {
+        Removed_Before_Save.clear();
+        PDF_Removed_Before_Save = false;
+    }
     // Named in the lock before any goes: a sheet killed from here on leaves the next opening the
     // reason why the list, plot file or PDF of the input as it was is gone.
-    std::vector<std::string> going;
+    std::vector<std::string> going = Removed_Before_Save;
     for (int i = 0; i < KEPT_FILES; ++i) {
         const std::string &name = Output_Names[i];
         const File_Stamp now = name.empty() ? File_Stamp{} : Get_File_Stamp(name);
-        if (now.exists && !Same_File_Stamp(now, Kept[i].written)) going.push_back(name);
+        if (now.exists && !Same_File_Stamp(now, Kept[i].written) && !Names(going, name)) going.push_back(name);
     }
     // A record that does not reach the disk would leave a save cut off by a power cut without its
     // reason: nothing goes then, and the save does not go on (the input stays as it was).
@@ -636,24 +711,50 @@ bool Remove_Outputs_Before_Input_Replaced(std::string *refusal)
         *refusal = names + ", da die Sperrdatei " + Lock_Name + " nicht geschrieben werden kann" + File_Error_Note(error);
         return false;
     }
+    Removed_Before_Input_Replaced = true;
+    bool removed = false;
     for (int i = 0; i < KEPT_FILES; ++i) {
         const std::string &name = Output_Names[i];
         const File_Stamp now = name.empty() ? File_Stamp{} : Get_File_Stamp(name);
         if (!now.exists) continue;
-        if (std::remove(name.c_str()) != 0) {
+        if (!Remove_Beside(name)) {
             *refusal = name + " kann nicht entfernt werden" + File_Error_Note(errno);
             return false;
         }
+        removed = true;
         // The session's own, of the edit now saved, goes unsaid; anything else stood beside the input
         // as it was.
-        if (!Same_File_Stamp(now, Kept[i].written)) Removed_Before_Save.push_back(name);
+        if ((!Same_File_Stamp(now, Kept[i].written) || Kept[i].of_input_gone) && !Names(Removed_Before_Save, name))
+            Removed_Before_Save.push_back(name);
         if (i == KEPT_PDF) PDF_Removed_Before_Save = true;
     }
-    for (Kept_File &kept : Kept) {
-        kept.existed = false;
-        kept.bytes.clear();
+    // The removals on the disk before the input is renamed over: a power cut that keeps the rename
+    // keeps them too, and no list stands beside an input it was not computed from. What the kept
+    // files hold stays until the input is replaced (Note_Session_Input_Saved): a save that fails
+    // after this leaves the input as it was, and an end without saving puts them back.
+    if (const int error = removed ? Flush_Folder_Of(List_Name) : 0; error != 0) {
+        errno = error;
+        return false;
     }
     return true;
+}
+
+std::vector<std::string> Get_Outputs_Removed_Before_Failed_Save()
+{
+    return Removed_Before_Input_Replaced ? Removed_Before_Save : std::vector<std::string>{};
+}
+
+void Begin_Session_Output_Writes(bool unedited)
+{
+    Writes_Unedited = unedited;
+    Pending_Copies.clear();
+    File_Before_Rename = Name_Copy_Before_Rename;
+}
+
+void End_Session_Output_Writes()
+{
+    File_Before_Rename = nullptr;
+    Pending_Copies.clear();
 }
 
 void Note_Session_List_Written(bool with_plot, bool unedited)
@@ -685,7 +786,7 @@ int Restore_Session_Outputs(std::vector<std::string> *changed)
     int failed = 0;
     for (const Kept_File &kept : Kept) {
         if (kept.name.empty()) continue;
-        if (Holds_Position && !input_as_kept) {
+        if (Holds_Position && (!input_as_kept || kept.of_input_gone)) {
             failed += Remove_If_Not_Of_Input(kept) ? 0 : 1;
             continue;
         }
@@ -726,7 +827,7 @@ std::vector<std::string> Drop_Outputs_Of_Saved_Position(const std::string &reaso
         std::error_code error;
         // What the save itself wrote of the position as saved holds no result: it goes unsaid.
         if (std::filesystem::symlink_status(kept.name, error).type() == std::filesystem::file_type::regular &&
-            std::remove(kept.name.c_str()) != 0)
+            !Remove_Beside(kept.name))
             Print_Visible(stderr, "typverb_im: %s gehört nicht zur gespeicherten Position und kann nicht entfernt "
                                  "werden%s: %s\n", kept.name.c_str(), File_Error_Note(errno).c_str(), reason.c_str());
     }
@@ -743,19 +844,35 @@ std::string Find_Unreadable_File(const std::string &name)
     return Say_Unreadable(name, status);
 }
 
+List_PDF_Removal Remove_List_PDF(const std::string &list_name)
+{
+    List_PDF_Removal removal;
+    if (list_name.empty() || !Is_PDF_Beside(list_name)) return removal;
+    removal.pdf = Replace_File_Extension(list_name, ".pdf");
+    // A colleague's PDF this process cannot read goes like any other, but never unsaid.
+    removal.unreadable = Find_Unreadable_File(removal.pdf);
+    const bool removed = Remove_Beside(removal.pdf);
+    removal.result = removed ? 1 : 2;
+    if (!removed) removal.cause = File_Error_Note(errno);
+    // On the disk before a list is renamed beside it: a failed flush is told by that rename's own.
+    else Flush_Folder_Of(removal.pdf);
+    return removal;
+}
+
+int Tell_List_PDF_Removal(const List_PDF_Removal &removal, const std::string &reason, bool say_removed,
+                          const std::string &stays_as)
+{
+    const bool removed = removal.result == 1;
+    if (removal.result == 0 || (removed && !say_removed && removal.unreadable.empty())) return removal.result;
+    const std::string what = !removed ? stays_as + " und kann nicht entfernt werden" + removal.cause
+                             : removal.unreadable.empty() ? "wurde entfernt"
+                                                          : removal.unreadable + "; es wurde entfernt";
+    Print_Visible(stderr, "typverb_im: %s %s: %s\n", removal.pdf.c_str(), what.c_str(), reason.c_str());
+    return removal.result;
+}
+
 int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed,
                            const std::string &stays_as)
 {
-    if (list_name.empty() || !Is_PDF_Beside(list_name)) return 0;
-    const std::string pdf = Replace_File_Extension(list_name, ".pdf");
-    // A colleague's PDF this process cannot read goes like any other, but never unsaid.
-    const std::string unreadable = Find_Unreadable_File(pdf);
-    const bool removed = std::remove(pdf.c_str()) == 0;
-    const std::string cause = removed ? std::string() : File_Error_Note(errno);
-    if (removed && !say_removed && unreadable.empty()) return 1;
-    Print_Visible(stderr, "typverb_im: %s %s: %s\n", pdf.c_str(),
-                 removed ? (unreadable.empty() ? "wurde entfernt" : (unreadable + "; es wurde entfernt").c_str())
-                         : (stays_as + " und kann nicht entfernt werden" + cause).c_str(),
-                 reason.c_str());
-    return removed ? 1 : 2;
+    return Tell_List_PDF_Removal(Remove_List_PDF(list_name), reason, say_removed, stays_as);
 }

@@ -16,6 +16,10 @@
 // that takes the lock over from one that is gone (killed) first removes the files of edits not saved
 // that the other left beside the input. A save removes what stands beside the input before it
 // replaces the input, so that no ending leaves a list beside an input it was not computed from.
+// Every file the session writes beside the input is named in the lock, on the disk, before it
+// stands under its name, and every removal a later rename or the lock's end relies on is on the
+// disk before that: a cut at any moment, a power cut among them, leaves the next opening each file
+// of edits not saved named.
 #pragma once
 
 #include <string>
@@ -110,11 +114,27 @@ struct Session_Input_Target {
 Session_Input_Target Find_Session_Input_Target();
 // The save has its input written beside and is about to rename it over the old one: the list, plot
 // file and PDF that stand beside the input go first (of the input as it was, or of the session's
-// edits), so that no ending, however abrupt, leaves them beside the new input. false where one of
-// them is no file the session may remove (a link, a file it cannot read: then none goes) or cannot
-// be removed, or where the lock that names them before they go cannot be written to the disk:
-// *refusal names them with why.
+// edits), so that no ending, however abrupt, leaves them beside the new input; their folder is
+// flushed after, so that no power cut keeps the new input's name and one of them. false where one
+// of them is no file the session may remove (a link, a file it cannot read: then none goes) or
+// cannot be removed, or where the lock that names them before they go cannot be written to the
+// disk: *refusal names them with why; or where the folder cannot be flushed: *refusal stays empty
+// and errno says why. What went before a refusal is named by Get_Outputs_Removed_Before_Failed_Save.
 bool Remove_Outputs_Before_Input_Replaced(std::string *refusal);
+// The files of the input as it stands that a save removed (Remove_Outputs_Before_Input_Replaced)
+// and that did not replace the input since: the save failed after they went. The input stays as it
+// was without them until the session ends without saving, which puts them back, or saves. Empty
+// where none went, and once a save replaced the input.
+std::vector<std::string> Get_Outputs_Removed_Before_Failed_Save();
+// A preview, a print or the plot command writes the list and plot file of the session's edits
+// (unedited: computed from the input as read, with no edit), and the viewer or the printer their
+// PDF (of the list last written): from Begin to End, each copy about to be renamed over the list,
+// the plot file or the PDF is named in the lock (flushed) before it stands there, so that a sheet cut
+// off at any step leaves it named to the next opening. A copy the lock cannot name is not renamed:
+// that write fails with the cause. Other files the session writes (the save's, what it puts back)
+// are not its edits and are named so by nobody.
+void Begin_Session_Output_Writes(bool unedited = false);
+void End_Session_Output_Writes();
 // After the session wrote the list (with the plot file where the list's print control draws it), or
 // a PDF (pdf: its path; one that is not the PDF beside the list is no file of the position's): what
 // stands under their names is the session's, of edits not saved. Noted the moment it is written,
@@ -129,8 +149,9 @@ void Note_Session_PDF_Written(const char *pdf);
 // renamed over) and removes those it made where they still stand as it wrote them (a file another
 // program wrote under a name that had none at the start stays); a file that cannot be put back (a
 // full disk) is removed rather than left as the session's. Where another program saved the input meanwhile, the session's files and those it
-// found beside the input as it was are removed (standard error names each), and what the other
-// program wrote stays. Where the list's name leads into another folder than when the input was read,
+// found beside the input as it was are removed (standard error names each, also where a write or a
+// save of the session saw the other program's save first), and what the other program wrote stays.
+// Where the list's name leads into another folder than when the input was read,
 // nothing is put back or removed there (said on standard error). 0 done, else the count that could
 // not be restored or removed (said on standard error with the cause). A file is put back by its
 // bytes and permissions, a colleague's list of a shared folder too; its owner and group come back
@@ -160,3 +181,13 @@ std::string Find_Unreadable_File(const std::string &name);
 // 2 named.
 int Remove_List_PDF_Beside(const std::string &list_name, const std::string &reason, bool say_removed,
                            const std::string &stays_as);
+// The same in two steps, for a run that removes the PDF before it renames a list beside it and says
+// what became of it once it knows the list's outcome: the removal (its folder flushed after), and
+// its words. result: 0 none there; 1 removed; 2 there and not removable (cause: why).
+struct List_PDF_Removal {
+    int result = 0;
+    std::string pdf, unreadable, cause;
+};
+List_PDF_Removal Remove_List_PDF(const std::string &list_name);
+int Tell_List_PDF_Removal(const List_PDF_Removal &removal, const std::string &reason, bool say_removed,
+                          const std::string &stays_as);

@@ -482,14 +482,17 @@ bool Check_Position_Writable()
 bool Is_Record_As_Read();
 
 // Writes the list of the sheet's values; a list that cannot be written is said in a box, and
-// nothing is shown. The list and plot file are the session's, of edits not saved (or of none).
+// nothing is shown. The list and plot file are the session's, of edits not saved (or of none):
+// named in the lock before they stand beside the input.
 int Write_Sheet_List()
 {
     if (!Check_Position_Writable()) return 2;
     const bool unedited = Is_Record_As_Read();
     if (!Refresh_Mode) Copy_Radios_To_TypV_IM_Record(&TypV_IM_Input);
+    Begin_Session_Output_Writes(unedited);
     const int written = Write_TypV_IM_List();
     Note_Session_List_Written(Joint_Plot_File_State == JOINT_PLOT_WRITTEN, unedited);
+    End_Session_Output_Writes();
     if (!Refresh_Mode) Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
     return Report_List(written);
 }
@@ -498,7 +501,9 @@ int Write_Sheet_List()
 // session's as well, noted as it is written (Keep_Session_Outputs).
 void Show_Sheet_List(int (*show)(const char *prefix, const char *list_name))
 {
+    Begin_Session_Output_Writes();
     show(Get_Component_Prefix(), Component_File(TypV_IM_Start.list_suffix).c_str());
+    End_Session_Output_Writes();
 }
 
 // Whether the position as the sheet holds it is the file's record as read: no field edited and the
@@ -546,9 +551,10 @@ int Write_Input_File(const std::string &name, int *cause, std::string *kept_besi
         ok = Save_NAD_Activ_Name(file, 0) >= 0 && ok;
     }
     Copy_TypV_IM_Record_To_Radios(&TypV_IM_Input);
-    // On the disk before anything beside the input goes: a copy that cannot be flushed fails the
-    // save with the input and its list as they stood.
-    ok = ok && Flush_File_Beside(file) == 0;
+    // On the disk, with its permissions, before anything beside the input goes: a copy that cannot be
+    // flushed fails the save with the input and its list as they stood, and nothing of it is left to
+    // flush (and fail) once they went.
+    ok = ok && Flush_File_Beside(file, name) == 0;
     // Looked at again right before anything goes: a folder on the way may have been replaced while
     // the copy was written.
     const Session_Input_Target now = Find_Session_Input_Target();
@@ -560,8 +566,9 @@ int Write_Input_File(const std::string &name, int *cause, std::string *kept_besi
         return 3;
     }
     if (ok && !Remove_Outputs_Before_Input_Replaced(kept_beside)) {
+        const int error = kept_beside->empty() ? errno : 0;
         Replace_File_By_Copy(file, beside, name, false);
-        *cause = 0;
+        *cause = error;
         return 2;
     }
     if (ok && TypV_IM_Save_Step_Hook) TypV_IM_Save_Step_Hook(TYPV_IM_SAVE_OUTPUTS_REMOVED);
@@ -722,12 +729,19 @@ bool Input_May_Be_Replaced(const std::string &input, Session_Input_Target *targe
     return true;
 }
 
+// Names of files as a box's line gives them: "TV01_01.OLI, TV010001.SPF".
+std::string Join_Names(const std::vector<std::string> &names)
+{
+    std::string line;
+    for (const std::string &name : names) line += (line.empty() ? "" : ", ") + name;
+    return line;
+}
+
 // The files of the input as it was that went before it was replaced, for a box that says the saved
 // position has no list: "" where none stood.
 std::string Removed_Outputs_Line(const std::vector<std::string> &removed)
 {
-    std::string line;
-    for (const std::string &name : removed) line += (line.empty() ? "" : ", ") + name;
+    const std::string line = Join_Names(removed);
     return line.empty() ? line : "Entfernt, da sie zur vorigen Fassung der Eingabedatei gehören: " + line + ".";
 }
 
@@ -824,11 +838,17 @@ int Save_Position()
             Show_Folder_Moved(input, moved, "Speichern schreibt");
             return GO_ON;
         }
-        Show_Box("Schreibfehler", {"Die Eingabedaten können nicht gespeichert werden!",
-                                   kept_beside.empty() ? input + File_Error_Note(cause)
-                                                       : "Neben der Eingabedatei kann nicht entfernt werden, was nicht "
-                                                         "zu den neuen Eingaben gehört: " + kept_beside + ".",
-                                   "Die zuletzt gespeicherte Datei bleibt erhalten; die Bearbeitung geht weiter."});
+        std::vector<std::string> lines = {"Die Eingabedaten können nicht gespeichert werden!",
+                                          kept_beside.empty() ? input + File_Error_Note(cause)
+                                                              : "Neben der Eingabedatei kann nicht entfernt werden, was "
+                                                                "nicht zu den neuen Eingaben gehört: " + kept_beside + "."};
+        // What went before the save failed belongs to the input that stays: named, and back at an
+        // end without saving.
+        if (const std::string removed = Join_Names(Get_Outputs_Removed_Before_Failed_Save()); !removed.empty())
+            lines.push_back("Vor dem Ersetzen der Eingabedatei entfernt, obwohl sie zu ihr gehören: " + removed +
+                            "; beim Beenden ohne zu speichern werden sie wiederhergestellt.");
+        lines.push_back("Die zuletzt gespeicherte Datei bleibt erhalten; die Bearbeitung geht weiter.");
+        Show_Box("Schreibfehler", lines);
         return GO_ON;
     }
     Note_Session_Input_Saved();
@@ -1187,6 +1207,7 @@ void Preview_TypV_IM_Combination(int n)
     // The proofs print combination n alone.
     pc.detail = -n;
     if (!Refresh_Mode) Copy_Radios_To_TypV_IM_Record(&record);
+    Begin_Session_Output_Writes(unedited);
     FILE *list = Open_OLI_List(Position_Text.number, Position_Text.title, 1, LIST_SPACE_CM, pc.no_numbering);
     int failed = 1;
     if (list) {
@@ -1194,6 +1215,7 @@ void Preview_TypV_IM_Combination(int n)
         failed = Close_OLI_List(list);
     }
     Note_Session_List_Written(Joint_Plot_File_State == JOINT_PLOT_WRITTEN, unedited);
+    End_Session_Output_Writes();
     if (!Refresh_Mode) Copy_TypV_IM_Record_To_Radios(&record);
     if (failed) Show_Box("Schreibfehler", {"Die Ausgabeliste kann nicht geschrieben werden!", List_Failure_Line()});
     else Show_Sheet_List(Quick_OLI_View);

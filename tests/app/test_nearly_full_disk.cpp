@@ -89,9 +89,10 @@ TEST(NearlyFullDisk, ListRendererSaysWhyAndKeepsTheOldPDF)
     }
 }
 
-// The refresh run of sample 1 where its list does not fit (the plot file's temporary, 162 KiB,
-// takes the room beside it; with 4 KiB neither fits): it ends with 2 and names the cause; no
-// temporary stays, and neither does the old list, plot file or PDF of the position as it was.
+// The refresh run of sample 1 where its list does not fit (the PDF of the older list, 152 KiB, goes
+// first and leaves its room; the plot file's temporary, 162 KiB, takes the room beside it; with
+// 4 KiB neither fits): it ends with 2 and names the cause; no temporary stays, and neither does the
+// old list, plot file or PDF of the position as it was.
 TEST(NearlyFullDisk, RefreshRunSaysWhyTheListIsNotWritten)
 {
     if (!Nearly_Full_Disk_Unavailable().empty()) GTEST_SKIP() << Nearly_Full_Disk_Unavailable();
@@ -102,7 +103,7 @@ TEST(NearlyFullDisk, RefreshRunSaysWhyTheListIsNotWritten)
     };
     const Case cases[] = {
         {4, "[Meldung]\n  Die Plotdatei \"TV010001.SPF\" konnte nicht geschrieben werden" + No_Space + ".\n"},
-        {300, ""}};
+        {150, ""}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.free_kib);
         const std::string dir = Fresh_Folder("full_disk_refresh");

@@ -80,15 +80,7 @@ protected:
         found_list = Read_File(List());
         found_plot = Read_File(Plot());
         ASSERT_NE(found_list.find("85.00"), std::string::npos);
-        changed = original;
-        if (!same_bytes) {
-            const size_t at = changed.find(" -20000.000000 85000000.000000");
-            ASSERT_NE(at, std::string::npos);
-            changed.replace(at, 30, " -20000.000000 50000000.000000");
-        }
-        Write_File(dir + "/geaendert.INP", changed);
-        Write_File(dir + "/andere_sicherung.sh", Other_Save);
-        fs::permissions(dir + "/andere_sicherung.sh", fs::perms::owner_all);
+        Prepare_Other_Program(Other_Save, same_bytes, &changed);
     }
     Gui_Session_Result Run_With_Other_Save(const std::string &script, bool other_pdf = false)
     {

@@ -253,6 +253,21 @@ protected:
         Write_File(exec + "/Forcepick.exe", "#!/bin/sh\nexit 0\n");
         fs::permissions(exec + "/Forcepick.exe", fs::perms::owner_all);
     }
+    // Another program that saves the position, started as the print command: its script in
+    // andere_sicherung.sh, and the input it saves in geaendert.INP (*changed): the sample's with M of
+    // combination 1 as 50 kNm (sample 1 has 85 kNm), or the sample's own bytes again.
+    void Prepare_Other_Program(const char *script, bool same_bytes, std::string *changed)
+    {
+        *changed = original;
+        if (!same_bytes) {
+            const size_t at = changed->find(" -20000.000000 85000000.000000");
+            ASSERT_NE(at, std::string::npos);
+            changed->replace(at, 30, " -20000.000000 50000000.000000");
+        }
+        Write_File(dir + "/geaendert.INP", *changed);
+        Write_File(dir + "/andere_sicherung.sh", script);
+        std::filesystem::permissions(dir + "/andere_sicherung.sh", std::filesystem::perms::owner_all);
+    }
     std::string Input() const { return dir + "/" + stem + ".INP"; }
     std::string List() const { return dir + "/" + stem + ".OLI"; }
     std::string Plot() const { return dir + "/TV010001.SPF"; }

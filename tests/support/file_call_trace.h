@@ -14,23 +14,26 @@
 #include <unistd.h>
 #include <vector>
 
-// One call: what it did ("write", "fsync", "close", "rename", "link") and the file its descriptor
-// stood for at the call (as /proc/self/fd shows it: the folder for a folder's flush; a file opened
-// under a name removed since shows that name) or the name it renamed or linked, with the new name
-// (to); and the file's inode, which names it whatever name it was opened under.
+// One call: what it did ("write", "fsync", "close", "rename", "link", "unlink") and the file its
+// descriptor stood for at the call (as /proc/self/fd shows it: the folder for a folder's flush; a
+// file opened under a name removed since shows that name) or the name it renamed, linked or removed,
+// with the new name (to); the file's inode, which names it whatever name it was opened under; and
+// whether the call did what it was asked (done).
 struct File_Call {
     std::string op, path, to;
     ino_t inode = 0;
+    bool done = false;
 };
 
 // Records every call while it lives; the calls go on to the system's own, but for an fsync that
-// fail_fsync says yes to: that one fails with EIO and flushes nothing.
+// fail_fsync says yes to: that one fails with EIO and flushes nothing. after_call, where set, sees
+// each call once it returned, with its descriptor (-1 for a call on names).
 class File_Call_Trace {
 public:
     File_Call_Trace() : saved(File_Calls)
     {
         Active() = this;
-        File_Calls = {Write, Pwrite, Fsync, Close, Rename, Link};
+        File_Calls = {Write, Pwrite, Fsync, Close, Rename, Link, Unlink};
     }
     File_Call_Trace(const File_Call_Trace&) = delete;
     File_Call_Trace& operator=(const File_Call_Trace&) = delete;
@@ -42,6 +45,7 @@ public:
 
     std::vector<File_Call> calls;
     std::function<bool(const File_Call& fsync)> fail_fsync;
+    std::function<void(const File_Call& call, int fd)> after_call;
 
     // The name as the calls show it: absolute, with the links of its folder resolved.
     static std::string Full_Name(const std::string& name)
@@ -111,50 +115,75 @@ private:
             path.resize(path.size() - deleted.size());
         return path;
     }
-    static const File_Call& Note(const std::string& op, int fd)
+    // The call noted before it is made; its index.
+    static size_t Note(const std::string& op, int fd)
     {
         struct stat status;
         Active()->calls.push_back({op, Fd_Path(fd), "", ::fstat(fd, &status) == 0 ? status.st_ino : 0});
-        return Active()->calls.back();
+        return Active()->calls.size() - 1;
     }
-    static void Note_Names(const std::string& op, const char* from, const char* to)
+    static size_t Note_Names(const std::string& op, const char* from, const char* to)
     {
         struct stat status;
-        Active()->calls.push_back({op, Full_Name(from), Full_Name(to), ::lstat(from, &status) == 0 ? status.st_ino : 0});
+        Active()->calls.push_back(
+            {op, Full_Name(from), to ? Full_Name(to) : "", ::lstat(from, &status) == 0 ? status.st_ino : 0});
+        return Active()->calls.size() - 1;
+    }
+    // The call made: whether it did what it was asked, told to after_call.
+    template <typename Result> static Result Made(size_t at, int fd, Result result, bool done)
+    {
+        const int error = errno;
+        File_Call_Trace* trace = Active();
+        trace->calls[at].done = done;
+        if (trace->after_call) trace->after_call(trace->calls[at], fd);
+        errno = error;
+        return result;
     }
     static ssize_t Write(int fd, const void* data, size_t size)
     {
-        Note("write", fd);
-        return Active()->saved.write(fd, data, size);
+        const size_t at = Note("write", fd);
+        const ssize_t n = Active()->saved.write(fd, data, size);
+        return Made(at, fd, n, n >= 0);
     }
-    static ssize_t Pwrite(int fd, const void* data, size_t size, off_t at)
+    static ssize_t Pwrite(int fd, const void* data, size_t size, off_t offset)
     {
-        Note("write", fd);
-        return Active()->saved.pwrite(fd, data, size, at);
+        const size_t at = Note("write", fd);
+        const ssize_t n = Active()->saved.pwrite(fd, data, size, offset);
+        return Made(at, fd, n, n >= 0);
     }
     static int Fsync(int fd)
     {
-        const File_Call call = Note("fsync", fd);
-        if (Active()->fail_fsync && Active()->fail_fsync(call)) {
+        const size_t at = Note("fsync", fd);
+        if (Active()->fail_fsync && Active()->fail_fsync(File_Call(Active()->calls[at]))) {
             errno = EIO;
-            return -1;
+            return Made(at, fd, -1, false);
         }
-        return Active()->saved.fsync(fd);
+        const int result = Active()->saved.fsync(fd);
+        return Made(at, fd, result, result == 0);
     }
     static int Close(int fd)
     {
-        Note("close", fd);
-        return Active()->saved.close(fd);
+        const size_t at = Note("close", fd);
+        const int result = Active()->saved.close(fd);
+        return Made(at, -1, result, result == 0);
     }
     static int Rename(const char* from, const char* to)
     {
-        Note_Names("rename", from, to);
-        return Active()->saved.rename(from, to);
+        const size_t at = Note_Names("rename", from, to);
+        const int result = Active()->saved.rename(from, to);
+        return Made(at, -1, result, result == 0);
     }
     static int Link(const char* from, const char* to)
     {
-        Note_Names("link", from, to);
-        return Active()->saved.link(from, to);
+        const size_t at = Note_Names("link", from, to);
+        const int result = Active()->saved.link(from, to);
+        return Made(at, -1, result, result == 0);
+    }
+    static int Unlink(const char* path)
+    {
+        const size_t at = Note_Names("unlink", path, nullptr);
+        const int result = Active()->saved.unlink(path);
+        return Made(at, -1, result, result == 0);
     }
 };
 
