@@ -149,10 +149,12 @@ std::string Make_Imported_Label(const std::string& name, bool* cut)
     return Convert_CP850_To_UTF8(kept);
 }
 
-void Set_Loads_Row_Label(Loads_Table_Row_Record* row, const char* name)
+std::string Set_Loads_Row_Label(Loads_Table_Row_Record* row, const char* name, bool* cut)
 {
-    Set_Load_Case_Label(row->label, Make_Imported_Label(name ? name : ""));
+    const std::string label = Make_Imported_Label(name ? name : "", cut);
+    Set_Load_Case_Label(row->label, label);
     Fit_Load_Case_Label(row->label, LOAD_CASE_LABEL_CHARS);
+    return label;
 }
 
 // ---- Text import ----
@@ -218,9 +220,7 @@ int Read_Loads_Text_Import(FILE* file, const Loads_Page_Layout* layout, int kind
         Loads_Table_Row_Record row = Make_Loads_Template_Row(layout);
         const std::string name = Decode_Load_Case_Label(&names[static_cast<size_t>(r) * LOAD_CASE_LABEL_TOKEN_SIZE]);
         bool was_cut = false;
-        const std::string label = Make_Imported_Label(name, &was_cut);
-        Set_Load_Case_Label(row.label, label);
-        Fit_Load_Case_Label(row.label, LOAD_CASE_LABEL_CHARS);
+        const std::string label = Set_Loads_Row_Label(&row, name.c_str(), &was_cut);
         if (was_cut && cut) cut->push_back({"Kombination " + std::to_string(r + 1) + " der Datei", name, label});
         for (int j = 0; j < v && j < shown; ++j) row.values[fields[j]] = values[static_cast<size_t>(r) * v + j];
         rows->push_back(row);

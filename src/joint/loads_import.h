@@ -49,9 +49,9 @@ Loads_Table_Row_Record Make_Loads_Template_Row(const Loads_Page_Layout* layout);
 // LOAD_CASE_LABEL_CHARS characters the table and the position file keep, cut before a stand-in that
 // the cut would split. *cut, where given, says whether the name lost characters so.
 std::string Make_Imported_Label(const std::string& name, bool* cut = nullptr);
-// Sets the row's label from an imported name (Make_Imported_Label), padded with blanks to the
-// LOAD_CASE_LABEL_CHARS characters of the table's label field.
-void Set_Loads_Row_Label(Loads_Table_Row_Record* row, const char* name);
+// Sets the row's label from an imported name (Make_Imported_Label, *cut as there), padded with blanks
+// to the LOAD_CASE_LABEL_CHARS characters of the table's label field; returns the label unpadded.
+std::string Set_Loads_Row_Label(Loads_Table_Row_Record* row, const char* name, bool* cut = nullptr);
 
 // 1 when a table of that many rows fits a position; else the message box says so and 0.
 int Has_Loads_Table_Room(int rows);
