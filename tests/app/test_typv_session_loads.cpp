@@ -1,7 +1,8 @@
 // The loads page in whole sessions on the first sample: a label is edited as its text (End goes
 // behind it, what is typed there goes in), a cleared table shows without rows, and a change of the
 // load kind keeps the numbers of the table and says so, the saved position holding them unchanged
-// under the new kind.
+// under the new kind. An edit of a label beyond where the position file cuts it is named before the
+// save, and a position the program wrote with a cut label is saved again without a question.
 #include <gtest/gtest.h>
 
 #include <cairo.h>

@@ -1,5 +1,6 @@
 // Internal-force imports into a loads table: the fields a row shows, the text import on its
-// fixtures (good, tabs, commas, truncated, garbled, 10,000 rows), labels fit for the list, and
+// fixtures (good, tabs, commas, truncated, garbled, 10,000 rows, names in UTF-8 and in cp850 cut to
+// the 47 characters of a label), labels fit for the list, and
 // the import from a desktop component through a stand-in force-pick tool.
 #include <gtest/gtest.h>
 
