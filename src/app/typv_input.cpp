@@ -169,14 +169,17 @@ int Write_Block(FILE *file, int block, TypV_IM_Record *r)
     }
 }
 
-// The text of one block as the writer writes it; false when it cannot be made.
-bool Write_Block_Text(int block, TypV_IM_Record *r, std::string *text)
+// The text of one block as the writer writes it, or with its texts whole; false when it cannot be
+// made.
+bool Write_Block_Text(int block, TypV_IM_Record *r, std::string *text, bool whole = false)
 {
     char *data = nullptr;
     size_t size = 0;
     FILE *memory = open_memstream(&data, &size);
     if (!memory) return false;
+    Set_Whole_String_Fields(whole);
     const bool written = Write_Block(memory, block, r) == 0;
+    Set_Whole_String_Fields(false);
     const bool closed = std::fclose(memory) == 0;
     if (written && closed) text->assign(data, size);
     std::free(data);
@@ -221,7 +224,8 @@ void Keep_File_Text(FILE *file, TypV_IM_Record *r, const long *ends, int version
     copy.results = nullptr;
     text.held = true;
     for (int k = 0; k < TYPV_IM_FILE_BLOCKS && text.held; ++k)
-        text.held = Read_File_Bytes(file, ends[k], ends[k + 1], &text.file[k]) && Write_Block_Text(k, &copy, &text.read[k]);
+        text.held = Read_File_Bytes(file, ends[k], ends[k + 1], &text.file[k]) && Write_Block_Text(k, &copy, &text.read[k]) &&
+                    Write_Block_Text(k, &copy, &text.whole[k], true);
     text.held = text.held && Read_Tail(file, ends[TYPV_IM_FILE_BLOCKS], &text.tail, &text.tail_too_long);
     Free_Load_Cases(&copy.loads);
     Free_Print_Control(&copy.print_control);
@@ -243,13 +247,22 @@ bool Has_CR_LF(const TypV_IM_File_Text &read)
     return read.tail.find("\r\n") != std::string::npos;
 }
 
+// Whether the record no longer gives block k as read: a text of it, or a number, differs from the
+// record's as read, also where the writer would write both alike (a label's end beyond its cut). True
+// where no file text is held.
+bool Is_Block_Edited(TypV_IM_Record *r, int k)
+{
+    std::string whole;
+    return !r->file_text.held || !Write_Block_Text(k, r, &whole, true) || whole != r->file_text.whole[k];
+}
+
 // The text of block k to write: the file's where the record still gives the block as read, else the
 // writer's. In the writer's own form a kept block takes its line ends and ends its last line as the
 // writer does, and an older version's version and overhang-filter blocks, laid out otherwise, are
 // the writer's.
-std::string Block_To_Write(const TypV_IM_File_Text &read, int k, const std::string &now, bool own_form)
+std::string Block_To_Write(const TypV_IM_File_Text &read, int k, const std::string &now, bool edited, bool own_form)
 {
-    if (!read.held || now != read.read[k]) return now;
+    if (edited) return now;
     if (!own_form) return read.file[k];
     if (read.version != TYPV_IM_INPUT_VERSION && (k == TYPV_IM_BLOCK_VERSION || k == TYPV_IM_BLOCK_TAIL)) return now;
     std::string kept = Without_CR(read.file[k]);
@@ -264,7 +277,7 @@ int Write_Position(FILE *file, TypV_IM_Record *r, bool own_form)
     for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
         std::string now;
         if (!Write_Block_Text(k, r, &now)) return 1;
-        const std::string text = Block_To_Write(r->file_text, k, now, own_form);
+        const std::string text = Block_To_Write(r->file_text, k, now, Is_Block_Edited(r, k), own_form);
         if (io->fwrite(text.data(), 1, text.size(), file) != text.size()) return 1;
     }
     return 0;
@@ -370,10 +383,8 @@ int Write_TypV_IM_Input_Own_Form(FILE *file, TypV_IM_Record *r) { return Write_P
 bool Is_TypV_IM_Record_Unedited(TypV_IM_Record *r)
 {
     if (!r || !r->file_text.held) return false;
-    for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
-        std::string now;
-        if (!Write_Block_Text(k, r, &now) || now != r->file_text.read[k]) return false;
-    }
+    for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k)
+        if (Is_Block_Edited(r, k)) return false;
     return true;
 }
 
@@ -405,8 +416,7 @@ std::vector<std::string> Find_TypV_IM_Form_Changes(TypV_IM_Record *r)
                             "wird nicht übernommen: gespeichert folgt ihm allein der Eintrag ACTIV_NADNAME.");
     }
     for (int k = 0; k < TYPV_IM_FILE_BLOCKS; ++k) {
-        std::string now;
-        if (Write_Block_Text(k, r, &now) && now != read.read[k] && Without_CR(read.file[k]) != read.read[k]) {
+        if (Is_Block_Edited(r, k) && Without_CR(read.file[k]) != read.read[k]) {
             lines.push_back("Geänderte Angaben, die die Datei anders schreibt (Stellen, Leerzeichen, Zeilen), werden "
                             "so geschrieben, wie dieses Programm sie schreibt.");
             break;
@@ -425,7 +435,7 @@ std::vector<String_Field_Change> Find_TypV_IM_Field_Changes(TypV_IM_Record *r)
         const bool made = Write_Block_Text(k, r, &now);
         const std::vector<String_Field_Change> block = End_String_Field_Changes();
         // A block kept as the file holds it changes none of its texts.
-        if (!made || (r->file_text.held && now == r->file_text.read[k])) continue;
+        if (!made || !Is_Block_Edited(r, k)) continue;
         changes.insert(changes.end(), block.begin(), block.end());
         // Written anew, the loads lose what the reader cut off each label the engineer left as read.
         if (k == TYPV_IM_BLOCK_LOADS)

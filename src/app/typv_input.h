@@ -41,6 +41,7 @@ struct TypV_IM_File_Text {
     int version;                                 // the file's version (0 has no overhang filter)
     std::string file[TYPV_IM_FILE_BLOCKS];       // the file's bytes of each block
     std::string read[TYPV_IM_FILE_BLOCKS];       // the writer's text of each block as read
+    std::string whole[TYPV_IM_FILE_BLOCKS];      // the same with its texts whole (Set_Whole_String_Fields)
     std::string tail;                            // the file's bytes after the record, to its end
     bool tail_too_long;                          // more after the record than is held: the tail is empty
     std::string entry;                           // the annex set's entry as the writer wrote it when read
@@ -111,7 +112,8 @@ int Write_TypV_IM_Input(FILE *file, TypV_IM_Record *record);
 // alone and every line ended; a block not edited keeps the file's numbers and names.
 int Write_TypV_IM_Input_Own_Form(FILE *file, TypV_IM_Record *record);
 // Whether nothing of the record read from a file was edited: each block the writer would write now
-// is the block as read. False where no file text is held.
+// is the block as read, its texts whole (an edit the file could not hold, beyond a label's cut, is an
+// edit all the same). False where no file text is held.
 bool Is_TypV_IM_Record_Unedited(TypV_IM_Record *record);
 // The same, and the file's text after the record held whole: the file's bytes can be written back.
 bool Is_TypV_IM_Input_Unedited(TypV_IM_Record *record);

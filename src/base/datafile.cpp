@@ -128,6 +128,7 @@ int Read_String_Field(FILE* file, char* buffer, int size)
 
 namespace {
 bool Noting_Changes = false;
+bool Whole_Fields = false;
 std::vector<String_Field_Change> Changes;
 
 // A text as the engineer reads it in a message: without the blanks around it.
@@ -152,7 +153,23 @@ size_t Cut_Before_Stand_In(const std::string& field, size_t most)
     return stand_in && close >= most ? open : most;
 }
 
+// The text without the blanks at its end.
+std::string Without_Trailing_Blanks(std::string text)
+{
+    const size_t last = text.find_last_not_of(' ');
+    text.resize(last == std::string::npos ? 0 : last + 1);
+    return text;
+}
+
 }  // namespace
+
+std::string Cut_Field_Text(const std::string& text, size_t most)
+{
+    if (text.size() <= most) return text;
+    return Without_Trailing_Blanks(text.substr(0, Cut_Before_Stand_In(text, most)));
+}
+
+void Set_Whole_String_Fields(bool on) { Whole_Fields = on; }
 
 void Note_String_Field_Change(const std::string& what, const std::string& text, const std::string& written)
 {
@@ -165,6 +182,7 @@ void Note_String_Field_Change(const std::string& what, const std::string& text, 
 std::string Make_String_Field(const char* text, int width, int longest, bool pad, const std::string& what)
 {
     const std::string given = text ? text : "";
+    if (Whole_Fields) return Without_Trailing_Blanks(given);
     std::string field = Convert_UTF8_To_CP850(given);
     const size_t n = static_cast<size_t>(std::max(width, 1));
     const size_t most = std::max(static_cast<size_t>(std::max(longest, 1)), n);
@@ -176,7 +194,7 @@ std::string Make_String_Field(const char* text, int width, int longest, bool pad
     bool changed = Has_Character_Beyond_CP850(given) || given.find('~') != std::string::npos;
     if (field.size() > most) {
         changed = true;
-        field.resize(Cut_Before_Stand_In(field, most));
+        field = Cut_Field_Text(field, most);
     }
     if (pad && field.size() < n) field.resize(n, ' ');
     if (field.empty()) field.push_back(' ');

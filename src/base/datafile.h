@@ -43,6 +43,16 @@ int Read_String_Field(FILE* file, char* buffer, int size);
 // A field whose text would not read back as given (cut, a stand-in, a '~' that reads as a blank)
 // while changes are noted (Begin_String_Field_Changes) is noted under what, the field's name.
 std::string Make_String_Field(const char* text, int width, int longest, bool pad, const std::string& what);
+// Text cut to at most `most` characters of cp850 (its bytes), or of stand-ins and ASCII in UTF-8, as a
+// field that keeps that many holds it: where the cut would split a stand-in "<U+XXXX>" the text ends
+// before it, and the blanks the cut leaves at its end go, as a reader trims them. Text no longer than
+// `most` is returned as it is.
+std::string Cut_Field_Text(const std::string& text, size_t most);
+// While set, Make_String_Field gives each text as the record holds it, without the blanks that pad it
+// and with nothing cut, converted or noted: a writer's text then tells two records apart wherever a
+// text differs, also where the file would hold both alike (a cut end, "€" and its stand-in, '~' and a
+// blank). For comparing a record with the one read, never for a file.
+void Set_Whole_String_Fields(bool on);
 // Writes " " and the field's bytes as they stand: cp850 bytes go through no second conversion.
 // 0 written, 1 on a write error.
 int Write_String_Field_Word(FILE* file, const std::string& field);

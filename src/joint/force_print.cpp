@@ -342,21 +342,27 @@ void Print_Table_Form(const Joint_Record* joint, FILE* list)
 
 }  // namespace
 
+std::string Make_List_Label_Text(const std::string& label)
+{
+    // Judge the bytes the list will hold: the quotes 0xAE, 0xAF frame bookmark texts, whichever
+    // character of the label became them, and become plain quotes; a control character and the
+    // escape byte 0xCE, which starts a format escape, become their stand-ins.
+    std::string bytes = Convert_UTF8_To_CP850(label);
+    for (char& ch : bytes) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        if (b == 0xAE || b == 0xAF) ch = '"';
+    }
+    std::string text = Convert_CP850_To_UTF8(Make_Text_Visible(bytes));
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 void Make_List_Label(const char* label, char* out, int size)
 {
     if (size < 1) return;
     out[0] = '\0';
     if (!label) return;
-    // Judge the bytes the list will hold: the quotes 0xAE, 0xAF frame bookmark texts, whichever
-    // character of the label became them, and become plain quotes; a control character and the
-    // escape byte 0xCE, which starts a format escape, become their stand-ins.
-    std::string bytes = Convert_UTF8_To_CP850(std::string(label, strnlen(label, LOAD_CASE_LABEL_SIZE)));
-    for (char& ch : bytes) {
-        const unsigned char b = static_cast<unsigned char>(ch);
-        if (b == 0xAE || b == 0xAF) ch = '"';
-    }
-    snprintf(out, size, "%s", Convert_CP850_To_UTF8(Make_Text_Visible(bytes)).c_str());
-    Trim_String(out);
+    snprintf(out, size, "%s", Make_List_Label_Text(std::string(label, strnlen(label, LOAD_CASE_LABEL_SIZE))).c_str());
 }
 
 void Print_Load_Cases(const Joint_Record* joint, FILE* list, int result_mode)

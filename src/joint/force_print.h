@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "joint/joint_record.h"
 
@@ -14,3 +15,5 @@ void Print_Load_Cases(const Joint_Record* joint, FILE* list, int result_mode);
 // label never starts a format escape. out holds LIST_LABEL_SIZE bytes: a stand-in takes 8.
 constexpr int LIST_LABEL_SIZE = 8 * LOAD_CASE_LABEL_SIZE;
 void Make_List_Label(const char* label, char* out, int size);
+// The same of a text of any length.
+std::string Make_List_Label_Text(const std::string& label);

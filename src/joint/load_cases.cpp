@@ -115,10 +115,7 @@ void Name_Layout_Break(FILE* file, const Case_Layout& layout)
 }
 
 // The label token is read bounded (47 characters) and comes back as UTF-8, which the field holds
-// whole. The file's code page is cp850, one byte a character; a token that is UTF-8 throughout and
-// holds a character beyond ASCII was written so by another program or an editor ("Größte" in 8
-// bytes, which as cp850 would be "GrÃ¶ÃŸte"), and is taken as the characters it holds. German cp850
-// text is no UTF-8: its umlauts are continuation bytes without a lead byte before them.
+// whole (Decode_Load_Case_Label).
 // A token longer than the 47 characters the record keeps is cut, and the cut is noted while changes
 // are noted (base/datafile.h) under the case's number n, the token as the file holds it (up to the
 // reader's 1135 bytes) and as the record keeps it: a save that writes the loads anew names it first.
@@ -127,15 +124,12 @@ int Read_Load_Case_Label(FILE* file, char* label, Case_Layout* layout, int n)
     int ignored = 0;
     if (Read_Int_Token(file, &ignored)) return 1;
     if (Line_Ends_Here(file)) Note_Layout(file, layout, "die Bezeichnung der Lastkombination fehlt");
-    char raw[8 * LOAD_CASE_LABEL_SIZE];  // the record's 47 characters of up to three bytes, and what is cut
+    char raw[LOAD_CASE_LABEL_TOKEN_SIZE];
     if (Read_String_Field(file, raw, sizeof raw) != 0) return 1;
     if (!Line_Ends_Here(file))
         Note_Layout(file, layout, "Leerzeichen in der Bezeichnung der Lastkombination (in der Datei steht dafür '~')");
-    const std::string token = raw;
-    const bool utf8 = Is_UTF8_Beyond_ASCII(token);
-    const std::string whole = utf8 ? token : Convert_CP850_To_UTF8(token);
-    const std::string text = utf8 ? token.substr(0, UTF8_Prefix_Bytes(token.c_str(), LOAD_CASE_LABEL_CHARS))
-                                  : Convert_CP850_To_UTF8(token.substr(0, LOAD_CASE_LABEL_CHARS));
+    const std::string whole = Decode_Load_Case_Label(raw);
+    const std::string text = whole.substr(0, UTF8_Prefix_Bytes(whole.c_str(), LOAD_CASE_LABEL_CHARS));
     if (text != whole) Note_String_Field_Change("Bezeichnung der Lastkombination " + std::to_string(n), whole, text);
     Set_Load_Case_Label(label, text);
     layout->values = 0;
@@ -143,6 +137,14 @@ int Read_Load_Case_Label(FILE* file, char* label, Case_Layout* layout, int n)
 }
 
 }  // namespace
+
+// The file's code page is cp850, one byte a character; UTF-8 of another program or an editor holds
+// "Größte" in 8 bytes, which as cp850 would be "GrÃ¶ÃŸte". German cp850 text is no UTF-8: its
+// umlauts are continuation bytes without a lead byte before them.
+std::string Decode_Load_Case_Label(const std::string& token)
+{
+    return Is_UTF8_Beyond_ASCII(token) ? token : Convert_CP850_To_UTF8(token);
+}
 
 void Set_Load_Case_Label(char* label, const std::string& text)
 {

@@ -14,6 +14,8 @@ constexpr int LOAD_CASES_VERSION = 6;
 constexpr int LOAD_CASE_LABEL_CHARS = 47;
 constexpr int LOAD_CASE_LABEL_SIZE = 3 * LOAD_CASE_LABEL_CHARS + 1;
 constexpr int LOAD_CASE_LABEL_FILE_WIDTH = 40;
+// A label token as a reader takes it from a file: the record's characters and what a cut drops.
+constexpr int LOAD_CASE_LABEL_TOKEN_SIZE = 8 * LOAD_CASE_LABEL_SIZE;
 constexpr int LOAD_CASE_VALUE_COUNT = 12;
 // The loads editor and the importers never hold more combinations than the result sets an
 // import may deliver; a larger count in a file is garbage, not a request for memory.
@@ -95,6 +97,10 @@ void Compact_Load_Cases(Load_Cases_Record* record);
 // Cuts the label after `width` characters (UTF-8) and pads it with blanks to exactly `width`
 // characters, never beyond the label field.
 void Fit_Load_Case_Label(char* label, int width);
+// A label's text as a file holds it (its bytes, blanks as blanks), in UTF-8: text that is UTF-8
+// throughout and holds a character beyond ASCII was written so by another program or an editor and is
+// taken as the characters it holds; any other text is the file's cp850, one byte a character.
+std::string Decode_Load_Case_Label(const std::string& token);
 // Copies a UTF-8 text into a label field, cut on a character boundary so that it ends inside the
 // field's LOAD_CASE_LABEL_SIZE bytes.
 void Set_Load_Case_Label(char* label, const std::string& text);

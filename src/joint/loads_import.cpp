@@ -130,33 +130,31 @@ int Get_Loads_Row_Value_Fields(const Loads_Page_Layout* l, int kind, int fields[
 Loads_Table_Row_Record Make_Loads_Template_Row(const Loads_Page_Layout* layout)
 {
     Loads_Table_Row_Record row{};
-    std::memset(row.label, ' ', LOADS_IMPORT_NAME_WIDTH);
-    row.label[LOADS_IMPORT_NAME_WIDTH] = '\0';
+    std::memset(row.label, ' ', LOADS_TEMPLATE_LABEL_WIDTH);
+    row.label[LOADS_TEMPLATE_LABEL_WIDTH] = '\0';
     row.layout = *layout;
     return row;
 }
 
-void Set_Loads_Row_Label(Loads_Table_Row_Record* row, const char* name)
+std::string Make_Imported_Label(const std::string& name, bool* cut)
 {
-    // At most 40 characters, cut at a character boundary so that the label field holds them.
-    std::string text = name ? name : "";
+    std::string text = name;
     // A tab or other control byte of the file shows as a blank in the one-line label field.
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    int characters = LOADS_IMPORT_NAME_WIDTH;
-    while (UTF8_Prefix_Bytes(text.c_str(), characters) > LOAD_CASE_LABEL_SIZE - 1) --characters;
-    text.resize(static_cast<size_t>(UTF8_Prefix_Bytes(text.c_str(), characters)));
-    char clean[LOAD_CASE_LABEL_SIZE];
-    Make_List_Label(text.c_str(), clean, sizeof clean);
-    // Padded with blanks to 40 characters where the field has room for them.
-    std::string label = clean;
-    characters = 0;
-    for (char c : label) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    while (characters < LOADS_IMPORT_NAME_WIDTH && label.size() < static_cast<size_t>(LOAD_CASE_LABEL_SIZE - 1)) {
-        label += ' ';
-        ++characters;
-    }
-    std::snprintf(row->label, sizeof row->label, "%s", label.c_str());
+    // The label as the file and the list hold it counts a stand-in as the characters it takes there.
+    const std::string file_form = Convert_UTF8_To_CP850(Make_List_Label_Text(text));
+    const std::string kept = Cut_Field_Text(file_form, LOAD_CASE_LABEL_CHARS);
+    if (cut) *cut = kept.size() < file_form.size();
+    return Convert_CP850_To_UTF8(kept);
+}
+
+std::string Set_Loads_Row_Label(Loads_Table_Row_Record* row, const char* name, bool* cut)
+{
+    const std::string label = Make_Imported_Label(name ? name : "", cut);
+    Set_Load_Case_Label(row->label, label);
+    Fit_Load_Case_Label(row->label, LOAD_CASE_LABEL_CHARS);
+    return label;
 }
 
 // ---- Text import ----
@@ -199,15 +197,17 @@ int Combinations_In_Reach(FILE* file, int v)
 }  // namespace
 
 int Read_Loads_Text_Import(FILE* file, const Loads_Page_Layout* layout, int kind,
-                           std::vector<Loads_Table_Row_Record>* rows, std::string* error)
+                           std::vector<Loads_Table_Row_Record>* rows, std::string* error,
+                           std::vector<String_Field_Change>* cut)
 {
     error->clear();
     const int v = Get_Text_Import_Value_Count(layout);
     const int most = Combinations_In_Reach(file, v);
     std::vector<double> values(static_cast<size_t>(v) * most, 0.0);
-    std::vector<char> names(static_cast<size_t>(KEYWORD_IMPORT_NAME_SIZE) * most, '\0');
+    // A name is read as far as a label token is, so that a cut of it is seen and said.
+    std::vector<char> names(static_cast<size_t>(LOAD_CASE_LABEL_TOKEN_SIZE) * most, '\0');
     int count = 0;
-    Read_Keyword_Block_From(file, values.data(), &count, v, v, most, names.data(), KEYWORD_IMPORT_NAME_SIZE,
+    Read_Keyword_Block_From(file, values.data(), &count, v, v, most, names.data(), LOAD_CASE_LABEL_TOKEN_SIZE,
                             KEYWORD_IMPORT_KEY);
     // A faulty file is refused whole: a part of it would silently lack combinations.
     if (*Get_Keyword_Read_Error()) {
@@ -218,13 +218,25 @@ int Read_Loads_Text_Import(FILE* file, const Loads_Page_Layout* layout, int kind
     const int shown = Get_Loads_Row_Value_Fields(layout, kind, fields);
     for (int r = 0; r < count; ++r) {
         Loads_Table_Row_Record row = Make_Loads_Template_Row(layout);
-        // The file holds the code page of the system; the label is kept as UTF-8.
-        const char* name = &names[static_cast<size_t>(r) * KEYWORD_IMPORT_NAME_SIZE];
-        Set_Loads_Row_Label(&row, Convert_CP850_To_UTF8(name).c_str());
+        const std::string name = Decode_Load_Case_Label(&names[static_cast<size_t>(r) * LOAD_CASE_LABEL_TOKEN_SIZE]);
+        bool was_cut = false;
+        const std::string label = Set_Loads_Row_Label(&row, name.c_str(), &was_cut);
+        if (was_cut && cut) cut->push_back({"Kombination " + std::to_string(r + 1) + " der Datei", name, label});
         for (int j = 0; j < v && j < shown; ++j) row.values[fields[j]] = values[static_cast<size_t>(r) * v + j];
         rows->push_back(row);
     }
     return count;
+}
+
+std::string Describe_Imported_Label_Cuts(const std::vector<String_Field_Change>& cut)
+{
+    std::string text = "Die Tabelle fasst Bezeichnungen mit bis zu " + std::to_string(LOAD_CASE_LABEL_CHARS) +
+                       " Zeichen der Codepage 850 (ein Zeichen außerhalb als <U+...>). Gekürzt übernommen wurden:";
+    const size_t named = std::min(cut.size(), static_cast<size_t>(LOADS_IMPORT_CUTS_NAMED));
+    for (const std::string& line : Describe_String_Field_Changes({cut.begin(), cut.begin() + static_cast<long>(named)}))
+        text += "\n" + line;
+    if (cut.size() > named) text += "\nund " + std::to_string(cut.size() - named) + " weitere.";
+    return text;
 }
 
 int Has_Loads_Table_Room(int rows)
@@ -245,7 +257,8 @@ int Import_Loads_From_Text_Stream(FILE* file, int table, const Loads_Page_Layout
     if (!Get_Sheet_Table_Record(table) || !layout) return 0;
     std::vector<Loads_Table_Row_Record> rows;
     std::string error;
-    if (!file || Read_Loads_Text_Import(file, layout, kind, &rows, &error) == 0) {
+    std::vector<String_Field_Change> cut;
+    if (!file || Read_Loads_Text_Import(file, layout, kind, &rows, &error, &cut) == 0) {
         std::string text = "Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat.";
         if (!error.empty()) text += "\n" + error;
         PrintMessage(text.c_str());
@@ -255,6 +268,7 @@ int Import_Loads_From_Text_Stream(FILE* file, int table, const Loads_Page_Layout
     Loads_Table_Row_Record template_row = Make_Loads_Template_Row(layout);
     Set_Sheet_Table_Template_Row(table, &template_row);
     for (const Loads_Table_Row_Record& row : rows) Append_Row(table, row);
+    if (!cut.empty()) PrintMessage(Describe_Imported_Label_Cuts(cut).c_str());
     return 1;
 }
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/datafile.h"
 #include "joint/load_cases.h"
 
 constexpr int LOADS_IMPORT_MAX_COMBINATIONS = 10000;
-constexpr int LOADS_IMPORT_NAME_WIDTH = 40;      // a label is padded with blanks to this width
+constexpr int LOADS_TEMPLATE_LABEL_WIDTH = 40;   // the blanks of the template row's label
 constexpr int LOADS_IMPORT_MAX_CUTS = 4;
 constexpr int LOADS_IMPORT_CUT_NAME_SIZE = 20;
 
@@ -42,9 +43,15 @@ int Get_Loads_Row_Index(int kind, int end, int force);
 int Get_Loads_Row_Value_Fields(const Loads_Page_Layout* layout, int kind, int fields[LOAD_CASE_VALUE_COUNT]);
 // An empty row of the layout: label of 40 blanks, zero values (the tables' template row).
 Loads_Table_Row_Record Make_Loads_Template_Row(const Loads_Page_Layout* layout);
-// Sets the row's label from an imported name: at most 40 characters, the bytes that would start
-// a format escape of the list replaced, padded with blanks to 40 characters.
-void Set_Loads_Row_Label(Loads_Table_Row_Record* row, const char* name);
+// The label an imported name (UTF-8) gives a row, without the blanks around it: each control
+// character a blank, made fit for the list (Make_List_Label: a character cp850 lacks and the list's
+// escape character as the stand-ins "<U+XXXX>" the position file holds), and at most the
+// LOAD_CASE_LABEL_CHARS characters the table and the position file keep, cut before a stand-in that
+// the cut would split. *cut, where given, says whether the name lost characters so.
+std::string Make_Imported_Label(const std::string& name, bool* cut = nullptr);
+// Sets the row's label from an imported name (Make_Imported_Label, *cut as there), padded with blanks
+// to the LOAD_CASE_LABEL_CHARS characters of the table's label field; returns the label unpadded.
+std::string Set_Loads_Row_Label(Loads_Table_Row_Record* row, const char* name, bool* cut = nullptr);
 
 // 1 when a table of that many rows fits a position; else the message box says so and 0.
 int Has_Loads_Table_Room(int rows);
@@ -79,13 +86,22 @@ void Draw_Import_3D_Note(int view_area, int x, int* y, void* request);
 int Get_Import_Axes_Warning_Height(bool rotated, bool in_plane, bool parallel);
 std::vector<std::string> Get_Text_Import_Info_Lines(int values_per_combination);
 // Reads the block "#S" of an open file into rows for the table: each combination a row with its
-// name as label and its values in the fields the layout shows. Returns the number of rows, 0
-// when none or when the file is faulty (a token that is no number, numbers left over that make
-// no combination); *error then holds the message. Never a part of a faulty file.
+// name as label and its values in the fields the layout shows. A name is read as the position's
+// reader reads a label (Decode_Load_Case_Label: UTF-8 where it is UTF-8, else cp850) and becomes
+// the label Make_Imported_Label makes of it; each name cut so goes to *cut (where given), named by
+// its combination's number in the file, as the file gives it and as the table takes it. Returns the
+// number of rows, 0 when none or when the file is faulty (a token that is no number, numbers left
+// over that make no combination); *error then holds the message. Never a part of a faulty file.
 int Read_Loads_Text_Import(FILE* file, const Loads_Page_Layout* layout, int kind,
-                           std::vector<Loads_Table_Row_Record>* rows, std::string* error);
+                           std::vector<Loads_Table_Row_Record>* rows, std::string* error,
+                           std::vector<String_Field_Change>* cut = nullptr);
+// The message after an import that cut names: how long a label may be and each name cut (at most
+// LOADS_IMPORT_CUTS_NAMED of them, then how many more).
+constexpr int LOADS_IMPORT_CUTS_NAMED = 20;
+std::string Describe_Imported_Label_Cuts(const std::vector<String_Field_Change>& cut);
 // Appends the combinations of an open file to the table; on failure the message box says why
-// and the table is left as it was. 1 when rows were appended.
+// and the table is left as it was. Names cut to fit a label are said in a message box after the
+// rows are appended. 1 when rows were appended.
 int Import_Loads_From_Text_Stream(FILE* file, int table, const Loads_Page_Layout* layout, int kind);
 // The whole text import for the page's current table: question box, file dialog, reading.
 // 1 when a table was given and the import ran to its end, 0 otherwise; a cancel of the question or

@@ -263,4 +263,40 @@ TEST_F(Input, TextAfterTheRecordIsTheAnnexEntryOrAnInputError)
         }
     }
 }
+
+// The first sample with its first label as another program writes it, in UTF-8 with "€": 45
+// characters, 52 in the position file, which keeps 47 ("<U+20AC> Eigengewicht + … + Tempera"). An
+// edit the file would hold as it holds the label read is an edit all the same: its end typed over
+// beyond the cut, "€" typed as its stand-in, a blank typed as '~'. Each is named as the save would
+// write it. The label padded with blanks, as the loads table takes it back, is no edit.
+TEST_F(Input, EditsTheFileWouldHoldAsReadAreEdits)
+{
+    std::string text = Read_File(PROJECT_DATA_DIR "/sample/TV01_01.INP");
+    const std::string first = " 0 Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~\n";
+    text.replace(text.find(first), first.size(), " 0 €~Eigengewicht~+~Schnee~+~Wind~+~Temperatur~1\n");
+    const struct {
+        const char *label, *written;
+    } cases[] = {
+        {"€ Eigengewicht + Schnee + Wind + Temperatur 1", nullptr},
+        {"€ Eigengewicht + Schnee + Wind + Temperatur 1    ", nullptr},
+        {"€ Eigengewicht + Schnee + Wind + Temperatur XY", "<U+20AC> Eigengewicht + Schnee + Wind + Tempera"},
+        {"<U+20AC> Eigengewicht + Schnee + Wind + Temperatur 1", "<U+20AC> Eigengewicht + Schnee + Wind + Tempera"},
+        {"€ Eigengewicht~+ Schnee + Wind + Temperatur 1", "<U+20AC> Eigengewicht + Schnee + Wind + Tempera"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(Read_Text(text, &record), 0);
+        Set_Load_Case_Label(record.loads.plane_cases[0].label, c.label);
+        EXPECT_EQ(Is_TypV_IM_Record_Unedited(&record), c.written == nullptr);
+        const std::vector<String_Field_Change> changes = Find_TypV_IM_Field_Changes(&record);
+        if (c.written == nullptr) {
+            EXPECT_TRUE(changes.empty());
+            continue;
+        }
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].what, "Bezeichnung der Lastkombination 1");
+        EXPECT_EQ(changes[0].text, c.label);
+        EXPECT_EQ(changes[0].written, c.written);
+    }
+}
 }

@@ -1,7 +1,8 @@
 // The loads page in whole sessions on the first sample: a label is edited as its text (End goes
 // behind it, what is typed there goes in), a cleared table shows without rows, and a change of the
 // load kind keeps the numbers of the table and says so, the saved position holding them unchanged
-// under the new kind.
+// under the new kind. An edit of a label beyond where the position file cuts it is named before the
+// save, and a position the program wrote with a cut label is saved again without a question.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -291,4 +292,81 @@ TEST_F(Sheet_Session, LabelOfTheFilesLengthIsEditedWhole)
         expected.replace(expected.find(token), token.size(), std::string(" 0 ") + c.saved + "\n");
         EXPECT_TRUE(Read_File(Input()) == expected) << Read_File(Input());
     }
+}
+
+// Sample 1's first label as another program writes it, in UTF-8 with "€": 45 characters, 52 in the
+// position file, which writes "€" as "<U+20AC>" and keeps 47. End, BackSpace and "XY" edit its end,
+// beyond where the file cuts it. Saved, the edit is an edit: the question before the save names the
+// label as it stands and as it would be written ("…Tempera", 8 + 39 characters). Answered no (the
+// default), the file stays byte for byte and the sheet goes on; answered yes, the first label's line
+// holds the label as named, and every other line of the position is as it was.
+TEST_F(Sheet_Session, EditBeyondTheFilesCutIsNamedBeforeTheSave)
+{
+    const std::string first = " 0 Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~\n";
+    const std::string token = " 0 €~Eigengewicht~+~Schnee~+~Wind~+~Temperatur~1\n";
+    const std::string question =
+        "[Frage] Eingabedatei in anderer Form\n"
+        "  Die Eingabedatei TV01_01.INP ist nicht so geschrieben, wie dieses Programm sie schreibt:\n"
+        "  Geänderte Angaben, die die Datei anders schreibt (Stellen, Leerzeichen, Zeilen), werden so geschrieben, "
+        "wie dieses Programm sie schreibt.\n"
+        "  Die Eingabedatei fasst Bezeichnungen von Lastkombinationen mit bis zu 47 Zeichen, Profilnamen mit 39 und "
+        "Materialnamen mit 25 Zeichen der Codepage 850 (ein Zeichen außerhalb als <U+...>). Geändert werden:\n"
+        "  Bezeichnung der Lastkombination 1: „€ Eigengewicht + Schnee + Wind + Temperatur XY“ wird zu "
+        "„<U+20AC> Eigengewicht + Schnee + Wind + Tempera“\n"
+        "  Die geänderte Position wird in der Form dieses Programms gespeichert.\n"
+        "  Trotzdem speichern und beenden?\n";
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        Prepare(1);
+        Replace_Line(Input(), first, token);
+        const std::string position = Read_File(Input());
+        const Gui_Session_Result r =
+            Run(Tab_Loads + Label_1 + "key End\nkey BS\ntype \"XY\"\nkey Enter\nkey Esc\n" + Tab_Connection + Menu_End +
+                Finish_Save + (yes ? "answer yes\n" : "answer no\n" + Menu_End + Finish_Without_Saving));
+        EXPECT_EQ(r.status, yes ? 1 : 0) << r.err << r.transcript;
+        EXPECT_NE(r.err.find(question), std::string::npos) << r.err;
+        std::string expected = position;
+        if (yes)
+            expected.replace(expected.find(token), token.size(),
+                             " 0 <U+20AC>~Eigengewicht~+~Schnee~+~Wind~+~Tempera\n");
+        EXPECT_TRUE(Read_File(Input()) == expected) << Read_File(Input());
+    }
+}
+
+// A position the program wrote reads back as the file it is: sample 1's first label in UTF-8,
+// "Eigengewicht + Schnee + Wind aus Nord € Ost", is 50 characters in the position file, the 47th the
+// blank after "<U+20AC>". A first sheet types M of Lk 2 as -50 kNm and saves, the label named and
+// answered yes: the label's line holds "…Nord~<U+20AC>" without the blank the cut leaves. A second
+// sheet types M of Lk 2 as -60 kNm and saves without a question: the file as the first save wrote it
+// with that number alone changed. A third sheet saves it unedited, byte for byte.
+TEST_F(Sheet_Session, PositionWithALabelCutBeforeABlankIsSavedAgainWithoutAQuestion)
+{
+    const std::string first = " 0 Eigengewicht~+~Schnee~~~~~~~~~~~~~~~~~~~\n";
+    const std::string token = " 0 Eigengewicht~+~Schnee~+~Wind~aus~Nord~€~Ost\n";
+    const std::string M_2 = "click 210 273\n";
+    const std::string second = " 10000.000000 -40000000.000000 45000.000000 ";
+    Prepare(1);
+    Replace_Line(Input(), first, token);
+    std::string saved = Read_File(Input());
+    saved.replace(saved.find(token), token.size(), " 0 Eigengewicht~+~Schnee~+~Wind~aus~Nord~<U+20AC>\n");
+    saved.replace(saved.find(second), second.size(), " 10000.000000 -50000000.000000 45000.000000 ");
+    const Gui_Session_Result r = Run(Tab_Loads + Typed(M_2, "-50") + "key Esc\n" + Tab_Connection + Menu_End +
+                                     Finish_Save + "answer yes\n");
+    EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+    EXPECT_NE(r.err.find("  Bezeichnung der Lastkombination 1: „Eigengewicht + Schnee + Wind aus Nord € Ost“ wird zu "
+                         "„Eigengewicht + Schnee + Wind aus Nord <U+20AC>“\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(Read_File(Input()) == saved) << Read_File(Input());
+    const Gui_Session_Result again =
+        Run(Tab_Loads + Typed(M_2, "-60") + "key Esc\n" + Tab_Connection + Menu_End + Finish_Save);
+    EXPECT_EQ(again.status, 1) << again.err << again.transcript;
+    EXPECT_EQ(again.err.find("[Frage]"), std::string::npos) << again.err;
+    std::string edited = saved;
+    edited.replace(edited.find(" -50000000.000000 "), 18, " -60000000.000000 ");
+    EXPECT_TRUE(Read_File(Input()) == edited) << Read_File(Input());
+    const Gui_Session_Result unedited = Run(Tab_Loads + Tab_Connection + Menu_End + Finish_Save);
+    EXPECT_EQ(unedited.status, 1) << unedited.err << unedited.transcript;
+    EXPECT_EQ(unedited.err.find("[Frage]"), std::string::npos) << unedited.err;
+    EXPECT_TRUE(Read_File(Input()) == edited) << Read_File(Input());
 }

@@ -57,7 +57,11 @@ TEST(LoadCases, InitWithNoCasesGivesOneEmptyCaseInEveryArray)
 // A label is padded to 40 characters and keeps as many as the file's reader takes back: the joint
 // record file 40, the position input file 47 (a label of 45 ASCII characters read from a position
 // is written whole there). A character cp850 lacks is written as its stand-in. The record's label
-// stays as it was given: only the engineer changes a label.
+// stays as it was given: only the engineer changes a label. A label whose cut leaves a blank at its
+// end is written without it, as the reader takes it back: "…Nord € Ost" is 50 characters in cp850,
+// its 47th the blank after the stand-in; "…(Dach) 12" is 49, its 47th the blank before "12";
+// "…Nordost € Süd" is 53, the cut falls inside the stand-in from the 42nd to the 49th and leaves
+// "…Nordost " (41). Read back and written again, each block is the same bytes.
 TEST(LoadCases, LabelsAreWrittenAsTheFilesReaderTakesThemBack)
 {
     struct Case {
@@ -81,6 +85,12 @@ TEST(LoadCases, LabelsAreWrittenAsTheFilesReaderTakesThemBack)
         {"Größte Last", LOAD_CASE_LABEL_FILE_WIDTH, "Gr\x94\xE1te~Last~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", "Größte Last"},
         {"Łódź Gdańsk Wind+Schnee", LOAD_CASE_LABEL_CHARS, "<U+0141>\xA2" "d<U+017A>~Gda<U+0144>sk~Wind+Schnee",
          "<U+0141>ód<U+017A> Gda<U+0144>sk Wind+Schnee"},
+        {"Eigengewicht + Schnee + Wind aus Nord € Ost", LOAD_CASE_LABEL_CHARS,
+         "Eigengewicht~+~Schnee~+~Wind~aus~Nord~<U+20AC>", "Eigengewicht + Schnee + Wind aus Nord <U+20AC>"},
+        {"Eigengewicht + Schnee + Wind aus Westen (Dach) 12", LOAD_CASE_LABEL_CHARS,
+         "Eigengewicht~+~Schnee~+~Wind~aus~Westen~(Dach)", "Eigengewicht + Schnee + Wind aus Westen (Dach)"},
+        {"Eigengewicht + Schnee + Wind aus Nordost € Süd", LOAD_CASE_LABEL_CHARS,
+         "Eigengewicht~+~Schnee~+~Wind~aus~Nordost", "Eigengewicht + Schnee + Wind aus Nordost"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.label);
@@ -94,6 +104,7 @@ TEST(LoadCases, LabelsAreWrittenAsTheFilesReaderTakesThemBack)
         Cases back(3, LOAD_KIND_NONE);
         ASSERT_EQ(Read_Load_Cases(in.file, &back.r), 0);
         EXPECT_STREQ(back.r.section_cases[0].label, k.read_back);
+        EXPECT_EQ(Written_Bytes([&](FILE* f) { ASSERT_EQ(Write_Load_Cases(f, &back.r, k.longest), 0); }), text);
     }
 }
 

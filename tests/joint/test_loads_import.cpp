@@ -1,5 +1,6 @@
 // Internal-force imports into a loads table: the fields a row shows, the text import on its
-// fixtures (good, tabs, commas, truncated, garbled, 10,000 rows), labels fit for the list, and
+// fixtures (good, tabs, commas, truncated, garbled, 10,000 rows, names in UTF-8 and in cp850 cut to
+// the 47 characters of a label), labels fit for the list, and
 // the import from a desktop component through a stand-in force-pick tool.
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST(LoadsTextImport, GoodFileAppendsRows)
     for (int r = 0; r < 3; ++r) {
         const Loads_Table_Row_Record& row = rows[static_cast<size_t>(r) + 1];
         EXPECT_EQ(Trimmed(row.label), expected[r].label);
-        EXPECT_EQ(std::strlen(row.label), 40u);   // padded to the label width
+        EXPECT_EQ(std::strlen(row.label), 47u);   // padded to the label width
         EXPECT_DOUBLE_EQ(row.values[0], expected[r].n);
         EXPECT_DOUBLE_EQ(row.values[1], expected[r].m);
         EXPECT_DOUBLE_EQ(row.values[2], expected[r].v);
@@ -192,9 +193,69 @@ TEST(LoadsTextImport, LabelsCannotStartAListEscape)
     ASSERT_EQ(Import_Fixture("loads_escape.txt", t, TYPED_JOINT, 0), 1);
     EXPECT_EQ(Trimmed(t.Rows()[0].label), "Lk <U+256C>H fett \"Marke\"");
     Loads_Table_Row_Record row{};
-    Set_Loads_Row_Label(&row, "äöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöü");   // 42 umlauts, 84 bytes
+    Set_Loads_Row_Label(&row, "äöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäö");   // 50 umlauts, 100 bytes
     EXPECT_LT(std::strlen(row.label), static_cast<size_t>(LOAD_CASE_LABEL_SIZE));
-    EXPECT_EQ(Trimmed(row.label), "äöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüä");   // the field's 40 characters
+    EXPECT_EQ(Trimmed(row.label), "äöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäöüäö");   // the field's 47 characters
+}
+
+// The same names in a file of UTF-8 (as an editor writes it, "€" and "Ł" as themselves) and in one of
+// cp850 with CR LF (the characters cp850 lacks as the position file's stand-ins) give the same labels:
+// umlauts as themselves, a character cp850 lacks as its stand-in, and at most the 47 characters the
+// table and the position file keep. A name of 47 characters is taken whole; one of 60 keeps its first
+// 47; where the 47th character falls inside a stand-in ("<U+20AC>" from the 42nd to the 49th) the
+// label ends before it, and where the cut leaves a blank at the end ("…Nord <U+20AC> Ost", the 47th
+// character the blank before "Ost") the blank goes. The message after the import names each name cut,
+// as the file gives it and as the table takes it; the table holds the six rows after the one it held.
+TEST(LoadsTextImport, NamesAreReadAsTheirFileHoldsThem)
+{
+    const std::string head = "[Meldung]\n  Die Tabelle fasst Bezeichnungen mit bis zu 47 Zeichen der Codepage 850 (ein "
+                             "Zeichen außerhalb als <U+...>). Gekürzt übernommen wurden:\n";
+    const std::string long_name = "Eigengewicht + Schnee + Wind aus Nordost + Temperatur Sommer";
+    const std::string cut_3 = "  Kombination 3 der Datei: „" + long_name + "“ wird zu „Eigengewicht + Schnee + Wind aus "
+                              "Nordost + Temp“\n";
+    const struct {
+        const char* fixture;
+        const char* euro;   // "€" as the file gives it
+    } cases[] = {{"loads_names_utf8.txt", "€"}, {"loads_names_cp850.txt", "<U+20AC>"}};
+    const char* labels[] = {"Böen Süd",
+                            "Größte Schneelast über Türen und Dächer ÄÖÜ äöü",
+                            "Eigengewicht + Schnee + Wind aus Nordost + Temp",
+                            "Eigengewicht + Schnee + Wind aus Nordost",
+                            "Eigengewicht + Schnee + Wind aus Nord <U+20AC>",
+                            "<U+0141>ód<U+017A> Gda<U+0144>sk Wind+Schnee"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Table t(TYPED_JOINT);
+        t.Add("vorhanden", {1, 2, 3}, TYPED_JOINT);
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(Import_Fixture(c.fixture, t, TYPED_JOINT, 0), 1);
+        const std::string euro = c.euro;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  head + cut_3 + "  Kombination 4 der Datei: „Eigengewicht + Schnee + Wind aus Nordost " + euro +
+                      " Süd“ wird zu „Eigengewicht + Schnee + Wind aus Nordost“\n"
+                      "  Kombination 5 der Datei: „Eigengewicht + Schnee + Wind aus Nord " + euro +
+                      " Ost“ wird zu „Eigengewicht + Schnee + Wind aus Nord <U+20AC>“\n");
+        const auto rows = t.Rows();
+        ASSERT_EQ(rows.size(), 7u);
+        for (size_t r = 0; r < 6; ++r) {
+            const Loads_Table_Row_Record& row = rows[r + 1];
+            EXPECT_EQ(Trimmed(row.label), labels[r]) << r;
+            EXPECT_DOUBLE_EQ(row.values[0], 10.0 + static_cast<double>(r));
+            EXPECT_DOUBLE_EQ(row.values[1], 250.0 + static_cast<double>(r));
+            EXPECT_DOUBLE_EQ(row.values[2], 40.0 + static_cast<double>(r));
+        }
+    }
+}
+
+// More names cut than a box shows are counted after the first 20.
+TEST(LoadsTextImport, ManyCutNamesAreCounted)
+{
+    std::vector<String_Field_Change> cut(23, {"Kombination 1 der Datei", std::string(50, 'L'), std::string(47, 'L')});
+    std::string text = Describe_Imported_Label_Cuts(cut);
+    size_t lines = 0;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) ++lines;
+    EXPECT_EQ(lines, 21u);
+    EXPECT_EQ(text.substr(text.rfind('\n') + 1), "und 3 weitere.");
 }
 
 // 10,000 combinations are all imported, a 10,001st is not read.
