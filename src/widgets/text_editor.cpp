@@ -6,6 +6,7 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "render/text_codec.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -393,9 +394,10 @@ void Insert_Editor_Char(Text_Editor_State *s, int character)
     if (s == nullptr)
         return;
     // Typed, pasted or picked: a character the file of the text cannot hold is refused here.
-    if (character != 13 && !Code_Page_Holds_Key(Get_View_Area_Text_Code_Page(), character)) {
+    const unsigned shown = Screen_Byte_Code_Point(static_cast<unsigned char>(character));
+    if (character != 13 && !Code_Page_Holds_Character(Get_View_Area_Text_Code_Page(), shown)) {
         if (!s->told_refused)
-            Tell_Refused_Character(character);
+            Tell_Refused_Character(shown);
         s->told_refused = 1;
         return;
     }
