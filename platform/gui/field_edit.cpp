@@ -43,6 +43,9 @@ constexpr std::size_t Number_Chars = 40;  // a number field's text
 
 using Field_Text = std::vector<unsigned>;  // one code point a character
 
+// The place before character i.
+template <typename Text> auto Place(Text& text, std::size_t i) { return text.begin() + static_cast<std::ptrdiff_t>(i); }
+
 // The marked text runs from the anchor to the caret (either way round); none while they meet.
 // At the start the whole text is marked, so that the first character typed replaces it.
 struct Editor {
@@ -69,24 +72,27 @@ struct Editor {
     void Erase_Marked()
     {
         const std::size_t begin = Mark_Begin();
-        text.erase(text.begin() + static_cast<std::ptrdiff_t>(begin), text.begin() + static_cast<std::ptrdiff_t>(Mark_End()));
+        text.erase(Place(text, begin), Place(text, Mark_End()));
         Move_Caret(begin, false);
     }
     // BackSpace takes the character before the caret, Delete the one after it.
     void Erase_Character(std::size_t at)
     {
-        text.erase(text.begin() + static_cast<std::ptrdiff_t>(at));
+        text.erase(Place(text, at));
         Move_Caret(at, false);
     }
 };
 
 // Printable characters; a number field takes them all, so that what was typed is seen and refused
 // as a whole when it is no number. Control characters (a tab pasted) are passed over.
-bool Printable(unsigned code_point) { return code_point >= 32 && code_point != 127 && (code_point < 0x80 || code_point >= 0xA0); }
+bool Printable(unsigned code_point)
+{
+    return code_point >= 32 && code_point != 127 && (code_point < 0x80 || code_point >= 0xA0);
+}
 
 std::string UTF8_Of_Range(const Field_Text& text, std::size_t from, std::size_t to)
 {
-    return UTF8_Of(Field_Text(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(to)));
+    return UTF8_Of(Field_Text(Place(text, from), Place(text, to)));
 }
 
 std::string UTF8_Of_Field(const Field_Text& text) { return UTF8_Of_Range(text, 0, text.size()); }
@@ -133,7 +139,7 @@ void Insert_Character(Editor& ed, unsigned code_point)
         Tell_Field_Full(ed);
         return;
     }
-    ed.text.insert(ed.text.begin() + static_cast<std::ptrdiff_t>(ed.caret), code_point);
+    ed.text.insert(Place(ed.text, ed.caret), code_point);
     ed.Move_Caret(ed.caret + 1, false);
 }
 
@@ -202,7 +208,8 @@ bool Key(Editor& ed, int key, const Field_Text& old, int* result)
         else if (ed.caret < ed.text.size()) ed.Erase_Character(ed.caret);
         break;
     case 3:  // Ctrl+C: the marked text (all of it when nothing is marked); the mark stays
-        ZEBSetClipboardText((ed.Marked() ? UTF8_Of_Range(ed.text, ed.Mark_Begin(), ed.Mark_End()) : UTF8_Of_Field(ed.text)).c_str());
+        ZEBSetClipboardText(
+            (ed.Marked() ? UTF8_Of_Range(ed.text, ed.Mark_Begin(), ed.Mark_End()) : UTF8_Of_Field(ed.text)).c_str());
         break;
     case 22: {  // Ctrl+V: the clipboard's first line in place of the mark, as far as the field takes it
         char clip[5000];
@@ -431,24 +438,24 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int)
     // A record that keeps its texts padded with blanks to the field's length (a load's label, a
     // profile's name) hands over text and padding: the editor edits the text, the padding is room
     // to type into, and the text goes back padded to the characters it came with, as far as the
-    // buffer holds them.
-    // A text that does not end inside the buffer's bytes goes back cut, edited or not.
+    // buffer holds them. A text that does not end inside the buffer's bytes goes back cut, edited
+    // or not.
     const std::size_t stored = strnlen(buffer, static_cast<std::size_t>(size));
     const bool cut = stored >= static_cast<std::size_t>(size);
-    const Field_Text held = Decode_Screen_Text(buffer, static_cast<int>(std::min(stored, static_cast<std::size_t>(size - 1))));
+    const std::size_t room = static_cast<std::size_t>(size - 1), most = static_cast<std::size_t>(max);
+    const Field_Text held = Decode_Screen_Text(buffer, static_cast<int>(std::min(stored, room)));
     std::size_t length = held.size();
     while (length > 0 && held[length - 1] == ' ') --length;
-    const Field_Text text(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(length));
-    const std::size_t padded = length < held.size() ? std::min(held.size(), static_cast<std::size_t>(max)) : 0;
-    Editor ed = Make_Editor(x, y, visible, static_cast<std::size_t>(max), static_cast<std::size_t>(size - 1), false, text);
+    const Field_Text text(held.begin(), Place(held, length));
+    const std::size_t padded = length < held.size() ? std::min(held.size(), most) : 0;
+    Editor ed = Make_Editor(x, y, visible, most, room, false, text);
     ed.code_page = code_page;
     const int result = Run_Editor(ed);
     // A text left as it was stays in the buffer as it was, byte for byte: passing through a field
     // is no edit.
     if (LAST_SHEET_EDIT_KEY != ZEB_KEY_ESC && (ed.text != text || cut)) {
         std::string edited = UTF8_Of_Field(ed.text);
-        for (std::size_t n = ed.text.size(); n < padded && edited.size() < static_cast<std::size_t>(size - 1); ++n)
-            edited += ' ';
+        for (std::size_t n = ed.text.size(); n < padded && edited.size() < room; ++n) edited += ' ';
         std::memcpy(buffer, edited.c_str(), edited.size() + 1);
     }
     Hand_On_Click(ed);
