@@ -1,12 +1,13 @@
-// A load's label edited as the engineer edits it, in whole sessions on the first sample: the label
-// of its first combination put into the position's file (cp850 and '~' for a blank, or UTF-8 as
-// another program writes a character cp850 lacks), edited in the loads table with Home, End, the
-// arrows, a click at a character, BackSpace, Delete, a mark and a paste, and saved (cp850, a
-// character it lacks as "<U+XXXX>"). The field steps, deletes, marks and counts characters, never
-// the bytes that hold them: what it shows when it is left is what the file holds, byte for byte,
-// and its 47 characters are 47 whatever letters they are.
+// Texts edited as the engineer edits them, in whole sessions on the first sample: the label of its
+// first combination and the remarks, put into the position's file (cp850 and '~' for a blank, or
+// UTF-8 as another program writes a character cp850 lacks), edited with Home, End, the arrows, a
+// click at a character, BackSpace, Delete, a mark and a paste, and saved (cp850, a character it
+// lacks as "<U+XXXX>"). The label field and the remarks' editor step, delete, mark and count
+// characters, never the bytes that hold them: what they show when they are left is what the file
+// holds, byte for byte, and a label's 47 characters are 47 whatever letters they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "typv_session_fixture.h"
@@ -137,3 +138,34 @@ TEST_P(Label_Edit_Session, FileHoldsWhatTheFieldShows)
 
 INSTANTIATE_TEST_SUITE_P(Labels, Label_Edit_Session, testing::ValuesIn(Edits),
                          [](const testing::TestParamInfo<Label_Edit> &info) { return std::string(info.param.name); });
+
+// The remarks' editor (print settings, "Vorbemerkungen") with the remarks of the file (line 39 of
+// the first sample: the length, then the text with '~' for a blank and its final line feed),
+// clicked below the text (the caret before its final line feed), edited and confirmed: the file
+// holds the remarks as the editor showed them. "Wind Süd": Left, BackSpace takes the ü whole, "ue"
+// goes in. "Straße Ost": four times Left, two BackSpaces take "ße".
+TEST_F(Sheet_Session, RemarksAreEditedByCharacters)
+{
+    const std::string no_remarks = " 0.000000\n 0\n 0 3\n", remarks_button = "click 530 305\n",
+                      remarks_editor = "click 600 550\n", remarks_ok = "click 934 379\n";
+    const struct {
+        const char *remarks, *keys, *saved;
+    } cases[] = {
+        {" 9 Wind~S\x81" "d\n\n", "key Left\nkey BS\ntype \"ue\"\n", " 10 Wind~Sued\n\n"},
+        {" 11 Stra\xE1" "e~Ost\n\n", "key Left x4\nkey BS x2\n", " 9 Stra~Ost\n\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        Prepare(1);
+        ASSERT_EQ(original.find(no_remarks), original.rfind(no_remarks));
+        ASSERT_EQ(std::count(original.begin(), original.begin() + original.find(no_remarks), '\n'), 37);
+        Replace_Line(Input(), no_remarks, std::string(" 0.000000\n") + c.remarks + " 0 3\n");
+        const std::string position = Read_File(Input());
+        const Gui_Session_Result r = Run(Menu_Print_Control + remarks_button + remarks_editor + c.keys + remarks_ok +
+                                         Print_Ok + Menu_End + Finish_Save);
+        EXPECT_EQ(r.status, 1) << r.err << r.transcript;
+        std::string expected = position;
+        expected.replace(expected.find(c.remarks), std::string(c.remarks).size(), c.saved);
+        EXPECT_TRUE(Read_File(Input()) == expected) << Read_File(Input());
+    }
+}
