@@ -921,6 +921,30 @@ TEST_F(Sheet_Session, FileDialog)
     }
 }
 
+// A name typed into the file dialog's field is the name the folder holds, umlauts and all (UTF-8):
+// the file is found and chosen. The field (from (118, 359), 49 characters wide) shows the name's
+// first 49 characters, however many bytes they take.
+TEST_F(Sheet_Session, FileDialogTakesANameWithUmlauts)
+{
+    const std::string dir = Tmp_Dir() + "/dialog_umlauts";
+    std::filesystem::create_directories(dir);
+    const std::string name = "Schnittgrößen_der_Stirnplattenstöße_nach_EN_1993-1-8_Lastfälle.key";
+    std::ofstream(dir + "/" + name) << "x";
+    Start("click 200 368\ntype \"" + name + "\"\nkey Enter\nclick 500 395\n");
+    char path[261];
+    std::snprintf(path, sizeof path, "%s", dir.c_str());
+    InitZEBGetFileNameEx("Dateiname", path, "alle Dateien (*.*)", 261, 0x1009);
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    EXPECT_EQ(ZEBGetFileNameEx(), 0);
+    Set_Px_Trace(nullptr);
+    EXPECT_EQ(std::string(path), dir + "/" + name);
+    std::string shown;
+    for (const std::string& call : trace)
+        if (call.rfind("pxText 122,373 ", 0) == 0) shown = call.substr(call.find('"') + 1, call.rfind('"') - call.find('"') - 1);
+    EXPECT_EQ(shown, "Schnittgrößen_der_Stirnplattenstöße_nach_EN_1993-");
+}
+
 // The help viewer: a link followed by a click, Back, an unknown topic naming itself.
 TEST_F(Sheet_Session, HelpLinksBackAndUnknownTopics)
 {
