@@ -1,6 +1,10 @@
 // The in-place field editors: one line of text in the fixed font (8 px a character) in a white
 // box, with a caret; numbers are edited as text and read back with a decimal comma or point.
 // What a field cannot take is refused with a message, never dropped without a word.
+// A field holds characters, one code point for each character it shows: the caller's text (UTF-8,
+// where a byte outside UTF-8 is one of the sheet font) is decoded once when the field opens and
+// written back as UTF-8 once when it is left, so that the caret, a click, the mark, BackSpace,
+// Delete, the clipboard and the length all count characters, never the bytes that hold them.
 #include "text/cp850.h"
 #include "text/value_range.h"
 #include "gui/desktop_files.h"
@@ -24,7 +28,8 @@ int LAST_SHEET_EDIT_KEY = 0;
 
 namespace {
 
-int Scroll_Max = 0;  // the next text editor's length, 0: its visible width
+int Scroll_Max = 0;  // the next text editor's length in characters, 0: its visible width
+int Next_Buffer_Size = 0;  // the bytes of the next text editor's buffer, 0: its length and the terminator
 int Next_Code_Page = 0;  // the next text editor's file code page, 0: any character
 // The next number editor's range.
 bool Next_Range_Set = false;
@@ -34,15 +39,22 @@ Short_Edit_Float_Check Next_Check = nullptr;  // the next number editor's check 
 int Next_Width = 0;                           // the next number editor's least width in characters
 
 constexpr int Char_W = 8, Box_H = 19;
+constexpr std::size_t Number_Chars = 40;  // a number field's text
+
+using Field_Text = std::vector<unsigned>;  // one code point a character
+
+// The place before character i.
+template <typename Text> auto Place(Text& text, std::size_t i) { return text.begin() + static_cast<std::ptrdiff_t>(i); }
 
 // The marked text runs from the anchor to the caret (either way round); none while they meet.
 // At the start the whole text is marked, so that the first character typed replaces it.
 struct Editor {
     Pixel_Rect box;
     int chars;          // visible
-    std::size_t max;    // bytes
+    std::size_t max;    // characters
+    std::size_t bytes;  // the text's UTF-8 fits in them (the caller's buffer, its terminator apart)
     bool numeric;
-    std::string text;
+    Field_Text text;
     std::size_t caret = 0, anchor = 0, first = 0;
     int code_page = 0;  // of the file the text goes to; 0 any
     bool told_full = false, told_character = false;
@@ -60,14 +72,30 @@ struct Editor {
     void Erase_Marked()
     {
         const std::size_t begin = Mark_Begin();
-        text.erase(begin, Mark_End() - begin);
+        text.erase(Place(text, begin), Place(text, Mark_End()));
         Move_Caret(begin, false);
+    }
+    // BackSpace takes the character before the caret, Delete the one after it.
+    void Erase_Character(std::size_t at)
+    {
+        text.erase(Place(text, at));
+        Move_Caret(at, false);
     }
 };
 
 // Printable characters; a number field takes them all, so that what was typed is seen and refused
-// as a whole when it is no number.
-bool Accepts(int key) { return key >= 32 && key <= 255 && key != 127; }
+// as a whole when it is no number. Control characters (a tab pasted) are passed over.
+bool Printable(unsigned code_point)
+{
+    return code_point >= 32 && code_point != 127 && (code_point < 0x80 || code_point >= 0xA0);
+}
+
+std::string UTF8_Of_Range(const Field_Text& text, std::size_t from, std::size_t to)
+{
+    return UTF8_Of(Field_Text(Place(text, from), Place(text, to)));
+}
+
+std::string UTF8_Of_Field(const Field_Text& text) { return UTF8_Of_Range(text, 0, text.size()); }
 
 // The message collected, drawn over the whole screen whatever an editor clipped it to.
 void Draw_Editor_Message(void)
@@ -79,33 +107,46 @@ void Draw_Editor_Message(void)
     pxView(x1, y1, x2, y2);
 }
 
+// A field full by its characters says how many it takes; one whose buffer is full first (a field
+// of a record that keeps a byte a character, where an umlaut takes two) says that.
 void Tell_Field_Full(Editor& ed)
 {
     if (ed.told_full) return;
     ed.told_full = true;
     Init_Message();
     Set_Message_Title("Eingabe");
-    Fill_Message(("Das Feld nimmt höchstens " + std::to_string(ed.max) + " Zeichen auf.").c_str());
+    if (ed.text.size() >= ed.max)
+        Fill_Message(("Das Feld nimmt höchstens " + std::to_string(ed.max) + " Zeichen auf.").c_str());
+    else
+        Fill_Message("Das Feld ist voll: Umlaute und Sonderzeichen belegen darin mehr Platz als andere Zeichen.");
     Fill_Message("Weitere Zeichen werden nicht übernommen.");
     Draw_Editor_Message();
 }
 
-// Puts one typed character in at the caret, or refuses it with the reason told once an edit.
-void Insert_Key(Editor& ed, int key)
+// Puts one character in at the caret, or refuses it with the reason told once an edit.
+void Insert_Character(Editor& ed, unsigned code_point)
 {
-    if (!Accepts(key)) return;
-    if (!Code_Page_Holds_Key(ed.code_page, key)) {
-        if (!ed.told_character) Tell_Refused_Character(key);
+    if (!Printable(code_point)) return;
+    if (!Code_Page_Holds_Character(ed.code_page, code_point)) {
+        if (!ed.told_character) Tell_Refused_Character(code_point);
         ed.told_character = true;
         return;
     }
     ed.Erase_Marked();
-    if (ed.text.size() >= ed.max) {
+    std::string added;
+    Append_UTF8(&added, code_point);
+    if (ed.text.size() >= ed.max || UTF8_Of_Field(ed.text).size() + added.size() > ed.bytes) {
         Tell_Field_Full(ed);
         return;
     }
-    ed.text.insert(ed.caret, 1, static_cast<char>(key));
+    ed.text.insert(Place(ed.text, ed.caret), code_point);
     ed.Move_Caret(ed.caret + 1, false);
+}
+
+// A typed key is a byte of the sheet font: the character it shows goes in.
+void Insert_Key(Editor& ed, int key)
+{
+    if (key > 0 && key <= 255) Insert_Character(ed, Screen_Byte_Code_Point(static_cast<unsigned char>(key)));
 }
 
 void Draw_Editor(Editor& ed)
@@ -130,7 +171,7 @@ void Draw_Editor(Editor& ed)
                                            std::tuple{end, last, BLACK_CI}}) {
         if (from >= to) continue;
         pxFgc(colour);
-        pxText(x_of(from), ed.box.y1 + 14, ed.text.substr(from, to - from).c_str());
+        pxText(x_of(from), ed.box.y1 + 14, UTF8_Of_Range(ed.text, from, to).c_str());
     }
     Push_RFont();
     const int cx = ed.box.x1 + 3 + Char_W * static_cast<int>(ed.caret - ed.first);
@@ -140,7 +181,7 @@ void Draw_Editor(Editor& ed)
 }
 
 // Applies one key; false when the key ends the edit (*result, LAST_SHEET_EDIT_KEY set).
-bool Key(Editor& ed, int key, const std::string& old, int* result)
+bool Key(Editor& ed, int key, const Field_Text& old, int* result)
 {
     switch (key) {
     case ZEB_KEY_ENTER:
@@ -160,21 +201,24 @@ bool Key(Editor& ed, int key, const std::string& old, int* result)
     case ZEB_KEY_F1: Show_Sheet_Help(); break;
     case ZEB_KEY_BS:
         if (ed.Marked()) ed.Erase_Marked();
-        else if (ed.caret > 0) ed.text.erase(ed.caret - 1, 1), ed.Move_Caret(ed.caret - 1, false);
+        else if (ed.caret > 0) ed.Erase_Character(ed.caret - 1);
         break;
     case ZEB_KEY_DEL:
         if (ed.Marked()) ed.Erase_Marked();
-        else if (ed.caret < ed.text.size()) ed.text.erase(ed.caret, 1);
+        else if (ed.caret < ed.text.size()) ed.Erase_Character(ed.caret);
         break;
     case 3:  // Ctrl+C: the marked text (all of it when nothing is marked); the mark stays
-        ZEBSetClipboardText(ed.Marked() ? ed.text.substr(ed.Mark_Begin(), ed.Mark_End() - ed.Mark_Begin()).c_str()
-                                        : ed.text.c_str());
+        ZEBSetClipboardText(
+            (ed.Marked() ? UTF8_Of_Range(ed.text, ed.Mark_Begin(), ed.Mark_End()) : UTF8_Of_Field(ed.text)).c_str());
         break;
     case 22: {  // Ctrl+V: the clipboard's first line in place of the mark, as far as the field takes it
         char clip[5000];
-        const int n = ZEBGetClipboardText(clip, sizeof clip);
+        ZEBGetClipboardText(clip, sizeof clip);
         ed.Erase_Marked();
-        for (int i = 0; i < n && clip[i] != '\n' && clip[i] != '\r'; ++i) Insert_Key(ed, static_cast<unsigned char>(clip[i]));
+        for (unsigned code_point : Decode_Screen_Text(clip, -1)) {
+            if (code_point == '\n' || code_point == '\r') break;
+            Insert_Character(ed, code_point);
+        }
         break;
     }
     default: Insert_Key(ed, key); break;
@@ -187,7 +231,7 @@ bool Key(Editor& ed, int key, const std::string& old, int* result)
 // taken first, in the order they were typed.
 int Run_Editor(Editor& ed)
 {
-    const std::string old = ed.text;
+    const Field_Text old = ed.text;
     ed.anchor = 0;
     ed.caret = ed.text.size();
     Pixel_Block under = Screen_Canvas().save(ed.box.x1, ed.box.y1, ed.box.x2, ed.box.y2);
@@ -220,7 +264,7 @@ int Run_Editor(Editor& ed)
         }
     }
     Screen_Canvas().restore(under);
-    Transcript("edit \"" + UTF8_Of_Screen_Text(ed.text) + "\" -> " + std::to_string(result) + " key " + std::to_string(LAST_SHEET_EDIT_KEY));
+    Transcript("edit \"" + UTF8_Of_Field(ed.text) + "\" -> " + std::to_string(result) + " key " + std::to_string(LAST_SHEET_EDIT_KEY));
     return result;
 }
 
@@ -230,12 +274,13 @@ void Hand_On_Click(const Editor& ed)
     if (ed.clicked_out) Give_Back_Input(ed.ending_click);
 }
 
-Editor Make_Editor(int x, int y, int chars, std::size_t max, bool numeric, std::string text)
+Editor Make_Editor(int x, int y, int chars, std::size_t max, std::size_t bytes, bool numeric, Field_Text text)
 {
     Editor ed;
     ed.chars = std::max(1, chars);
     ed.box = {x, y, x + ed.chars * Char_W + 8, y + Box_H - 1};
     ed.max = max;
+    ed.bytes = bytes;
     ed.numeric = numeric;
     ed.text = std::move(text);
     if (ed.text.size() > ed.max) ed.text.resize(ed.max);
@@ -269,7 +314,7 @@ std::string Trimmed(const std::string& text)
 void Refuse_Number(const std::string& typed, bool is_number, double value, const Value_Range* range,
                    const char* refusal)
 {
-    const std::string shown = UTF8_Of_Screen_Text(Trimmed(typed));
+    const std::string shown = Trimmed(typed);
     Init_Message();
     Set_Message_Title("Eingabefehler");
     if (refusal) {
@@ -306,10 +351,9 @@ int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
     if (value == nullptr) return 0;
     char shown[64];
     std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
-    std::string text = shown;
-    text.erase(0, text.find_first_not_of(' '));
+    const Field_Text text = Decode_Screen_Text(shown + std::strspn(shown, " "), -1);
     for (;;) {
-        Editor ed = Make_Editor(x, y, chars, 40, true, text);
+        Editor ed = Make_Editor(x, y, chars, Number_Chars, 4 * Number_Chars, true, text);
         const int result = Run_Editor(ed);
         if (LAST_SHEET_EDIT_KEY == ZEB_KEY_ESC) return result;
         // The text as shown, not typed over (the focus passed through with Enter, Tab or a click):
@@ -319,8 +363,9 @@ int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
             Hand_On_Click(ed);
             return result;
         }
+        const std::string typed = UTF8_Of_Field(ed.text);
         double v = 0.0;
-        const bool is_number = Read_Number(ed.text, &v);
+        const bool is_number = Read_Number(typed, &v);
         const bool in_range = is_number && (!ranged || Is_In_Value_Range(range, v));
         const char* refusal = in_range && check ? check(value, v) : nullptr;
         if (in_range && !refusal) {
@@ -328,7 +373,7 @@ int Edit_Float_In(int x, int y, int chars, const char* format, double* value)
             Hand_On_Click(ed);
             return result;
         }
-        Refuse_Number(ed.text, is_number, v, ranged ? &range : nullptr, refusal);
+        Refuse_Number(typed, is_number, v, ranged ? &range : nullptr, refusal);
         // Left by a click, the field is done with (the click goes with the message). Left by a key,
         // it is edited again from the value in use: what is typed on after the message goes in.
         if (ed.clicked_out || Close_Requested()) return 0;
@@ -363,16 +408,15 @@ void Set_Short_Edit_Text_Scrollmode(int max) { Scroll_Max = max > 0 ? max : 0; }
 
 void Set_Short_Edit_Text_Code_Page(int code_page) { Next_Code_Page = code_page; }
 
-int Code_Page_Holds_Key(int code_page, int key)
+int Code_Page_Holds_Character(int code_page, unsigned code_point)
 {
-    if (code_page != 850) return 1;
-    const unsigned code_point = Screen_Byte_Code_Point(static_cast<unsigned char>(key));
-    return code_point != 0 && Is_CP850_Character(code_point) ? 1 : 0;
+    return code_page != 850 || (code_point != 0 && Is_CP850_Character(code_point)) ? 1 : 0;
 }
 
-void Tell_Refused_Character(int key)
+void Tell_Refused_Character(unsigned code_point)
 {
-    const std::string character = UTF8_Of_Screen_Text(std::string(1, static_cast<char>(key)));
+    std::string character;
+    Append_UTF8(&character, code_point);
     Init_Message();
     Set_Message_Title("Eingabe");
     Fill_Message(("Das Zeichen „" + character + "“ kann in der Positionsdatei nicht gespeichert werden").c_str());
@@ -380,24 +424,39 @@ void Tell_Refused_Character(int key)
     Draw_Editor_Message();
 }
 
+void Set_Short_Edit_Text_Buffer_Size(int bytes) { Next_Buffer_Size = bytes > 0 ? bytes : 0; }
+
 int Short_Edit_Text(int x, int y, char* buffer, int visible, int)
 {
     const int max = Scroll_Max > 0 ? Scroll_Max : visible;
+    const int size = Next_Buffer_Size > 0 ? Next_Buffer_Size : max + 1;
     const int code_page = Next_Code_Page;
     Scroll_Max = 0;
+    Next_Buffer_Size = 0;
     Next_Code_Page = 0;
     if (buffer == nullptr || max <= 0) return 0;
     // A record that keeps its texts padded with blanks to the field's length (a load's label, a
     // profile's name) hands over text and padding: the editor edits the text, the padding is room
-    // to type into, and the text goes back padded to the length it came with.
-    const std::string held(buffer, strnlen(buffer, static_cast<std::size_t>(max)));
-    Editor ed = Make_Editor(x, y, visible, static_cast<std::size_t>(max), false, held.substr(0, held.find_last_not_of(' ') + 1));
+    // to type into, and the text goes back padded to the characters it came with, as far as the
+    // buffer holds them. A text that does not end inside the buffer's bytes goes back cut, edited
+    // or not.
+    const std::size_t stored = strnlen(buffer, static_cast<std::size_t>(size));
+    const bool cut = stored >= static_cast<std::size_t>(size);
+    const std::size_t room = static_cast<std::size_t>(size - 1), most = static_cast<std::size_t>(max);
+    const Field_Text held = Decode_Screen_Text(buffer, static_cast<int>(std::min(stored, room)));
+    std::size_t length = held.size();
+    while (length > 0 && held[length - 1] == ' ') --length;
+    const Field_Text text(held.begin(), Place(held, length));
+    const std::size_t padded = length < held.size() ? std::min(held.size(), most) : 0;
+    Editor ed = Make_Editor(x, y, visible, most, room, false, text);
     ed.code_page = code_page;
     const int result = Run_Editor(ed);
-    if (LAST_SHEET_EDIT_KEY != ZEB_KEY_ESC) {
-        std::string text = ed.text;
-        if (held.size() > text.size() && held.back() == ' ') text.resize(held.size(), ' ');
-        std::memcpy(buffer, text.c_str(), text.size() + 1);
+    // A text left as it was stays in the buffer as it was, byte for byte: passing through a field
+    // is no edit.
+    if (LAST_SHEET_EDIT_KEY != ZEB_KEY_ESC && (ed.text != text || cut)) {
+        std::string edited = UTF8_Of_Field(ed.text);
+        for (std::size_t n = ed.text.size(); n < padded && edited.size() < room; ++n) edited += ' ';
+        std::memcpy(buffer, edited.c_str(), edited.size() + 1);
     }
     Hand_On_Click(ed);
     return result;

@@ -7,6 +7,7 @@
 #include "gui/px.h"
 #include "gui/sheet_model.h"
 #include "gui/zeb.h"
+#include "render/text_codec.h"
 
 #include <algorithm>
 #include <cstring>
@@ -93,7 +94,8 @@ void Draw_Name(int x1, int y1, int x2, const std::string& name)
     pxRect(x1, y1, x2, y1 + 18);
     pxFgc(BLACK_CI);
     Pop_RFont(0);
-    pxText(x1 + 4, y1 + 14, name.c_str(), static_cast<int>(std::min<std::size_t>(name.size(), static_cast<std::size_t>((x2 - x1 - 8) / 8))));
+    // As many characters as the field is wide, whatever bytes their UTF-8 takes.
+    pxText(x1 + 4, y1 + 14, name.c_str(), Screen_Text_Prefix_Bytes(name.c_str(), (x2 - x1 - 8) / 8));
     Push_RFont();
 }
 

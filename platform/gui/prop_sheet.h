@@ -128,13 +128,18 @@ extern int LAST_SHEET_EDIT_KEY;
 // from the old value, so that what is typed on after the message goes in; one a click ended
 // returns 0 and the click is dropped. A text field takes no more characters than it holds and,
 // with a code page set, only characters a file in that code page holds: a key refused so is told
-// once an edit.
+// once an edit. A text field edits characters: its buffer holds text (UTF-8; a byte outside UTF-8
+// stands for the sheet font's character), and an edited text goes back as UTF-8; one left as it
+// was stays as it was, byte for byte.
 // A number's box is as wide as its format shows the value, at least 4 characters; F1 opens the
 // help of the sheet and the edit goes on.
 int  Short_Edit_Float(int x, int y, const char* format, double* value);
 int  Short_Edit_Text(int x, int y, char* buffer, int visible, int flag);
 // The next Short_Edit_Text may hold up to max characters, scrolling in its visible width.
 void Set_Short_Edit_Text_Scrollmode(int max);
+// The bytes of the next Short_Edit_Text's buffer, its terminator included (without it: one a
+// character and the terminator). A character whose UTF-8 would not fit is refused and told.
+void Set_Short_Edit_Text_Buffer_Size(int bytes);
 // The range of the next Short_Edit_Float (nullptr: any number).
 struct Value_Range;
 void Set_Short_Edit_Float_Range(const Value_Range* range);
@@ -149,10 +154,10 @@ void Set_Short_Edit_Float_Check(Short_Edit_Float_Check check);
 void Set_Short_Edit_Float_Width(int chars);
 // The code page of the file the next Short_Edit_Text goes to: 850, or 0 for any character.
 void Set_Short_Edit_Text_Code_Page(int code_page);
-// Whether a file in the code page (850; 0: any) can hold the typed key, a byte of the sheet font.
-int  Code_Page_Holds_Key(int code_page, int key);
+// Whether a file in the code page (850; 0: any) can hold the character (a code point).
+int  Code_Page_Holds_Character(int code_page, unsigned code_point);
 // The message that a typed character is refused, as the field editors give it once an edit.
-void Tell_Refused_Character(int key);
+void Tell_Refused_Character(unsigned code_point);
 
 // ---- menus ----------------------------------------------------------------------------------
 struct Menue_Record;

@@ -103,6 +103,20 @@ int UTF8_Sequence(const unsigned char* s, int n, unsigned* code_point)
 
 std::vector<unsigned> Decode_Screen_Text(const char* text, int n) { return Decode_Text(text, n, Screen_Byte_Code_Point); }
 
+int Screen_Text_Prefix_Bytes(const char* text, int n)
+{
+    if (text == nullptr) return 0;
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    const int all = static_cast<int>(std::strlen(text));
+    int bytes = 0;
+    for (int chars = 0; chars < n && bytes < all; ++chars) {
+        unsigned cp = 0;
+        const int len = s[bytes] >= 0x80 ? UTF8_Sequence(s + bytes, all - bytes, &cp) : 0;
+        bytes += len > 0 ? len : 1;
+    }
+    return bytes;
+}
+
 std::vector<unsigned> Decode_Text(const char* text, int n, unsigned (*byte_code_point)(unsigned char))
 {
     std::vector<unsigned> out;

@@ -24,6 +24,9 @@ int UTF8_Sequence(const unsigned char* s, int n, unsigned* code_point);
 // Characters of screen text: each well-formed UTF-8 sequence as one character, every other
 // byte as a byte of the sheet font. n < 0: up to the terminating zero.
 std::vector<unsigned> Decode_Screen_Text(const char* text, int n);
+// Bytes of the first n characters of screen text, as Decode_Screen_Text counts them (all of it
+// when it has fewer).
+int Screen_Text_Prefix_Bytes(const char* text, int n);
 // The same with every other byte a byte of the font byte_code_point reads (the list font's or
 // the sheet font's).
 std::vector<unsigned> Decode_Text(const char* text, int n, unsigned (*byte_code_point)(unsigned char));

@@ -12,7 +12,6 @@
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "listlayout/oli_layout.h"
-#include "render/text_codec.h"
 #include "text/cp850.h"
 #include "base/text_block.h"
 #include "widgets/text_editor.h"
@@ -213,10 +212,10 @@ char* Edit_User_Comment(char* text, const char* title)
         if (chosen == CHOICE_HELP) {
             Helpview("USER_COMMENT");
         } else if (chosen == CHOICE_OK) {
-            // Typed text holds the sheet font's bytes; the program keeps its texts as UTF-8. What the
-            // engineer did not edit keeps the characters its stand-ins stood for (a tab read from a
-            // file stays a tab), also beside an edit: only the engineer changes a text.
-            const std::string typed = UTF8_Of_Screen_Text(buffer);
+            // The editor gives its text in UTF-8, as the program keeps its texts. What the engineer
+            // did not edit keeps the characters its stand-ins stood for (a tab read from a file
+            // stays a tab), also beside an edit: only the engineer changes a text.
+            const std::string typed = buffer;
             const std::string edited = text ? Restore_Unedited_Stand_Ins(text, typed) : typed;
             char* copy = Copy_Text_Alloc(edited.c_str(), static_cast<int>(edited.size()));
             if (!copy) Exit_On_Memory_Shortage();

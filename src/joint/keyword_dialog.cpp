@@ -10,6 +10,7 @@
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "joint/keyword_file.h"
+#include "render/text_codec.h"
 
 namespace {
 
@@ -38,12 +39,9 @@ void Draw_Name_Field(int x, int y)
     pxFgc(Nearest_RGB_Color(255, 255, 255));
     pxRect(x, y, x + w + 4, y + 18);
     Draw_Funny_Area_to_PS(4, x, y, x + w + 4, y + 18, 0);
-    char shown[FIELD_VISIBLE + 1];
-    std::memset(shown, ' ', FIELD_VISIBLE);
-    shown[FIELD_VISIBLE] = '\0';
-    const size_t n = std::strlen(Last_Name);
-    std::memcpy(shown, Last_Name, n < FIELD_VISIBLE ? n : FIELD_VISIBLE);
-    Draw_Funny_Text_to_PS(x + 3, y + 14, shown, 0, 2);
+    // The name's first characters, as many as the field shows, whatever bytes their UTF-8 takes.
+    const std::string shown(Last_Name, static_cast<size_t>(Screen_Text_Prefix_Bytes(Last_Name, FIELD_VISIBLE)));
+    Draw_Funny_Text_to_PS(x + 3, y + 14, shown.c_str(), 0, 2);
 }
 
 // The drive and folder of a chosen name: everything up to its last separator.

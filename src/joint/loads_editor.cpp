@@ -8,7 +8,6 @@
 #include "frame/question_dialog.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
-#include "render/text_codec.h"
 #include "widgets/sheet_table.h"
 #include "widgets/view_area.h"
 
@@ -192,9 +191,9 @@ void Keep_Values_Shown_As_Built(Load_Case_Row_Record* c, const Loads_Table_Row_R
 
 void Fill_Case_From_Row(Load_Case_Row_Record* c, const Loads_Table_Row_Record& row, int table_kind)
 {
-    // A typed label holds the sheet font's bytes; the record keeps UTF-8 like every text of the
-    // program (the files get cp850 on the way out), cut at a character boundary.
-    Set_Load_Case_Label(c->label, UTF8_Of_Screen_Text(std::string(row.label, strnlen(row.label, sizeof row.label))));
+    // The row holds its label as the record does, in UTF-8 (the label field edits its characters
+    // and gives them back so), and the files get cp850 on the way out.
+    Set_Load_Case_Label(c->label, std::string(row.label, strnlen(row.label, sizeof row.label)));
     for (int i = 0; i < LOAD_CASE_VALUE_COUNT; ++i)
         c->values[i] = row.values[Row_Place(table_kind, i)] * (Is_Moment(i) ? KNM : KN);
 }
@@ -216,6 +215,7 @@ void Paint_Loads_Row(int mode, int area, int left, int row_y, void* data, int ta
         // the field is padded again, so the field keeps its LOADS_LABEL_WIDTH characters to type into.
         Fit_Load_Case_Label(row->label, LOADS_LABEL_WIDTH);
         Add_Text_Edit_to_View_Area(area, x + f.label_x, line_top[f.label_line], row->label, 0, 0, nullptr);
+        Set_View_Item_Edit_Buffer_Size(area, static_cast<int>(sizeof row->label));
     }
 }
 

@@ -1,4 +1,7 @@
 // Multi-line text editor item: layout, caret, selection, keys and clipboard.
+// The text is UTF-8, as the program keeps its texts: a typed key (a byte of the sheet font) goes in
+// as the UTF-8 of the character it shows, and the caret, the selection, BackSpace, Delete and the
+// lines stand between characters, never inside one.
 #include "widgets/text_editor.h"
 #include "widgets/view_area.h"
 #include "gui/desktop_files.h"
@@ -6,6 +9,7 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "render/text_codec.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +22,16 @@ namespace {
 Text_Editor_State *Current_Editor = nullptr;
 
 const int Key_Ctrl_A = 1, Key_Ctrl_C = 3, Key_Ctrl_V = 22, Key_Ctrl_X = 24;
+
+// The bytes of the character at p: a well-formed UTF-8 sequence, else one byte, as the screen reads
+// it (a terminated text: a sequence never runs past its end).
+int Char_Bytes(const char *p)
+{
+    unsigned code_point = 0;
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    const int n = *u >= 0x80 ? UTF8_Sequence(u, 4, &code_point) : 0;
+    return n > 0 ? n : 1;
+}
 
 Text_Editor_State *State_Of(View_Area_Item_Record *item)
 {
@@ -115,6 +129,40 @@ void Keep_Caret_In_Text(Text_Editor_State *s)
     s->caret = std::clamp(s->caret, s->text, last);
 }
 
+// The start of the character before p, counted from the text's start, where a character begins.
+char *Previous_Char(const Text_Editor_State *s, char *p)
+{
+    char *previous = s->text;
+    for (char *q = s->text; q < p; q += Char_Bytes(q))
+        previous = q;
+    return previous;
+}
+
+// Puts one character in at the caret in place of the selection, or refuses it, told once an
+// editing, when the file of the text cannot hold it; a full buffer takes nothing more.
+void Insert_Character(Text_Editor_State *s, unsigned code_point)
+{
+    if (code_point == 0)
+        return;
+    if (code_point != '\n' && !Code_Page_Holds_Character(Get_View_Area_Text_Code_Page(), code_point)) {
+        if (!s->told_refused)
+            Tell_Refused_Character(code_point);
+        s->told_refused = 1;
+        return;
+    }
+    if (s->sel_start != s->sel_end)
+        Delete_Editor_Selection(s);
+    std::string bytes;
+    Append_UTF8(&bytes, code_point);
+    const int n = static_cast<int>(bytes.size());
+    if (s->length + n > s->capacity)
+        return;
+    std::memmove(s->caret + n, s->caret, std::strlen(s->caret) + 1);
+    std::memcpy(s->caret, bytes.data(), bytes.size());
+    s->caret += n;
+    s->length += n;
+}
+
 void Refresh_Caret(Text_Editor_State *s)
 {
     Erase_Editor_Caret(s);
@@ -127,8 +175,12 @@ void Paste(Text_Editor_State *s)
     Delete_Editor_Selection(s);
     std::vector<char> buffer(EDITOR_CLIPBOARD_MAX + 1, '\0');
     ZEBGetClipboardText(buffer.data(), EDITOR_CLIPBOARD_MAX + 1);
-    for (int i = 0; buffer[static_cast<size_t>(i)] != '\0' && i < EDITOR_CLIPBOARD_MAX && s->length < s->capacity; ++i)
-        Insert_Editor_Char(s, static_cast<unsigned char>(buffer[static_cast<size_t>(i)]));
+    // A carriage return is a new line, as the Enter key is.
+    for (unsigned code_point : Decode_Screen_Text(buffer.data(), EDITOR_CLIPBOARD_MAX)) {
+        if (s->length >= s->capacity)
+            break;
+        Insert_Character(s, code_point == '\r' ? '\n' : code_point);
+    }
 }
 
 // The selection when there is one, else the character at (none: nothing is deleted).
@@ -138,7 +190,7 @@ void Delete_Selection_Or_Char(Text_Editor_State *s, char *at)
         if (at == nullptr)
             return;
         s->sel_start = at;
-        s->sel_end = at + 1;
+        s->sel_end = at + Char_Bytes(at);
     }
     Delete_Editor_Selection(s);
 }
@@ -228,21 +280,29 @@ Text_Editor_State *Get_Current_Editor(void)
 
 int Get_Wrapped_Line_Length(const char *p, int wrap_width, int (*width)(const char *text, int n))
 {
-    int len = 1;
-    while (!Line_End_Char(p[len - 1]) && width(p, len) <= wrap_width)
-        ++len;
-    if (Line_End_Char(p[len - 1]))
-        return len - 1;
-    for (int k = len - 1; k > 0; --k)
+    // Prefixes grow by whole characters: last is where the character measured last begins, end
+    // where it ends.
+    int last = 0, end = Char_Bytes(p);
+    while (!Line_End_Char(p[last]) && width(p, end) <= wrap_width) {
+        last = end;
+        end += Char_Bytes(p + end);
+    }
+    if (Line_End_Char(p[last]))
+        return last;
+    for (int k = last; k > 0; --k)
         if (p[k] == ' ')
             return k + 1;
-    return len - 1 > 0 ? len - 1 : 1;
+    return last > 0 ? last : end;
 }
 
 int Get_Editor_Text_Width(const char *text, int n)
 {
-    if (Current_Editor != nullptr && Current_Editor->font == 0)
-        return n > 0 ? 8 * n - 3 : 0;
+    // The fixed font: 8 px a character (however many bytes of UTF-8 it takes), less the 3 px after
+    // the last.
+    if (Current_Editor != nullptr && Current_Editor->font == 0) {
+        const int chars = static_cast<int>(Decode_Screen_Text(text, n).size());
+        return chars > 0 ? 8 * chars - 3 : 0;
+    }
     int box[4] = {0, 0, 0, 0};
     Get_Editor_Text_Extent(text, n, box);
     return box[1] - box[0];
@@ -350,17 +410,19 @@ void Set_Editor_Caret_From_Mouse(Text_Editor_State *s, int mouse_x, int mouse_y)
         return;
     }
     const int chars = Line_Chars(s, line);
-    int k = 0, previous = 0;
-    for (; k < chars && !Line_End_Char(start[k]); ++k) {
+    int k = 0, previous_k = 0, previous = 0;
+    for (; k < chars && !Line_End_Char(start[k]); k += Char_Bytes(start + k)) {
         const int boundary = s->x1 + EDITOR_TEXT_INDENT + Width(s, start, k) + 2;
         if (boundary > mouse_x) {
             if (k > 0 && mouse_x - previous < boundary - mouse_x)
-                --k;
+                k = previous_k;
             break;
         }
         previous = boundary;
+        previous_k = k;
     }
-    s->caret = start + std::min(k, chars - 1);
+    // Beyond the line's text: before its last character (its newline, or the blank it wraps at).
+    s->caret = k < chars ? start + k : Previous_Char(s, start + chars);
 }
 
 void Move_Editor_Caret(Text_Editor_State *s, int dx, int dy)
@@ -368,7 +430,10 @@ void Move_Editor_Caret(Text_Editor_State *s, int dx, int dy)
     if (s == nullptr)
         return;
     Clear_Editor_Selection(s);
-    s->caret += dx;
+    for (; dx > 0 && *s->caret != '\0'; --dx)
+        s->caret += Char_Bytes(s->caret);
+    for (; dx < 0 && s->caret > s->text; ++dx)
+        s->caret = Previous_Char(s, s->caret);
     Keep_Caret_In_Text(s);
     if (dy != 0) {
         const int i = Caret_Line(s);
@@ -381,7 +446,7 @@ void Move_Editor_Caret(Text_Editor_State *s, int dx, int dy)
         char *p = start;
         while (!Line_End_Char(*p) && (next == nullptr || p < next) &&
                Width(s, start, static_cast<int>(p - start)) + 2 < d)
-            ++p;
+            p += Char_Bytes(p);
         s->caret = p;
     }
     Keep_Caret_In_Text(s);
@@ -392,22 +457,8 @@ void Insert_Editor_Char(Text_Editor_State *s, int character)
 {
     if (s == nullptr)
         return;
-    // Typed, pasted or picked: a character the file of the text cannot hold is refused here.
-    if (character != 13 && !Code_Page_Holds_Key(Get_View_Area_Text_Code_Page(), character)) {
-        if (!s->told_refused)
-            Tell_Refused_Character(character);
-        s->told_refused = 1;
-        return;
-    }
-    if (s->sel_start != s->sel_end)
-        Delete_Editor_Selection(s);
-    if (s->length >= s->capacity)
-        return;
-    const size_t tail = std::strlen(s->caret) + 1;
-    std::memmove(s->caret + 1, s->caret, tail);
-    *s->caret = static_cast<char>(character == 13 ? 10 : character);
-    ++s->caret;
-    ++s->length;
+    // Typed or picked: Enter is a new line, any other key the sheet font's character.
+    Insert_Character(s, character == 13 ? '\n' : Screen_Byte_Code_Point(static_cast<unsigned char>(character)));
 }
 
 void Delete_Editor_Selection(Text_Editor_State *s)
@@ -499,7 +550,7 @@ void Handle_Editor_Key(Text_Editor_State *s, int key)
         if (key == ZEB_KEY_HOME || line == s->line_count - 1)
             s->caret = start;
         else
-            s->caret = start + Line_Chars(s, line) - 1;
+            s->caret = Previous_Char(s, start + Line_Chars(s, line));
         Keep_Caret_In_Text(s);
         Show_Editor_Caret_Line(s);
         Draw_Editor_Caret(s);
@@ -513,7 +564,7 @@ void Handle_Editor_Key(Text_Editor_State *s, int key)
         Draw_Editor_Caret(s);
         return;
     case ZEB_KEY_BS:
-        Delete_Selection_Or_Char(s, s->caret > s->text ? s->caret - 1 : nullptr);
+        Delete_Selection_Or_Char(s, s->caret > s->text ? Previous_Char(s, s->caret) : nullptr);
         break;
     case ZEB_KEY_DEL:
         Delete_Selection_Or_Char(s, s->caret < last ? s->caret : nullptr);

@@ -1,7 +1,8 @@
 // The multi-line text editor item of the view areas: word-wrapped layout into a line table, the
 // caret, selection, the editing keys, clipboard copy, cut and paste, and the position bars. The
 // caller owns the buffer: capacity + 1 bytes, the text terminated and every byte after it zero; the
-// text ends with a newline so that the caret can reach the end of the last line.
+// text ends with a newline so that the caret can reach the end of the last line. The text is UTF-8
+// (capacity counts its bytes): the editor steps, deletes and selects whole characters.
 #pragma once
 
 struct View_Area_Item_Record;
@@ -48,11 +49,12 @@ Text_Editor_State *Get_Current_Editor(void);
 int Get_Editor_Text_Width(const char *text, int n);
 void Get_Editor_Text_Extent(const char *text, int n, int box[4]);
 // How a text breaks into lines, in the editor and wherever a text typed in one is shown or printed
-// (the remarks in the list): the characters of the line that starts at p, without its line feed,
-// for a wrapping width in pixels as width(p, n) measures the first n characters. Growing prefixes
-// are measured until one is too wide or the line feed or the end is reached; a line too wide ends
-// after the nearest blank at or before the character that made it so (a blank that overflows ends
-// the line whose words fit), or without one before that character, one character at least.
+// (the remarks in the list): the bytes of the line that starts at p, without its line feed, for a
+// wrapping width in pixels as width(p, n) measures the first n bytes. Prefixes of whole characters
+// (a UTF-8 sequence is one) are measured until one is too wide or the line feed or the end is
+// reached; a line too wide ends after the nearest blank at or before the character that made it so
+// (a blank that overflows ends the line whose words fit), or without one before that character,
+// one character at least.
 int Get_Wrapped_Line_Length(const char *p, int wrap_width, int (*width)(const char *text, int n));
 
 void Draw_Editor_Text(View_Area_Item_Record *item, int x1, int y1, int x2, int y2);
@@ -61,6 +63,7 @@ void Draw_Editor_Caret(Text_Editor_State *state);
 void Show_Editor_Caret_Line(Text_Editor_State *state);
 void Set_Editor_Caret_From_Mouse(Text_Editor_State *state, int mouse_x, int mouse_y);
 void Move_Editor_Caret(Text_Editor_State *state, int dx, int dy);
+// A key at the caret: 13 a new line, any other the character its byte shows in the sheet font.
 void Insert_Editor_Char(Text_Editor_State *state, int character);
 void Delete_Editor_Selection(Text_Editor_State *state);
 void Clear_Editor_Selection(Text_Editor_State *state);

@@ -6,6 +6,7 @@
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
 #include "gui/zeb.h"
+#include "render/text_codec.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -546,9 +547,12 @@ void Add_Text_Edit_to_View_Area(int number, int x, int y, char *buffer, int font
     item->active_flag = active;
     item->x1 = x;
     item->y1 = y;
-    const int length = buffer != nullptr ? static_cast<int>(std::strlen(buffer)) : 0;
+    // Lengths count characters, however many bytes of UTF-8 hold them: a label of umlauts takes as
+    // many characters as one without.
+    const int length = static_cast<int>(Decode_Screen_Text(buffer, -1).size());
     item->extra = length;  // the maximum length: the buffer's text now
     item->y2 = length;     // visible characters
+    item->aux = buffer != nullptr ? static_cast<int>(std::strlen(buffer)) + 1 : 1;  // bytes the buffer holds
     Grow_Text_Like(a, x, Width_In_Font(buffer, item->font), y);
 }
 
@@ -556,6 +560,12 @@ void Set_View_Item_Edit_Width(int number, int characters)
 {
     if (View_Area_Item_Record *item = Last_Item_Of(number, {VIEW_ITEM_TEXT_EDIT}))
         item->y2 = std::min(characters, item->extra);
+}
+
+void Set_View_Item_Edit_Buffer_Size(int number, int bytes)
+{
+    if (View_Area_Item_Record *item = Last_Item_Of(number, {VIEW_ITEM_TEXT_EDIT}))
+        item->aux = std::max(item->aux, bytes);
 }
 
 void Set_View_Item_Inactive_Text(int number, const char *text)

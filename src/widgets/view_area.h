@@ -174,8 +174,14 @@ void Format_View_Item_Number(const View_Area_Item_Record *item, char *shown, int
 // The text the number field added last shows for the value 0 (the caller's, kept as it is), where 0
 // stands for no number, as a scale the program chooses; its editor starts from the number.
 void Set_View_Item_Zero_Text(int number, const char *text);
+// A text field's maximum and visible length are the characters of the buffer's text when it is
+// added; its edit goes back into the buffer as UTF-8 (an edited umlaut takes two bytes), within the
+// bytes the buffer holds: its text then and the terminator, or as many as the caller says.
 void Add_Text_Edit_to_View_Area(int number, int x, int y, char *buffer, int font, int colour, int *active);
 void Set_View_Item_Edit_Width(int number, int characters);
+// The bytes (terminator included) the buffer of the text field added last holds, where it holds
+// more than its text when the field is added (a label of 47 characters of up to three bytes each).
+void Set_View_Item_Edit_Buffer_Size(int number, int bytes);
 void Set_View_Item_Inactive_Text(int number, const char *text);
 // The choices never write into the index they are given: an index outside 0 … count - 1 (a value
 // the caller's file holds that the list does not offer) is shown as it is (a text choice without an

@@ -9,6 +9,7 @@
 #include "gui/px.h"
 #include "gui/zeb.h"
 #include "listlayout/tree_image.h"
+#include "render/text_codec.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -243,7 +244,7 @@ void Draw_Item(const View_Area_Item_Record *item, const View_Area_Record *area, 
     }
     case VIEW_ITEM_TEXT_EDIT: {
         const char *text = item->text != nullptr ? item->text : "";
-        Draw_Field(item, X, Y, text, std::min(static_cast<int>(std::strlen(text)), std::max(0, item->y2)));
+        Draw_Field(item, X, Y, text, Screen_Text_Prefix_Bytes(text, std::max(0, item->y2)));
         return;
     }
     case VIEW_ITEM_FILLED_RECT:

@@ -8,6 +8,7 @@
 #include "gui/mouse_keys.h"
 #include "gui/prop_sheet.h"
 #include "gui/px.h"
+#include "render/text_codec.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -77,12 +78,16 @@ int Field_Width(const View_Area_Item_Record *item, bool chain)
 // reached from the one before keeps the keys typed ahead for it.
 int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int Y, bool clicked)
 {
-    // The edit buffer of a text field holds at most 511 characters.
-    char buffer[512] = "";
-    const int max_length = std::min(item->extra, static_cast<int>(sizeof buffer) - 1);
+    // The edit buffer of a text field holds at most 511 characters, in up to four bytes each
+    // (UTF-8), cut at the field's maximum length.
+    constexpr int Edit_Chars = 511;
+    char buffer[4 * Edit_Chars + 1] = "";
+    const int max_length = std::min(item->extra, Edit_Chars);
     if (item->type == VIEW_ITEM_TEXT_EDIT && item->text != nullptr) {
-        std::snprintf(buffer, sizeof buffer, "%s", item->text);
-        buffer[std::max(0, max_length)] = '\0';
+        const int bytes = std::min(Screen_Text_Prefix_Bytes(item->text, std::max(0, max_length)),
+                                   static_cast<int>(sizeof buffer) - 1);
+        std::memcpy(buffer, item->text, static_cast<size_t>(bytes));
+        buffer[bytes] = '\0';
     }
     if (clicked) {
         Wait_For_Release();
@@ -111,13 +116,15 @@ int Edit_Field(View_Area_Item_Record *item, const View_Area_Place &p, int X, int
         if (item->y2 < max_length)
             Set_Short_Edit_Text_Scrollmode(max_length);
         Set_Short_Edit_Text_Code_Page(Get_View_Area_Text_Code_Page());
+        Set_Short_Edit_Text_Buffer_Size(std::min(item->aux, static_cast<int>(sizeof buffer)));
         r = Short_Edit_Text(X - 8, Y - 14, buffer, item->y2, 0);
         break;
     }
     bool changed = false;
     if (item->type == VIEW_ITEM_TEXT_EDIT && item->text != nullptr) {
         changed = std::strcmp(item->text, buffer) != 0;
-        // The caller's buffer holds its length at creation (the maximum) and its terminator.
+        // The caller's buffer holds the bytes the field was given (item->aux), the editor's text
+        // no more.
         std::memcpy(item->text, buffer, std::strlen(buffer) + 1);
     } else if (item->type == VIEW_ITEM_FLOAT_EDIT) {
         changed = item->number != nullptr && *item->number != number_before;

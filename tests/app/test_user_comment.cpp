@@ -74,6 +74,16 @@ TEST(UserComment, WrapsAtTheLastBlankOrCutsALongWord)
     EXPECT_EQ(cut.substr(0, n + 1), word.substr(0, n) + "\n") << cut;
 }
 
+// A word of capital umlauts wider than the width is cut between its letters, never inside the
+// bytes of one (the list would print half a letter): each line is the longest run of whole letters
+// not wider than the width, here one pixel short of four letters.
+TEST(UserComment, LongWordOfUmlautsIsCutBetweenLetters)
+{
+    Init_RFont();
+    const std::string out = Wrapped("ÖÜÖÜÖÜÖÜÖÜ", Width("ÖÜÖÜ") - 1);
+    EXPECT_NE(out.find(" ÖÜÖ\n ÜÖÜ\n ÖÜÖ\n Ü\n"), std::string::npos) << out;
+}
+
 // The remark the engineer wrote of: 131 characters that the editor, the print settings' count and
 // the list break alike, by the one line rule at the list's 600 px: after "angeschlossen " (597 px in
 // the list font, DejaVu Sans at 12 px; with " und" the line would pass 600 px), the second line from

@@ -37,7 +37,7 @@ TEST(GuiSession, InputListHelpRefusedCloseAndOk)
         "click 150 20\nwheel 200 200 3\nscreenshot list\nkey F1\nscreenshot help\nkey Esc\n"
         "close\nscreenshot close\nclick 350 265\nclick 600 455\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Read_File(dir + "/werte.txt"), "M_Ed = 125.50\nBezeichnung = Sto\xDF A\n");
+    EXPECT_EQ(Read_File(dir + "/werte.txt"), "M_Ed = 125.50\nBezeichnung = Sto\xC3\x9F A\n");  // the field's UTF-8
     const char* expected[] = {"title Beispielblatt\n> click 150 75\n",
                               "edit \"125,5\" -> 1 key 13\n",
                               "sheet -> 50\n> type \"Stoß A\"\n> key Enter\nedit \"Stoß A\" -> 1 key 13\n",

@@ -496,6 +496,71 @@ TEST_F(Sheet_Session, ShiftKeysMarkTextInAField)
     }
 }
 
+// A text field edits characters, not the bytes of their UTF-8: the field at (100, 100) holds a
+// text (the caller's buffer of 40 bytes, 14 characters at most), its characters stand at x 104 + 8 i,
+// where a click puts the caret before character i. The arrows, BackSpace and Delete step over an
+// umlaut, ß or Ł whole, a mark covers whole characters and its copy pastes them whole, and the text
+// goes back as UTF-8 (padded to the characters it came with); the length counts characters.
+TEST_F(Sheet_Session, TextFieldEditsCharacters)
+{
+    struct Case { const char* text; const char* keys; const char* edited; };
+    const Case cases[] = {
+        {"Wind Süd", "key End\nkey Left\nkey BS\ntype \"ue\"\nkey Enter\n", "Wind Sued"},
+        {"Größte Last", "key Home\nkey Right x3\ntype \"X\"\nkey Enter\n", "Gr\xC3\xB6X\xC3\x9Fte Last"},
+        {"Größte Last", "click 128 110\ntype \"X\"\nkey Enter\n", "Gr\xC3\xB6X\xC3\x9Fte Last"},
+        {"Größte Last", "click 136 110\nkey BS\nkey Enter\n", "Gr\xC3\xB6te Last"},
+        {"Größte Last", "key Home\nkey Right x2\nkey Del\nkey Enter\n", "Gr\xC3\x9Fte Last"},
+        {"Ärger", "key Home\nkey Del\nkey Enter\n", "rger"},
+        {"Wind Ł", "key End\nkey BS\ntype \"L\"\nkey Enter\n", "Wind L"},
+        {"Last € Süd", "key End\nkey Left x4\nkey BS\ntype \"EUR\"\nkey Enter\n", "Last EUR S\xC3\xBC" "d"},
+        {"Größte Last", "key Home\nkey Right x2\nkey Shift+Right x2\ntype \"oess\"\nkey Enter\n", "Groesste Last"},
+        {"Größte Last", "key Home\nkey Right x2\nkey Shift+Right x2\nkey Ctrl+C\nkey End\nkey Ctrl+V\nkey Enter\n",
+         "Gr\xC3\xB6\xC3\x9Fte Last\xC3\xB6\xC3\x9F"},
+        {"Süd     ", "key End\ntype \"en\"\nkey Enter\n", "S\xC3\xBC" "den   "},
+        {"Straße", "type \"ÄÖÜäöüßÄÖÜäöüßX\"\nanswer ok\nkey Enter\n",
+         "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"},
+    };
+    for (const Case& c : cases) {
+        Start(c.keys);
+        char text[40] = "";
+        std::strcpy(text, c.text);
+        testing::internal::CaptureStderr();
+        Set_Short_Edit_Text_Scrollmode(14);
+        Set_Short_Edit_Text_Buffer_Size(sizeof text);
+        EXPECT_EQ(Short_Edit_Text(100, 100, text, 14, 0), 1) << c.text << " " << c.keys;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_STREQ(text, c.edited) << c.text << " " << c.keys;
+        EXPECT_EQ(said.find("höchstens") != std::string::npos, std::string(c.keys).find("answer ok") != std::string::npos)
+            << said;
+        if (said.find("höchstens") != std::string::npos) {
+            EXPECT_NE(said.find("höchstens 14 Zeichen"), std::string::npos) << said;
+        }
+    }
+}
+
+// What a field is given it gives back byte for byte when it is not edited, also a text in the sheet
+// font's bytes ("Tr\xE4ger"); edited, the text goes back as UTF-8. A buffer that holds fewer bytes
+// than its characters may take in UTF-8 (a record's field of a byte a character) refuses the
+// character that would not fit, and says why, before it could overrun.
+TEST_F(Sheet_Session, TextFieldKeepsItsBytesAndItsBuffer)
+{
+    Start("key Enter\nkey End\ntype \"n\"\nkey Enter\nkey End\ntype \"ä\"\nanswer ok\ntype \"x\"\nkey Enter\n");
+    char sheet_bytes[16] = "Tr\xE4ger";
+    EXPECT_EQ(Short_Edit_Text(100, 100, sheet_bytes, 10, 0), 1);
+    EXPECT_STREQ(sheet_bytes, "Tr\xE4ger");
+    EXPECT_EQ(Short_Edit_Text(100, 100, sheet_bytes, 10, 0), 1);
+    EXPECT_STREQ(sheet_bytes, "Tr\xC3\xA4gern");
+    char name[8] = "abcdef";  // 7 characters and the terminator
+    testing::internal::CaptureStderr();
+    Set_Short_Edit_Text_Scrollmode(7);
+    EXPECT_EQ(Short_Edit_Text(100, 100, name, 7, 0), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(name, "abcdefx");
+    EXPECT_NE(said.find("  Das Feld ist voll: Umlaute und Sonderzeichen belegen darin mehr Platz als andere Zeichen.\n"),
+              std::string::npos) << said;
+    EXPECT_NE(Log().find("edit \"Tr\xC3\xA4gern\" -> 1 key 13\n"), std::string::npos) << Log();
+}
+
 // Keys typed ahead, already waiting in the queue when a field's editor opens (a wait of the
 // program took them in, as the walk to the next field leaves them), are the editor's: the first
 // of "xy" waits in the queue, the editor takes it before the y that comes after it.
@@ -539,7 +604,7 @@ TEST_F(Sheet_Session, FieldsRefuseWhatTheyCannotTake)
     EXPECT_EQ(Short_Edit_Text(100, 100, label, 10, 0), 1);
     EXPECT_STREQ(label, "AB");
     EXPECT_EQ(Short_Edit_Text(100, 100, label, 10, 0), 1);  // no code page any more
-    EXPECT_STREQ(label, "A\x80" "B");
+    EXPECT_STREQ(label, "A€B");
     char name[8] = "";
     EXPECT_EQ(Short_Edit_Text(100, 100, name, 5, 0), 1);
     EXPECT_STREQ(name, "abcde");
@@ -854,6 +919,30 @@ TEST_F(Sheet_Session, FileDialog)
             EXPECT_EQ(std::string(path), c.chosen);
         }
     }
+}
+
+// A name typed into the file dialog's field is the name the folder holds, umlauts and all (UTF-8):
+// the file is found and chosen. The field (from (118, 359), 49 characters wide) shows the name's
+// first 49 characters, however many bytes they take.
+TEST_F(Sheet_Session, FileDialogTakesANameWithUmlauts)
+{
+    const std::string dir = Tmp_Dir() + "/dialog_umlauts";
+    std::filesystem::create_directories(dir);
+    const std::string name = "Schnittgrößen_der_Stirnplattenstöße_nach_EN_1993-1-8_Lastfälle.key";
+    std::ofstream(dir + "/" + name) << "x";
+    Start("click 200 368\ntype \"" + name + "\"\nkey Enter\nclick 500 395\n");
+    char path[261];
+    std::snprintf(path, sizeof path, "%s", dir.c_str());
+    InitZEBGetFileNameEx("Dateiname", path, "alle Dateien (*.*)", 261, 0x1009);
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    EXPECT_EQ(ZEBGetFileNameEx(), 0);
+    Set_Px_Trace(nullptr);
+    EXPECT_EQ(std::string(path), dir + "/" + name);
+    std::string shown;
+    for (const std::string& call : trace)
+        if (call.rfind("pxText 122,373 ", 0) == 0) shown = call.substr(call.find('"') + 1, call.rfind('"') - call.find('"') - 1);
+    EXPECT_EQ(shown, "Schnittgrößen_der_Stirnplattenstöße_nach_EN_1993-");
 }
 
 // The help viewer: a link followed by a click, Back, an unknown topic naming itself.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -42,6 +43,24 @@ TEST_F(Keyword_Dialog, TypedNameIsReadAndRemembered)
     rows = -1;
     ASSERT_EQ(Read_Keyword_Block(values, &rows, 3, 3, 2, names, KEYWORD_IMPORT_NAME_SIZE, 'S'), 1);
     EXPECT_EQ(rows, 2);
+}
+
+// A name typed with umlauts is the name the folder holds (UTF-8): the file in
+// "Stirnplattenstöße" named "Schnittgrößen.txt" is opened and read.
+TEST_F(Keyword_Dialog, TypedNameWithUmlautsIsTheFilesName)
+{
+    const std::string folder = Tmp_Dir() + "/Stirnplattenstöße";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/Schnittgrößen.txt";
+    std::ofstream(path, std::ios::binary) << "#S\n1 2 3 LK 1\n";
+    Start("click 200 232\ntype \"" + path + "\"\nkey Enter\nclick 505 280\n");
+    double values[3] = {0};
+    char names[KEYWORD_IMPORT_NAME_SIZE];
+    int rows = -1;
+    ASSERT_EQ(Read_Keyword_Block(values, &rows, 3, 3, 1, names, KEYWORD_IMPORT_NAME_SIZE, 'S'), 1);
+    EXPECT_EQ(rows, 1);
+    EXPECT_DOUBLE_EQ(values[2], 3.0);
+    EXPECT_STREQ(names, "LK 1");
 }
 
 TEST_F(Keyword_Dialog, CancelLeavesTheRowsAlone)

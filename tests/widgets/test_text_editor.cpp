@@ -116,16 +116,65 @@ TEST(TextEditor, LineTableGrowsFourfold)
     EXPECT_EQ(e.s->line_capacity, 200);
 }
 
+// The capacity counts the bytes of the text's UTF-8: ä typed as the sheet font's byte E4 goes in
+// as its two bytes, Enter as a newline; the seven bytes fill the buffer.
 TEST(TextEditor, TypingInsertsAtTheCaretUntilTheCapacity)
 {
-    Editor_Fixture e("ac\n", 6);
+    Editor_Fixture e("ac\n", 7);
     e.s->caret = e.buffer.data() + 1;
-    e.Keys({'b', 0xE4, ZEB_KEY_ENTER});  // ä as the sheet font's byte, Enter as a newline
-    EXPECT_EQ(e.Text(), "ab\xE4\nc\n");
-    EXPECT_EQ(e.Caret(), 4);
-    EXPECT_EQ(e.s->length, 6);
+    e.Keys({'b', 0xE4, ZEB_KEY_ENTER});
+    EXPECT_EQ(e.Text(), "ab\xC3\xA4\nc\n");
+    EXPECT_EQ(e.Caret(), 5);
+    EXPECT_EQ(e.s->length, 7);
     e.Keys({'x'});  // full: nothing
-    EXPECT_EQ(e.Text(), "ab\xE4\nc\n");
+    EXPECT_EQ(e.Text(), "ab\xC3\xA4\nc\n");
+}
+
+// The keys step over characters, never into the bytes of one: "Größe Łódź" (umlauts, ß and
+// letters cp850 lacks, in UTF-8). Caret offsets are bytes: G 0, r 1, ö 2, ß 4, e 6, blank 7, Ł 8,
+// ó 10, d 12, ź 13, the newline 15.
+TEST(TextEditor, KeysStepOverWholeCharacters)
+{
+    const struct {
+        std::vector<int> keys;
+        const char *text;
+        int caret;
+    } cases[] = {
+        {{ZEB_KEY_RIGHT, ZEB_KEY_RIGHT, ZEB_KEY_RIGHT}, "Größe Łódź\n", 4},
+        {{ZEB_KEY_RIGHT, ZEB_KEY_RIGHT, ZEB_KEY_RIGHT, ZEB_KEY_BS}, "Grße Łódź\n", 2},
+        {{ZEB_KEY_RIGHT, ZEB_KEY_RIGHT, ZEB_KEY_DEL}, "Grße Łódź\n", 2},
+        {{ZEB_KEY_END}, "Größe Łódź\n", 15},
+        {{ZEB_KEY_END, ZEB_KEY_BS}, "Größe Łód\n", 13},
+        {{ZEB_KEY_END, ZEB_KEY_LEFT, ZEB_KEY_LEFT, ZEB_KEY_LEFT, ZEB_KEY_BS, 'L'}, "Größe Lódź\n", 9},
+        {{ZEB_KEY_END, ZEB_KEY_LEFT, ZEB_KEY_LEFT, ZEB_KEY_LEFT, 0xF3}, "Größe Łóódź\n", 12},
+        {{1, ZEB_KEY_DEL}, "\n", 0},
+    };
+    for (const auto &c : cases) {
+        Editor_Fixture e("Größe Łódź\n", 40);
+        for (int key : c.keys)
+            Handle_Editor_Key(e.s, key);
+        EXPECT_EQ(e.Text(), c.text) << c.keys.size();
+        EXPECT_EQ(e.Caret(), c.caret) << c.text;
+    }
+}
+
+// Characters of UTF-8 are measured and placed as characters: "äöü" in the fixed font has its
+// boundaries at 19, 24, 32, 40 (as "abc" has) and the caret goes before a whole character; a line
+// of eleven characters, "a" and ten ä, wraps after its tenth character, "a" and nine ä (19 bytes),
+// never inside the ä after them.
+TEST(TextEditor, UmlautsAreMeasuredAndWrappedWhole)
+{
+    Editor_Fixture e("\xC3\xA4\xC3\xB6\xC3\xBC\n", 20);
+    EXPECT_EQ(Get_Editor_Text_Width(e.buffer.data(), 6), 21);
+    const struct {
+        int x, caret;
+    } cases[] = {{27, 2}, {30, 4}, {38, 6}, {300, 6}};
+    for (const auto &c : cases) {
+        Set_Editor_Caret_From_Mouse(e.s, c.x, 20);
+        EXPECT_EQ(e.Caret(), c.caret) << c.x;
+    }
+    Editor_Fixture w("a\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\n", 40);
+    EXPECT_EQ(w.Line_Offsets(), (std::vector<int>{0, 19, 22}));
 }
 
 TEST(TextEditor, BackspaceAndDeleteAtTheEnds)
@@ -306,13 +355,13 @@ std::string Clipboard()
 
 } // namespace
 
-// Typing with umlauts (the sheet font's bytes), Enter, select all and copy; a click outside ends.
+// Typing with umlauts (in UTF-8), Enter, select all and copy; a click outside ends.
 TEST(TextEditorSession, TypingSelectingCopying)
 {
     Editor_Session e("\n", "release 12 20\ntype \"Größe\"\nkey Enter\ntype \"x\"\nkey 1\nkey 3\nclick 600 400\n");
     EXPECT_EQ(e.Run(12, 20), 0);
-    EXPECT_EQ(std::string(e.buffer.data()), "Gr\xF6\xDF" "e\nx\n");
-    EXPECT_EQ(Clipboard(), "Gr\xF6\xDF" "e\nx");
+    EXPECT_EQ(std::string(e.buffer.data()), "Gr\xC3\xB6\xC3\x9F" "e\nx\n");
+    EXPECT_EQ(Clipboard(), "Gr\xC3\xB6\xC3\x9F" "e\nx");
     EXPECT_EQ(Get_Current_Editor(), nullptr);
     EXPECT_EQ(Get_View_Area_Record(e.area)->last_item->text, e.buffer.data());
 }
@@ -337,7 +386,7 @@ TEST(TextEditorSession, SmallMovementIsNoDrag)
 }
 
 // The right button's menu has one entry, "Sonderzeichen"; the picker's first cell is the sheet
-// font's byte E0. It goes in at the caret (before 'a', from the press at x 20); no entry or no
+// font's byte E0, α, which goes in as its UTF-8. It goes in at the caret (before 'a', from the press at x 20); no entry or no
 // character chosen inserts nothing.
 TEST(TextEditorSession, SpecialCharacterMenu)
 {
@@ -346,7 +395,7 @@ TEST(TextEditorSession, SpecialCharacterMenu)
         const char* answers;
         const char* text;
     } cases[] = {
-        {"entry and first cell", "answer menu 1\nanswer menu 1\n", "\xE0" "abcdef\n"},
+        {"entry and first cell", "answer menu 1\nanswer menu 1\n", "\xCE\xB1" "abcdef\n"},
         {"no entry", "answer menu 0\n", "abcdef\n"},
     };
     for (const auto& c : cases) {

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Draw_Scope {
@@ -222,6 +225,25 @@ TEST(ViewDraw, NumberFieldCutToTheLengthOfZero)
     for (int y = 107; y <= 125; ++y)
         grey += Screen_At(109, y) == Rgb_Of(Nearest_Color_Index(190, 190, 190)) ? 1 : 0;
     EXPECT_GT(grey, 5);
+}
+
+// A text field shows as many characters as its visible length, whatever bytes their UTF-8 takes:
+// "ÄÖÜäößTräger" (12 characters, 19 bytes) shown 8 wide draws "ÄÖÜäößTr", all of its first eight
+// characters and none of the ninth.
+TEST(ViewDraw, TextFieldShowsItsVisibleCharacters)
+{
+    Draw_Scope d;
+    char buffer[] = "ÄÖÜäößTräger";
+    Add_Text_Edit_to_View_Area(d.area, 50, 100, buffer, 0, Nearest_Color_Index(0, 0, 0), nullptr);
+    Set_View_Item_Edit_Width(d.area, 8);
+    std::vector<std::string> trace;
+    Set_Px_Trace(&trace);
+    d.Draw();
+    Set_Px_Trace(nullptr);
+    std::vector<std::string> texts;
+    for (const std::string &call : trace)
+        if (call.rfind("pxText ", 0) == 0) texts.push_back(call.substr(call.find('"') + 1, call.rfind('"') - call.find('"') - 1));
+    EXPECT_EQ(texts, std::vector<std::string>{"ÄÖÜäößTr"});
 }
 
 // A choice shows the index it is given as it is, also one its list does not offer. A picture

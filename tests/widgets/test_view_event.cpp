@@ -188,6 +188,52 @@ TEST(ViewEvent, TextFieldCallsBackWhenItsEditIsTaken)
     }
 }
 
+// A text field's length is the characters of its text when it is added, however many bytes their
+// UTF-8 takes: "Größte Süd" padded to 12 characters (14 bytes) in a buffer of 37 (12 characters of up
+// to three bytes and the terminator, as the caller says). The field at content (50, 130) opens at
+// screen (150, 230), its box from x 142, character i from x 146 + 8 i. Two characters typed at
+// its end fill it and a third is refused with the 12 it takes; a click before ß puts the caret
+// there; twelve umlauts typed over the marked text go in whole. Without the caller's word the
+// buffer holds its text's bytes ("abcde " in 7): an ä after the e does not fit and is refused, an x
+// goes in.
+TEST(ViewEvent, TextFieldCountsCharacters)
+{
+    const struct {
+        const char *keys, *edited;
+        bool said;
+    } cases[] = {
+        {"key End\ntype \"en\"\nkey Esc\n", "Größte Süd  ", false},
+        {"key End\ntype \"en\"\nkey Enter\n", "Größte Süden", false},
+        {"key End\ntype \"en!\"\nanswer ok\nkey Enter\n", "Größte Süden", true},
+        {"click 170 230\ntype \"X\"\nkey Enter\n", "GröXßte Süd ", false},
+        {"type \"ÄÖÜäöüßÄÖÜäöX\"\nanswer ok\nkey Enter\n", "ÄÖÜäöüßÄÖÜäö", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Event_Scope s(std::string("click 160 225\n") + c.keys);
+        char buffer[37] = "Größte Süd  ";
+        Add_Text_Edit_to_View_Area(s.n, 50, 130, buffer, 0, 0, nullptr);
+        EXPECT_EQ(Get_View_Area_Record(s.n)->last_item->extra, 12);
+        Set_View_Item_Edit_Buffer_Size(s.n, sizeof buffer);
+        s.Show();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_STREQ(buffer, c.edited);
+        EXPECT_EQ(said.find("  Das Feld nimmt höchstens 12 Zeichen auf.\n") != std::string::npos, c.said) << said;
+    }
+    Event_Scope s("click 160 225\nkey End\ntype \"äx\"\nanswer ok\nkey Enter\n");
+    char name[8] = "abcde ";
+    Add_Text_Edit_to_View_Area(s.n, 50, 130, name, 0, 0, nullptr);
+    s.Show();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Handle_View_Area_Event(s.n), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(name, "abcdex");
+    EXPECT_NE(said.find("  Das Feld ist voll: Umlaute und Sonderzeichen belegen darin mehr Platz als andere Zeichen.\n"),
+              std::string::npos) << said;
+}
+
 // A field the focus passes through is no edit: the number field "%.2f" of 3.14159 shows "3.14"; left
 // with Enter, Tab or a click elsewhere, or with its own text typed again, it keeps 3.14159 and calls
 // nothing, and the walk goes on to the text field after Enter and Tab; a text typed in goes in.
