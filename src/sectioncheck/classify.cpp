@@ -257,14 +257,15 @@ std::string CT_Factor_Text(const CT_Limits& L, int kind, int k, double limit, in
   Choose_Term_Decimals(2, t, [tube](const double* v) { return tube ? v[0] * v[1] * v[1] : v[0] * v[1]; }, limit,
                        limit_decimals);
   *eps_printed = t[1].decimals;
-  return Format_OLI_Part("%.*lf%s" SYM_EPS "'%s = %.*lf%s%.*lf%s", t[0].decimals, L.f3_plain, OLI_Times_Sign, exponent,
-                   t[0].decimals, L.f3_plain, OLI_Times_Sign, t[1].decimals, L.eps_raised, exponent);
+  return Format_OLI_Part("%.*lf%s" SYM_EPS "'%s = %.*lf%s%.*lf%s", t[0].decimals, L.f3_plain, OLI_Times_Sign,
+                         exponent, t[0].decimals, L.f3_plain, OLI_Times_Sign, t[1].decimals, L.eps_raised, exponent);
 }
 
 // The line of epsilon' under a class line, so that the raised limit can be formed again.
 std::string Raised_Epsilon_Line(const CT_Limits& L, int eps_decimals)
 {
-  return std::string(OLI_Line_Prefix) + "  " + Get_Raised_Epsilon_Text(L.eps, L.f_yd, L.sigma_com, L.eps_raised, eps_decimals);
+  return std::string(OLI_Line_Prefix) + "  " +
+         Get_Raised_Epsilon_Text(L.eps, L.f_yd, L.sigma_com, L.eps_raised, eps_decimals);
 }
 
 // The figures of a part's class line: the decimals of c/t and of epsilon' (0 where its limit is not
@@ -345,8 +346,8 @@ void Print_Plate_CT_Class(FILE* list, int level, const CT_Limits& L, int kind, i
   const bool tail = U > 0.001, tail_raised = tail && Is_Raised(L, ref);
   int eps_decimals = 3;
   if (tail_raised) {
-    const double limit = L.f[3] * Eps_Power(L, kind);
-    const int c_t_decimals = Get_Printed_Check_LE(c_t, 2, L.f[std::min(cls, 3)] * Eps_Power(L, kind), 2, cls > 3).a_decimals;
+    const double limit = L.f[3] * Eps_Power(L, kind), shown = L.f[std::min(cls, 3)] * Eps_Power(L, kind);
+    const int c_t_decimals = Get_Printed_Check_LE(c_t, 2, shown, 2, cls > 3).a_decimals;
     CT_Factor_Text(L, kind, 3, limit, Get_CT_Limit_Decimals(c_t, c_t_decimals, limit, U), 3, &eps_decimals);
   }
   const CT_Line_Digits d = Print_CT_Limit(list, head, L, kind, cls, c_t, true, eps_decimals);
@@ -422,13 +423,10 @@ std::string Get_Raised_Epsilon_Text(double eps, double f_yd, double sigma_com, d
   Printed_Term t[3] = {{eps, 3}, {f_yd, 1}, {sigma_com, 1}};
   Choose_Term_Decimals(3, t, [](const double* v) { return v[2] > 0.0 ? v[0] * std::sqrt(v[1] / v[2]) : 0.0; },
                        eps_raised, eps_decimals);
-  char text[300];
-  std::snprintf(text, sizeof text,
-                SYM_EPS "' = " SYM_EPS "%s(f" OLI_SUB "y,d" OLI_RST "/" SYM_SIGMA OLI_SUB "com,Ed" OLI_RST ")" OLI_SUP
-                "0.5" OLI_RST " = %.*lf%s(%.*lf/%.*lf)" OLI_SUP "0.5" OLI_RST " = %.*lf  (EC 3-1-1, 5.5.2(9))",
-                OLI_Times_Sign, t[0].decimals, eps, OLI_Times_Sign, t[1].decimals, f_yd, t[2].decimals, sigma_com,
-                eps_decimals, eps_raised);
-  return text;
+  return Format_OLI_Part(SYM_EPS "' = " SYM_EPS "%s(f" OLI_SUB "y,d" OLI_RST "/" SYM_SIGMA OLI_SUB "com,Ed" OLI_RST ")" OLI_SUP
+                         "0.5" OLI_RST " = %.*lf%s(%.*lf/%.*lf)" OLI_SUP "0.5" OLI_RST " = %.*lf  (EC 3-1-1, 5.5.2(9))",
+                         OLI_Times_Sign, t[0].decimals, eps, OLI_Times_Sign, t[1].decimals, f_yd, t[2].decimals,
+                         sigma_com, eps_decimals, eps_raised);
 }
 
 int Calc_Plate_CT_Class(int kind, int reference_class, double* U, double c_t, double f_y, double E, double alpha,
@@ -476,8 +474,8 @@ int Check_Plate_CT(int kind, double c, double t, double f_y, double N_Ed, double
   if (list && level > 0) {
     if (level == 1) Printf_OLI(list, "%sQ-Klasse %d", OLI_Line_Prefix, cls);
     if (level > 1) {
-      const CT_Line_Digits d =
-          Print_CT_Limit(list, Format_OLI_Part("%sQ-Klasse %d für ", OLI_Line_Prefix, cls), L, kind, cls, c / t, false, 3);
+      const std::string head = Format_OLI_Part("%sQ-Klasse %d für ", OLI_Line_Prefix, cls);
+      const CT_Line_Digits d = Print_CT_Limit(list, head, L, kind, cls, c / t, false, 3);
       if (d.eps > 0) Printf_OLI(list, "\n%s", Raised_Epsilon_Line(L, d.eps).c_str());
     }
   }

@@ -335,9 +335,10 @@ std::vector<std::string> Web_Alpha_Terms(const Profile_Record* p, double N)
   const double f_y = p->Material.Fy, v = 0.5 + N / (2.0 * p->D_W * p->T_W * f_y);
   const char* X = OLI_Times_Sign;
   // N in kN times 10³ so that the terms, all in N and mm, give the printed value.
-  std::string formula = Format_OLI_Part(SYM_ALPHA " = 0.5 + N/(2%sc%st" OLI_SUB "w" OLI_RST "%sf" OLI_SUB "y" OLI_RST
-                                  ") = 0.5 %c %.2lf%s10" OLI_SUP "3" OLI_RST "/(2%s%.1lf%s%.1lf%s%.0lf) = %.3lf",
-                                  X, X, X, N < 0.0 ? '-' : '+', std::fabs(N) * 0.001, X, X, p->D_W, X, p->T_W, X, f_y, v);
+  std::string formula =
+      Format_OLI_Part(SYM_ALPHA " = 0.5 + N/(2%sc%st" OLI_SUB "w" OLI_RST "%sf" OLI_SUB "y" OLI_RST
+                      ") = 0.5 %c %.2lf%s10" OLI_SUP "3" OLI_RST "/(2%s%.1lf%s%.1lf%s%.0lf) = %.3lf",
+                      X, X, X, N < 0.0 ? '-' : '+', std::fabs(N) * 0.001, X, X, p->D_W, X, p->T_W, X, f_y, v);
   if (v > 1.0) return {formula + " > 1", SYM_ARROW "  " SYM_ALPHA " = 1.000"};
   if (v < 0.0) return {formula + " < 0", SYM_ARROW "  " SYM_ALPHA " = 0.000"};
   return {formula};
@@ -346,9 +347,10 @@ std::vector<std::string> Web_Alpha_Terms(const Profile_Record* p, double N)
 // The plastic neutral axis of any other section: its compressed area and where it lies.
 std::vector<std::string> Axis_Terms(const Plastic_Axis& axis, const Stress_Plane& s, double N, double f_y)
 {
-  const std::string area = Format_OLI_Part("plastische Nulllinie mit A" OLI_SUB "c" OLI_RST " = (A + N/f" OLI_SUB "y" OLI_RST
-                                     ")/2 = (%.2lf %c %.2lf)/2 = %.2lf cm²",
-                                     axis.A * 0.01, N < 0.0 ? '-' : '+', std::fabs(N) / f_y * 0.01, axis.A_c * 0.01);
+  const std::string area =
+      Format_OLI_Part("plastische Nulllinie mit A" OLI_SUB "c" OLI_RST " = (A + N/f" OLI_SUB "y" OLI_RST
+                      ")/2 = (%.2lf %c %.2lf)/2 = %.2lf cm²",
+                      axis.A * 0.01, N < 0.0 ? '-' : '+', std::fabs(N) / f_y * 0.01, axis.A_c * 0.01);
   const double k2 = s.k_y * s.k_y + s.k_z * s.k_z;
   if (s.k_y == 0.0) return {area, Format_OLI_Part("bei z = %.1lf mm", axis.d_0 / s.k_z)};
   return {area, Format_OLI_Part("durch y = %.1lf mm, z = %.1lf mm", s.k_y * axis.d_0 / k2, s.k_z * axis.d_0 / k2)};

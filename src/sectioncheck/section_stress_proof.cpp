@@ -426,18 +426,19 @@ std::string Plastic_Alpha_Terms(const Proof_CT_Alpha& a, double N_Ed, double f_y
     Printed_Term t[4] = {{N_Ed, 2}, {a.c, 1}, {a.t, 1}, {f_yd, 2}};
     Choose_Term_Decimals(4, t, [](const double* v) { return 0.5 + v[0] * 1e3 / (2 * v[1] * v[2] * v[3]); }, web, 3);
     // N in tension stands in brackets with its sign; no negative zero.
-    return Format_OLI_Part("0.5 + N/(2" SYM_TIMES "c" SYM_TIMES "t" SYM_TIMES "f" OLI_SUB "y,d" OLI_RST ") = 0.5 + %s%.*lf%s" SYM_TIMES
-                     "10" OLI_SUP "3" OLI_RST "/(2" SYM_TIMES "%.*lf" SYM_TIMES "%.*lf" SYM_TIMES "%.*lf) = %.3lf%s",
-                     N_Ed < 0 ? "(" : "", t[0].decimals, N_Ed + 0.0, N_Ed < 0 ? ")" : "", t[1].decimals, a.c,
-                     t[2].decimals, a.t, t[3].decimals, f_yd, web,
-                     web > 1.0 ? ", höchstens 1" : web < 0.0 ? ", mindestens 0: nicht gedrückt" : "");
+    return Format_OLI_Part("0.5 + N/(2" SYM_TIMES "c" SYM_TIMES "t" SYM_TIMES "f" OLI_SUB "y,d" OLI_RST
+                           ") = 0.5 + %s%.*lf%s" SYM_TIMES "10" OLI_SUP "3" OLI_RST "/(2" SYM_TIMES "%.*lf" SYM_TIMES
+                           "%.*lf" SYM_TIMES "%.*lf) = %.3lf%s",
+                           N_Ed < 0 ? "(" : "", t[0].decimals, N_Ed + 0.0, N_Ed < 0 ? ")" : "", t[1].decimals, a.c,
+                           t[2].decimals, a.t, t[3].decimals, f_yd, web,
+                           web > 1.0 ? ", höchstens 1" : web < 0.0 ? ", mindestens 0: nicht gedrückt" : "");
   }
   Printed_Term t[2] = {{a.c_c, 1}, {a.c, 1}};
   Choose_Term_Decimals(2, t, [](const double* v) { return v[1] > 0 ? v[0] / v[1] : 0.0; }, alpha, 3);
-  return Format_OLI_Part("c" OLI_SUB "c" OLI_RST "/c = %.*lf/%.*lf = %.3lf%s (Nulllinie für N = %.2lf kN, f" OLI_SUB "y,d" OLI_RST
-                   " = %.2lf N/mm²)",
-                   t[0].decimals, a.c_c, t[1].decimals, a.c, alpha, a.Alpha_Plastic < 0 ? " am gestützten Rand" : "",
-                   N_Ed, f_yd);
+  return Format_OLI_Part("c" OLI_SUB "c" OLI_RST "/c = %.*lf/%.*lf = %.3lf%s (Nulllinie für N = %.2lf kN, f" OLI_SUB
+                         "y,d" OLI_RST " = %.2lf N/mm²)",
+                         t[0].decimals, a.c_c, t[1].decimals, a.c, alpha,
+                         a.Alpha_Plastic < 0 ? " am gestützten Rand" : "", N_Ed, f_yd);
 }
 
 // The elastic alpha with its terms: 1/(1 - psi) for a stress gradient with tension, 1 where the
@@ -447,8 +448,10 @@ std::string Elastic_Alpha_Terms(const Proof_CT_Alpha& a) {
   if (a.Psi >= 0.0) return Format_OLI_Part("1 (" SYM_PSI " = %.3lf " SYM_GE " 0)", a.Psi);
   Printed_Term t[1] = {{-a.Psi, 3}};
   Choose_Term_Decimals(1, t, [](const double* v) { return 1 / (1 + v[0]); }, a.Alpha_Elastic, 3);
-  std::string text = Format_OLI_Part("1/(1 - " SYM_PSI ") = 1/(1 + %.*lf) = %.3lf", t[0].decimals, -a.Psi, a.Alpha_Elastic);
-  if (a.Psi_Forces < a.Psi) text += Format_OLI_Part(" (" SYM_PSI " = %.3lf, Grenze mit " SYM_PSI " = %.3lf)", a.Psi_Forces, a.Psi);
+  std::string text =
+      Format_OLI_Part("1/(1 - " SYM_PSI ") = 1/(1 + %.*lf) = %.3lf", t[0].decimals, -a.Psi, a.Alpha_Elastic);
+  if (a.Psi_Forces < a.Psi)
+    text += Format_OLI_Part(" (" SYM_PSI " = %.3lf, Grenze mit " SYM_PSI " = %.3lf)", a.Psi_Forces, a.Psi);
   return text;
 }
 
@@ -464,7 +467,8 @@ void CT_Alpha_Line(FILE* f, const CT_Figures& c) {
   if (whole && a.Kind != 2) return;
   const std::string head = Format_OLI_Part(OLI_TAB SYM_ALPHA " = %.3lf (%s):  ", a.Alpha,
                                      whole ? "ganz gedrückt" : a.Plastic ? "plastisch" : "elastisch");
-  Print_OLI_Formula_Parts(f, head, {"plastisch " + Plastic_Alpha_Terms(a, c.N_Ed, c.f_yd) + ",", "elastisch " + Elastic_Alpha_Terms(a)});
+  Print_OLI_Formula_Parts(f, head,
+                          {"plastisch " + Plastic_Alpha_Terms(a, c.N_Ed, c.f_yd) + ",", "elastisch " + Elastic_Alpha_Terms(a)});
 }
 
 // The raised epsilon of a class-3 limit under the lines that use it, with what it is formed from so
