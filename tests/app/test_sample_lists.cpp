@@ -1720,8 +1720,8 @@ TEST(Sample_Lists, ClassBlocksKeepTheTypeOfTheirHeading)
                 EXPECT_DOUBLE_EQ(Line_Em(lines[k]), em);
             }
         }
-        // The alpha lines of the section checks: every item on their baselines (but the sub- and
-        // superscripts) in the type most of the page's text is set in.
+        // The alpha lines of the section checks: every item on their baselines (the sub- and
+        // superscripts stand on baselines of their own) in the type most of the page's text is set in.
         for (const Page &page : pages.pages) {
             std::map<double, int> sizes;
             for (const Page_Item &item : page.items)
@@ -1743,7 +1743,7 @@ TEST(Sample_Lists, ClassBlocksKeepTheTypeOfTheirHeading)
                     const bool on_line = std::fabs(item.y - start.y) < 1e-6 ||
                                          (item.y > start.y && item.y < start.y + 1.0 &&
                                           (item.text.rfind("plastisch ", 0) == 0 || item.text.rfind("elastisch ", 0) == 0));
-                    if (on_line && item.size > 0.8 * body) {
+                    if (on_line) {
                         EXPECT_DOUBLE_EQ(item.size, body) << item.text;
                     }
                 }
