@@ -29,13 +29,8 @@ void Print_Proof_Line(const Joint_Record* joint, FILE* list, const char* clause,
     if (!list) return;
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
+    const std::string text = Format_OLI_Part_Args(format, args);
     va_end(args);
-    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
-    va_end(again);
     const std::string line = std::string(OLI_Line_Prefix) + text;
     const std::string beside = line + Get_Proof_Clause(joint, clause);
     if (Fits_OLI_Para_Line(beside)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Plate kinds of the c/t classification.
 constexpr int CT_KIND_INTERNAL = 0;      // both edges supported
@@ -30,6 +31,10 @@ double Get_Compressed_Fraction(double alpha);
 double Get_Class_12_Alpha(double alpha, double alpha_pl);
 
 long double Calc_Epsilon_235(double f_y, double E, FILE* list);
+// The raised epsilon of a class-3 limit (EN 1993-1-1 5.5.2(9)) with what it is formed from, so that
+// it can be formed again: "ε' = ε·(f_y,d/σ_com,Ed)^0.5 = 0.81362·(355.0/141.27)^0.5 = 1.2898  (EC
+// 3-1-1, 5.5.2(9))", epsilon' with eps_decimals and its terms with the digits that give that figure.
+std::string Get_Raised_Epsilon_Text(double eps, double f_yd, double sigma_com, double eps_raised, int eps_decimals);
 // The class of a part by its elastic alpha alone (pure compression, or where nothing plastic is known).
 int Calc_Plate_CT_Class(int kind, int reference_class, double* U, double c_t, double f_y, double E,
                         double alpha, double sigma_com_Ed, double gamma_M0, FILE* list, int level,

@@ -18,6 +18,7 @@ struct Part_Limits {
   double eps_1 = 1.0, eps_3 = 1.0;
   double sigma_com = 0.0;    // the largest compressive stress (N/mm²), which raises eps_3
   double alpha = 1.0, psi = 1.0, k_sigma = 0.0;
+  double psi_forces = 1.0;   // of the end stresses; psi holds it at -1
   double l[3] = {0.0, 0.0, 0.0};
   // Classes 1 and 2: alpha_12 forms l[0] and l[1]; plastic where the plastic alpha stands there.
   double alpha_12 = 1.0;
@@ -189,7 +190,7 @@ Part_Limits Form_Part_Limits(const Part_Input& in)
   const bool raise = standard == CT_STANDARD_DIN18800 || (standard == CT_STANDARD_EC3 && (in.options & CT_OPT_RAISED_LIMIT));
   L.eps_3 = (raise && in.f_yd > 0.0 && sigma_max < in.f_yd) ? L.eps_1 * std::sqrt(in.f_yd / sigma_max) : L.eps_1;
   L.sigma_com = sigma_max;
-  L.psi = sigma_other / sigma_max;
+  L.psi = L.psi_forces = sigma_other / sigma_max;
   if (L.psi < -1.0) {
     L.psi = -1.0;
     L.alpha = (in.options & CT_OPT_ALPHA_ONE) ? 1.0 : 0.5;
@@ -231,6 +232,7 @@ void Add_Part_Utilisation(double* v, int delivered_kind, const Part_Limits& L, d
         g->Eps_Plain[j] = g->Raised[j] ? L.eps_1 : 0.0, g->Sigma_Com[j] = g->Raised[j] ? L.sigma_com : 0.0;
         g->Alpha[j] = k < 2 ? L.alpha_12 : L.alpha, g->Alpha_Is_Plastic[j] = k < 2 && L.plastic;
         g->Alpha_Elastic[j] = L.alpha, g->Alpha_Plastic[j] = alpha_pl, g->Psi[j] = L.psi, g->Part[j] = index;
+        g->Psi_Forces[j] = L.psi_forces;
       }
       if (U > v[6 + k]) {
         v[6 + k] = U;

@@ -60,8 +60,9 @@ struct Section_CT_Result_Record {
   // The part's alpha for its limit (EN 1993-1-1 Table 5.2): for classes 1 and 2 the larger of the
   // elastic and the plastic one (Alpha_Is_Plastic where the plastic one stands), for class 3 the
   // elastic one with psi; Alpha_Plastic as requested (0 none, negative: free edge in tension), and
-  // Part the part's index.
-  double Alpha[6], Alpha_Elastic[6], Alpha_Plastic[6], Psi[6];
+  // Part the part's index. Psi is the ratio the limits take (not below -1), Psi_Forces that of the
+  // part's end stresses.
+  double Alpha[6], Alpha_Elastic[6], Alpha_Plastic[6], Psi[6], Psi_Forces[6];
   int Alpha_Is_Plastic[6], Part[6];
 };
 

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "base/geometry.h"
 #include "base/numeric.h"
 #include "base/oli.h"
+#include "base/oli_fit.h"
 #include "base/oli_marks.h"
 #include "base/utilisation_rule.h"
 #include "base/oli_symbols.h"
@@ -324,29 +328,43 @@ bool Is_Symmetric_I_In_M_y(const Profile_Record* p, double M_z)
          c_o == c_u && p->D_W > 0.0 && p->T_W > 0.0;
 }
 
-// "α = 0.5 + N/(2·c·t_w·f_y) = 0.5 + 694.71·10³/(2·331.0·8.6·235) = 1.019 > 1  →  α = 1.000"
-void Print_Web_Alpha_Terms(FILE* list, const Profile_Record* p, double N)
+// "α = 0.5 + N/(2·c·t_w·f_y) = 0.5 + 694.71·10³/(2·331.0·8.6·235) = 1.019 > 1" and "→  α = 1.000":
+// the formula and, beyond 0 to 1, the alpha that stands.
+std::vector<std::string> Web_Alpha_Terms(const Profile_Record* p, double N)
 {
   const double f_y = p->Material.Fy, v = 0.5 + N / (2.0 * p->D_W * p->T_W * f_y);
-  Printf_OLI(list, SYM_ALPHA " = 0.5 + N/(2%sc%st" OLI_SUB "w" OLI_RST "%sf" OLI_SUB "y" OLI_RST ")", OLI_Times_Sign,
-             OLI_Times_Sign, OLI_Times_Sign);
+  const char* X = OLI_Times_Sign;
   // N in kN times 10³ so that the terms, all in N and mm, give the printed value.
-  Printf_OLI(list, " = 0.5 %c %.2lf%s10" OLI_SUP "3" OLI_RST "/(2%s%.1lf%s%.1lf%s%.0lf) = %.3lf", N < 0.0 ? '-' : '+',
-             std::fabs(N) * 0.001, OLI_Times_Sign, OLI_Times_Sign, p->D_W, OLI_Times_Sign, p->T_W, OLI_Times_Sign, f_y,
-             v);
-  if (v > 1.0) Printf_OLI(list, " > 1  " SYM_ARROW "  " SYM_ALPHA " = 1.000");
-  if (v < 0.0) Printf_OLI(list, " < 0  " SYM_ARROW "  " SYM_ALPHA " = 0.000");
+  std::string formula =
+      Format_OLI_Part(SYM_ALPHA " = 0.5 + N/(2%sc%st" OLI_SUB "w" OLI_RST "%sf" OLI_SUB "y" OLI_RST
+                      ") = 0.5 %c %.2lf%s10" OLI_SUP "3" OLI_RST "/(2%s%.1lf%s%.1lf%s%.0lf) = %.3lf",
+                      X, X, X, N < 0.0 ? '-' : '+', std::fabs(N) * 0.001, X, X, p->D_W, X, p->T_W, X, f_y, v);
+  if (v > 1.0) return {formula + " > 1", SYM_ARROW "  " SYM_ALPHA " = 1.000"};
+  if (v < 0.0) return {formula + " < 0", SYM_ARROW "  " SYM_ALPHA " = 0.000"};
+  return {formula};
 }
 
 // The plastic neutral axis of any other section: its compressed area and where it lies.
-void Print_Axis_Terms(FILE* list, const Plastic_Axis& axis, const Stress_Plane& s, double N, double f_y)
+std::vector<std::string> Axis_Terms(const Plastic_Axis& axis, const Stress_Plane& s, double N, double f_y)
 {
-  Printf_OLI(list, "plastische Nulllinie mit A" OLI_SUB "c" OLI_RST " = (A + N/f" OLI_SUB "y" OLI_RST
-                   ")/2 = (%.2lf %c %.2lf)/2 = %.2lf cm²",
-             axis.A * 0.01, N < 0.0 ? '-' : '+', std::fabs(N) / f_y * 0.01, axis.A_c * 0.01);
+  const std::string area =
+      Format_OLI_Part("plastische Nulllinie mit A" OLI_SUB "c" OLI_RST " = (A + N/f" OLI_SUB "y" OLI_RST
+                      ")/2 = (%.2lf %c %.2lf)/2 = %.2lf cm²",
+                      axis.A * 0.01, N < 0.0 ? '-' : '+', std::fabs(N) / f_y * 0.01, axis.A_c * 0.01);
   const double k2 = s.k_y * s.k_y + s.k_z * s.k_z;
-  if (s.k_y == 0.0) Printf_OLI(list, " bei z = %.1lf mm", axis.d_0 / s.k_z);
-  else Printf_OLI(list, " durch y = %.1lf mm, z = %.1lf mm", s.k_y * axis.d_0 / k2, s.k_z * axis.d_0 / k2);
+  if (s.k_y == 0.0) return {area, Format_OLI_Part("bei z = %.1lf mm", axis.d_0 / s.k_z)};
+  return {area, Format_OLI_Part("durch y = %.1lf mm, z = %.1lf mm", s.k_y * axis.d_0 / k2, s.k_z * axis.d_0 / k2)};
+}
+
+// A line of alpha: its label and terms, broken between them where the list's width cannot hold it,
+// the later terms under the first (the arrow to the alpha that stands, the axis's place).
+void Print_Alpha_Terms(FILE* list, const char* label, std::vector<std::string> terms, const char* tail)
+{
+  terms.back() += tail;
+  // The place of the axis follows its area as a clause of one sentence; the arrow stands apart.
+  const std::string second = terms.size() > 1 ? terms[1] : "";
+  const std::vector<std::string> joins{"", second.compare(0, std::strlen(SYM_ARROW), SYM_ARROW) == 0 ? "  " : " "};
+  Print_OLI_Formula_Parts(list, std::string(OLI_Line_Prefix) + label + " ", terms, joins, true);
 }
 
 // Which alpha the class 1/2 limits take, with the terms a checker redoes it by: the plastic one
@@ -355,26 +373,20 @@ void Print_Axis_Terms(FILE* list, const Plastic_Axis& axis, const Stress_Plane& 
 void Print_Alpha_Line(FILE* list, const Profile_Record* p, double N, double M_z, const Elastic_Parts& e,
                       const Plastic_Axis& axis, const Section_Alphas& a)
 {
-  const char* P = OLI_Line_Prefix;
   const bool symmetric_I = Is_Symmetric_I_In_M_y(p, M_z);
   if (Plastic_Stands(a.fo) || Plastic_Stands(a.fu) || Plastic_Stands(a.w)) {
-    Printf_OLI(list, "%sBeiwert " SYM_ALPHA " für Q-Klasse 1, 2 plastisch: ", P);
-    if (symmetric_I && Plastic_Stands(a.w) && !Plastic_Stands(a.fo) && !Plastic_Stands(a.fu))
-      Print_Web_Alpha_Terms(list, p, N);
-    else
-      Print_Axis_Terms(list, axis, e.s, N, p->Material.Fy);
-    Printf_OLI(list, "\n");
+    const bool web = symmetric_I && Plastic_Stands(a.w) && !Plastic_Stands(a.fo) && !Plastic_Stands(a.fu);
+    Print_Alpha_Terms(list, "Beiwert " SYM_ALPHA " für Q-Klasse 1, 2 plastisch:",
+                      web ? Web_Alpha_Terms(p, N) : Axis_Terms(axis, e.s, N, p->Material.Fy), "");
     return;
   }
   if (!e.message || !(Differs_From_One(e.parts.fo) || Differs_From_One(e.parts.fu) || Differs_From_One(e.parts.w)))
     return;
   if (symmetric_I && axis.found && std::fabs(N) >= 0.1) {
-    Printf_OLI(list, "%sBeiwert " SYM_ALPHA " elastisch (plastisch kleiner: ", P);
-    Print_Web_Alpha_Terms(list, p, N);
-    Printf_OLI(list, ")\n");
+    Print_Alpha_Terms(list, "Beiwert " SYM_ALPHA " elastisch (plastisch kleiner:", Web_Alpha_Terms(p, N), ")");
     return;
   }
-  Printf_OLI(list, "%sDer Beiwert " SYM_ALPHA " wird elastisch ermittelt.\n", P);
+  Printf_OLI(list, "%sDer Beiwert " SYM_ALPHA " wird elastisch ermittelt.\n", OLI_Line_Prefix);
 }
 
 // Elastic and plastic alpha of the parts; at level 2 the line that says which alpha stands.

@@ -488,11 +488,11 @@ void Elastic_Checks(Proof& p) {
 
 // The alpha of the part that governs slot j of the classification, with the terms of its plastic
 // neutral axis.
-Proof_CT_Alpha CT_Alpha_Of(const Section_CT_Result_Record& v, int j, const Part_Plastic_State* states) {
+Proof_CT_Alpha CT_Alpha_Of(const Section_CT_Result_Record& v, int j, const Part_Plastic_State* states, bool unbent) {
   const int part = std::clamp(v.Part[j], 0, SECTION_MAX_LINES - 1);
   const Part_Plastic_State& s = states[part];
-  return {v.Alpha[j], v.Alpha_Elastic[j], v.Alpha_Plastic[j], v.Psi[j], s.c, s.t, s.c_c,
-          v.Alpha_Is_Plastic[j], Get_Section_Part_Stresses(part, nullptr, nullptr, nullptr), s.Mid_Axis};
+  return {v.Alpha[j], v.Alpha_Elastic[j], v.Alpha_Plastic[j], v.Psi[j], s.c, s.t, s.c_c, v.Alpha_Is_Plastic[j],
+          Get_Section_Part_Stresses(part, nullptr, nullptr, nullptr), s.Mid_Axis, v.Psi_Forces[j], unbent ? 1 : 0};
 }
 
 void Class_Check(Proof& p) {
@@ -537,8 +537,9 @@ void Class_Check(Proof& p) {
     p.record->CT_Eps_Plain_Internal = values.Eps_Plain[3 + k - 1];
     p.record->CT_Sigma_Com_Internal = values.Sigma_Com[3 + k - 1];
     p.record->CT_F_yd = request.F_yd;
-    p.record->CT_Alpha_Outstand = CT_Alpha_Of(values, k - 1, states);
-    p.record->CT_Alpha_Internal = CT_Alpha_Of(values, 3 + k - 1, states);
+    const bool unbent = p.F[4] == 0.0 && p.F[5] == 0.0 && p.F[7] == 0.0;
+    p.record->CT_Alpha_Outstand = CT_Alpha_Of(values, k - 1, states, unbent);
+    p.record->CT_Alpha_Internal = CT_Alpha_Of(values, 3 + k - 1, states, unbent);
     p.record->CT_N_Ed = -p.F[0];
     p.record->Class_Index = i;
     p.record->U_Class = std::max(internal, outstand);

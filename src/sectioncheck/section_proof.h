@@ -57,10 +57,14 @@ enum Proof_Point_Index {
 // 1/(1 - psi)), both values (the plastic one negative for an outstand whose free edge is in
 // tension), psi, the part's kind (2 internal, 0 or 1 outstand), and the terms of
 // the plastic one: c, t and the compressed length c_c (mm); Mid_Axis where the axis of pure
-// bending halves the part, so that alpha = 0.5 + N/(2 c t f_y,d) (at most 1).
+// bending halves the part, so that alpha = 0.5 + N/(2 c t f_y,d) (at most 1). Psi_Forces is the
+// ratio of the part's end stresses, of which Psi holds -1 where they give less; Unbent where the
+// section carries no bending (no M_y, M_z, B): N alone compresses it wholly.
 struct Proof_CT_Alpha {
   double Alpha, Alpha_Elastic, Alpha_Plastic, Psi, c, t, c_c;
   int Plastic, Kind, Mid_Axis;
+  double Psi_Forces;
+  int Unbent;
 };
 
 struct Section_Proof_Result_Record {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/numeric.h"
+#include "base/oli_fit.h"
 #include "base/printed_terms.h"
 #include "base/oli.h"
 #include "base/oli_marks.h"
@@ -14,6 +15,7 @@
 #include "base/oli_symbols.h"
 #include "thinwall/profile_plastic.h"
 #include "material/section_sel.h"
+#include "sectioncheck/classify.h"
 #include "sectioncheck/section_proof.h"
 #include "sectioncheck/section_proof_tsv.h"
 #include "sectioncheck/section_stress.h"
@@ -412,60 +414,61 @@ struct CT_Figures {
   double N_Ed = 0.0;
 };
 
-// The plastic alpha with its terms: for a web halved by the axis of pure bending
-// 0.5 + N/(2 c t f_y,d), at most 1 (EN 1993-1-1 Table 5.2); otherwise the compressed length of c at
-// the plastic neutral axis under N.
-void Plastic_Alpha_Terms(FILE* f, const Proof_CT_Alpha& a, double N_Ed, double f_yd) {
+// The plastic alpha with its terms: in a section without bending the part wholly compressed by N
+// alone; for a web halved by the axis of pure bending 0.5 + N/(2 c t f_y,d), between 0 and 1 (EN
+// 1993-1-1 Table 5.2); otherwise the compressed length of c at the plastic neutral axis under N.
+std::string Plastic_Alpha_Terms(const Proof_CT_Alpha& a, double N_Ed, double f_yd) {
   const double alpha = std::fabs(a.Alpha_Plastic);
-  if (alpha <= 0.0) {
-    Printf_OLI(f, "nicht gedrückt");
-    return;
-  }
-  const double web = a.c > 0 && a.t > 0 && f_yd > 0 ? 0.5 + N_Ed * 1e3 / (2 * a.c * a.t * f_yd) : 0.0;
+  if (a.Unbent && alpha >= 1.0) return Format_OLI_Part("1 (N = %.2lf kN ohne Biegung)", N_Ed);
+  if (a.c <= 0.0) return alpha <= 0.0 ? "nicht gedrückt" : Format_OLI_Part("%.3lf", alpha);
+  const double web = a.t > 0 && f_yd > 0 ? 0.5 + N_Ed * 1e3 / (2 * a.c * a.t * f_yd) : 0.0;
   if (a.Kind == 2 && a.Mid_Axis && std::fabs(std::clamp(web, 0.0, 1.0) - alpha) <= 1e-6) {
     Printed_Term t[4] = {{N_Ed, 2}, {a.c, 1}, {a.t, 1}, {f_yd, 2}};
     Choose_Term_Decimals(4, t, [](const double* v) { return 0.5 + v[0] * 1e3 / (2 * v[1] * v[2] * v[3]); }, web, 3);
     // N in tension stands in brackets with its sign; no negative zero.
-    Printf_OLI(f, "0.5 + N/(2" SYM_TIMES "c" SYM_TIMES "t" SYM_TIMES "f" OLI_SUB "y,d" OLI_RST ") = 0.5 + %s%.*lf%s" SYM_TIMES
-                  "10" OLI_SUP "3" OLI_RST "/(2" SYM_TIMES "%.*lf" SYM_TIMES "%.*lf" SYM_TIMES "%.*lf) = %.3lf%s",
-               N_Ed < 0 ? "(" : "", t[0].decimals, N_Ed + 0.0, N_Ed < 0 ? ")" : "", t[1].decimals, a.c, t[2].decimals,
-               a.t, t[3].decimals, f_yd, web, web > 1.0 ? ", höchstens 1" : "");
-    return;
+    return Format_OLI_Part("0.5 + N/(2" SYM_TIMES "c" SYM_TIMES "t" SYM_TIMES "f" OLI_SUB "y,d" OLI_RST
+                           ") = 0.5 + %s%.*lf%s" SYM_TIMES "10" OLI_SUP "3" OLI_RST "/(2" SYM_TIMES "%.*lf" SYM_TIMES
+                           "%.*lf" SYM_TIMES "%.*lf) = %.3lf%s",
+                           N_Ed < 0 ? "(" : "", t[0].decimals, N_Ed + 0.0, N_Ed < 0 ? ")" : "", t[1].decimals, a.c,
+                           t[2].decimals, a.t, t[3].decimals, f_yd, web,
+                           web > 1.0 ? ", höchstens 1" : web < 0.0 ? ", mindestens 0: nicht gedrückt" : "");
   }
   Printed_Term t[2] = {{a.c_c, 1}, {a.c, 1}};
   Choose_Term_Decimals(2, t, [](const double* v) { return v[1] > 0 ? v[0] / v[1] : 0.0; }, alpha, 3);
-  Printf_OLI(f, "c" OLI_SUB "c" OLI_RST "/c = %.*lf/%.*lf = %.3lf%s (Nulllinie für N = %.2lf kN, f" OLI_SUB "y,d" OLI_RST
-                " = %.2lf N/mm²)",
-             t[0].decimals, a.c_c, t[1].decimals, a.c, alpha, a.Alpha_Plastic < 0 ? " am gestützten Rand" : "", N_Ed,
-             f_yd);
+  return Format_OLI_Part("c" OLI_SUB "c" OLI_RST "/c = %.*lf/%.*lf = %.3lf%s (Nulllinie für N = %.2lf kN, f" OLI_SUB
+                         "y,d" OLI_RST " = %.2lf N/mm²)",
+                         t[0].decimals, a.c_c, t[1].decimals, a.c, alpha,
+                         a.Alpha_Plastic < 0 ? " am gestützten Rand" : "", N_Ed, f_yd);
 }
 
 // The elastic alpha with its terms: 1/(1 - psi) for a stress gradient with tension, 1 where the
-// part is wholly compressed.
-void Elastic_Alpha_Terms(FILE* f, const Proof_CT_Alpha& a) {
-  if (a.Alpha_Elastic <= 0.0) {
-    Printf_OLI(f, "nicht gedrückt");
-  } else if (a.Psi >= 0.0) {
-    Printf_OLI(f, "1 (" SYM_PSI " = %.3lf " SYM_GE " 0)", a.Psi);
-  } else {
-    Printed_Term t[1] = {{-a.Psi, 3}};
-    Choose_Term_Decimals(1, t, [](const double* v) { return 1 / (1 + v[0]); }, a.Alpha_Elastic, 3);
-    Printf_OLI(f, "1/(1 - " SYM_PSI ") = 1/(1 + %.*lf) = %.3lf", t[0].decimals, -a.Psi, a.Alpha_Elastic);
-  }
+// part is wholly compressed; where the end stresses give psi below -1, the limits take -1 (0.5).
+std::string Elastic_Alpha_Terms(const Proof_CT_Alpha& a) {
+  if (a.Alpha_Elastic <= 0.0) return "nicht gedrückt";
+  if (a.Psi >= 0.0) return Format_OLI_Part("1 (" SYM_PSI " = %.3lf " SYM_GE " 0)", a.Psi);
+  Printed_Term t[1] = {{-a.Psi, 3}};
+  Choose_Term_Decimals(1, t, [](const double* v) { return 1 / (1 + v[0]); }, a.Alpha_Elastic, 3);
+  std::string text =
+      Format_OLI_Part("1/(1 - " SYM_PSI ") = 1/(1 + %.*lf) = %.3lf", t[0].decimals, -a.Psi, a.Alpha_Elastic);
+  if (a.Psi_Forces < a.Psi)
+    text += Format_OLI_Part(" (" SYM_PSI " = %.3lf, Grenze mit " SYM_PSI " = %.3lf)", a.Psi_Forces, a.Psi);
+  return text;
 }
 
 // Under a class-1 or class-2 line: the alpha its limit takes, the larger of the plastic and the
 // elastic one (EN 1993-1-1 Table 5.2: classes 1 and 2 by the plastic stress distribution), both
-// with their terms. Nothing where the part is wholly compressed by both.
+// with their terms; "ganz gedrückt" for a web that both compress wholly, so that its 33 or 38
+// epsilon can be traced too (an outstand wholly compressed keeps its plain line). A line too long
+// for the list's width breaks before the elastic alpha.
 void CT_Alpha_Line(FILE* f, const CT_Figures& c) {
   if (!c.alpha) return;
   const Proof_CT_Alpha& a = *c.alpha;
-  if (a.Alpha_Elastic >= 1.0 && std::fabs(a.Alpha_Plastic) >= 1.0) return;
-  Printf_OLI(f, OLI_TAB SYM_ALPHA " = %.3lf (%s):  plastisch ", a.Alpha, a.Plastic ? "plastisch" : "elastisch");
-  Plastic_Alpha_Terms(f, a, c.N_Ed, c.f_yd);
-  Printf_OLI(f, ",  elastisch ");
-  Elastic_Alpha_Terms(f, a);
-  Printf_OLI(f, "\n");
+  const bool whole = a.Alpha_Elastic >= 1.0 && std::fabs(a.Alpha_Plastic) >= 1.0;
+  if (whole && a.Kind != 2) return;
+  const std::string head = Format_OLI_Part(OLI_TAB SYM_ALPHA " = %.3lf (%s):  ", a.Alpha,
+                                     whole ? "ganz gedrückt" : a.Plastic ? "plastisch" : "elastisch");
+  Print_OLI_Formula_Parts(f, head,
+                          {"plastisch " + Plastic_Alpha_Terms(a, c.N_Ed, c.f_yd) + ",", "elastisch " + Elastic_Alpha_Terms(a)});
 }
 
 // The raised epsilon of a class-3 limit under the lines that use it, with what it is formed from so
@@ -473,13 +476,8 @@ void CT_Alpha_Line(FILE* f, const CT_Figures& c) {
 // the figure of epsilon' its line prints (eps_decimals); support names the part where two parts
 // raise it differently.
 void CT_Raised_Note(FILE* f, const char* support, const CT_Figures& c, int eps_decimals) {
-  Printed_Term t[3] = {{c.eps_plain, 3}, {c.f_yd, 1}, {c.sigma_com, 1}};
-  Choose_Term_Decimals(3, t, [](const double* v) { return v[2] > 0.0 ? v[0] * std::sqrt(v[1] / v[2]) : 0.0; }, c.eps,
-                       eps_decimals);
-  Printf_OLI(f, OLI_TAB "%s" SYM_EPS "' = " SYM_EPS "%s(f" OLI_SUB "y,d" OLI_RST "/" SYM_SIGMA OLI_SUB "com,Ed" OLI_RST ")" OLI_SUP
-                "0.5" OLI_RST " = %.*lf%s(%.*lf/%.*lf)" OLI_SUP "0.5" OLI_RST " = %.*lf  (EC 3-1-1, 5.5.2(9))\n",
-             support, OLI_Times_Sign, t[0].decimals, c.eps_plain, OLI_Times_Sign, t[1].decimals, c.f_yd, t[2].decimals,
-             c.sigma_com, eps_decimals, c.eps);
+  Printf_OLI(f, OLI_TAB "%s%s\n", support,
+             Get_Raised_Epsilon_Text(c.eps_plain, c.f_yd, c.sigma_com, c.eps, eps_decimals).c_str());
 }
 
 // The figures of a c/t line: c/t and its limit with the digits whose quotient gives U_c/t's figure

@@ -1658,3 +1658,99 @@ TEST(Sample_Lists, WeldLineInTheExcessFormKeepsTheTypeOfItsRows)
     }
     EXPECT_GE(checked, 2);
 }
+
+namespace {
+
+// The lists a sweep of the class blocks reads: each sample with every intermediate value, the IPE 300
+// of sample 1 under a normal force beyond the web's c·t_w·f_y = 248.6·7.1·235 = 414.8 kN either way
+// (its plastic alpha 0.5 ± N/(2·c·t_w·f_y) beyond 1 and below 0), and a splice of HE 1000 AA in S355
+// (row 10574, bolts 10.9) compressed by N = 3000 kN with M = 300 kNm.
+std::vector<const Sample_Run *> Class_Block_Variants()
+{
+    const auto detailed = [](TypV_IM_Record *r) {
+        r->print_control.result_mode = 2;
+        r->print_control.intermediate_results = 1;
+    };
+    std::vector<const Sample_Run *> runs;
+    for (const Sample &s : Sample_Positions()) runs.push_back(&Run_Sample_Changed(s, "ausfuehrlich", detailed));
+    const Sample first{"1", "TV01_01"}, third{"3", "TV01_03"};
+    for (const double N : {450e3, -450e3})
+        runs.push_back(&Run_Sample_Changed(first, N > 0 ? "ausfuehrlich_druck" : "ausfuehrlich_zug", [=](TypV_IM_Record *r) {
+            detailed(r);
+            for (int i = 0; i < r->loads.count; ++i) Get_Active_Load_Cases(&r->loads)[i].values[0] = N;
+        }));
+    // N, M, V of the splice's combinations: compression with a web compressed wholly (3000 kN), beyond
+    // the yield strength at the flange with the web wholly compressed (7000 kN: sigma = 248.0 + 113.4 N/mm²),
+    // and the web compressed in part (1503 kN)
+    runs.push_back(&Run_Sample_Changed(third, "heaa1000_druck", [=](TypV_IM_Record *r) {
+        detailed(r);
+        r->grade_index = 2, r->bolt_class_index = 6, r->row.id = 10574;
+        EXPECT_EQ(Load_TypV_IM_Row(&r->row, 2, 6), 0);
+        Free_Load_Cases(&r->loads);
+        const double cases[3][3] = {{3000e3, 300e6, 20e3}, {7000e3, 950e6, 20e3}, {1503e3, -2560.5e6, 20e3}};
+        Init_Load_Cases(&r->loads, 3, LOAD_KIND_SECTION);
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k) r->loads.section_cases[i].values[k] = cases[i][k];
+    }));
+    return runs;
+}
+
+}  // namespace
+
+// The class blocks of the beam ("Querschnittsklasse des Trägers ...", down to "Gesamt: Q-Klasse")
+// with their lines of alpha (the plastic "α = 0.5 + N/(2·c·t_w·f_y) = ... > 1  →  α = 1.000" among
+// them), of the parts and of a raised epsilon', and the alpha lines of the section checks' c/t, are
+// set in the type of their heading: a line too long for the list's width breaks between its parts,
+// never at the margin.
+TEST(Sample_Lists, ClassBlocksKeepTheTypeOfTheirHeading)
+{
+    int blocks = 0, alpha_lines = 0, section_alpha_lines = 0;
+    for (const Sample_Run *run : Class_Block_Variants()) {
+        const OLI_Pages pages = Sample_Pages(*run);
+        const std::vector<Laid_Line> lines = Laid_Lines(pages);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].text.find("Querschnittsklasse des Tr\xC3\xA4gers (") == std::string::npos) continue;
+            ++blocks;
+            const double em = Line_Em(lines[i]);
+            for (std::size_t k = i + 1; k < lines.size() && Trimmed(lines[k - 1].text).rfind("Gesamt: Q-Klasse", 0) != 0; ++k) {
+                SCOPED_TRACE(run->dir + ": " + lines[k].text);
+                if (lines[k].text.find("Beiwert \xCE\xB1") != std::string::npos) ++alpha_lines;
+                // The sub- and superscripts of a line stand on baselines of their own, in smaller type.
+                if (Line_Em(lines[k]) < 0.8 * em) continue;
+                EXPECT_DOUBLE_EQ(Line_Em(lines[k]), em);
+            }
+        }
+        // The alpha lines of the section checks: every item on their baselines (the sub- and
+        // superscripts stand on baselines of their own) in the type most of the page's text is set in.
+        for (const Page &page : pages.pages) {
+            std::map<double, int> sizes;
+            for (const Page_Item &item : page.items)
+                if (item.kind == Page_Item_Kind::Text) ++sizes[item.size];
+            double body = 0;
+            for (const auto &s : sizes)
+                if (body == 0 || s.second > sizes[body]) body = s.first;
+            for (const Page_Item &start : page.items) {
+                if (start.text.rfind("\xCE\xB1 = ", 0) != 0 || (start.text.find(" (plastisch):") == std::string::npos &&
+                                                               start.text.find(" (elastisch):") == std::string::npos &&
+                                                               start.text.find(" (ganz gedr\xC3\xBC" "ckt):") == std::string::npos))
+                    continue;
+                ++section_alpha_lines;
+                SCOPED_TRACE(run->dir + ": " + start.text);
+                ASSERT_GT(body, 0);
+                for (const Page_Item &item : page.items) {
+                    // its baseline and, where the width broke it, the next ones with the plastic and the
+                    // elastic alpha
+                    const bool on_line = std::fabs(item.y - start.y) < 1e-6 ||
+                                         (item.y > start.y && item.y < start.y + 1.0 &&
+                                          (item.text.rfind("plastisch ", 0) == 0 || item.text.rfind("elastisch ", 0) == 0));
+                    if (on_line) {
+                        EXPECT_DOUBLE_EQ(item.size, body) << item.text;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(blocks, 20);
+    EXPECT_GT(alpha_lines, 10);
+    EXPECT_GE(section_alpha_lines, 4);
+}

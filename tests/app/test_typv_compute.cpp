@@ -326,23 +326,6 @@ struct Web_Class_Case {
     double M_c_Rd_kNm, F_c_fb_Rd_kN;
 };
 
-std::string Splice_List(TypV_IM_Record &record, double N_kN, double M_kNm, double V_kN)
-{
-    record.connection_type = 1;
-    record.print_control.result_mode = 2;
-    record.print_control.intermediate_results = 1;
-    record.print_control.extra_information = 1;
-    Init_Load_Cases(&record.loads, 1, LOAD_KIND_SECTION);
-    record.loads.section_cases[0].values[0] = N_kN * 1e3;
-    record.loads.section_cases[0].values[1] = M_kNm * 1e6;
-    record.loads.section_cases[0].values[2] = V_kN * 1e3;
-    Restart_OLI_Writer();
-    Init_OLI_Headings(0, 0, 1);
-    List_Capture list;
-    Calc_TypV_IM_Connection(&record, list.file, true);
-    return Convert_CP850_To_UTF8(list.Text());
-}
-
 TEST_F(Compute, CompressedWebIsClassedByItsPlasticAlphaForClassesOneAndTwo)
 {
     EXPECT_NEAR(331 * 8.6 * 235 * 1e-3, 669.0, 0.05);
@@ -359,9 +342,10 @@ TEST_F(Compute, CompressedWebIsClassedByItsPlasticAlphaForClassesOneAndTwo)
         SCOPED_TRACE(c.name);
         Choose_Row(c.row, 0, c.bolt_class);
         std::string text = Splice_List(record, c.N_kN, c.M_kNm, 20.0);
-        // the list's α (byte 0xBA) reads as ║ in cp850, its arrow (0x88) as ê
+        // the list's α (byte 0xBA) reads as ║ in cp850, its arrow (0x88) as ê; a line the list's
+        // width breaks (before the arrow) is read joined again
         const std::string line = std::string("Beiwert ║ für Q-Klasse 1, 2 plastisch: ") + c.alpha_line;
-        EXPECT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_NE(Joined_Before(text, {"ê"}, "  ").find(line), std::string::npos) << text;
         EXPECT_NE(text.find("Gesamt: Q-Klasse 3\n"), std::string::npos);
         char resistance[160];
         std::snprintf(resistance, sizeof resistance, "M╬\\c,Rd╬r = M╬\\el,Rd╬r = (W╬\\el,min╬r╬/.╬rf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm",

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/typv_page_resistance.h"
 #include "base/basic_tools.h"
@@ -201,6 +203,49 @@ TEST_F(Resistance_Page, Popup)
     Use_Script("screenshot resistance_popup\nclick 380 575\n");
     Show_TypV_IM_Resistance_Popup(&TypV_IM_Input);
     EXPECT_TRUE(Matches_Golden_File(Tmp_Dir() + "/resistance_popup.png", "resistance_popup"));
+    // its figures as the golden shows them, to the pixel (PopupFiguresAreThoseOfTheList)
+    EXPECT_TRUE(Matches_Golden_File_In(Tmp_Dir() + "/resistance_popup.png", "resistance_popup", 385, 517, 915, 546));
+}
+
+// The popup's resistances of rows 10049 and 10051 on HE 300 B (samples 1 and 2 for their resistances
+// only) are the figures the list's final result prints under the same symbols ("M_j1,Rd = 102.2
+// kNm", the largest moment every proof carries, stated to 0.1 kNm below it; the component method's
+// 102.3 kNm stands beside it under its own name): one symbol, one figure.
+TEST_F(Resistance_Page, PopupFiguresAreThoseOfTheList)
+{
+    const struct {
+        const char* symbol;
+        int field;   // the popup's float fields in order: M_c,Rd, M_j1,Rd, M_j2,Rd, N_jt,Rd, N_jc,Rd, V_j,Rd, S_j,ini
+    } lines[] = {{"M\xCE\\j1,Rd\xCEr \xCEt= ", 2}, {"M\xCE\\j2,Rd\xCEr \xCEt= ", 3}, {"N\xCE\\jt,Rd\xCEr \xCEt= ", 4},
+                 {"N\xCE\\jc,Rd\xCEr \xCEt= ", 5}, {"V\xCE\\j,Rd\xCEr \xCEt= ", 6}};
+    Open_Plain_Area();
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        Load_Sample(n);
+        TypV_IM_Input.loads.kind = LOAD_KIND_NONE;
+        const std::string list = Scratch_Path("popup_figures.OLI");
+        FILE* f = std::fopen(list.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        Calc_TypV_IM_Connection(&TypV_IM_Input, f);
+        std::fclose(f);
+        std::ifstream in(list, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Table(1);
+        std::vector<std::string> shown;
+        for (const View_Area_Item_Record* i : Items(VIEW_ITEM_FLOAT_EDIT)) {
+            char figure[32];
+            Format_View_Item_Number(i, figure, sizeof figure);
+            const std::string s = figure;
+            shown.push_back(s.substr(s.find_first_not_of(' ')));
+        }
+        ASSERT_EQ(shown.size(), 7u);
+        for (const auto& l : lines) {
+            const std::size_t at = text.find(l.symbol);
+            ASSERT_NE(at, std::string::npos) << l.symbol;
+            const std::size_t from = at + std::strlen(l.symbol);
+            EXPECT_EQ(text.substr(from, text.find(' ', from) - from), shown[l.field - 1]) << l.symbol;
+        }
+    }
 }
 
 // Without a screen the popup returns at once (nobody could close it): no drawing call, the

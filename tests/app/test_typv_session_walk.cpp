@@ -308,5 +308,8 @@ TEST_F(Session_Walk, EachSamplePositionWorkedThroughAndSaved)
         EXPECT_TRUE(Matches_Golden_Text(Read_File(Plot()), "walk_" + stem + ".SPF"));
         for (const char *page : {"popup", "loads", "connection", "resistance", "results"})
             EXPECT_TRUE(Matches_Golden_File(Shot(shot + page), shot + page)) << page;
+        // The popup's figures, each the one its symbol has in the list's final result of the same
+        // connection, as the golden shows them, to the pixel: one symbol, one figure.
+        EXPECT_TRUE(Matches_Golden_File_In(Shot(shot + "popup"), shot + "popup", 385, 517, 915, 546));
     }
 }

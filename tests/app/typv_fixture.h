@@ -10,14 +10,19 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "app/typv_calc.h"
 #include "app/typv_catalogue.h"
 #include "app/typv_input.h"
 #include "base/datafile.h"
 #include "base/oli.h"
+#include "graphics/oli_heading.h"
 #include "graphics/plot_file.h"
+#include "joint/load_cases.h"
 #include "material/profile_library.h"
 #include "support/files.h"
+#include "support/oli_capture.h"
 #include "support/profile_records.h"
+#include "text/cp850.h"
 
 // The column made a parametrised welded one of its own sizes, with fillet neck welds of throat a (mm).
 inline void Weld_Column(Profile_Record &c, double a)
@@ -28,6 +33,45 @@ inline void Weld_Column(Profile_Record &c, double a)
     c.R = 0.0;
     c.Full_Pen_O = c.Full_Pen_U = 0;
     c.A_O = c.A_U = a;
+}
+
+// The list of the record as a splice under one combination (N compression positive; kN, kNm, kN) in
+// the detailed result mode with every intermediate value and the extra information, read as UTF-8.
+inline std::string Splice_List(TypV_IM_Record &record, double N_kN, double M_kNm, double V_kN)
+{
+    record.connection_type = 1;
+    record.print_control.result_mode = 2;
+    record.print_control.intermediate_results = 1;
+    record.print_control.extra_information = 1;
+    Init_Load_Cases(&record.loads, 1, LOAD_KIND_SECTION);
+    record.loads.section_cases[0].values[0] = N_kN * 1e3;
+    record.loads.section_cases[0].values[1] = M_kNm * 1e6;
+    record.loads.section_cases[0].values[2] = V_kN * 1e3;
+    Restart_OLI_Writer();
+    Init_OLI_Headings(0, 0, 1);
+    List_Capture list;
+    Calc_TypV_IM_Connection(&record, list.file, true);
+    return Convert_CP850_To_UTF8(list.Text());
+}
+
+// A list's text (UTF-8) with the lines its width broke joined again: a line end and the blanks (and
+// the tab) of the next line's indent before one of the starts (the parts a formula line breaks
+// before) become join.
+inline std::string Joined_Before(std::string text, const std::vector<std::string> &starts, const std::string &join)
+{
+    const std::string tab = "\xE2\x95\xACt";  // the list's tab escape 0xCE 't', read as cp850
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        std::size_t next = at + 1;
+        while (next < text.size() && (text[next] == ' ' || text.compare(next, tab.size(), tab) == 0))
+            next += text[next] == ' ' ? 1 : tab.size();
+        if (next >= text.size() || next - at < 3) continue;
+        for (const std::string &s : starts)
+            if (text.compare(next, s.size(), s) == 0) {
+                text.replace(at, next - at, join);
+                break;
+            }
+    }
+    return text;
 }
 
 class TypV_Test : public testing::Test {

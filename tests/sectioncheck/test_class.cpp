@@ -170,6 +170,45 @@ TEST(SectionClass, ClassOneAndTwoOfTheWebTakeThePlasticAlphaWhereItIsTheLarger)
   }
 }
 
+// An IPE 600 in S355 under M_y = 544.83 kNm and a compression N rising from 0 to the squash load,
+// classed as component 7 classes its beam (gamma_M0 = 1, the class-3 limit raised by EN 1993-1-1
+// 5.5.2(9)): the class never falls as N rises. By hand (EN 10365: h 600, b 220, t_w 12, t_f 19, r 24):
+//   A = 2*220*19 + 562*12 + (4 - pi)*24² = 15598.44 mm²; I_y = 2*(220*19³/12 + 4180*290.5²) + 562³
+//     + 4*(2503.29 + 123.611*275.639²) = 920.8346e6 mm⁴ (each fillet 0.214602*24² = 123.611 mm², its
+//     centroid 5.3608 mm off the flange, its own 24⁴*(1 - 5 pi/16) - 123.611*5.3608² = 2503.29 mm⁴);
+//   the web c = 600 - 38 - 48 = 514 mm, c/t = 42.833, epsilon = (235/355)^0.5 = 0.81362; at the ends of
+//     c (z = ±257 mm) M gives 544.83e6*257/920.8346e6 = 152.059 N/mm²;
+//   classes 1 and 2 by the plastic alpha = 0.5 + N/(2*514*12*355) (the larger: at N_1 the elastic
+//     one is 0.6436, at N_2 0.7245): 396*0.81362/(13 alpha - 1) = 42.833 at alpha = 0.655538,
+//     N_1 = 681.14 kN; 456*0.81362/(13 alpha - 1) = 42.833 at alpha = 0.743207, N_2 = 1065.07 kN;
+//   class 3 by 42 epsilon'/(0.67 + 0.33 psi), psi = (N/A - 152.059)/(N/A + 152.059), epsilon' =
+//     epsilon (355/sigma_com)^0.5 while sigma_com = N/A + 152.059 < 355: no longer met from N_3 =
+//     5369.69 kN (psi = 0.3872, sigma_com = 496.30, 42/0.79778 = 52.646 = 42.833/0.81362); the squash
+//     load A f_y = 5537.45 kN. Around N = 2325.73 kN, psi = -0.0098 gives 42/0.66676 = 62.99 (a band
+//     of pure compression about alpha = 1 gave 42 and class 4 there).
+TEST(SectionClass, ClassNeverFallsAsCompressionRises)
+{
+  const Profile_Record p = Make_Rolled_I(4, 600, 220, 12, 19, 24, S355);
+  EXPECT_NEAR(p.A, 15598.44, 0.01);
+  EXPECT_NEAR(p.I_Y, 920.8346e6, 0.0005e6);
+  const double M = 544.83e6;
+  const auto cls = [&](double N) {
+    return Calc_Section_Class(&p, N, M, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr);
+  };
+  int last = 0;
+  for (double N = 0; N <= 5537.45e3; N += 2e3) {
+    const int c = cls(N);
+    EXPECT_GE(c, last) << "N = " << N * 1e-3 << " kN";
+    last = std::max(last, c);
+  }
+  const struct { double N; int below, above; } bounds[] = {{681.14e3, 1, 2}, {1065.07e3, 2, 3}, {5369.69e3, 3, 4}};
+  for (const auto& b : bounds) {
+    EXPECT_EQ(cls(b.N - 1e3), b.below) << b.N;
+    EXPECT_EQ(cls(b.N + 1e3), b.above) << b.N;
+  }
+  EXPECT_EQ(cls(2325.73e3), 3);
+}
+
 TEST(SectionClass, ChannelFlangeAgainstItsOwnThickness)
 {
   // welded channel 100 x 100, t_w 5, t_f 12: flange 95/12 = 7.9 (class 1), not 95/5 = 19 (class 4)
@@ -449,10 +488,12 @@ TEST_F(SectionClassPrint, PlasticAlphaLineGivesItsTerms)
   End_OLI_Paragraph(list.file);
   const std::string T = OLI_Times_Sign;
   const std::string b = list.Bytes();
-  // 0.5 + 694710/(2*331*8.6*235) = 0.5 + 0.5193 = 1.019, held at 1
-  EXPECT_TRUE(Has(b, " Beiwert \xBA für Q-Klasse 1, 2 plastisch: \xBA = 0.5 + N/(2" + T + "c" + T +
-                         "t\xCE\\w\xCEr" + T + "f\xCE\\y\xCEr) = 0.5 + 694.71" + T + "10\xCE/3\xCEr/(2" + T + "331.0" + T + "8.6" + T +
-                         "235) = 1.019 > 1  \x88  \xBA = 1.000\n"))
+  // 0.5 + 694710/(2*331*8.6*235) = 0.5 + 0.5193 = 1.019, held at 1; too long for the list's width, the
+  // line breaks before the arrow, which stands under the formula
+  EXPECT_TRUE(Has_Broken(b, " Beiwert \xBA für Q-Klasse 1, 2 plastisch: \xBA = 0.5 + N/(2" + T + "c" + T +
+                                "t\xCE\\w\xCEr" + T + "f\xCE\\y\xCEr) = 0.5 + 694.71" + T + "10\xCE/3\xCEr/(2" + T + "331.0" + T +
+                                "8.6" + T + "235) = 1.019 > 1",
+                         "\x88  \xBA = 1.000\n"))
       << b;
   EXPECT_TRUE(Has(b, " Steg\n   Q-Klasse 3 für \xBA = 1.000 (plastisch),  c/t = 38.49")) << b;
   // the welded section's axis: A_c = (152.16 + 12.77)/2 = 82.46 cm², 100.81 - 233.81 = -133.0 mm from the centroid
@@ -461,9 +502,10 @@ TEST_F(SectionClassPrint, PlasticAlphaLineGivesItsTerms)
   const Profile_Record q = Make_Welded_Monosymmetric_I();
   Calc_Section_Class(&q, 300.0e3, 200.0e6, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr, welded_list.file, 2, "");
   End_OLI_Paragraph(welded_list.file);
-  EXPECT_TRUE(Has(welded_list.Bytes(), " Beiwert \xBA für Q-Klasse 1, 2 plastisch: plastische "
-                                       "Nulllinie mit A\xCE\\c\xCEr = (A + N/f\xCE\\y\xCEr)/2 = (152.16 + 12.77)/2 = "
-                                       "82.46 cm² bei z = -133.0 mm\n"))
+  EXPECT_TRUE(Has_Broken(welded_list.Bytes(), " Beiwert \xBA für Q-Klasse 1, 2 plastisch: plastische "
+                                              "Nulllinie mit A\xCE\\c\xCEr = (A + N/f\xCE\\y\xCEr)/2 = (152.16 + 12.77)/2 = "
+                                              "82.46 cm²",
+                         "bei z = -133.0 mm\n"))
       << welded_list.Bytes();
   // pure bending of the rolled section keeps the elastic line
   Restart_OLI_Writer();

@@ -61,3 +61,40 @@ inline bool Has(const std::string& bytes, const std::string& part)
 {
   return bytes.find(Convert_UTF8_To_CP850(part)) != std::string::npos;
 }
+
+// The first character of a line that is not a blank of its indent or the tab it starts with.
+inline std::size_t Skip_Indent(const std::string& bytes, std::size_t at)
+{
+  while (at < bytes.size() && (bytes[at] == ' ' || bytes.compare(at, 2, "\xCEt") == 0)) at += bytes[at] == ' ' ? 1 : 2;
+  return at;
+}
+
+// A formula the list's width breaks: first ends a line and second stands at the start of the next
+// behind the blanks (and the tab) that set it under the formula (UTF-8 texts as Has takes them).
+inline bool Has_Broken(const std::string& bytes, const std::string& first, const std::string& second)
+{
+  const std::string a = Convert_UTF8_To_CP850(first + "\n"), b = Convert_UTF8_To_CP850(second);
+  for (std::size_t at = bytes.find(a); at != std::string::npos; at = bytes.find(a, at + 1)) {
+    const std::size_t next = Skip_Indent(bytes, at + a.size());
+    if (next > at + a.size() && bytes.compare(next, b.size(), b) == 0) return true;
+  }
+  return false;
+}
+
+// The line of the list that starts at `at` with the lines its width broke off it joined again by two
+// blanks: a line that goes on starts with the blanks (and the tab) of an indent of two blanks or more.
+inline std::string Joined_Line(const std::string& bytes, std::size_t at)
+{
+  std::string line;
+  for (;;) {
+    const std::size_t end = bytes.find('\n', at);
+    line += bytes.substr(at, end - at);
+    if (end == std::string::npos) return line;
+    std::size_t next = end + 1;
+    if (next < bytes.size() && bytes[next] == ' ') ++next;
+    if (bytes.compare(next, 2, "\xCEt") == 0) next += 2;
+    if (bytes.compare(next, 2, "  ") != 0) return line;
+    at = Skip_Indent(bytes, next);
+    line += "  ";
+  }
+}

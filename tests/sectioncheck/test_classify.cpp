@@ -30,6 +30,18 @@ const CT_Case Cases[] = {
      42.0 / 0.505},
     // psi = -2, alpha = 1/3: 36*3, 41.5*3, 62*(1+2)*sqrt(2)
     {"internal, psi=-2", CT_KIND_INTERNAL, 1.0 / 3.0, 108.0, 124.5, 62.0 * 3.0 * std::sqrt(2.0)},
+    // Table 5.2's own expressions on both sides of alpha = 1 and 0.5, with no band around them:
+    // alpha = 0.995: psi = 1 - 1/0.995 = -0.005025, 42/(0.67 - 0.33*0.005025) = 62.84, 396/(13*0.995 - 1)
+    // = 33.18, 456/11.935 = 38.21 (not the 33/38/42 of pure compression)
+    {"internal, alpha=0.995", CT_KIND_INTERNAL, 0.995, 396.0 / 11.935, 456.0 / 11.935, 42.0 / (0.67 - 0.33 * 0.005 / 0.995)},
+    // alpha = 1.005, wholly compressed: psi = 0.004975, 42/(0.67 + 0.001642) = 62.53; classes 1 and 2 at alpha 1
+    {"internal, alpha=1.005", CT_KIND_INTERNAL, 1.005, 33.0, 38.0, 42.0 / (0.67 + 0.33 * 0.005 / 1.005)},
+    // alpha = 0.505: psi = -0.980198, 42/(0.67 - 0.323465) = 121.20, 396/(6.565 - 1) = 71.16, 456/5.565 = 81.94
+    // (below the 124/72/83 of pure bending)
+    {"internal, alpha=0.505", CT_KIND_INTERNAL, 0.505, 396.0 / 5.565, 456.0 / 5.565, 42.0 / (0.67 - 0.33 * 0.495 / 0.505)},
+    // alpha = 0.495: psi = -1.020202, 62*2.020202*sqrt(1.020202) = 126.51, 36/0.495 = 72.73, 41.5/0.495 = 83.84
+    {"internal, alpha=0.495", CT_KIND_INTERNAL, 0.495, 36.0 / 0.495, 41.5 / 0.495,
+     62.0 * (1.0 + 0.505 / 0.495) * std::sqrt(0.505 / 0.495)},
     // outstands, tip in compression
     {"outstand, pure compression", CT_KIND_OUTSTAND, 1000.0, 9.0, 10.0, 14.0},
     // psi = 0.5: k = 0.57 - 0.105 + 0.0175 = 0.4825
@@ -182,8 +194,10 @@ TEST_F(ClassPrint, BendingTextWithPsiAndLevelOne)
   Calc_Plate_CT_Class(CT_KIND_INTERNAL, 2, nullptr, 19.0, 235, 0, 1000, 0, 0, list.file, 1, "Steg");
   Printf_OLI(list.file, "\n");
   End_OLI_Paragraph(list.file);
-  // psi = 1 - 1/0.6 = -0.667, k = 1.7 + 3.333 + 7.6 = 12.63; class 1 limit 9/(0.6 sqrt 0.6) = 19.36
-  EXPECT_TRUE(Has(list.Bytes(), "Q-Klasse 1 für \xBA = 0.600,  c/t = 10.00 (einseitig gestützt, Druck+Biegung (\xD2 = -0.67, k\xCE\\\xCC\xCEr = 12.63)) < 19.36"))
+  // psi = 1 - 1/0.6 = -0.667, k = 1.7 + 3.333 + 7.6 = 12.63; class 1 limit 9/(0.6 sqrt 0.6) = 19.36; too
+  // long for the list's width, the line breaks before the limit
+  EXPECT_TRUE(Has_Broken(list.Bytes(), "Q-Klasse 1 für \xBA = 0.600,  c/t = 10.00 (einseitig gestützt, Druck+Biegung (\xD2 = -0.67, k\xCE\\\xCC\xCEr = 12.63))",
+                         "< 19.36"))
       << list.Bytes();
   EXPECT_TRUE(Has(list.Bytes(), " Steg: Q-Klasse 1,  Ausnutzung U\xCE\\c/t\xCEr = 0.500\n")) << list.Bytes();
 }
@@ -251,19 +265,21 @@ TEST_F(ClassPrint, ClassLeftByAnExcessReadsAsItsFigures)
 
 TEST_F(ClassPrint, RaisedClass3LimitIsShownAgainstClass3)
 {
-  // internal part c/t = 60 in S355 (eps 0.8136) under sigma_com = 100, gamma_M0 = 1:
-  // X = sqrt(355/100) = 1.884, max c/t = 1.884*42 = 79.13 eps = 64.38; r = 73.74 -> class 3,
-  // U = 73.74/79.13 = 0.932 (the raised limit replaces the max c/t tail)
+  // internal part c/t = 60 in S355 (eps 0.8136) under sigma_com = 100, gamma_M0 = 1: eps' = eps
+  // (355/100)^0.5 = 0.81362 * 1.88414 = 1.53297, max c/t = 42 eps' = 64.38; r = 73.74 -> class 3,
+  // U = 73.74/79.13 = 0.932; the class line and the limit of U name eps', and a line gives its terms
   double U = 0.0;
   EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 3, &U, 60.0, 355, 0, 1000, 100.0, 1.0, list.file, 2, nullptr), 3);
   EXPECT_NEAR(U, (60.0 / 0.8136163) / (42.0 * std::sqrt(3.55)), 1e-6);
   End_OLI_Paragraph(list.file);
   const std::string T = OLI_Times_Sign;
   const std::string b = list.Bytes();
-  EXPECT_TRUE(Has(b, "\n   \xCC\xCE\\com,Ed\xCEr = 100.00 N/mm²:  max c/t = 1.88" + T + "42.00" + T + "\xBE = 79.13" + T +
-                         "\xBE = 64.38\n   Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.932\n"))
+  EXPECT_TRUE(Has(b, "Q-Klasse 3 für c/t = 60.00 (beidseitig gestützt) < 42.00" + T + "\xBE' = 42.00" + T + "1.53297 = 64.38\n"
+                     "   \xBE' = \xBE" + T + "(f\xCE\\y,d\xCEr/\xCC\xCE\\com,Ed\xCEr)\xCE/0.5\xCEr = 0.813617" + T +
+                     "(355.0/100.0)\xCE/0.5\xCEr = 1.53297  (EC 3-1-1, 5.5.2(9))\n"
+                     "   Ausnutzung U\xCE\\c/t\xCEr = (c/t) / (max c/t) = 0.932,  max c/t = 42.00" + T + "\xBE' = 42.00" + T +
+                     "1.53297 = 64.38\n"))
       << b;
-  EXPECT_FALSE(Has(b, ",  max c/t = "));
 }
 
 TEST_F(ClassPrint, NothingAtLevelZero)
@@ -339,9 +355,79 @@ TEST_F(ClassPrint, PlasticAlphaIsNamedInThePartLine)
             3);
   End_OLI_Paragraph(list.file);
   const std::string T = OLI_Times_Sign;
-  EXPECT_TRUE(Has(list.Bytes(), "Steg\n   Q-Klasse 3 für \xBA = 0.943 (plastisch),  c/t = 42.83 (beidseitig gestützt, "
-                                "Druck+Biegung (\xD2 = -0.23)) < 70.87" + T + "\xBE = 70.87"))
+  EXPECT_TRUE(Has_Broken(list.Bytes(), "Steg\n   Q-Klasse 3 für \xBA = 0.943 (plastisch),  c/t = 42.83 (beidseitig gestützt, "
+                                       "Druck+Biegung (\xD2 = -0.23))",
+                         "< 70.87" + T + "\xBE = 70.87"))
       << list.Bytes();
+}
+
+// The stress state a part's class line prints is that of its end stresses, one a checker redoes:
+// alpha, the compressed fraction of c, at most 1 (a wholly compressed part with a gradient has alpha
+// = 1 with its psi between 0 and 1), psi = 1 - 1/alpha of the forces, and where the limit takes a
+// bounded psi (-3 for the class-3 limit, -1 for an outstand's k_sigma with its tip in tension) that
+// one beside it. By hand (S235, epsilon 1):
+//   internal, alpha 2.159 (the HE 1000 AA splice under N = 3000 kN, M = 300 kNm: end stresses 138.34
+//     and 74.27 N/mm², psi = 0.537): 42/(0.67 + 0.33*0.53682) = 49.58, c/t = 54.25 class 4;
+//   internal, alpha 0.15: psi = -5.667 held at -3: 62*4*sqrt(3) = 429.54, class 1 by 36/0.15 = 240;
+//   outstand with its tip compressed, alpha 0.2: psi = -4 held at -3, k = 0.57 + 0.63 + 0.63 = 1.83;
+//     9/0.2 = 45 keeps c/t = 40 in class 1;
+//   outstand with its tip in tension, alpha 0.4: psi = -1.5, k at -1 = 23.8, 9/(0.4 sqrt 0.4) = 35.58.
+struct State_Text_Case {
+  const char* name;
+  int kind;
+  double alpha, c_t;
+  const char* line;
+};
+
+const State_Text_Case State_Text_Cases[] = {
+    {"wholly compressed with a gradient", CT_KIND_INTERNAL, 1.0 / (1.0 - 0.53682), 54.25,
+     "Q-Klasse 4 für \xBA = 1.000,  c/t = 54.25 (beidseitig gestützt, Druck+Biegung (\xD2 = 0.54)) > 49.58"},
+    {"internal, psi below -3", CT_KIND_INTERNAL, 0.15, 100.0,
+     "Q-Klasse 1 für \xBA = 0.150,  c/t = 100.00 (beidseitig gestützt, Druck+Biegung (\xD2 = -5.67, Grenze mit \xD2 = -3.00))"},
+    {"outstand tip compressed, psi below -3", CT_KIND_OUTSTAND, 0.2, 40.0,
+     "Q-Klasse 1 für \xBA = 0.200,  c/t = 40.00 (einseitig gestützt, Druck+Biegung (\xD2 = -4.00, k\xCE\\\xCC\xCEr = 1.83 mit "
+     "\xD2 = -3.00))"},
+    {"outstand tip in tension, psi below -1", CT_KIND_OUTSTAND, -0.4, 30.0,
+     "Q-Klasse 1 für \xBA = 0.400,  c/t = 30.00 (einseitig gestützt, Druck+Biegung (\xD2 = -1.50, k\xCE\\\xCC\xCEr = 23.80 mit "
+     "\xD2 = -1.00))"},
+};
+
+TEST_F(ClassPrint, StressStateIsThatOfTheEndStresses)
+{
+  for (const State_Text_Case& c : State_Text_Cases) {
+    SCOPED_TRACE(c.name);
+    List_Capture out;
+    Calc_Plate_CT_Class(c.kind, 0, nullptr, c.c_t, 235, 0, c.alpha, 0, 0, out.file, 2, nullptr);
+    End_OLI_Paragraph(out.file);
+    // the line as printed, its parts joined again where the list's width broke it
+    std::string b = out.Bytes();
+    for (std::size_t at = b.find('\n'); at != std::string::npos; at = b.find('\n', at)) {
+      const std::size_t next = b.find_first_not_of(' ', at + 1);
+      if (next != std::string::npos && (b[next] == '<' || b[next] == '>' || b.compare(next, 3, "c/t") == 0))
+        b.replace(at, next - at, b.compare(next, 3, "c/t") == 0 ? "  " : " ");
+      else
+        ++at;
+    }
+    EXPECT_TRUE(Has(b, c.line)) << out.Bytes();
+  }
+}
+
+// EN 1993-1-1 5.5.2(9) raises the class-3 limit where the part's largest compression stays below
+// f_y/gamma_M0: the class line names it epsilon' = epsilon (f_y,d / sigma_com,Ed)^0.5 and a line
+// gives its terms, also without a reference class (as component 7 classes its beam). By hand: an
+// internal part in pure compression, S235, sigma_com = 105.75 N/mm², gamma_M0 = 1: epsilon' =
+// (235/105.75)^0.5 = 1.49071, max c/t = 42 epsilon' = 62.61; c/t = 60 is class 3.
+TEST_F(ClassPrint, RaisedLimitNamesItsEpsilon)
+{
+  EXPECT_EQ(Calc_Plate_CT_Class(CT_KIND_INTERNAL, 0, nullptr, 60.0, 235, 0, 1000, 105.75, 1.0, list.file, 2, "Steg"), 3);
+  End_OLI_Paragraph(list.file);
+  const std::string T = OLI_Times_Sign;
+  EXPECT_TRUE(Has(list.Bytes(), " Steg\n   Q-Klasse 3 für c/t = 60.00 (beidseitig gestützt) < 42.00" + T + "\xBE' = 42.00" + T +
+                                    "1.4907 = 62.61\n   \xBE' = \xBE" + T + "(f\xCE\\y,d\xCEr/\xCC\xCE\\com,Ed\xCEr)\xCE/0.5\xCEr = 1.000" + T +
+                                    "(235.0/105.75)\xCE/0.5\xCEr = 1.4907  (EC 3-1-1, 5.5.2(9))\n"))
+      << list.Bytes();
+  EXPECT_NEAR(std::sqrt(235 / 105.75), 1.49071, 5e-6);
+  EXPECT_NEAR(42 * std::sqrt(235 / 105.75), 62.61, 0.005);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <regex>
 #include <string>
 
@@ -332,9 +333,10 @@ TEST_F(Section_Check_Alpha, IssueExampleOfHEAA1000) {
   const Check_Text c = Section_Check(p, -1503, -2561, 20);
   EXPECT_TRUE(Has(c.text, "beidseitig gest\x81tzt: c/t = 54.25,  max c/t = 60.95\xCE/.\xCEr\xBE = 60.95\xCE/.\xCEr" "0.8136 = 49.59:  "
                           "U\xCE\\c/t\xCEr = 1.094  >  1")) << c.text;
-  EXPECT_TRUE(Has(c.text, "\xCEt\xBA = 0.652 (plastisch):  plastisch 0.5 + N/(2\xCE/.\xCErc\xCE/.\xCErt\xCE/.\xCEr"
-                          "f\xCE\\y,d\xCEr) = 0.5 + 1503.00\xCE/.\xCEr" "10\xCE/3\xCEr/(2\xCE/.\xCEr" "868.0\xCE/.\xCEr"
-                          "16.0\xCE/.\xCEr" "355.00) = 0.652,  elastisch 1/(1 - \xD2) = 1/(1 + 0.698) = 0.589\n"))
+  EXPECT_TRUE(Has_Broken(c.text, "\xCEt\xBA = 0.652 (plastisch):  plastisch 0.5 + N/(2\xCE/.\xCErc\xCE/.\xCErt\xCE/.\xCEr"
+                                 "f\xCE\\y,d\xCEr) = 0.5 + 1503.00\xCE/.\xCEr" "10\xCE/3\xCEr/(2\xCE/.\xCEr" "868.0\xCE/.\xCEr"
+                                 "16.0\xCE/.\xCEr" "355.00) = 0.652,",
+                         "elastisch 1/(1 - \xD2) = 1/(1 + 0.698) = 0.589\n"))
       << c.text;
   EXPECT_NEAR(c.U_ct, 54.25 / (456 / (13 * (0.5 + 1503e3 / (2 * 868 * 16 * 355.0)) - 1) * std::sqrt(235 / 355.0)),
               0.0005);
@@ -348,9 +350,10 @@ TEST_F(Section_Check_Alpha, WebBeyondItsSquashLoadIsWhollyCompressed) {
   const Check_Text c = Section_Check(p, -694.71, 180, 0);
   EXPECT_TRUE(Has(c.text, "max c/t = 38.00\xCE/.\xCEr\xBE = 38.00\xCE/.\xCEr" "1.000 = 38.00:  U\xCE\\c/t\xCEr = 1.013  >  1"))
       << c.text;
-  EXPECT_TRUE(Has(c.text, "\xBA = 1.000 (plastisch):  plastisch 0.5 + N/(2\xCE/.\xCErc\xCE/.\xCErt\xCE/.\xCEr"
-                          "f\xCE\\y,d\xCEr) = 0.5 + 694.71\xCE/.\xCEr" "10\xCE/3\xCEr/(2\xCE/.\xCEr" "331.0\xCE/.\xCEr"
-                          "8.6\xCE/.\xCEr" "235.00) = 1.019, h\x94" "chstens 1,  elastisch "))
+  EXPECT_TRUE(Has_Broken(c.text, "\xBA = 1.000 (plastisch):  plastisch 0.5 + N/(2\xCE/.\xCErc\xCE/.\xCErt\xCE/.\xCEr"
+                                 "f\xCE\\y,d\xCEr) = 0.5 + 694.71\xCE/.\xCEr" "10\xCE/3\xCEr/(2\xCE/.\xCEr" "331.0\xCE/.\xCEr"
+                                 "8.6\xCE/.\xCEr" "235.00) = 1.019, h\x94" "chstens 1,",
+                         "elastisch "))
       << c.text;
 }
 
@@ -390,6 +393,58 @@ TEST_F(Section_Check_Alpha, UnequalFlangesGiveTheCompressedLength) {
   EXPECT_TRUE(Has(n.text, "beidseitig gest\x81tzt: c/t = 54.80,  max c/t = 38.01")) << n.text;
   EXPECT_TRUE(Has(n.text, "\xBA = 1.000 (plastisch):  plastisch c\xCE\\c\xCEr/c = 547.8/548.0 = 1.000 (Nulllinie")) << n.text;
   EXPECT_NEAR(n.U_ct, 54.8 / factor, 0.0005);
+}
+
+// The alpha line of a web whose class-2 limit is 38 epsilon or whose plastic alpha is 0 says so with
+// its terms (IPE 400, S235, c = 331 mm, t_w = 8.6 mm, A = 8446 mm², I_y = 231.3e6 mm⁴, the web's model
+// ends at z = ±193.25 mm, its squash load c t_w f_y = 668.95 kN):
+//   N = 1500 kN compression, M = 80 kNm: sigma = 177.60 + 69.17 = 246.8 > 235 asks class 2; the web
+//     is wholly compressed both ways: plastic 0.5 + 1500e3/(2*331*8.6*235) = 1.621, at most 1;
+//     elastic psi = (177.60 - 66.84)/(177.60 + 66.84) = 0.453;
+//   N = 1800 kN compression, V = 400 kN, no moment: sigma_v above 235 in the web; N alone compresses
+//     every part, psi = 1;
+//   N = 800 kN tension, M = 250 kNm: |sigma| = 94.72 + 216.19 = 310.9 asks class 2; plastic 0.5 -
+//     800e3/(2*331*8.6*235) = -0.098, at least 0: the web is not compressed; elastic end stresses
+//     -94.72 ± 208.87: psi = -303.59/114.15 = -2.660, which the limits take as -1 (alpha 0.5).
+struct Whole_Web_Case {
+  const char* name;
+  double N, M_y, V_z;
+  const char* line;       // the alpha line up to psi, its parts joined by two blanks where the width broke it
+  double psi;             // by hand
+  const char* rest;       // after psi
+};
+
+const Whole_Web_Case WHOLE_WEB_CASES[] = {
+    {"wholly compressed", -1500, 80, 0,
+     "\xCEt\xBA = 1.000 (ganz gedr\x81" "ckt):  plastisch 0.5 + N/(2\xCE/.\xCErc\xCE/.\xCErt\xCE/.\xCEr" "f\xCE\\y,d\xCEr) = 0.5 + "
+     "1500.00\xCE/.\xCEr" "10\xCE/3\xCEr/(2\xCE/.\xCEr" "331.0\xCE/.\xCEr" "8.6\xCE/.\xCEr" "235.00) = 1.621, h\x94" "chstens 1,  "
+     "elastisch 1 (\xD2 = ", 0.453, " \xF2 0)"},
+    {"no bending", -1800, 0, 400,
+     "\xCEt\xBA = 1.000 (ganz gedr\x81" "ckt):  plastisch 1 (N = 1800.00 kN ohne Biegung),  elastisch 1 (\xD2 = ", 1.0,
+     " \xF2 0)"},
+    {"web in tension plastically", 800, 250, 0,
+     "\xCEt\xBA = 0.500 (elastisch):  plastisch 0.5 + N/(2\xCE/.\xCErc\xCE/.\xCErt\xCE/.\xCEr" "f\xCE\\y,d\xCEr) = 0.5 + "
+     "(-800.00)\xCE/.\xCEr" "10\xCE/3\xCEr/(2\xCE/.\xCEr" "331.0\xCE/.\xCEr" "8.6\xCE/.\xCEr" "235.00) = -0.098, mindestens 0: "
+     "nicht gedr\x81" "ckt,  elastisch 1/(1 - \xD2) = 1/(1 + 1.000) = 0.500 (\xD2 = ",
+     -2.660, ", Grenze mit \xD2 = -1.000)"},
+};
+
+TEST_F(Section_Check_Alpha, WebAlphaLineSaysWhatTheWebIs) {
+  Profile_Record p = Rolled("IPE400", 0);
+  for (const Whole_Web_Case& k : WHOLE_WEB_CASES) {
+    SCOPED_TRACE(k.name);
+    const Check_Text c = Section_Check(p, k.N, k.M_y, k.V_z);
+    ASSERT_TRUE(Has(c.text, "c/t-Verh\x84ltnis bzgl. Q-Klasse 2 (elastisch")) << c.text;
+    const std::size_t start = c.text.find(std::string(k.line).substr(0, 24));
+    ASSERT_NE(start, std::string::npos) << c.text;
+    const std::string line = Joined_Line(c.text, start);
+    ASSERT_EQ(line.compare(0, std::strlen(k.line), k.line), 0) << line;
+    const std::size_t end = line.find(k.rest, std::strlen(k.line));
+    ASSERT_EQ(end + std::strlen(k.rest), line.size()) << line;
+    const std::string psi = line.substr(std::strlen(k.line), end - std::strlen(k.line));
+    EXPECT_EQ(psi.size() - psi.find('.') - 1, 3u) << psi;
+    EXPECT_NEAR(std::stod(psi), k.psi, 0.002) << psi;
+  }
 }
 
 // Class 3 keeps psi: an elastic check (class 3) prints no alpha line.

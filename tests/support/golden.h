@@ -89,6 +89,39 @@ inline ::testing::AssertionResult Matches_Golden_File(const std::string& png, co
     return result;
 }
 
+// A PNG file's rectangle (edges included) against the same rectangle of its golden, with no pixel
+// differing beyond the channel tolerance: figures a person reads there, of which a changed digit is
+// a few dozen pixels that the whole picture's 0.5 % would let pass.
+inline ::testing::AssertionResult Matches_Golden_File_In(const std::string& png, const std::string& name, int x1, int y1,
+                                                         int x2, int y2)
+{
+  cairo_surface_t* picture = cairo_image_surface_create_from_png(png.c_str());
+  cairo_surface_t* golden = cairo_image_surface_create_from_png(Golden_Path(name).c_str());
+  ::testing::AssertionResult result = ::testing::AssertionSuccess();
+  if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS || cairo_surface_status(golden) != CAIRO_STATUS_SUCCESS ||
+      cairo_image_surface_get_width(picture) <= x2 || cairo_image_surface_get_height(picture) <= y2 ||
+      cairo_image_surface_get_width(golden) <= x2 || cairo_image_surface_get_height(golden) <= y2) {
+    result = ::testing::AssertionFailure() << name << ": no screenshot or golden holds the rectangle";
+  } else {
+    long differing = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        const std::uint32_t g = Surface_Pixel(golden, x, y), p = Surface_Pixel(picture, x, y);
+        for (int shift = 0; shift <= 16; shift += 8)
+          if (std::abs(static_cast<int>(g >> shift & 0xFF) - static_cast<int>(p >> shift & 0xFF)) > 40) {
+            ++differing;
+            break;
+          }
+      }
+    if (differing > 0)
+      result = ::testing::AssertionFailure() << name << ": " << differing << " pixels of (" << x1 << ", " << y1 << ") to ("
+                                             << x2 << ", " << y2 << ") differ";
+  }
+  cairo_surface_destroy(picture);
+  cairo_surface_destroy(golden);
+  return result;
+}
+
 // Pixels of a screenshot's rectangle (edges included) whose 0xRRGGBB the test takes.
 template <class Taken>
 int Count_Pixels(const std::string &png, int x1, int y1, int x2, int y2, Taken taken)
