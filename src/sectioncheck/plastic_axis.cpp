@@ -7,16 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "sectioncheck/section_plastic_axis.h"
 #include "thinwall/stress_tables.h"
 
 namespace {
-
-// A piece of a plate line between two stations: its area (cm²) and the bending stress at its ends
-// (kN/cm², tension positive), which runs linearly between them.
-struct Strip {
-  double A, b_0, b_1;
-};
 
 // The bending stress of a point: its elastic stress less the share of the normal force N (kN).
 double Bending_Stress(int p, double N) {
@@ -25,21 +18,33 @@ double Bending_Stress(int p, double N) {
 
 int Line_Count() { return std::clamp(Section_Stress.Part_Count, 0, SECTION_MAX_LINES); }
 
-// The plate lines along their centre lines, station by station; a line that carries no normal
-// stress (no normal-stress coefficient) has no share in the axial equilibrium.
-std::vector<Strip> Collect_Strips(double N) {
+// The plate lines along their centre lines, piece by piece between two stations, as a load case
+// finds them: where each piece lies (its first point and the places and thicknesses of its ends,
+// which name the model) and the bending stress at its ends (kN/cm², tension positive), which runs
+// linearly between them. A line that carries no normal stress (no normal-stress coefficient) has
+// no share in the axial equilibrium.
+constexpr int WHERE = 7;   // values a piece
+struct Model_Strips {
+  int n = 0;
+  std::vector<double> where, b;   // WHERE and two values a piece
+};
+
+void Collect_Strips(double N, Model_Strips* m) {
   const Section_Stress_Tables& s = Section_Stress;
-  std::vector<Strip> strips;
+  const size_t most = size_t(Line_Count()) * (SECTION_STATIONS_PER_LINE - 1);
+  if (m->b.size() < 2 * most) m->where.resize(WHERE * most), m->b.resize(2 * most);
+  m->n = 0;
   for (int i = 0; i < Line_Count(); ++i) {
     for (int k = 0; k + 1 < SECTION_STATIONS_PER_LINE; ++k) {
       const int p = SECTION_POINTS_PER_LINE * i + 3 * k, q = p + 3;
       if (s.Coef_N[p] == 0.0 && s.Coef_N[q] == 0.0) continue;
-      const double L = std::hypot(s.Point_Y[q] - s.Point_Y[p], s.Point_Z[q] - s.Point_Z[p]);
-      const double t = (s.Point_T[p] + s.Point_T[q]) / 2;
-      if (L * t > 0.0) strips.push_back({L * t, Bending_Stress(p, N), Bending_Stress(q, N)});
+      double* w = &m->where[WHERE * m->n];
+      w[0] = p, w[1] = s.Point_Y[p], w[2] = s.Point_Z[p], w[3] = s.Point_T[p];
+      w[4] = s.Point_Y[q], w[5] = s.Point_Z[q], w[6] = s.Point_T[q];
+      m->b[2 * m->n] = Bending_Stress(p, N), m->b[2 * m->n + 1] = Bending_Stress(q, N);
+      ++m->n;
     }
   }
-  return strips;
 }
 
 // The fraction of a piece whose stress, linear from b_0 to b_1, lies below the level beta.
@@ -49,21 +54,116 @@ double Fraction_Below(double b_0, double b_1, double beta) {
   return b_0 < beta ? (beta - b_0) / (b_1 - b_0) : (beta - b_1) / (b_0 - b_1);
 }
 
-double Compressed_Area(const std::vector<Strip>& strips, double beta) {
+// The area below a level of one bending field of one model (areas cm², levels kN/cm²): piecewise
+// linear between the levels of the pieces' ends, with a step where a piece lies along a level (a
+// flange along the axis of bending). Below level k lies `left`, at or below it `right`. Tables of
+// one model share its number.
+struct Strip_Table {
+  int model = 0;
+  std::vector<double> where, A;   // the model's pieces and their areas (0: no share)
+  std::vector<double> b;          // the field tabulated
+  int j_max = 0;                  // its largest value in magnitude
+  std::vector<double> level, left, right;
+};
+
+double Area_Below(const Strip_Table& t, double beta) {
   double A_c = 0.0;
-  for (const Strip& s : strips) A_c += s.A * Fraction_Below(s.b_0, s.b_1, beta);
+  for (size_t i = 0; i < t.A.size(); ++i)
+    if (t.A[i] > 0.0) A_c += t.A[i] * Fraction_Below(t.b[2 * i], t.b[2 * i + 1], beta);
   return A_c;
 }
 
-// The level of the bending stress that leaves the area A_c below it (compressed), by bisection
-// between the extremes of the field; below or above them where no area or all of it is compressed.
-// Where the field is constant over a plate lying along the axis, the level settles on it.
-double Axis_Level(const std::vector<Strip>& strips, double A_c, double lo, double hi) {
-  double A = 0.0;
-  for (const Strip& s : strips) A += s.A;
+void Measure_Strips(Strip_Table* t) {
+  const size_t n = t->where.size() / WHERE;
+  t->A.assign(n, 0.0);
+  for (size_t i = 0; i < n; ++i) {
+    const double* w = &t->where[WHERE * i];
+    const double L = std::hypot(w[4] - w[1], w[5] - w[2]), th = (w[3] + w[6]) / 2;
+    if (L * th > 0.0) t->A[i] = L * th;
+  }
+}
+
+void Tabulate(Strip_Table* t) {
+  t->level.clear();
+  t->j_max = 0;
+  for (size_t j = 0; j < t->b.size(); ++j) {
+    if (t->A[j / 2] <= 0.0) continue;
+    t->level.push_back(t->b[j]);
+    if (std::fabs(t->b[j]) > std::fabs(t->b[t->j_max])) t->j_max = static_cast<int>(j);
+  }
+  std::sort(t->level.begin(), t->level.end());
+  t->level.erase(std::unique(t->level.begin(), t->level.end()), t->level.end());
+  t->left.resize(t->level.size());
+  t->right.resize(t->level.size());
+  for (size_t k = 0; k < t->level.size(); ++k) {
+    t->left[k] = t->right[k] = Area_Below(*t, t->level[k]);
+    for (size_t i = 0; i < t->A.size(); ++i)
+      if (t->A[i] > 0.0 && t->b[2 * i] == t->level[k] && t->b[2 * i + 1] == t->level[k]) t->right[k] += t->A[i];
+  }
+}
+
+// The level of the tabulated field with the area A_c below it (0 < A_c < A): on a step, its level;
+// between two levels, where the straight line between them reaches A_c.
+double Level_Of_Area(const Strip_Table& t, double A_c) {
+  const size_t k = std::min<size_t>(std::lower_bound(t.right.begin(), t.right.end(), A_c) - t.right.begin(),
+                                    t.level.size() - 1);
+  if (k == 0 || t.left[k] <= A_c) return t.level[k];
+  return t.level[k - 1] + (A_c - t.right[k - 1]) / (t.left[k] - t.right[k - 1]) * (t.level[k] - t.level[k - 1]);
+}
+
+// The factor s by which the field b is s times the table's (to the last digits); false where it is
+// no multiple of it.
+bool Scale_Of(const Strip_Table& t, const Model_Strips& m, double* s) {
+  const double b_ref = t.b[t.j_max];
+  if (t.b.size() != size_t(2 * m.n) || b_ref == 0.0) return false;
+  *s = m.b[t.j_max] / b_ref;
+  const double tol = 1e-10 * std::fabs(m.b[t.j_max]);
+  for (size_t j = 0; j < t.b.size(); ++j)
+    if (std::fabs(m.b[j] - *s * t.b[j]) > tol) return false;
+  return true;
+}
+
+// The tables of the models and fields last met: the load cases of a joint stress the same few
+// sections with fields that are multiples of one another (the moment of each case about the same
+// axis), so that each is tabulated once.
+constexpr int KEPT_TABLES = 8;
+Strip_Table Kept_Tables[KEPT_TABLES];
+int Kept_Count = 0, Next_Kept = 0, Models = 0;
+
+// The kept model of the pieces; otherwise `fresh`, measured, under a number of its own.
+const Strip_Table& Find_Model(const Model_Strips& m, Strip_Table* fresh) {
+  for (int i = 0; i < Kept_Count; ++i) {
+    const Strip_Table& t = Kept_Tables[i];
+    if (t.where.size() == size_t(WHERE * m.n) && std::equal(t.where.begin(), t.where.end(), m.where.begin())) return t;
+  }
+  fresh->model = ++Models;
+  fresh->where.assign(m.where.begin(), m.where.begin() + WHERE * m.n);
+  Measure_Strips(fresh);
+  return *fresh;
+}
+
+// The table of the field of m on `model`, and the factor of the field to it.
+const Strip_Table& Get_Strip_Table(const Model_Strips& m, const Strip_Table& model, double* s) {
+  for (int i = 0; i < Kept_Count; ++i)
+    if (Kept_Tables[i].model == model.model && Scale_Of(Kept_Tables[i], m, s)) return Kept_Tables[i];
+  Strip_Table& t = Kept_Tables[Next_Kept];
+  Next_Kept = (Next_Kept + 1) % KEPT_TABLES;
+  Kept_Count = std::max(Kept_Count, Next_Kept == 0 ? KEPT_TABLES : Next_Kept);
+  if (&t != &model) t.model = model.model, t.where = model.where, t.A = model.A;
+  t.b.assign(m.b.begin(), m.b.begin() + 2 * m.n);
+  Tabulate(&t);
+  *s = 1.0;
+  return t;
+}
+
+// The level of the bending stress b = s·(the table's field) that leaves the area A_c below it
+// (compressed); below or above the field's extremes where no area or all of it is compressed. Where
+// the field is constant over a plate lying along the axis, the level settles on it. For s < 0 the
+// area below b is the table's area above.
+double Axis_Level(const Strip_Table& t, double s, double A, double A_c, double lo, double hi) {
   if (A_c <= 0.0) return lo - 1.0;
   if (A_c >= A) return hi + 1.0;
-  return Find_Area_Level([&](double beta) { return Compressed_Area(strips, beta); }, A_c, lo, hi);
+  return s * Level_Of_Area(t, s > 0.0 ? A_c : A - A_c);
 }
 
 // An end of a part's c length on its centre line: its place (cm) and its bending stress,
@@ -123,21 +223,36 @@ Part_Plastic_State Part_State(int i, double N, double beta, double beta_0, doubl
 }  // namespace
 
 int Calc_Section_Plastic_States(double N, double f_yd, Part_Plastic_State* states, int count) {
-  for (int i = 0; i < count; ++i) states[i] = {};
   const int n = Line_Count();
-  const std::vector<Strip> strips = Collect_Strips(N);
-  if (strips.empty() || f_yd <= 0.0) return n;
-  double lo = strips[0].b_0, hi = lo, A = 0.0;
-  for (const Strip& s : strips) {
-    lo = std::min({lo, s.b_0, s.b_1}), hi = std::max({hi, s.b_0, s.b_1});
-    A += s.A;
+  static Model_Strips m;
+  Collect_Strips(N, &m);
+  Strip_Table fresh;
+  const Strip_Table& model = Find_Model(m, &fresh);
+  double lo = 0.0, hi = 0.0, A = 0.0;
+  bool any = false;
+  for (int i = 0; i < m.n; ++i) {
+    if (model.A[i] <= 0.0) continue;
+    const double b_0 = m.b[2 * i], b_1 = m.b[2 * i + 1];
+    if (!any) lo = hi = b_0, any = true;
+    lo = std::min({lo, b_0, b_1}), hi = std::max({hi, b_0, b_1});
+    A += model.A[i];
   }
-  // f_y,d in kN/cm²: the compressed area less the tensioned one carries the compression -N.
-  const double A_c = (A - N / (f_yd / 10)) / 2;
-  const double tol = 1e-9 * std::max({std::fabs(lo), std::fabs(hi), hi - lo});
-  double beta = Axis_Level(strips, A_c, lo, hi), beta_0 = Axis_Level(strips, A / 2, lo, hi);
-  // Without bending the whole section is compressed or in tension with the normal force.
-  if (hi - lo <= tol) beta = N < 0.0 ? hi + 1.0 : lo - 1.0, beta_0 = lo - 1.0;
-  for (int i = 0; i < std::min(n, count); ++i) states[i] = Part_State(i, N, beta, beta_0, tol);
+  int filled = 0;
+  if (any && f_yd > 0.0) {
+    // f_y,d in kN/cm²: the compressed area less the tensioned one carries the compression -N.
+    const double A_c = (A - N / (f_yd / 10)) / 2;
+    const double tol = 1e-9 * std::max({std::fabs(lo), std::fabs(hi), hi - lo});
+    double beta = 0.0, beta_0 = 0.0;
+    if (hi - lo <= tol) {
+      // Without bending the whole section is compressed or in tension with the normal force.
+      beta = N < 0.0 ? hi + 1.0 : lo - 1.0, beta_0 = lo - 1.0;
+    } else {
+      double s = 1.0;
+      const Strip_Table& t = Get_Strip_Table(m, model, &s);
+      beta = Axis_Level(t, s, A, A_c, lo, hi), beta_0 = Axis_Level(t, s, A, A / 2, lo, hi);
+    }
+    for (; filled < std::min(n, count); ++filled) states[filled] = Part_State(filled, N, beta, beta_0, tol);
+  }
+  for (int i = filled; i < count; ++i) states[i] = {};
   return n;
 }
