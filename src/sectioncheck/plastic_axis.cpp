@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "thinwall/stress_tables.h"
@@ -18,31 +19,48 @@ double Bending_Stress(int p, double N) {
 
 int Line_Count() { return std::clamp(Section_Stress.Part_Count, 0, SECTION_MAX_LINES); }
 
-// The plate lines along their centre lines, piece by piece between two stations, as a load case
-// finds them: where each piece lies (its first point and the places and thicknesses of its ends,
-// which name the model) and the bending stress at its ends (kN/cm², tension positive), which runs
-// linearly between them. A line that carries no normal stress (no normal-stress coefficient) has
-// no share in the axial equilibrium.
-constexpr int WHERE = 7;   // values a piece
-struct Model_Strips {
-  int n = 0;
-  std::vector<double> where, b;   // WHERE and two values a piece
+// A section model's pieces: its plate lines along their centre lines, piece by piece between two
+// stations, each with its first point and its area (cm²), the pieces without area left out; a line
+// that carries no normal stress (no normal-stress coefficient) has no share in the axial
+// equilibrium. The places, thicknesses and normal-stress coefficients of the points it was measured
+// from name the model.
+struct Strip_Model {
+  int number = 0;
+  std::vector<double> points;   // Point_Y, Point_Z, Point_T, Coef_N of the model's points in turn
+  std::vector<int> first;
+  std::vector<double> A;
+  double A_total = 0.0;
 };
 
-void Collect_Strips(double N, Model_Strips* m) {
+int Point_Count() { return SECTION_POINTS_PER_LINE * Line_Count(); }
+
+const double* const Point_Arrays[] = {Section_Stress.Point_Y, Section_Stress.Point_Z, Section_Stress.Point_T,
+                                      Section_Stress.Coef_N};
+
+bool Is_Current(const Strip_Model& m) {
+  const size_t n = Point_Count();
+  if (m.points.size() != 4 * n) return false;
+  for (int k = 0; k < 4; ++k)
+    if (std::memcmp(&m.points[k * n], Point_Arrays[k], n * sizeof(double)) != 0) return false;
+  return true;
+}
+
+void Measure_Model(Strip_Model* m, int number) {
   const Section_Stress_Tables& s = Section_Stress;
-  const size_t most = size_t(Line_Count()) * (SECTION_STATIONS_PER_LINE - 1);
-  if (m->b.size() < 2 * most) m->where.resize(WHERE * most), m->b.resize(2 * most);
-  m->n = 0;
+  const int n = Point_Count();
+  m->number = number;
+  m->points.clear(), m->first.clear(), m->A.clear();
+  for (const double* a : Point_Arrays) m->points.insert(m->points.end(), a, a + n);
+  m->A_total = 0.0;
   for (int i = 0; i < Line_Count(); ++i) {
     for (int k = 0; k + 1 < SECTION_STATIONS_PER_LINE; ++k) {
       const int p = SECTION_POINTS_PER_LINE * i + 3 * k, q = p + 3;
       if (s.Coef_N[p] == 0.0 && s.Coef_N[q] == 0.0) continue;
-      double* w = &m->where[WHERE * m->n];
-      w[0] = p, w[1] = s.Point_Y[p], w[2] = s.Point_Z[p], w[3] = s.Point_T[p];
-      w[4] = s.Point_Y[q], w[5] = s.Point_Z[q], w[6] = s.Point_T[q];
-      m->b[2 * m->n] = Bending_Stress(p, N), m->b[2 * m->n + 1] = Bending_Stress(q, N);
-      ++m->n;
+      const double L = std::hypot(s.Point_Y[q] - s.Point_Y[p], s.Point_Z[q] - s.Point_Z[p]);
+      const double t = (s.Point_T[p] + s.Point_T[q]) / 2;
+      if (L * t <= 0.0) continue;
+      m->first.push_back(p), m->A.push_back(L * t);
+      m->A_total += L * t;
     }
   }
 }
@@ -54,57 +72,43 @@ double Fraction_Below(double b_0, double b_1, double beta) {
   return b_0 < beta ? (beta - b_0) / (b_1 - b_0) : (beta - b_1) / (b_0 - b_1);
 }
 
-// The area below a level of one bending field of one model (areas cm², levels kN/cm²): piecewise
-// linear between the levels of the pieces' ends, with a step where a piece lies along a level (a
-// flange along the axis of bending). Below level k lies `left`, at or below it `right`. Tables of
-// one model share its number.
-struct Strip_Table {
+// The area below a level of one bending field b of one model (areas cm², levels kN/cm², two
+// values a piece, tension positive, linear along the piece): piecewise linear between the levels of
+// the pieces' ends, with a step where a piece lies along a level (a flange along the axis of
+// bending). Below level k lies `left`, at or below it `right`.
+struct Field_Table {
   int model = 0;
-  std::vector<double> where, A;   // the model's pieces and their areas (0: no share)
-  std::vector<double> b;          // the field tabulated
-  int j_max = 0;                  // its largest value in magnitude
+  std::vector<double> b;
+  int j_max = 0;   // the largest value of b in magnitude
   std::vector<double> level, left, right;
 };
 
-double Area_Below(const Strip_Table& t, double beta) {
+double Area_Below(const Strip_Model& m, const std::vector<double>& b, double beta) {
   double A_c = 0.0;
-  for (size_t i = 0; i < t.A.size(); ++i)
-    if (t.A[i] > 0.0) A_c += t.A[i] * Fraction_Below(t.b[2 * i], t.b[2 * i + 1], beta);
+  for (size_t i = 0; i < m.A.size(); ++i) A_c += m.A[i] * Fraction_Below(b[2 * i], b[2 * i + 1], beta);
   return A_c;
 }
 
-void Measure_Strips(Strip_Table* t) {
-  const size_t n = t->where.size() / WHERE;
-  t->A.assign(n, 0.0);
-  for (size_t i = 0; i < n; ++i) {
-    const double* w = &t->where[WHERE * i];
-    const double L = std::hypot(w[4] - w[1], w[5] - w[2]), th = (w[3] + w[6]) / 2;
-    if (L * th > 0.0) t->A[i] = L * th;
-  }
-}
-
-void Tabulate(Strip_Table* t) {
-  t->level.clear();
+void Tabulate(const Strip_Model& m, Field_Table* t) {
+  t->model = m.number;
   t->j_max = 0;
-  for (size_t j = 0; j < t->b.size(); ++j) {
-    if (t->A[j / 2] <= 0.0) continue;
-    t->level.push_back(t->b[j]);
+  for (size_t j = 0; j < t->b.size(); ++j)
     if (std::fabs(t->b[j]) > std::fabs(t->b[t->j_max])) t->j_max = static_cast<int>(j);
-  }
+  t->level = t->b;
   std::sort(t->level.begin(), t->level.end());
   t->level.erase(std::unique(t->level.begin(), t->level.end()), t->level.end());
   t->left.resize(t->level.size());
   t->right.resize(t->level.size());
   for (size_t k = 0; k < t->level.size(); ++k) {
-    t->left[k] = t->right[k] = Area_Below(*t, t->level[k]);
-    for (size_t i = 0; i < t->A.size(); ++i)
-      if (t->A[i] > 0.0 && t->b[2 * i] == t->level[k] && t->b[2 * i + 1] == t->level[k]) t->right[k] += t->A[i];
+    t->left[k] = t->right[k] = Area_Below(m, t->b, t->level[k]);
+    for (size_t i = 0; i < m.A.size(); ++i)
+      if (t->b[2 * i] == t->level[k] && t->b[2 * i + 1] == t->level[k]) t->right[k] += m.A[i];
   }
 }
 
 // The level of the tabulated field with the area A_c below it (0 < A_c < A): on a step, its level;
 // between two levels, where the straight line between them reaches A_c.
-double Level_Of_Area(const Strip_Table& t, double A_c) {
+double Level_Of_Area(const Field_Table& t, double A_c) {
   const size_t k = std::min<size_t>(std::lower_bound(t.right.begin(), t.right.end(), A_c) - t.right.begin(),
                                     t.level.size() - 1);
   if (k == 0 || t.left[k] <= A_c) return t.level[k];
@@ -113,45 +117,49 @@ double Level_Of_Area(const Strip_Table& t, double A_c) {
 
 // The factor s by which the field b is s times the table's (to the last digits); false where it is
 // no multiple of it.
-bool Scale_Of(const Strip_Table& t, const Model_Strips& m, double* s) {
+bool Scale_Of(const Field_Table& t, const std::vector<double>& b, double* s) {
   const double b_ref = t.b[t.j_max];
-  if (t.b.size() != size_t(2 * m.n) || b_ref == 0.0) return false;
-  *s = m.b[t.j_max] / b_ref;
-  const double tol = 1e-10 * std::fabs(m.b[t.j_max]);
-  for (size_t j = 0; j < t.b.size(); ++j)
-    if (std::fabs(m.b[j] - *s * t.b[j]) > tol) return false;
+  if (t.b.size() != b.size() || b_ref == 0.0) return false;
+  *s = b[t.j_max] / b_ref;
+  const double tol = 1e-10 * std::fabs(b[t.j_max]);
+  for (size_t j = 0; j < b.size(); ++j)
+    if (std::fabs(b[j] - *s * t.b[j]) > tol) return false;
   return true;
 }
 
-// The tables of the models and fields last met: the load cases of a joint stress the same few
-// sections with fields that are multiples of one another (the moment of each case about the same
-// axis), so that each is tabulated once.
-constexpr int KEPT_TABLES = 8;
-Strip_Table Kept_Tables[KEPT_TABLES];
-int Kept_Count = 0, Next_Kept = 0, Models = 0;
-
-// The kept model of the pieces; otherwise `fresh`, measured, under a number of its own.
-const Strip_Table& Find_Model(const Model_Strips& m, Strip_Table* fresh) {
-  for (int i = 0; i < Kept_Count; ++i) {
-    const Strip_Table& t = Kept_Tables[i];
-    if (t.where.size() == size_t(WHERE * m.n) && std::equal(t.where.begin(), t.where.end(), m.where.begin())) return t;
+// The models and the tables of their fields last met: the load cases of a joint stress the same
+// few sections with fields that are multiples of one another (the moment of each case about the
+// same axis), so that each is measured and tabulated once.
+template <typename T, int N> struct Kept {
+  T entries[N];
+  int count = 0, next = 0;
+  T& Take() {
+    T& e = entries[next];
+    next = (next + 1) % N, count = std::max(count, next == 0 ? N : next);
+    return e;
   }
-  fresh->model = ++Models;
-  fresh->where.assign(m.where.begin(), m.where.begin() + WHERE * m.n);
-  Measure_Strips(fresh);
-  return *fresh;
+};
+Kept<Strip_Model, 4> Kept_Models;
+Kept<Field_Table, 8> Kept_Fields;
+int Models = 0;
+
+const Strip_Model& Get_Strip_Model() {
+  for (int i = 0; i < Kept_Models.count; ++i)
+    if (Is_Current(Kept_Models.entries[i])) return Kept_Models.entries[i];
+  Strip_Model& m = Kept_Models.Take();
+  Measure_Model(&m, ++Models);
+  return m;
 }
 
-// The table of the field of m on `model`, and the factor of the field to it.
-const Strip_Table& Get_Strip_Table(const Model_Strips& m, const Strip_Table& model, double* s) {
-  for (int i = 0; i < Kept_Count; ++i)
-    if (Kept_Tables[i].model == model.model && Scale_Of(Kept_Tables[i], m, s)) return Kept_Tables[i];
-  Strip_Table& t = Kept_Tables[Next_Kept];
-  Next_Kept = (Next_Kept + 1) % KEPT_TABLES;
-  Kept_Count = std::max(Kept_Count, Next_Kept == 0 ? KEPT_TABLES : Next_Kept);
-  if (&t != &model) t.model = model.model, t.where = model.where, t.A = model.A;
-  t.b.assign(m.b.begin(), m.b.begin() + 2 * m.n);
-  Tabulate(&t);
+// The table of the field b on the model, and the factor of b to it.
+const Field_Table& Get_Field_Table(const Strip_Model& m, const std::vector<double>& b, double* s) {
+  for (int i = 0; i < Kept_Fields.count; ++i) {
+    const Field_Table& t = Kept_Fields.entries[i];
+    if (t.model == m.number && Scale_Of(t, b, s)) return t;
+  }
+  Field_Table& t = Kept_Fields.Take();
+  t.b = b;
+  Tabulate(m, &t);
   *s = 1.0;
   return t;
 }
@@ -160,7 +168,7 @@ const Strip_Table& Get_Strip_Table(const Model_Strips& m, const Strip_Table& mod
 // (compressed); below or above the field's extremes where no area or all of it is compressed. Where
 // the field is constant over a plate lying along the axis, the level settles on it. For s < 0 the
 // area below b is the table's area above.
-double Axis_Level(const Strip_Table& t, double s, double A, double A_c, double lo, double hi) {
+double Axis_Level(const Field_Table& t, double s, double A, double A_c, double lo, double hi) {
   if (A_c <= 0.0) return lo - 1.0;
   if (A_c >= A) return hi + 1.0;
   return s * Level_Of_Area(t, s > 0.0 ? A_c : A - A_c);
@@ -224,32 +232,26 @@ Part_Plastic_State Part_State(int i, double N, double beta, double beta_0, doubl
 
 int Calc_Section_Plastic_States(double N, double f_yd, Part_Plastic_State* states, int count) {
   const int n = Line_Count();
-  static Model_Strips m;
-  Collect_Strips(N, &m);
-  Strip_Table fresh;
-  const Strip_Table& model = Find_Model(m, &fresh);
-  double lo = 0.0, hi = 0.0, A = 0.0;
-  bool any = false;
-  for (int i = 0; i < m.n; ++i) {
-    if (model.A[i] <= 0.0) continue;
-    const double b_0 = m.b[2 * i], b_1 = m.b[2 * i + 1];
-    if (!any) lo = hi = b_0, any = true;
-    lo = std::min({lo, b_0, b_1}), hi = std::max({hi, b_0, b_1});
-    A += model.A[i];
-  }
+  const Strip_Model& model = Get_Strip_Model();
+  static std::vector<double> b;
+  b.resize(2 * model.first.size());
+  for (size_t i = 0; i < model.first.size(); ++i)
+    b[2 * i] = Bending_Stress(model.first[i], N), b[2 * i + 1] = Bending_Stress(model.first[i] + 3, N);
   int filled = 0;
-  if (any && f_yd > 0.0) {
+  if (!b.empty() && f_yd > 0.0) {
+    const auto [lo, hi] = std::minmax_element(b.begin(), b.end());
+    const double A = model.A_total;
     // f_y,d in kN/cm²: the compressed area less the tensioned one carries the compression -N.
     const double A_c = (A - N / (f_yd / 10)) / 2;
-    const double tol = 1e-9 * std::max({std::fabs(lo), std::fabs(hi), hi - lo});
+    const double tol = 1e-9 * std::max({std::fabs(*lo), std::fabs(*hi), *hi - *lo});
     double beta = 0.0, beta_0 = 0.0;
-    if (hi - lo <= tol) {
+    if (*hi - *lo <= tol) {
       // Without bending the whole section is compressed or in tension with the normal force.
-      beta = N < 0.0 ? hi + 1.0 : lo - 1.0, beta_0 = lo - 1.0;
+      beta = N < 0.0 ? *hi + 1.0 : *lo - 1.0, beta_0 = *lo - 1.0;
     } else {
       double s = 1.0;
-      const Strip_Table& t = Get_Strip_Table(m, model, &s);
-      beta = Axis_Level(t, s, A, A_c, lo, hi), beta_0 = Axis_Level(t, s, A, A / 2, lo, hi);
+      const Field_Table& t = Get_Field_Table(model, b, &s);
+      beta = Axis_Level(t, s, A, A_c, *lo, *hi), beta_0 = Axis_Level(t, s, A, A / 2, *lo, *hi);
     }
     for (; filled < std::min(n, count); ++filled) states[filled] = Part_State(filled, N, beta, beta_0, tol);
   }
