@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "sectioncheck/kept_entries.h"
 #include "thinwall/stress_tables.h"
 
 namespace {
@@ -123,24 +124,15 @@ bool Scale_Of(const Field_Table& t, const std::vector<double>& b, double* s) {
   *s = b[t.j_max] / b_ref;
   const double tol = 1e-10 * std::fabs(b[t.j_max]);
   for (size_t j = 0; j < b.size(); ++j)
-    if (std::fabs(b[j] - *s * t.b[j]) > tol) return false;
+    if (!(std::fabs(b[j] - *s * t.b[j]) <= tol)) return false;
   return true;
 }
 
 // The models and the tables of their fields last met: the load cases of a joint stress the same
 // few sections with fields that are multiples of one another (the moment of each case about the
 // same axis), so that each is measured and tabulated once.
-template <typename T, int N> struct Kept {
-  T entries[N];
-  int count = 0, next = 0;
-  T& Take() {
-    T& e = entries[next];
-    next = (next + 1) % N, count = std::max(count, next == 0 ? N : next);
-    return e;
-  }
-};
-Kept<Strip_Model, 4> Kept_Models;
-Kept<Field_Table, 8> Kept_Fields;
+Kept_Entries<Strip_Model, 4> Kept_Models;
+Kept_Entries<Field_Table, 8> Kept_Fields;
 int Models = 0;
 
 const Strip_Model& Get_Strip_Model() {
@@ -235,23 +227,27 @@ int Calc_Section_Plastic_States(double N, double f_yd, Part_Plastic_State* state
   const Strip_Model& model = Get_Strip_Model();
   static std::vector<double> b;
   b.resize(2 * model.first.size());
-  for (size_t i = 0; i < model.first.size(); ++i)
-    b[2 * i] = Bending_Stress(model.first[i], N), b[2 * i + 1] = Bending_Stress(model.first[i] + 3, N);
+  double lo = HUGE_VAL, hi = -HUGE_VAL, sum = 0.0;
+  for (size_t i = 0; i < model.first.size(); ++i) {
+    const double b_0 = Bending_Stress(model.first[i], N), b_1 = Bending_Stress(model.first[i] + 3, N);
+    b[2 * i] = b_0, b[2 * i + 1] = b_1;
+    lo = std::min({lo, b_0, b_1}), hi = std::max({hi, b_0, b_1}), sum += b_0 + b_1;
+  }
   int filled = 0;
-  if (!b.empty() && f_yd > 0.0) {
-    const auto [lo, hi] = std::minmax_element(b.begin(), b.end());
+  // Stresses that are no numbers make no axis (nor a table that could be sorted): their sum is none.
+  if (!b.empty() && std::isfinite(sum) && f_yd > 0.0) {
     const double A = model.A_total;
     // f_y,d in kN/cm²: the compressed area less the tensioned one carries the compression -N.
     const double A_c = (A - N / (f_yd / 10)) / 2;
-    const double tol = 1e-9 * std::max({std::fabs(*lo), std::fabs(*hi), *hi - *lo});
+    const double tol = 1e-9 * std::max({std::fabs(lo), std::fabs(hi), hi - lo});
     double beta = 0.0, beta_0 = 0.0;
-    if (*hi - *lo <= tol) {
+    if (hi - lo <= tol) {
       // Without bending the whole section is compressed or in tension with the normal force.
-      beta = N < 0.0 ? *hi + 1.0 : *lo - 1.0, beta_0 = *lo - 1.0;
+      beta = N < 0.0 ? hi + 1.0 : lo - 1.0, beta_0 = lo - 1.0;
     } else {
       double s = 1.0;
       const Field_Table& t = Get_Field_Table(model, b, &s);
-      beta = Axis_Level(t, s, A, A_c, *lo, *hi), beta_0 = Axis_Level(t, s, A, A / 2, *lo, *hi);
+      beta = Axis_Level(t, s, A, A_c, lo, hi), beta_0 = Axis_Level(t, s, A, A / 2, lo, hi);
     }
     for (; filled < std::min(n, count); ++filled) states[filled] = Part_State(filled, N, beta, beta_0, tol);
   }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "material/profile_check.h"
+#include "sectioncheck/kept_entries.h"
 
 namespace {
 
@@ -161,6 +162,11 @@ void Tabulate(Area_Table* t)
   t->n = 0;
   for (int i = 0; i < t->pieces.n; ++i)
     for (int j = 0; j < t->pieces.q[i].n; ++j) t->d[t->n++] = t->u_y * t->pieces.q[i].y[j] + t->u_z * t->pieces.q[i].z[j];
+  // Sizes that are no numbers give no table (n = 0) rather than levels that cannot be sorted.
+  if (!std::all_of(t->d, t->d + t->n, [](double d) { return std::isfinite(d); })) {
+    t->n = 0;
+    return;
+  }
   std::sort(t->d, t->d + t->n);
   t->n = static_cast<int>(std::unique(t->d, t->d + t->n) - t->d);
   for (int k = 0; k < t->n; ++k) t->area[k] = Area_Below(t->pieces, t->u_y, t->u_z, t->d[k]);
@@ -188,19 +194,15 @@ double Level_Of_Area(const Area_Table& t, double A_c)
 
 // The tables of the profiles and directions last asked for: a joint classes its beam and its
 // column in turn, combination by combination.
-constexpr int KEPT_TABLES = 8;
-Area_Table Kept_Tables[KEPT_TABLES];
-int Kept_Count = 0, Next_Kept = 0;
+Kept_Entries<Area_Table, 8> Kept_Tables;
 
 const Area_Table& Get_Area_Table(const Piece_Set& pieces, double u_y, double u_z)
 {
-  for (int i = 0; i < Kept_Count; ++i) {
-    const Area_Table& t = Kept_Tables[i];
+  for (int i = 0; i < Kept_Tables.count; ++i) {
+    const Area_Table& t = Kept_Tables.entries[i];
     if (t.u_y == u_y && t.u_z == u_z && Same_Pieces(t.pieces, pieces)) return t;
   }
-  Area_Table& t = Kept_Tables[Next_Kept];
-  Next_Kept = (Next_Kept + 1) % KEPT_TABLES;
-  Kept_Count = std::max(Kept_Count, Next_Kept == 0 ? KEPT_TABLES : Next_Kept);
+  Area_Table& t = Kept_Tables.Take();
   t.pieces = pieces, t.u_y = u_y, t.u_z = u_z;
   Tabulate(&t);
   return t;
@@ -218,7 +220,9 @@ Plastic_Axis Find_Plastic_Axis(const Profile_Record* p, double N, double k_y, do
   // d = g·(u_y·y + u_z·z) with (u_y, u_z) of unit length and turned so that u_z > 0 (or u_y > 0
   // along y): the directions of both signs share a table.
   const double g = (k_z < 0.0 || (k_z == 0.0 && k_y < 0.0) ? -1.0 : 1.0) * std::hypot(k_y, k_z);
+  if (!std::isfinite(g)) return axis;
   const Area_Table& t = Get_Area_Table(pieces, k_y / g, k_z / g);
+  if (t.n == 0) return axis;
   axis.found = true;
   axis.A = t.A;
   // f_y·(A_c - (A - A_c)) = N

@@ -55,11 +55,18 @@ struct Level_Case {
   double depth;    // the axis by hand, from the upper edge (mm)
 };
 
-// The axis of an I under M_y: its depth below the upper edge (d_0/k_z from the centroid).
-double Axis_Depth(const Profile_Record& p, const Level_Case& c, Plastic_Axis* axis)
+// The axis of an I under M_y in each case: its depth below the upper edge (d_0/k_z from the
+// centroid), the area A of the section and the compressed area A_c = (A + N/f_y)/2 at f_y = 235.
+template <size_t n> void Expect_Levels(const Profile_Record& p, double A, const Level_Case (&cases)[n])
 {
-  *axis = Find_Plastic_Axis(&p, c.N, 0.0, c.k_z);
-  return axis->d_0 / c.k_z + p.Z_S;
+  for (const Level_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Plastic_Axis axis = Find_Plastic_Axis(&p, c.N, 0.0, c.k_z);
+    ASSERT_TRUE(axis.found);
+    EXPECT_NEAR(axis.d_0 / c.k_z + p.Z_S, c.depth, 1e-6);
+    EXPECT_NEAR(axis.A, A, 1e-6);
+    EXPECT_NEAR(axis.A_c, std::clamp((A + c.N / 235) / 2, 0.0, A), 1e-6);
+  }
 }
 
 // IPE 300, A = 2·150·10.7 + 7.1·278.6 + 4·48.2854 = 5381.20 mm², f_y = 235, A_c = (A + N/f_y)/2;
@@ -100,14 +107,7 @@ TEST(Profile_Plastic_Axis, IPE300InEverySegmentKind)
   };
   EXPECT_NEAR(cases[0].depth, 209.93, 0.005);
   EXPECT_NEAR(cases[7].depth, 5.171, 0.0005);
-  for (const Level_Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Plastic_Axis axis;
-    EXPECT_NEAR(Axis_Depth(p, c, &axis), c.depth, 1e-6);
-    ASSERT_TRUE(axis.found);
-    EXPECT_NEAR(axis.A, A, 1e-6);
-    EXPECT_NEAR(axis.A_c, std::clamp((A + c.N / 235) / 2, 0.0, A), 1e-6);
-  }
+  Expect_Levels(p, A, cases);
 }
 
 // A welded I of h = 600, upper flange 300 × 20, lower flange 150 × 12, web 10 (S235; the neck welds
@@ -132,12 +132,7 @@ TEST(Profile_Plastic_Axis, WeldedIOfUnequalFlanges)
   EXPECT_NEAR(cases[1].depth, 30.17, 0.005);
   EXPECT_NEAR(cases[2].depth, 8.282, 0.0005);
   EXPECT_NEAR(cases[3].depth, 590.528, 0.0005);
-  for (const Level_Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Plastic_Axis axis;
-    EXPECT_NEAR(Axis_Depth(p, c, &axis), c.depth, 1e-6);
-    EXPECT_NEAR(axis.A, A, 1e-6);
-  }
+  Expect_Levels(p, A, cases);
 }
 
 // A welded T (flange 200 × 16, web 10, h = 200; A = 3200 + 1840 = 5040 mm²) under M_z: the axis is
@@ -169,11 +164,16 @@ TEST(Profile_Plastic_Axis, WeldedTUnderLateralBending)
   }
 }
 
-// No axis without a direction or a strength, nor for a shape without plates (a tube).
+// No axis without a direction or a strength, nor for a shape without plates (a tube), nor for a
+// direction or sizes that are no numbers.
 TEST(Profile_Plastic_Axis, NoneWithoutDirectionStrengthOrPlates)
 {
   Profile_Record p = IPE_300();
   EXPECT_FALSE(Find_Plastic_Axis(&p, 100e3, 0.0, 0.0).found);
+  EXPECT_FALSE(Find_Plastic_Axis(&p, 100e3, NAN, 1.0).found);
+  Profile_Record broken = p;
+  broken.T_FO = NAN;
+  EXPECT_FALSE(Find_Plastic_Axis(&broken, 100e3, 0.0, 1.0).found);
   EXPECT_FALSE(Find_Plastic_Axis(nullptr, 100e3, 0.0, 1.0).found);
   const Profile_Record tube = Make_Tube_Or_Flat(9, 200, 8, 0);
   EXPECT_FALSE(Find_Plastic_Axis(&tube, 100e3, 0.0, 1.0).found);
@@ -347,6 +347,18 @@ TEST_F(Model_Plastic_Axis, IPE300InTheWebOnAFlangeAndBeyond)
       EXPECT_EQ(m.outstands_compressed, k.compressed);
       EXPECT_EQ(m.outstands_in_tension, k.in_tension);
     }
+}
+
+// A normal force that is no number makes no axis: every part's state stays 0.
+TEST_F(Model_Plastic_Axis, NoAxisForForcesThatAreNoNumbers)
+{
+  const Profile_Record p = Rolled("IPE300", 0);
+  double o[4];
+  ASSERT_EQ(Calc_Profile_DWQB_Stresses(&p, -100, 50, 0, 0, 0, 0, 0, 0, &o[0], &o[1], &o[2], &o[3]), 0);
+  Part_Plastic_State states[SECTION_MAX_LINES];
+  states[0].Alpha = 0.5;
+  EXPECT_EQ(Calc_Section_Plastic_States(NAN, 235, states, SECTION_MAX_LINES), Section_Stress.Part_Count);
+  for (const Part_Plastic_State& s : states) EXPECT_EQ(s.Alpha, 0.0);
 }
 
 // The welded I of unequal flanges above on its model: the web 600 - 10 - 6 = 584 mm between the
