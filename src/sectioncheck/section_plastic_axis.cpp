@@ -31,17 +31,6 @@ struct Piece_Set {
   }
 };
 
-bool Same_Pieces(const Piece_Set& a, const Piece_Set& b)
-{
-  if (a.n != b.n) return false;
-  for (int i = 0; i < a.n; ++i) {
-    if (a.q[i].n != b.q[i].n) return false;
-    for (int j = 0; j < a.q[i].n; ++j)
-      if (a.q[i].y[j] != b.q[i].y[j] || a.q[i].z[j] != b.q[i].z[j]) return false;
-  }
-  return true;
-}
-
 Piece Rect(double y_0, double y_1, double z_0, double z_1)
 {
   return {4, {y_0, y_1, y_1, y_0}, {z_0, z_0, z_1, z_1}};
@@ -62,19 +51,39 @@ void Add_Spandrels(Piece_Set* pieces, double y_l, double y_r, double z, double r
   pieces->Add(Spandrel(y_r, z, r, 1.0, s_z));
 }
 
+// What the plates of a profile are laid from: its shape, its sizes and the legs of its root fillets
+// (weld throats are no part of the section's area), as the record gives them.
+struct Profile_Dims {
+  int shape = 0;
+  double h = 0.0, t_w = 0.0, z_s = 0.0, y_s = 0.0, t_o = 0.0, t_u = 0.0, b_o = 0.0, b_u = 0.0, u_o = 0.0, u_u = 0.0;
+  double c_o = 0.0, c_u = 0.0;
+  bool operator==(const Profile_Dims&) const = default;
+};
+
+Profile_Dims Dims_Of(const Profile_Record* p)
+{
+  Profile_Dims d;
+  double c_h = 0.0;
+  Get_Profile_Corner_Sizes(p, &d.c_o, &d.c_u, &c_h);
+  if (!p->Rolled) d.c_o = d.c_u = 0.0;
+  d.shape = p->Shape_Type;
+  d.h = p->H, d.t_w = p->T_W, d.z_s = p->Z_S, d.y_s = p->Y_S;
+  d.t_o = p->T_FO, d.t_u = p->T_FU, d.b_o = p->B_FO, d.b_u = p->B_FU;
+  if (d.shape == 16) d.u_o = p->B_UO, d.u_u = p->B_UU;
+  return d;
+}
+
 // The plates of the shapes whose parts the classification evaluates, in the frame it reads them
 // in: z from the centroid downward, y from the web's axis (I, T and the boxes centred on it, and C
 // and U as the classification lays their flanges, centred too; the angle with its vertical leg at
 // y = -y_s). Round sections, Z and trapezoid sections have none.
-Piece_Set Build_Profile_Pieces(const Profile_Record* p)
+Piece_Set Build_Profile_Pieces(const Profile_Dims& p)
 {
-  double c_o = 0.0, c_u = 0.0, c_h = 0.0;
-  Get_Profile_Corner_Sizes(p, &c_o, &c_u, &c_h);
-  if (!p->Rolled) c_o = c_u = 0.0;  // weld throats are no part of the section's area
-  const double h = p->H, t_w = p->T_W, z_t = -p->Z_S, z_b = z_t + h;
-  const double t_o = p->T_FO, t_u = p->T_FU, b_o = p->B_FO, b_u = p->B_FU;
+  const double c_o = p.c_o, c_u = p.c_u;
+  const double h = p.h, t_w = p.t_w, z_t = -p.z_s, z_b = z_t + h;
+  const double t_o = p.t_o, t_u = p.t_u, b_o = p.b_o, b_u = p.b_u;
   Piece_Set v;
-  switch (p->Shape_Type) {
+  switch (p.shape) {
     case 1:
       v.Add(Rect(-t_w / 2, t_w / 2, z_t, z_b));
       break;
@@ -91,14 +100,14 @@ Piece_Set Build_Profile_Pieces(const Profile_Record* p)
       Add_Spandrels(&v, -t_w / 2, t_w / 2, z_t + t_o, c_o, 1.0);
       break;
     case 3: {
-      const double e = -p->Y_S;
+      const double e = -p.y_s;
       v.Add(Rect(e - t_w, e, z_t, z_b));
       v.Add(Rect(e - b_o, e - t_w, z_b - t_o, z_b));
       if (c_o > 0.0) v.Add(Spandrel(e - t_w, z_b - t_o, c_o, -1.0, -1.0));
       break;
     }
     case 8: case 16: {
-      const double uo = p->Shape_Type == 16 ? p->B_UO : 0.0, uu = p->Shape_Type == 16 ? p->B_UU : 0.0;
+      const double uo = p.u_o, uu = p.u_u;
       v.Add(Rect(-b_o / 2 - uo, b_o / 2 + uo, z_t, z_t + t_o));
       v.Add(Rect(-b_u / 2 - uu, b_u / 2 + uu, z_b - t_u, z_b));
       for (double s : {-1.0, 1.0}) {
@@ -150,35 +159,33 @@ double Area_Below(const Piece_Set& pieces, double u_y, double u_z, double d)
 // square to the direction, a parabola over a fillet's triangle or across a plate's corner).
 constexpr int MAX_LEVELS = 4 * MAX_PIECES;
 struct Area_Table {
-  Piece_Set pieces;
+  Profile_Dims dims;
   double u_y = 0.0, u_z = 0.0;
   int n = 0;
   double d[MAX_LEVELS], area[MAX_LEVELS], a_1[MAX_LEVELS], a_2[MAX_LEVELS];
   double A = 0.0;
 };
 
-void Tabulate(Area_Table* t)
+void Tabulate(const Piece_Set& pieces, Area_Table* t)
 {
   t->n = 0;
-  for (int i = 0; i < t->pieces.n; ++i)
-    for (int j = 0; j < t->pieces.q[i].n; ++j) t->d[t->n++] = t->u_y * t->pieces.q[i].y[j] + t->u_z * t->pieces.q[i].z[j];
+  for (int i = 0; i < pieces.n; ++i)
+    for (int j = 0; j < pieces.q[i].n; ++j) t->d[t->n++] = t->u_y * pieces.q[i].y[j] + t->u_z * pieces.q[i].z[j];
   // Sizes that are no numbers give no table (n = 0) rather than levels that cannot be sorted.
-  if (!std::all_of(t->d, t->d + t->n, [](double d) { return std::isfinite(d); })) {
-    t->n = 0;
-    return;
-  }
+  if (!std::all_of(t->d, t->d + t->n, [](double d) { return std::isfinite(d); })) t->n = 0;
+  if (t->n == 0) return;
   std::sort(t->d, t->d + t->n);
   t->n = static_cast<int>(std::unique(t->d, t->d + t->n) - t->d);
-  for (int k = 0; k < t->n; ++k) t->area[k] = Area_Below(t->pieces, t->u_y, t->u_z, t->d[k]);
+  for (int k = 0; k < t->n; ++k) t->area[k] = Area_Below(pieces, t->u_y, t->u_z, t->d[k]);
   // The quadratic through the segment's ends and its middle.
   for (int k = 0; k + 1 < t->n; ++k) {
     const double h = t->d[k + 1] - t->d[k];
-    const double p = Area_Below(t->pieces, t->u_y, t->u_z, t->d[k] + h / 2) - t->area[k], q = t->area[k + 1] - t->area[k];
+    const double p = Area_Below(pieces, t->u_y, t->u_z, t->d[k] + h / 2) - t->area[k], q = t->area[k + 1] - t->area[k];
     t->a_2[k] = 2.0 * (q - 2.0 * p) / (h * h);
     t->a_1[k] = (4.0 * p - q) / h;
   }
   // Every corner below: the pieces' own areas, as they are.
-  t->A = Area_Below(t->pieces, t->u_y, t->u_z, t->d[t->n - 1] + 1.0);
+  t->A = Area_Below(pieces, t->u_y, t->u_z, t->d[t->n - 1] + 1.0);
 }
 
 // The level below which the area A_c lies (0 < A_c < A): the segment from the table, the level
@@ -196,15 +203,15 @@ double Level_Of_Area(const Area_Table& t, double A_c)
 // column in turn, combination by combination.
 Kept_Entries<Area_Table, 8> Kept_Tables;
 
-const Area_Table& Get_Area_Table(const Piece_Set& pieces, double u_y, double u_z)
+const Area_Table& Get_Area_Table(const Profile_Dims& dims, double u_y, double u_z)
 {
   for (int i = 0; i < Kept_Tables.count; ++i) {
     const Area_Table& t = Kept_Tables.entries[i];
-    if (t.u_y == u_y && t.u_z == u_z && Same_Pieces(t.pieces, pieces)) return t;
+    if (t.u_y == u_y && t.u_z == u_z && t.dims == dims) return t;
   }
   Area_Table& t = Kept_Tables.Take();
-  t.pieces = pieces, t.u_y = u_y, t.u_z = u_z;
-  Tabulate(&t);
+  t.dims = dims, t.u_y = u_y, t.u_z = u_z;
+  Tabulate(Build_Profile_Pieces(dims), &t);
   return t;
 }
 
@@ -215,13 +222,12 @@ Plastic_Axis Find_Plastic_Axis(const Profile_Record* p, double N, double k_y, do
   Plastic_Axis axis{false, 0.0, 0.0, 0.0};
   const double f_y = p ? p->Material.Fy : 0.0;
   if (!p || f_y <= 0.0 || (k_y == 0.0 && k_z == 0.0)) return axis;
-  const Piece_Set pieces = Build_Profile_Pieces(p);
-  if (pieces.n == 0) return axis;
   // d = g·(u_y·y + u_z·z) with (u_y, u_z) of unit length and turned so that u_z > 0 (or u_y > 0
   // along y): the directions of both signs share a table.
   const double g = (k_z < 0.0 || (k_z == 0.0 && k_y < 0.0) ? -1.0 : 1.0) * std::hypot(k_y, k_z);
   if (!std::isfinite(g)) return axis;
-  const Area_Table& t = Get_Area_Table(pieces, k_y / g, k_z / g);
+  // No table: a shape without plates, or sizes that are no numbers.
+  const Area_Table& t = Get_Area_Table(Dims_Of(p), k_y / g, k_z / g);
   if (t.n == 0) return axis;
   axis.found = true;
   axis.A = t.A;

@@ -31,7 +31,7 @@ constexpr double PI = 3.14159265358979323846;
 // and 48.2854 mm².
 double Fillet_Leg(double r) { return r * std::sqrt(2 * (1 - PI / 4)); }
 
-// A welded I (or, without a lower flange, T) of the sizes (mm) in S235, neck welds of throat a.
+// A welded I (or, without a lower flange, T) of the sizes (mm) in S235, neck welds a = 5 mm.
 Profile_Record Welded(int shape, double h, double b_o, double t_o, double b_u, double t_u, double t_w)
 {
   Profile_Record p;
