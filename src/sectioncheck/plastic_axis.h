@@ -19,5 +19,8 @@ struct Part_Plastic_State {
 // the bending stresses of the last stress evaluation (normal force N in kN, tension positive, the
 // one it was evaluated with), shifted so that f_y,d (N/mm²) times the compressed area less the
 // tensioned area equals the compression -N. Fills the state of every part index below count
-// (parts the model does not have: all 0) and returns the number of parts of the model.
+// (parts the model does not have: all 0) and returns the number of parts of the model. The model's
+// pieces are measured once, and the area below a level of its bending field tabulated once for the
+// field's direction: a load case whose field is a multiple of one met before finds its level in a
+// segment of that table.
 int Calc_Section_Plastic_States(double N, double f_yd, Part_Plastic_State* states, int count);

@@ -4,8 +4,6 @@
 // alpha of classes 1 and 2 from the plastic stress distribution).
 #pragma once
 
-#include <functional>
-
 #include "material/profile.h"
 
 // The axis: where d(y, z) = k_y·y + k_z·z is below d_0 the section is compressed (y, z from the
@@ -18,11 +16,7 @@ struct Plastic_Axis {
 };
 
 // The axis of direction (k_y, k_z) under N (N, compression positive) at the profile's f_y; the
-// whole section compressed (tensioned) where N reaches f_y·A (-f_y·A).
+// whole section compressed (tensioned) where N reaches f_y·A (-f_y·A). The area below a level is
+// tabulated once for a profile and a direction (whatever the sign and size of (k_y, k_z)); each
+// further call for them finds the level in its segment of the table and solves for it there.
 Plastic_Axis Find_Plastic_Axis(const Profile_Record* p, double N, double k_y, double k_z);
-
-// The level between lo and hi at which the area below it, area_below(level) (growing with the
-// level), reaches A_c: the plastic neutral axis that parts the compressed area from the rest, by
-// bisection to the last bit. Both plastic axes, of a profile and of the section model, are found
-// by it; the caller keeps levels outside [lo, hi] for a section wholly compressed or tensioned.
-double Find_Area_Level(const std::function<double(double)>& area_below, double A_c, double lo, double hi);

@@ -503,17 +503,23 @@ void Class_Check(Proof& p) {
     if (p.L <= 0) options |= 0x2000;
   }
   if (p.set & PROOF_FIRE) options |= 0x4;
+  int k = i + 1;
   // EN 1993-1-1 classes parts for classes 1 and 2 by their plastic stress distribution: the
-  // compressed fraction of each part at the plastic neutral axis under N.
-  Part_Plastic_State states[SECTION_MAX_LINES];
+  // compressed fraction of each part at the plastic neutral axis under N. Class 3 takes psi alone:
+  // where it is the class asked for, no part has a plastic state.
+  static const Part_Plastic_State no_states[SECTION_MAX_LINES] = {};
+  Part_Plastic_State plastic_states[SECTION_MAX_LINES];
   double alpha_pl[SECTION_MAX_LINES];
-  Calc_Section_Plastic_States(p.F[0], p.f_yd, states, SECTION_MAX_LINES);
-  for (int j = 0; j < SECTION_MAX_LINES; ++j) alpha_pl[j] = states[j].Alpha;
+  const bool plastic = p.std_code == 1 && k < 3;
+  if (plastic) {
+    Calc_Section_Plastic_States(p.F[0], p.f_yd, plastic_states, SECTION_MAX_LINES);
+    for (int j = 0; j < SECTION_MAX_LINES; ++j) alpha_pl[j] = plastic_states[j].Alpha;
+  }
+  const Part_Plastic_State* states = plastic ? plastic_states : no_states;
   Section_CT_Request_Record request = {(p.std_code == 1 || p.std_code == 2) ? p.std_code : 0, options, p.f_y, p.E,
-                                       p.f_yd, p.factor, nullptr, p.std_code == 1 ? alpha_pl : nullptr};
+                                       p.f_yd, p.factor, nullptr, plastic ? alpha_pl : nullptr};
   Section_CT_Result_Record values{};
   double outstand = 0, internal = 0, eps = 0;
-  int k = i + 1;
   // Without a classification every value stays 0.
   if (Calc_Section_Model_CT(&request, &values)) {
     outstand = values.V[k - 1], internal = values.V[3 + k - 1], eps = values.V[12 + k - 1];

@@ -87,22 +87,6 @@ void Report(const std::string &what, double value, const char *unit, double targ
                 value <= target ? "ok" : "VERFEHLT");
 }
 
-// A benched joint: a catalogue row of a table (grade, bolt class) and, beam-to-column, its column.
-struct Bench_Joint {
-    const char *name;
-    int connection_type;  // 0 beam-to-column, 1 beam splice
-    int grade_index, bolt_class_index;
-    int row_id;
-    const char *column;
-};
-
-const Bench_Joint Bench_Joints[] = {
-    {"buendig, IPE 300 M20 10.9 an HE 180 B", 0, 0, 6, 10049, "HE180B"},
-    {"oben ueberstehend, IPE 300 M20 10.9 an HE 180 B", 0, 0, 6, 10050, "HE180B"},
-    {"Traegerstoss, IPE 300 beidseitig ueberstehend", 1, 0, 6, 10051, nullptr},
-    {"Traegerstoss, HE 260 A mit 4 Schrauben je Reihe, oben ueberstehend", 1, 0, 6, 10875, nullptr},
-};
-
 // Combination i of n: bending with shear and a varying axial force, all within the joints' reach.
 void Set_Combination(Load_Case_Row_Record &c, int i)
 {
@@ -111,6 +95,25 @@ void Set_Combination(Load_Case_Row_Record &c, int i)
     c.values[1] = (20 + i % 50) * 1e6;
     c.values[2] = (10 + i % 30) * 1e3;
 }
+
+// A benched joint: a catalogue row of a table (grade, bolt class) and, beam-to-column, its column;
+// its combinations of a load kind, each set by `combination`.
+struct Bench_Joint {
+    const char *name;
+    int connection_type;  // 0 beam-to-column, 1 beam splice
+    int grade_index, bolt_class_index;
+    int row_id;
+    const char *column;
+    int load_kind = LOAD_KIND_PLANE;
+    void (*combination)(Load_Case_Row_Record &, int) = Set_Combination;
+};
+
+const Bench_Joint Bench_Joints[] = {
+    {"buendig, IPE 300 M20 10.9 an HE 180 B", 0, 0, 6, 10049, "HE180B"},
+    {"oben ueberstehend, IPE 300 M20 10.9 an HE 180 B", 0, 0, 6, 10050, "HE180B"},
+    {"Traegerstoss, IPE 300 beidseitig ueberstehend", 1, 0, 6, 10051, nullptr},
+    {"Traegerstoss, HE 260 A mit 4 Schrauben je Reihe, oben ueberstehend", 1, 0, 6, 10875, nullptr},
+};
 
 // The position of a benched joint with n combinations, its row read from the catalogue.
 int Make_Position(TypV_IM_Record *r, const Bench_Joint &b, int n)
@@ -122,8 +125,9 @@ int Make_Position(TypV_IM_Record *r, const Bench_Joint &b, int n)
     r->row.id = b.row_id;
     if (Load_TypV_IM_Row(&r->row, b.grade_index, b.bolt_class_index) != 0) return 1;
     if (b.column && Set_Profile_By_Name(&r->column, b.column) != 0) return 1;
-    Init_Load_Cases(&r->loads, n, LOAD_KIND_PLANE);
-    for (int i = 0; i < n; ++i) Set_Combination(r->loads.plane_cases[i], i);
+    Init_Load_Cases(&r->loads, n, b.load_kind);
+    Load_Case_Row_Record *cases = Get_Active_Load_Cases(&r->loads);
+    for (int i = 0; i < n; ++i) b.combination(cases[i], i);
     return 0;
 }
 
@@ -563,30 +567,63 @@ int Bench_Refresh_Runs(Bench_Setup &s, const Bench_Joint &b)
     return 0;
 }
 
-// Sample 1's joint (IPE 300 flush on HE 300 B, row 10049) with one combination as a whole refresh
-// run, by this build and by the earlier one in turn: the medians of their wall times and of their
-// processor times, and the ratio of these.
-int Bench_Sample_1_Against_Earlier(Bench_Setup &s)
+// Under a compression that reaches its web's plastic neutral axis: N = 2950 to 3050 kN, M = 280 to
+// 320 kNm at the section of the connection (N > 0 compression), V = 20 kN.
+void Set_Compression_Combination(Load_Case_Row_Record &c, int i)
 {
-    const Bench_Joint sample_1 = {"Beispiel 1: IPE 300 buendig an HE 300 B", 0, 0, 6, 10049, "HE300B"};
-    if (!Write_Position_Files(s.dir, sample_1, 1)) {
+    std::snprintf(c.label, sizeof c.label, "LK %d", i + 1);
+    c.values[0] = (2950 + 10 * (i % 11)) * 1e3;
+    c.values[1] = (280 + i % 41) * 1e6;
+    c.values[2] = 20e3;
+}
+
+// Positions run as whole refresh processes by this build and the earlier one in turn, and written
+// by typvbench --position for a run under a profiler: sample 1's joint (IPE 300 flush on HE 300 B)
+// and a splice of HE 1000 AA in S355 under compression (a section whose class the plastic neutral
+// axis decides in every combination).
+struct Bench_Position {
+    const char *key;
+    Bench_Joint joint;
+    int combinations;  // in the comparison
+    int pairs;
+    double target_ms;  // of this build's wall time; below 0 none
+};
+
+const Bench_Position Bench_Positions[] = {
+    {"beispiel1", {"Beispiel 1: IPE 300 buendig an HE 300 B", 0, 0, 6, 10049, "HE300B"}, 1, SAMPLE_1_PAIRS, 15},
+    {"stoss-heaa1000",
+     {"Traegerstoss HE 1000 AA, S355, N = 3000 kN Druck, M = 300 kNm", 1, 2, 6, 10574, nullptr, LOAD_KIND_SECTION,
+      Set_Compression_Combination},
+     1000, RUN_PAIRS, -1.0},
+};
+
+// A position's refresh run by this build and by the earlier one in turn: the medians of their
+// wall times and of their processor times, and the ratio of these.
+int Bench_Position_Against_Earlier(Bench_Setup &s, const Bench_Position &b)
+{
+    const Bench_Joint &j = b.joint;
+    if (!Write_Position_Files(s.dir, j, b.combinations)) {
         std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", s.dir.c_str());
         return 1;
     }
-    const std::optional<std::vector<Pair_Ratios>> compared = Compare_Refresh(s, SAMPLE_1_PAIRS);
+    const std::optional<std::vector<Pair_Ratios>> compared = Compare_Refresh(s, b.pairs);
     if (!compared) {
         std::fprintf(stderr, "typvbench: FEHLER: the refresh run of %s wrote no list\n", s.program.c_str());
         return 1;
     }
-    std::printf("Refresh als ganzer Prozess, im Wechsel mit dem frueheren Bau: %s (Zeile %d)\n", sample_1.name,
-                sample_1.row_id);
+    std::printf("Refresh als ganzer Prozess, im Wechsel mit dem frueheren Bau: %s (Zeile %d)\n", j.name, j.row_id);
     if (compared->empty()) {
         std::printf("    (kein Vergleich mit dem frueheren Bau)\n");
         return 0;
     }
     const Pair_Ratios &wall = (*compared)[1];
-    Report("  1 Kombination, Laufzeit dieses Baus", wall.this_median * 1e3, "ms", 15);
-    Report("  1 Kombination, Laufzeit des frueheren Baus", wall.earlier_median * 1e3, "ms", -1.0);
+    char what[80];
+    std::snprintf(what, sizeof what, "  %d Kombination%s, Laufzeit dieses Baus", b.combinations,
+                  b.combinations == 1 ? "" : "en");
+    Report(what, wall.this_median * 1e3, "ms", b.target_ms);
+    std::snprintf(what, sizeof what, "  %d Kombination%s, Laufzeit des frueheren Baus", b.combinations,
+                  b.combinations == 1 ? "" : "en");
+    Report(what, wall.earlier_median * 1e3, "ms", -1.0);
     Report_Comparison(s, *compared, 0, 1e3, "ms", RATIO_TARGET);
     return 0;
 }
@@ -725,6 +762,33 @@ double Measure_Search(int *searches, int *computations)
     return *searches > 0 ? all / *searches : -1.0;
 }
 
+// typvbench --position DATA_ROOT KEY COMBINATIONS FOLDER: the position KEY of Bench_Positions with
+// that many combinations written into FOLDER (TVB_01.INP and its title file TVB_01.TXT), for a
+// refresh run under a profiler; 0 when written.
+int Write_Bench_Position(const char *root, const std::string &key, const char *combinations, const std::string &folder)
+{
+    const int n = Parse_Count(combinations, LOAD_CASES_MAX_COUNT);
+    const Bench_Position *b = nullptr;
+    for (const Bench_Position &p : Bench_Positions)
+        if (key == p.key) b = &p;
+    if (!b || n < 1) {
+        std::fprintf(stderr, "usage: typvbench --position DATA_ROOT KEY COMBINATIONS(1-%d) FOLDER, KEY one of:",
+                     LOAD_CASES_MAX_COUNT);
+        for (const Bench_Position &p : Bench_Positions) std::fprintf(stderr, " %s", p.key);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    const std::string dir = std::filesystem::absolute(folder).string();
+    const std::string failed = Start_Bench(std::filesystem::absolute(root), dir);
+    if (!failed.empty()) {
+        std::fprintf(stderr, "typvbench: %s\n", failed.c_str());
+        return 1;
+    }
+    if (Write_Position_Files(dir, b->joint, n)) return 0;
+    std::fprintf(stderr, "typvbench: the position files in %s cannot be written\n", dir.c_str());
+    return 1;
+}
+
 // The groups of in-process figures that a process of the bench measures for a comparison, each
 // as the bench itself measures it; none for an unknown group or a failed measurement.
 std::optional<std::vector<double>> Measure_Group(const std::string &group)
@@ -804,6 +868,7 @@ int main(int argc, char **argv)
         return Compute_Joint_Kind(kind, n);
     }
     if (argc == 5 && std::string(argv[1]) == "--measure") return Measure_For_Comparison(argv[2], argv[3], argv[4]);
+    if (argc == 6 && std::string(argv[1]) == "--position") return Write_Bench_Position(argv[2], argv[3], argv[4], argv[5]);
     if (argc < 3 || argc > 4) {
         std::fprintf(stderr, "usage: typvbench DATA_ROOT TYPVERB_IM_PROGRAM [EARLIER_TYPVERB_IM_PROGRAM]\n");
         return 2;
@@ -842,7 +907,8 @@ int main(int argc, char **argv)
         for (size_t j = 0; result == 0 && j < std::size(Bench_Joints); ++j) result = Bench_Joint_Computation(s, j);
         if (result == 0) result = Bench_Profile_Check(s);
         if (result == 0) result = Bench_Refresh_Runs(s, Bench_Joints[1]);
-        if (result == 0 && !s.earlier.program.empty()) result = Bench_Sample_1_Against_Earlier(s);
+        for (const Bench_Position &b : Bench_Positions)
+            if (result == 0 && !s.earlier.program.empty()) result = Bench_Position_Against_Earlier(s, b);
         if (result == 0) result = Bench_Peaks_Per_Kind(starter, s.program, s.bench, s.dir);
         if (result == 0) result = Bench_Rows_And_Search(s);
     }
